@@ -1,0 +1,53 @@
+// What the rules say to the player, and the few calls they make into the windows. The Qt program
+// implements it; HeadlessFrontend (tests, simulator, scenario tool) records it and never waits.
+//
+// Every method has a harmless default so that a frontend only implements what it shows.
+#pragma once
+
+#include <string>
+
+namespace marevast {
+
+enum class Answer { Yes, No, Cancel };
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  // Game sounds 1..10 (an army steps, a fleet sails, a city falls ...); played synchronously.
+  virtual void MakeSound(int /*number*/) {}
+  // A square of the strategic map changed and is redrawn if visible.
+  virtual void RedrawSquare(int /*x*/, int /*y*/) {}
+  // A square of the battlefield changed.
+  virtual void RedrawBattleSquare(int /*x*/, int /*y*/) {}
+  // An information message box with an OK button.
+  virtual void ShowMessage(const std::string& /*text*/) {}
+  // A confirmation box (Yes, No, Cancel); only Yes lets a destructive order go on.
+  virtual Answer Confirm(const std::string& /*text*/) { return Answer::Yes; }
+  // Waits tenths x 100 ms, keeping the windows painted.
+  virtual void Pause(int /*tenths*/) {}
+  // Height of the screen in pixels (the new-game window layout depends on it).
+  virtual int ScreenHeight() const { return 768; }
+  // Top of the main window's client area on the screen.
+  virtual int MainClientTop() const { return 22; }
+  // The information window's text (infolines) changed and is printed.
+  virtual void PrintInfo() {}
+  // The news list is shown in the information window.
+  virtual void ShowNews() {}
+
+  // Calls into the windows that rules make.
+  virtual void StartBattle() {}
+  virtual void RefreshForms() {}
+  virtual void OpenAllForms() {}
+  virtual void CloseAllForms() {}
+  virtual void EnableNation(int /*nation*/) {}
+  virtual void DisableNation(int /*nation*/) {}
+  virtual void SetTurnTitle(const std::string& /*caption*/) {}
+  virtual void TurnMenusOff() {}
+  // A human leader's game has ended (the report dialog of the fallen leader).
+  virtual void HumanLeaderFalls(int /*nation*/) {}
+  // A left click on the information window interrupts the computer general between units.
+  virtual bool ComputerGeneralInterrupted() { return false; }
+};
+
+}  // namespace marevast

@@ -1,0 +1,52 @@
+// The frontend of tests, the simulator and the scenario tool: it records what the rules said,
+// answers confirmations from a script and never waits.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "state/Frontend.h"
+
+namespace marevast {
+
+class HeadlessFrontend : public Frontend {
+ public:
+  // Answers handed to Confirm in order; when the script runs out, defaultAnswer is given.
+  std::deque<Answer> answers;
+  Answer defaultAnswer = Answer::Yes;
+  int screenHeight = 768;
+
+  // What the rules said, in order.
+  std::vector<int> sounds;
+  std::vector<std::string> messages;
+  std::vector<std::string> confirmations;
+  std::vector<std::string> titles;
+  std::vector<int> humanLeaderFalls;
+  int redraws = 0;
+  int battleRedraws = 0;
+  int pauses = 0;
+  int battlesStarted = 0;
+  int refreshes = 0;
+  int infoPrints = 0;
+  bool interruptComputerGeneral = false;
+
+  void MakeSound(int number) override { sounds.push_back(number); }
+  void RedrawSquare(int, int) override { ++redraws; }
+  void RedrawBattleSquare(int, int) override { ++battleRedraws; }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  Answer Confirm(const std::string& text) override;
+  void Pause(int) override { ++pauses; }
+  int ScreenHeight() const override { return screenHeight; }
+  void PrintInfo() override { ++infoPrints; }
+  void StartBattle() override { ++battlesStarted; }
+  void RefreshForms() override { ++refreshes; }
+  void SetTurnTitle(const std::string& caption) override { titles.push_back(caption); }
+  void HumanLeaderFalls(int nation) override { humanLeaderFalls.push_back(nation); }
+  bool ComputerGeneralInterrupted() override { return interruptComputerGeneral; }
+
+  // Forgets everything recorded so far (the script of answers stays).
+  void ClearRecord();
+};
+
+}  // namespace marevast
