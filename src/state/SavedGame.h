@@ -1,0 +1,49 @@
+// Saved games (".sav"): the changing part of a game as raw little-endian blocks, no header.
+// Length without a battle: 120,369 + 656 A + 26 F + 61 (K + 1) bytes (A armies, F fleets, K =
+// newslast, the last term 0 when K is -1); a battle in progress adds 2,105 bytes.
+//
+// Loading never half-succeeds: the file is decoded into a copy of the game and checked, and only a
+// file that passes replaces the game. Refused: counts beyond the tables (A > 200, F > 100, K > 39, or
+// below 0 / -1), a length other than the counts imply, values that cannot be a game (a nation number
+// outside -1..15, a square off the map, a record number beyond its table, a map code never stored).
+// Saving writes a temporary file beside the target and renames it into place, so a failed save
+// leaves the old file whole. Messages (the path in place of %s):
+//   "Cannot open file %s"     "Cannot create file %s"
+//   "The file %s is not a saved game of Marevast 2: <what is wrong>."
+//
+// The main window's position (mainpos) is the frontend's: SaveGame asks it to store the window's
+// left, top, client height and client width into mainpos first (a frontend without a window leaves
+// mainpos as it is), and a successful LoadGame hands the loaded mainpos to the frontend to place the
+// window.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "state/FileResult.h"
+#include "state/GameContext.h"
+
+namespace marevast {
+
+inline constexpr std::size_t savedGameFixedSize = 120369;
+inline constexpr std::size_t savedArmySize = 656;
+inline constexpr std::size_t savedFleetSize = 26;
+inline constexpr std::size_t savedNewsLineSize = 61;
+inline constexpr std::size_t savedBattleBlockSize = 2105;
+
+// The length of a saved game with these counts (k = newslast).
+std::size_t SavedGameSize(int armies, int fleets, int newslast, bool battle);
+
+// Writes the game to state().savepath; selarmy, selfleet := -1 after a successful save.
+FileResult SaveGame(GameContext& ctx);
+// Reads state().savepath and replaces the game; selarmy, selfleet := -1. Untouched on failure.
+FileResult LoadGame(GameContext& ctx);
+
+// The image of the game as SaveGame writes it (mainpos as it stands in s).
+std::vector<uint8_t> EncodeSavedGame(const GameState& s);
+// Decodes and checks a saved-game image over a copy of s; only when it passes is s replaced.
+FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const std::string& name);
+
+}  // namespace marevast
