@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace marevast {
 
@@ -46,6 +47,18 @@ class Frontend {
   virtual void TurnMenusOff() {}
   // A human leader's game has ended (the report dialog of the fallen leader).
   virtual void HumanLeaderFalls(int /*nation*/) {}
+  // The nation becomes the one selected for display (the rules set shownat): its Nations menu
+  // item is ticked, its button pressed, and the information window shows its status.
+  virtual void SelectNation(int /*nation*/) {}
+  // The application's hint display and the tick of "Show hints".
+  virtual void SetHints(bool /*shown*/) {}
+  // The hourglass while the computer plays, the arrow otherwise.
+  virtual void SetBusyCursor(bool /*busy*/) {}
+  // The end-of-turn warning "End turn ?" with its finding lines; true = "End turn",
+  // false = "Make more moves".
+  virtual bool EndTurnWarning(const std::vector<std::string>& /*lines*/) { return true; }
+  // The Human and computer leaders dialog runs modally (its rules are TPickLeaders).
+  virtual void PickLeaders() {}
   // A left click on the information window interrupts the computer general between units.
   virtual bool ComputerGeneralInterrupted() { return false; }
 };

@@ -1,0 +1,99 @@
+// The order of turns: computer nations play back to back until a human nation's turn comes, a
+// human turn starts (with a computer nation's offer and the end-of-game tests) and ends (with the
+// end-of-turn check), and the commands that change who leads a nation.
+//
+// Control flow. Play continues exactly once after anything that hands the turn on, and the turn
+// loop is never re-entered from inside itself. Every routine here that can lead to more play opens
+// a play event for its game; a NextPlayer asked for while an event is open (a leader leaving in
+// the middle of a computer turn, a human turn ended by the end-of-game tests, a leader falling in
+// the weekly processing) only marks play as pending, and the outermost event runs the loop once
+// its own work is done. Requests made while computer nations are still playing are met by the
+// running loop itself. A tactical battle (battleon) stops the loop without advancing the turn;
+// play resumes once, from ResumeAfterBattle, which the battle calls when it is over.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/GameContext.h"
+
+namespace marevast {
+
+// Lets the computer nations play (ComputerTurn) until a human nation's turn comes and starts it.
+// Packs the army and fleet tables first. Does nothing while a battle is on or while it is already
+// running for this game (play is then continued by the running loop).
+void NextPlayer(GameContext& ctx);
+// playpos and turn move to the next nation of playorder; the weekly processing runs when the
+// cycle is complete.
+void AdvanceTurn(GameContext& ctx);
+// A computer nation's offer, StartTurn, and the end-of-game tests of the nation on turn.
+void StartHumanTurn(GameContext& ctx);
+// Prepares the windows for the nation on turn and shows any offer.
+void StartTurn(GameContext& ctx);
+// End turn: the end-of-turn check (a warning dialog through the frontend when it fails), then the
+// turn passes on. Returns false when the player chose to make more moves.
+bool EndTurn(GameContext& ctx);
+
+// The nation's human player leaves it to the computer; when no human is left the game stops.
+void LeaderLeaves(GameContext& ctx, int nation);
+// The main window's commands of the Game menu.
+void NewPlayer(GameContext& ctx);
+void NewNation(GameContext& ctx);
+void Abdicate(GameContext& ctx);
+// A human player's game ends (nationfallno): the report through the frontend, the leader leaves,
+// and a turn in progress ends. DeposeLeader and ConquerNation call it.
+void HumanLeaderFalls(GameContext& ctx);
+// After the end-of-battle dialog: the human nation on turn gets its windows back, otherwise the
+// computer nations play on. Call it once battleon is cleared.
+void ResumeAfterBattle(GameContext& ctx);
+
+// The main window's caption during a game, and setting it.
+std::string TurnTitle(const GameState& s);
+void SetTurnTitle(GameContext& ctx);
+// The offer message of StartTurn, empty when there is no offer to show.
+std::string OfferMessage(const GameState& s);
+
+// Whether an army or fleet has used any of the moves the weekly processing gave it.
+bool ArmyMoved(const GameState& s, int army);
+bool FleetMoved(const GameState& s, int fleet);
+// Supplies per 10,000 men and what the army's mercenaries cost each quarter.
+struct ArmyNeedsResult {
+  int32_t ratio = 0;
+  int32_t pay = 0;
+};
+ArmyNeedsResult ArmyNeeds(const GameState& s, int army);
+
+// The end-of-turn check of the nation on turn and the lines of its warning dialog "End turn ?".
+// Only the first five lines are shown; later findings overwrite an unseen sixth line.
+class TToEndTurn {
+ public:
+  static constexpr int linecount = 6;
+  static constexpr int shownlines = 5;
+
+  explicit TToEndTurn(const GameState& s);
+
+  // The check fails (the dialog opens); the repair line alone never makes it fail.
+  bool Fails() const { return fails_; }
+  // The lines shown, at most five.
+  std::vector<std::string> Shown() const;
+
+  std::array<std::string, linecount> lines;
+  int count = 0;
+
+ private:
+  void AddLine(const char* text);
+  void CheckArmy(const GameState& s, int army, int16_t supplycity);
+  bool fails_ = false;
+};
+
+// The report of a fallen human leader ("End of Game"), label by label.
+struct THumanFalls {
+  THumanFalls(const GameState& s, int nation);
+  std::string result1, result2, changes;
+  std::string nat1, pop1, cities1, money1;
+  std::string nat2, pop2, cities2, money2;
+};
+
+}  // namespace marevast
