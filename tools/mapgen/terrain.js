@@ -223,7 +223,7 @@ const terrain = [
   { name: 'Colchis', code: MARSH, centre: [41.8, 42.2], radii: [0.35, 0.3] },
   { name: 'Kura delta', code: MARSH, centre: [49.0, 39.3], radii: [0.3, 0.3] },
   { name: 'Lake Copais', code: MARSH, centre: [23.1, 38.45], radii: [0.12, 0.08] },
-  { name: 'Lake Mareotis', code: MARSH, centre: [29.95, 31.1], radii: [0.25, 0.08] },
+  { name: 'Lake Mareotis', code: MARSH, centre: [29.85, 31.02], radii: [0.2, 0.06] },
   { name: 'Lake Burullus', code: MARSH, centre: [30.85, 31.45], radii: [0.25, 0.08] },
   { name: 'Lake Manzala', code: MARSH, centre: [32.0, 31.25], radii: [0.25, 0.12] },
   { name: 'Mesopotamian marshes', code: MARSH, poly: [[46.0, 31.3], [47.0, 31.6], [47.7, 31.2], [47.8, 30.6],
