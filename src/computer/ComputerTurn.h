@@ -1,0 +1,71 @@
+// The turn of a computer-led nation: diplomacy, weighing its military position (recruiting,
+// mobilising and, at the end of a season, setting taxes), ordering fleets, tidying its armies'
+// units, merging small armies and fleets, and moving its armies and then its fleets
+// (ComputerMovement.h). Everything goes through the same tables and rules as a player's orders.
+//
+// Every routine here acts for the nation on turn (`turn`).
+#pragma once
+
+#include <cstdint>
+
+#include "state/GameContext.h"
+
+namespace marevast {
+
+// Plays the whole turn of the nation `turn` (a fallen nation does nothing) and passes the turn
+// on with AdvanceTurn (which runs the weekly processing when the cycle is complete) -- unless a
+// computer army started a tactical battle (`battleon`), in which case the turn stops there and
+// play resumes when the battle is over.
+void ComputerTurn(GameContext& ctx);
+
+// Trade treaties, a war on the strongest weak enemy now and then, an alliance against an enemy,
+// and swapping a trade partner for a richer one.
+void ComputerDiplomacy(GameContext& ctx);
+
+// Weighs own and allied army strength against the threat, recruits to close the gap, sets the
+// tax rate in the last cycle of a season, then orders fleets and merges units, armies and fleets.
+void ComputerMilitary(GameContext& ctx);
+
+// Mobilises trained recruits and raises new ones (at most 8 a turn) while their value is below
+// deficit.
+void ComputerRecruit(GameContext& ctx, int32_t deficit);
+
+// The city where the nation raises its recruits: the capital, or under threat a strong city
+// nearest an enemy capital.
+int16_t RecruitCity(const GameState& s);
+
+// Fills recruit slot `slot` of the nation on turn with a random unit raised at city.
+void RandomRecruit(GameContext& ctx, int slot, int city);
+
+// Orders a fleet when the nation has money and too few fleets for its size.
+void ComputerBuildFleet(GameContext& ctx);
+
+// Joins small regular units of one type within each army and dismisses tiny mercenary units.
+void MergeSmallUnits(GameContext& ctx);
+
+// At most one small army a turn disappears into a nearby own army with room for it.
+void MergeSmallArmy(GameContext& ctx);
+
+// At most one small empty fleet a turn absorbs a nearby own empty fleet.
+void MergeSmallFleet(GameContext& ctx);
+
+// Derived quantities of the computer's reckoning.
+
+// population div 20000 x (unity div 100), in 32 bits for the nation on turn; for any other
+// nation the same product taken in 16 bits and at least 1 (so it can be divided by).
+int32_t NationPower(const GameState& s, int nation);
+
+// How many nations the nation is at war with (relation 3).
+int WarCount(const GameState& s, int nation);
+
+struct RelationStatsResult {
+  int trades = 0;               // TradeCount of the nation
+  bool strongAlliance = false;  // it has an ally whose cities with its own outnumber ours
+  bool atWar = false;           // it is at war with anyone
+};
+RelationStatsResult RelationStats(const GameState& s, int nation);
+
+// troops div 100 x strength of the recruit's type, a 16-bit product.
+int16_t RecruitValue(const GameState& s, const TRecruit& recruit);
+
+}  // namespace marevast
