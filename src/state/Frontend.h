@@ -4,6 +4,7 @@
 // Every method has a harmless default so that a frontend only implements what it shows.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ class Frontend {
   virtual void PickLeaders() {}
   // A left click on the information window interrupts the computer general between units.
   virtual bool ComputerGeneralInterrupted() { return false; }
+
+  // The main window's left, top, client height and client width, written into mainpos before a
+  // game is saved; a frontend without a main window leaves mainpos as it is.
+  virtual void StoreMainWindowPos(int16_t (&/*mainpos*/)[4]) {}
+  // A loaded game moves and sizes the main window from its mainpos.
+  virtual void PlaceMainWindow(const int16_t (&/*mainpos*/)[4]) {}
 };
 
 }  // namespace marevast

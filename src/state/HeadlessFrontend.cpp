@@ -16,6 +16,7 @@ void HeadlessFrontend::ClearRecord() {
   confirmations.clear();
   titles.clear();
   humanLeaderFalls.clear();
+  mainWindowPlacements.clear();
   redraws = battleRedraws = pauses = battlesStarted = refreshes = infoPrints = 0;
 }
 

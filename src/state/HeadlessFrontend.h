@@ -2,6 +2,8 @@
 // answers confirmations from a script and never waits.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -30,6 +32,8 @@ class HeadlessFrontend : public Frontend {
   int refreshes = 0;
   int infoPrints = 0;
   bool interruptComputerGeneral = false;
+  // The window positions loaded games asked for, in order.
+  std::vector<std::array<int16_t, 4>> mainWindowPlacements;
 
   void MakeSound(int number) override { sounds.push_back(number); }
   void RedrawSquare(int, int) override { ++redraws; }
@@ -44,6 +48,9 @@ class HeadlessFrontend : public Frontend {
   void SetTurnTitle(const std::string& caption) override { titles.push_back(caption); }
   void HumanLeaderFalls(int nation) override { humanLeaderFalls.push_back(nation); }
   bool ComputerGeneralInterrupted() override { return interruptComputerGeneral; }
+  void PlaceMainWindow(const int16_t (&mainpos)[4]) override {
+    mainWindowPlacements.push_back({mainpos[0], mainpos[1], mainpos[2], mainpos[3]});
+  }
 
   // Forgets everything recorded so far (the script of answers stays).
   void ClearRecord();

@@ -4,6 +4,7 @@
 
 #include "maps/Geometry.h"
 #include "state/Invariants.h"
+#include "state/NewGame.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -13,14 +14,6 @@ namespace {
 const char* const nationNames[nationcount] = {"Rome",      "Carthage", "Seleucid",  "Ptolemaic", "Macedonia", "Numidia",
                                               "Gaul",      "Greece",   "Celtiberia", "Illyria",  "Dacia",     "Bithynia",
                                               "Galatia",   "Armenia",  "Media",     "Thracia"};
-
-const int32_t newGameColours[nationcount][3] = {
-    {0x800080, 0xFFFFFF, 0xFF0000}, {0x0000FF, 0x000000, 0xFFFFFF}, {0x008080, 0xFFFFFF, 0x000080},
-    {0x800000, 0xFFFFFF, 0xFF00FF}, {0xFFFFFF, 0xFF0000, 0x808080}, {0x00FF00, 0x000000, 0x808080},
-    {0x000080, 0xFFFF00, 0x808080}, {0xFFFF00, 0x000000, 0xFF00FF}, {0x00FFFF, 0x000000, 0x0000FF},
-    {0x800000, 0x008080, 0xFFFF00}, {0x008000, 0x000000, 0x00FFFF}, {0x808000, 0x000000, 0xFF0000},
-    {0xFF0000, 0x000000, 0xFFFF00}, {0xFF00FF, 0x000000, 0x0000FF}, {0x0000FF, 0xC0C0C0, 0x800080},
-    {0x808080, 0xFFFFFF, 0x000000}};
 
 struct TerrainRow {
   const char* name;

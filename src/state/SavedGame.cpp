@@ -1,0 +1,172 @@
+#include "state/SavedGame.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "state/ByteStream.h"
+#include "state/FileIO.h"
+#include "state/GameFileChecks.h"
+#include "state/RecordCodec.h"
+
+namespace marevast {
+
+namespace {
+
+std::size_t LargestSavedGame() { return SavedGameSize(maxarmies, maxfleets, newslines - 1, true); }
+
+FileResult NotASavedGame(const std::string& name, const std::string& why) {
+  return FileResult::Failure("The file " + name + " is not a saved game of Marevast 2: " + why + ".");
+}
+
+void EncodeBattle(ByteWriter& w, const GameState& s) {
+  w.I16(s.attarmy);
+  w.I16(s.defarmy);
+  w.I16(s.batside);
+  w.U8(s.deployed ? 1 : 0);
+  w.I16(s.batturn);
+  for (const TBattleUnit& u : s.batunits) EncodeRecord(w, u);
+  for (const auto& column : s.batmap) w.I16s(column);
+}
+
+void DecodeBattle(ByteReader& r, GameState& s) {
+  s.attarmy = r.I16();
+  s.defarmy = r.I16();
+  s.batside = r.I16();
+  s.deployed = r.U8() != 0;
+  s.batturn = r.I16();
+  for (TBattleUnit& u : s.batunits) DecodeRecord(r, u);
+  for (auto& column : s.batmap) r.I16s(column);
+}
+
+// The order of play, calendar and window position (blocks 11..18).
+void EncodeOrder(ByteWriter& w, const GameState& s) {
+  for (int16_t n : s.playorder) w.I16(n);
+  w.I16(s.proposal.nation);
+  w.I16(s.proposal.kind);
+  w.I16(s.turn);
+  w.I16(s.playpos);
+  w.I16(s.week);
+  w.I16(s.year);
+  w.I16(s.season);
+  w.I16s(s.mainpos);
+}
+
+void DecodeOrder(ByteReader& r, GameState& s) {
+  for (int16_t& n : s.playorder) n = r.I16();
+  s.proposal.nation = r.I16();
+  s.proposal.kind = r.I16();
+  s.turn = r.I16();
+  s.playpos = r.I16();
+  s.week = r.I16();
+  s.year = r.I16();
+  s.season = r.I16();
+  r.I16s(s.mainpos);
+}
+
+}  // namespace
+
+std::size_t SavedGameSize(int armies, int fleets, int newslast, bool battle) {
+  std::size_t news = newslast >= 0 ? savedNewsLineSize * static_cast<std::size_t>(newslast + 1) : 0;
+  return savedGameFixedSize + savedArmySize * static_cast<std::size_t>(armies) +
+         savedFleetSize * static_cast<std::size_t>(fleets) + news + (battle ? savedBattleBlockSize : 0);
+}
+
+std::vector<uint8_t> EncodeSavedGame(const GameState& s) {
+  // Counts outside the tables (a damaged state) are written as the nearest count the tables hold,
+  // so a save never reads outside a table and always makes a file that loads.
+  int armies = std::clamp<int>(s.armiestotal, 0, maxarmies);
+  int fleets = std::clamp<int>(s.fleetstotal, 0, maxfleets);
+  int newslast = std::clamp<int>(s.newslast, -1, newslines - 1);
+  ByteWriter w;
+  EncodeMap(w, s);
+  for (const TCity& c : s.cities) EncodeRecord(w, c);
+  w.I16(static_cast<int16_t>(armies));
+  for (int a = 0; a < armies; ++a) EncodeRecord(w, s.armies[a]);
+  w.I16(static_cast<int16_t>(fleets));
+  for (int f = 0; f < fleets; ++f) EncodeRecord(w, s.fleets[f]);
+  for (const TNation& n : s.nations) EncodeRecord(w, n);
+  for (int b = 0; b < mercbandcount; ++b) EncodeRecord(w, s.MercBand(b));
+  w.I16(static_cast<int16_t>(newslast));
+  for (int k = 0; k <= newslast; ++k) w.Chars(s.news[k]);
+  EncodeOrder(w, s);
+  w.U8(s.battleon ? 1 : 0);
+  if (s.battleon) EncodeBattle(w, s);
+  return w.Take();
+}
+
+FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const std::string& name) {
+  auto game = std::make_unique<GameState>(s);
+  GameState& g = *game;
+  ByteReader r(bytes);
+  auto tooShort = [&] {
+    return NotASavedGame(name, "it ends after " + std::to_string(bytes.size()) + " bytes, before the game does");
+  };
+
+  DecodeMap(r, g);
+  for (TCity& c : g.cities) DecodeRecord(r, c);
+  int armies = r.I16();
+  if (!r.ok()) return tooShort();
+  if (armies < 0 || armies > maxarmies)
+    return NotASavedGame(name, "it counts " + std::to_string(armies) + " armies, and a game holds 0 to 200");
+  for (int a = 0; a < armies; ++a) DecodeRecord(r, g.armies[a]);
+  int fleets = r.I16();
+  if (!r.ok()) return tooShort();
+  if (fleets < 0 || fleets > maxfleets)
+    return NotASavedGame(name, "it counts " + std::to_string(fleets) + " fleets, and a game holds 0 to 100");
+  for (int f = 0; f < fleets; ++f) DecodeRecord(r, g.fleets[f]);
+  for (TNation& n : g.nations) DecodeRecord(r, n);
+  for (int b = 0; b < mercbandcount; ++b) DecodeRecord(r, g.MercBand(b));
+  int newslast = r.I16();
+  if (!r.ok()) return tooShort();
+  if (newslast < -1 || newslast >= newslines)
+    return NotASavedGame(name, "its last news line is number " + std::to_string(newslast) + ", and a game keeps lines 0 to 39");
+  for (int k = 0; k <= newslast; ++k) r.Chars(g.news[k]);
+  DecodeOrder(r, g);
+  bool battle = r.U8() != 0;
+  if (!r.ok()) return tooShort();
+  std::size_t expected = SavedGameSize(armies, fleets, newslast, battle);
+  if (bytes.size() != expected)
+    return NotASavedGame(name, "it is " + std::to_string(bytes.size()) + " bytes long, and its counts make " +
+                                   std::to_string(expected));
+  if (battle) DecodeBattle(r, g);
+  g.armiestotal = static_cast<int16_t>(armies);
+  g.fleetstotal = static_cast<int16_t>(fleets);
+  g.newslast = static_cast<int16_t>(newslast);
+  g.battleon = battle;
+  std::string problem = ImpossibleGameValue(g, armies, fleets, battle);
+  if (!problem.empty()) return NotASavedGame(name, problem);
+  g.selarmy = -1;
+  g.selfleet = -1;
+  s = g;
+  return FileResult::Success();
+}
+
+FileResult SaveGame(GameContext& ctx) {
+  GameState& s = ctx.state();
+  ctx.ui().StoreMainWindowPos(s.mainpos);
+  std::vector<uint8_t> bytes = EncodeSavedGame(s);
+  if (s.savepath.empty() || !ReplaceFile(s.savepath, bytes)) {
+    FileResult failure = FileResult::Failure(CannotCreateMessage(s.savepath));
+    ctx.ui().ShowMessage(failure.message);
+    return failure;
+  }
+  s.selarmy = -1;
+  s.selfleet = -1;
+  return FileResult::Success();
+}
+
+FileResult LoadGame(GameContext& ctx) {
+  GameState& s = ctx.state();
+  std::string path = s.savepath;
+  std::vector<uint8_t> bytes;
+  FileResult result = ReadWholeFile(path, LargestSavedGame(), bytes) ? DecodeSavedGame(bytes, s, path)
+                                                                      : FileResult::Failure(CannotOpenMessage(path));
+  if (!result) {
+    ctx.ui().ShowMessage(result.message);
+    return result;
+  }
+  ctx.ui().PlaceMainWindow(s.mainpos);
+  return result;
+}
+
+}  // namespace marevast
