@@ -1,0 +1,41 @@
+# Shared by run.sh and test.sh: the Debian packages the build needs, installed when missing.
+# Extend MAREVAST_PACKAGES when the build needs more (the Qt 6 packages join it with the windows).
+
+MAREVAST_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+MAREVAST_PACKAGES=(
+  build-essential
+  cmake
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+)
+
+# Installs those of MAREVAST_PACKAGES that are not installed (apt-get, with sudo when not root).
+# A machine that has them all installs nothing and needs no network.
+ensure_packages() {
+  local missing=() p
+  for p in "${MAREVAST_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if ((${#missing[@]} == 0)); then
+    return 0
+  fi
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The built executable of that name under a build directory, or nothing.
+find_executable() {
+  find "$1" -type f -name "$2" -perm -u+x 2>/dev/null | head -n 1
+}
+
+jobs_count() {
+  nproc 2>/dev/null || echo 2
+}
