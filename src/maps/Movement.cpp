@@ -1,0 +1,344 @@
+#include "maps/Movement.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "combat/StrategicCombat.h"
+#include "forces/Recruitment.h"
+#include "maps/Geometry.h"
+#include "state/SharedOps.h"
+
+namespace marevast {
+
+namespace {
+
+constexpr int neverEntered = 10;  // a step cost of 10 or more is never paid
+constexpr int soundArmyStep = 1;
+constexpr int soundFleetStep = 2;
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// The code of a square, or -1 off the map (neither land nor water, so never entered).
+int CodeAt(const GameState& s, int x, int y) { return OnMap(x, y) ? s.Square(x, y) : -1; }
+int CodeAt(const GameState& s, TCoords c) { return CodeAt(s, c.xcrd, c.ycrd); }
+
+bool Within1(TCoords c, int x, int y) { return std::abs(c.xcrd - x) <= 1 && std::abs(c.ycrd - y) <= 1; }
+
+// The engine acts for the nation on turn; only a human-led one sees its steps.
+bool TurnIsHuman(const GameState& s) { return s.turn >= 0 && s.turn < nationcount && s.nations[s.turn].human != 0; }
+
+TCoords At(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
+
+// One walk: the line from the start square to the target, followed by the line point p.
+struct Walk {
+  TCoords target;
+  TCoords p;
+  int sx = 0, sy = 0;
+  bool swapped = false;
+};
+
+// The square a unit standing on q tries next: the line point itself, or the cheaper of two
+// alternatives beside it when the line point costs more (the line point wins ties).
+template <typename Cost>
+TCoords ChooseCandidate(const Walk& w, TCoords q, Cost cost) {
+  const TCoords p = w.p;
+  if (p == w.target) return p;
+  TCoords a, b;
+  if (w.sx == 0) {
+    a = At(p.xcrd + 1, p.ycrd);
+    b = At(p.xcrd - 1, p.ycrd);
+  } else if (w.sy == 0) {
+    a = At(p.xcrd, p.ycrd + 1);
+    b = At(p.xcrd, p.ycrd - 1);
+  } else {
+    a = At(q.xcrd + w.sx, q.ycrd);
+    b = At(q.xcrd, q.ycrd + w.sy);
+    if (w.swapped) std::swap(a, b);
+  }
+  int c0 = cost(p), ca = cost(a), cb = cost(b);
+  if (ca >= c0 && cb >= c0) return p;
+  return cb >= ca ? a : b;
+}
+
+// Follows the straight line from start to target (Bresenham, one pass per square of the major
+// axis) and calls step at every square; a step that returns false ends the walk at once.
+template <typename Step>
+void WalkLine(TCoords start, TCoords target, Step step) {
+  Walk w;
+  w.target = target;
+  w.p = start;
+  int dx = std::abs(target.xcrd - start.xcrd), dy = std::abs(target.ycrd - start.ycrd);
+  w.sx = Sign(target.xcrd - start.xcrd);
+  w.sy = Sign(target.ycrd - start.ycrd);
+  w.swapped = dy > dx;
+  if (w.swapped) std::swap(dx, dy);
+  if (dx == 0) return;
+  int err = 2 * dy - dx;
+  int i = 1;
+  auto minor = [&] { w.swapped ? w.p.xcrd += w.sx : w.p.ycrd += w.sy; };
+  auto major = [&] { w.swapped ? w.p.ycrd += w.sy : w.p.xcrd += w.sx; };
+  do {
+    while (err >= 0) {
+      minor();
+      err -= 2 * dx;
+      if (err > 0 && !step(static_cast<const Walk&>(w))) {
+        err = -1000;
+        i = 1000;
+      }
+    }
+    if (err > -1000) {
+      major();
+      err += 2 * dy;
+      ++i;
+      if (!step(static_cast<const Walk&>(w))) {
+        err = -1000;
+        i = 1000;
+      }
+    }
+  } while (i <= dx);
+}
+
+// Moves a symbol from the unit's square onto m, putting back the code it covered there and
+// keeping the code of m as the one it covers now.
+void MoveSymbol(GameContext& ctx, TCoords& crds, int16_t& under, TCoords m, bool redraw) {
+  GameState& s = ctx.state();
+  int16_t symbol = s.Square(crds);
+  s.Square(crds) = under;
+  if (redraw) ctx.ui().RedrawSquare(crds.xcrd, crds.ycrd);
+  under = s.Square(m);
+  crds = m;
+  s.Square(m) = symbol;
+  if (redraw) ctx.ui().RedrawSquare(m.xcrd, m.ycrd);
+}
+
+bool ArmyStep(GameContext& ctx, int army, const Walk& w) {
+  GameState& s = ctx.state();
+  TArmy& a = s.armies[army];
+  const TCoords q = a.crds;
+  auto cost = [&](TCoords c) { return ArmyStepCost(s, w.p, q, c.xcrd, c.ycrd); };
+  const TCoords m = ChooseCandidate(w, q, cost);
+  const int code = CodeAt(s, m);
+  const bool human = TurnIsHuman(s);
+  if (IsLandCode(code) && s.terrains[code].cost <= a.moves && cost(m) < neverEntered) {
+    MoveSymbol(ctx, a.crds, a.under, m, human);
+    a.moves = static_cast<int16_t>(a.moves - s.terrains[code].cost);
+    if (human) ctx.ui().MakeSound(soundArmyStep);
+    return true;
+  }
+  // A computer army stopped by ground it cannot pay for gives up for the week.
+  if (!human && IsLandCode(code) && s.terrains[code].cost > a.moves) a.moves = 0;
+  return false;
+}
+
+bool FleetStep(GameContext& ctx, int fleet, const Walk& w) {
+  GameState& s = ctx.state();
+  TFleet& f = s.fleets[fleet];
+  const TCoords q = f.crds;
+  auto cost = [&](TCoords c) { return FleetStepCost(s, w.p, q, c.xcrd, c.ycrd); };
+  const TCoords m = ChooseCandidate(w, q, cost);
+  const int code = CodeAt(s, m);
+  const bool human = TurnIsHuman(s);
+  if (IsWaterCode(code) && s.terrains[code].cost <= f.moves && cost(m) < neverEntered) {
+    MoveSymbol(ctx, f.crds, f.under, m, human);
+    f.moves = static_cast<int16_t>(f.moves - s.terrains[code].cost);
+    if (f.army >= 0 && f.army < maxarmies) s.armies[f.army].crds = m;
+    if (human) ctx.ui().MakeSound(soundFleetStep);
+    return true;
+  }
+  if (!human && IsWaterCode(code) && s.terrains[code].cost > f.moves) f.moves = 0;
+  return false;
+}
+
+// An army that walks: in use, standing on the map (not aboard a fleet).
+bool WalkingArmy(const GameState& s, int army) {
+  if (army < 0 || army >= s.armiestotal || army >= maxarmies) return false;
+  const TArmy& a = s.armies[army];
+  return a.nat >= 0 && a.nat < nationcount && a.under >= 0 && OnMap(a.crds);
+}
+
+// A fleet that sails: in use, in service, on the map.
+bool SailingFleet(const GameState& s, int fleet) {
+  if (fleet < 0 || fleet >= s.fleetstotal || fleet >= maxfleets) return false;
+  const TFleet& f = s.fleets[fleet];
+  return f.nat >= 0 && f.nat < nationcount && f.weekno == -1 && OnMap(f.crds);
+}
+
+int RelationOfTurn(const GameState& s, int nation) {
+  if (s.turn < 0 || s.turn >= nationcount || nation < 0 || nation >= nationcount) return relPeace;
+  return s.nations[s.turn].relations[nation];
+}
+
+// The walk, then what the army does next to its target. The single step onto a land target
+// that the walk could not reach is retried once (retry false for that retry).
+void MoveArmyTo(GameContext& ctx, int army, TCoords t, bool retry) {
+  GameState& s = ctx.state();
+  if (!WalkingArmy(s, army)) return;
+  TArmy& a = s.armies[army];
+  if (a.crds == t) return;
+  WalkLine(a.crds, t, [&](const Walk& w) { return ArmyStep(ctx, army, w); });
+  if (SquareDistance(a.crds, t) != 1) return;
+  const int code = CodeAt(s, t);
+  if (IsLandCode(code)) {
+    if (retry && a.moves > s.terrains[code].cost) MoveArmyTo(ctx, army, t, false);
+  } else if (IsCityCode(code)) {
+    int city = CityAt(s, t);
+    if (city < 0) return;
+    if (RelationOfTurn(s, s.cities[city].nat) != relWar)
+      ArmyVisitsCity(s, city, army);
+    else if (a.moves > 0)
+      ArmyAttacksCity(ctx, army, city);
+  } else if (IsArmyCode(code)) {
+    int enemy = ArmyAt(s, t);
+    if (enemy >= 0 && RelationOfTurn(s, s.armies[enemy].nat) == relWar && a.moves > 0) ArmyAttacksArmy(ctx, army, enemy);
+  }
+}
+
+// Money of a city's owner, for the pay of a visiting unit; nothing is paid to a city with no
+// valid owner.
+void PayOwner(GameState& s, int city, int pay) {
+  int owner = s.cities[city].nat;
+  if (owner >= 0 && owner < nationcount) s.nations[owner].money += pay;
+}
+
+}  // namespace
+
+int ArmyStepCost(const GameState& s, TCoords p, TCoords q, int x, int y) {
+  if (x < 1 || x > maplength - 1 || y < 1 || y > mapheight - 1) return neverEntered;
+  int code = s.Square(x, y);
+  if (!IsLandCode(code) || !Within1(p, x, y) || !Within1(q, x, y)) return neverEntered;
+  return s.terrains[code].cost;
+}
+
+int FleetStepCost(const GameState& s, TCoords p, TCoords q, int x, int y) {
+  if (!OnMap(x, y)) return neverEntered;
+  int code = s.Square(x, y);
+  if (!IsWaterCode(code) || !Within1(p, x, y) || !Within1(q, x, y)) return neverEntered;
+  return s.terrains[code].cost;
+}
+
+void MoveArmy(GameContext& ctx, int army, TCoords target) { MoveArmyTo(ctx, army, target, true); }
+
+void MoveFleet(GameContext& ctx, int fleet, TCoords target) {
+  GameState& s = ctx.state();
+  if (!SailingFleet(s, fleet) || s.fleets[fleet].crds == target) return;
+  WalkLine(s.fleets[fleet].crds, target, [&](const Walk& w) { return FleetStep(ctx, fleet, w); });
+}
+
+void Embark(GameContext& ctx, int army, int fleet) {
+  GameState& s = ctx.state();
+  // An army already aboard, or a fleet already carrying one, would leave a record behind.
+  if (!WalkingArmy(s, army) || !SailingFleet(s, fleet) || s.fleets[fleet].army >= 0) return;
+  TFleet& f = s.fleets[fleet];
+  TArmy& a = s.armies[army];
+  f.moves = 0;
+  f.army = static_cast<int16_t>(army);
+  s.Square(a.crds) = a.under;
+  if (TurnIsHuman(s)) ctx.ui().RedrawSquare(a.crds.xcrd, a.crds.ycrd);
+  a.under = -1;
+  a.crds = f.crds;
+  a.moves = 0;
+  const int32_t room = f.ships * 500;
+  if (s.nations[a.nat].human == 0 && TotalTroops(s, army) > room) FitArmyToFleet(ctx, army, room);
+}
+
+void Land(GameContext& ctx, int fleet, TCoords square) {
+  GameState& s = ctx.state();
+  if (!SailingFleet(s, fleet)) return;
+  TFleet& f = s.fleets[fleet];
+  const int army = f.army;
+  if (army < 0 || army >= maxarmies) return;
+  if (!TurnIsHuman(s)) square = NearestSquare(s, square, true);
+  // The army only ever lands on free land: anything else would be buried under its symbol.
+  if (!OnMap(square) || !IsLandCode(s.Square(square))) return;
+  f.moves = 0;
+  f.army = -1;
+  TArmy& a = s.armies[army];
+  a.crds = square;
+  a.under = s.Square(square);
+  SetArmySquare(ctx, army);
+  a.moves = 0;
+}
+
+void ArmyVisitsCity(GameState& s, int city, int army) {
+  if (city < 0 || city >= citycount || army < 0 || army >= maxarmies) return;
+  TCity& c = s.cities[city];
+  TArmy& a = s.armies[army];
+  // Negative when the army carries more than it needs: the surplus goes to the city.
+  int16_t amount = Smallest(static_cast<int16_t>(TotalTroops(s, army) / 100 - a.supply), c.supply);
+  if (c.nat != a.nat) {
+    amount = Smallest(amount, static_cast<int16_t>(a.money / 5));
+    int16_t pay = static_cast<int16_t>(amount / 5);
+    a.money = static_cast<int16_t>(a.money - pay);
+    PayOwner(s, city, pay);
+  } else if (a.nat >= 0 && a.nat < nationcount) {
+    TNation& n = s.nations[a.nat];
+    if (a.money > 1000) {
+      n.money += a.money - 1000;
+      a.money = 1000;
+    }
+    if (a.money < 500 && n.money > 0) {
+      a.money = static_cast<int16_t>(a.money + 500);
+      n.money -= 500;
+    }
+  }
+  a.supply = static_cast<int16_t>(a.supply + amount);
+  c.supply = static_cast<int16_t>(c.supply - amount);
+}
+
+void FleetVisitsCity(GameState& s, int city, int fleet) {
+  if (city < 0 || city >= citycount || fleet < 0 || fleet >= maxfleets) return;
+  TCity& c = s.cities[city];
+  TFleet& f = s.fleets[fleet];
+  int16_t amount = Smallest(static_cast<int16_t>(f.ships * 8 - f.supply), c.supply);
+  if (c.nat != f.nat) {
+    amount = Smallest(amount, static_cast<int16_t>(f.money / 5));
+    int16_t pay = static_cast<int16_t>(amount / 5);
+    f.money = static_cast<int16_t>(f.money - pay);
+    PayOwner(s, city, pay);
+  } else if (s.turn >= 0 && s.turn < nationcount) {
+    // Pay and repairs come from the treasury of the nation on turn.
+    TNation& n = s.nations[s.turn];
+    if (f.money < 100 && n.money > 100) {
+      f.money = static_cast<int16_t>(f.money + 100);
+      n.money -= 100;
+    }
+    if (f.cond < 95) {
+      n.money -= (100 - f.cond) * f.ships / 5;
+      f.cond = 100;
+    }
+  }
+  f.supply = static_cast<int16_t>(f.supply + amount);
+  c.supply = static_cast<int16_t>(c.supply - amount);
+}
+
+void FitArmyToFleet(GameContext& ctx, int army, int32_t limit) {
+  GameState& s = ctx.state();
+  if (army < 0 || army >= maxarmies || s.armies[army].nat < 0) return;
+  TArmy& a = s.armies[army];
+  const int fresh = NewArmyNear(ctx, s.turn, a.crds);
+  int k = armyunitslots - 1;
+  int32_t sum = 0;
+  for (int slot = 0; slot < armyunitslots; ++slot) {
+    if (a.units[slot].troops > 0) sum += a.units[slot].troops;
+    if (sum > limit) {
+      k = slot;
+      break;
+    }
+  }
+  // Both operations fill slot k from the army's last unit, so every unit from k on goes.
+  for (int n = 0; n < armyunitslots && a.units[k].troops >= 1 && a.nat >= 0; ++n) {
+    if (fresh >= 0)
+      MoveArmyUnit(ctx, army, k, fresh);
+    else
+      RemoveArmyUnit(ctx, army, k);
+  }
+  const int16_t supply = a.supply, money = a.money;
+  a.supply = static_cast<int16_t>(supply - supply / 3);
+  a.money = static_cast<int16_t>(money - money / 3);
+  if (fresh >= 0) {
+    s.armies[fresh].supply = static_cast<int16_t>(supply / 3);
+    s.armies[fresh].money = static_cast<int16_t>(money / 3);
+  }
+}
+
+}  // namespace marevast
