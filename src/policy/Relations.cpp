@@ -1,0 +1,198 @@
+#include "policy/Relations.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "state/SharedOps.h"
+
+namespace marevast {
+
+namespace {
+
+bool ValidNation(int n) { return n >= 0 && n < nationcount; }
+
+void SetBoth(GameState& s, int a, int b, int16_t v) {
+  s.nations[a].relations[b] = v;
+  s.nations[b].relations[a] = v;
+}
+
+// The cooling-off count that follows the end of a relation.
+int16_t EndedValue(int16_t current) {
+  switch (current) {
+    case relTrade: return -8;
+    case relAlliance: return -24;
+    case relWar: return -18;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void SetRelation(GameState& s, int a, int b, int v) {
+  if (!ValidNation(a) || !ValidNation(b)) return;
+  if (a == b) {  // a nation's relation to itself is always peace
+    s.nations[a].relations[a] = 0;
+    return;
+  }
+  int16_t value = static_cast<int16_t>(v);
+  if (value == 0) value = EndedValue(s.nations[a].relations[b]);
+  SetBoth(s, a, b, value);
+  if (value == relAlliance) {
+    RelationNews(s, a, b, relAlliance);
+    for (int i = 0; i < nationcount; ++i)
+      if (i != a && s.nations[b].relations[i] == relWar && s.nations[a].relations[i] != relWar) {
+        SetBoth(s, a, i, relWar);
+        RelationNews(s, a, i, relWar);
+      }
+  } else if (value == relWar) {
+    RelationNews(s, a, b, relWar);
+    for (int i = 0; i < nationcount; ++i)
+      if (i != a && s.nations[b].relations[i] == relAlliance && s.nations[a].relations[i] != relWar) {
+        SetBoth(s, a, i, relWar);
+        RelationNews(s, a, i, relWar);
+      }
+  }
+}
+
+void RelationNews(GameState& s, int a, int b, int kind) {
+  if (!ValidNation(a) || !ValidNation(b)) return;
+  const TNation& na = s.nations[a];
+  const TNation& nb = s.nations[b];
+  std::string text(Text(na.name));
+  text += kind == relAlliance ? " forms an alliance with " : " declares war on ";
+  text += Text(nb.name);
+  text += '.';
+  if (kind == relWar && (na.human || nb.human))
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  AddNews(s, text);
+}
+
+int TradeCount(const GameState& s, int n) {
+  if (!ValidNation(n)) return 0;
+  const auto& rel = s.nations[n].relations;
+  return static_cast<int>(std::count(std::begin(rel), std::end(rel), int16_t{relTrade}));
+}
+
+bool AtWar(const GameState& s, int n) {
+  if (!ValidNation(n)) return false;
+  const auto& rel = s.nations[n].relations;
+  return std::find(std::begin(rel), std::end(rel), int16_t{relWar}) != std::end(rel);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The International relations dialog
+
+TPolitics::TPolitics(GameContext& ctx) : ctx_(ctx) { InitialiseForm(); }
+
+void TPolitics::InitialiseForm() {
+  const TNation& me = ctx_.state().nations[ctx_.state().turn];
+  for (int i = 0; i < nationcount; ++i) newrel[i] = std::max<int16_t>(0, me.relations[i]);
+  closed_ = false;
+}
+
+bool TPolitics::RowEnabled(int b) const {
+  const GameState& s = ctx_.state();
+  return ValidNation(b) && b != s.turn && s.nations[b].unity != 0;
+}
+
+bool TPolitics::NameGreyed(int b) const { return ValidNation(b) && ctx_.state().nations[b].unity == 0; }
+
+int TPolitics::MarkedColumn(int b) const { return RowEnabled(b) ? newrel[b] : -1; }
+
+void TPolitics::ChangeIR(int b, int c) {
+  if (!RowEnabled(b) || c < columnPeace || c > columnWar || c == newrel[b]) return;
+  switch (c) {
+    case columnPeace: MakePeace(b); break;
+    case columnTrade: MakeTrade(b); break;
+    case columnAlly: MakeAlliance(b); break;
+    default: newrel[b] = relWar; break;  // war may be declared on anyone
+  }
+}
+
+void TPolitics::MakePeace(int b) {
+  const GameState& s = ctx_.state();
+  const TNation& nb = s.nations[b];
+  if (!nb.human && s.nations[s.turn].relations[b] == relWar) {
+    ctx_.ui().ShowMessage(std::string(Text(nb.name)) + " does not want to make peace at this time.");
+    return;
+  }
+  newrel[b] = relPeace;
+}
+
+void TPolitics::MakeTrade(int b) {
+  const GameState& s = ctx_.state();
+  const int t = s.turn;
+  const TNation& nb = s.nations[b];
+  const int16_t current = s.nations[t].relations[b];
+  const int k = static_cast<int>(std::count(newrel.begin(), newrel.end(), int16_t{relTrade}));
+  int d = TradeCount(s, b);
+  if (current == relTrade && newrel[b] != relTrade) --d;
+  const bool offered = s.proposal.nation == b && s.proposal.kind == 1;
+  if (k >= 3) {
+    ctx_.ui().ShowMessage("You can only trade with 3 nations.");
+  } else if (current < 0) {
+    ctx_.ui().ShowMessage(std::string(Text(nb.name)) + " does not want to trade with you.");
+  } else if ((d >= 3 && !offered) || current == relAlliance || current == relWar) {
+    ctx_.ui().ShowMessage("You cannot trade with " + std::string(Text(nb.name)) + ".");
+  } else {
+    newrel[b] = relTrade;
+  }
+}
+
+void TPolitics::MakeAlliance(int b) {
+  const GameState& s = ctx_.state();
+  const int t = s.turn;
+  const TNation& nb = s.nations[b];
+  bool accepts = nb.human != 0;
+  if (!accepts) {
+    bool warChosen = false, partnerAtWar = false;
+    for (int i = 0; i < nationcount; ++i) {
+      if (newrel[i] == relWar && s.nations[i].unity > 0) warChosen = true;
+      if ((newrel[i] == relAlliance || newrel[i] == relWar) && AtWar(s, i)) partnerAtWar = true;
+    }
+    accepts = !warChosen && !partnerAtWar && !AtWar(s, t) && s.nations[t].relations[b] >= 0;
+  }
+  if (accepts)
+    newrel[b] = relAlliance;
+  else
+    ctx_.ui().ShowMessage(std::string(Text(nb.name)) + " does not want to ally with your nation.");
+}
+
+// The relations the player started from are taken once, before anything is committed: a war or an
+// alliance committed earlier in nation order spreads to other nations through SetRelation, and
+// comparing against the changed values would then undo that spread for the nations later in the
+// order (the player would end at peace with a defender's allies that the declaration drew in).
+// A nation whose relation already is the chosen one is left alone, so that a war the spread has
+// already declared is not declared (and announced) twice.
+void TPolitics::OK() {
+  GameState& s = ctx_.state();
+  const int t = s.turn;
+  const std::array<int16_t, nationcount> before = [&] {
+    std::array<int16_t, nationcount> r{};
+    std::copy(std::begin(s.nations[t].relations), std::end(s.nations[t].relations), r.begin());
+    return r;
+  }();
+  // A new partner that already trades with three nations drops its poorest partner.
+  for (int i = 0; i < nationcount; ++i) {
+    if (newrel[i] != relTrade || before[i] != relPeace || TradeCount(s, i) < 3) continue;
+    int poorest = -1;
+    for (int j = 0; j < nationcount; ++j)
+      if (s.nations[i].relations[j] == relTrade && (poorest < 0 || s.nations[j].tribute < s.nations[poorest].tribute))
+        poorest = j;
+    SetRelation(s, i, poorest, 0);
+  }
+  for (int j = 0; j < nationcount; ++j) {
+    const int16_t c = before[j];
+    if (newrel[j] == c || newrel[j] == s.nations[t].relations[j]) continue;
+    if (c >= 0 || newrel[j] == relWar) SetRelation(s, t, j, newrel[j]);
+  }
+  s.nations[t].relations[t] = 0;
+  ctx_.ui().RefreshForms();
+  closed_ = true;
+}
+
+void TPolitics::Cancel() { closed_ = true; }
+
+}  // namespace marevast
