@@ -12,6 +12,11 @@ namespace marevast {
 
 enum class Answer { Yes, No, Cancel };
 
+// The end-of-battle dialogs' rule classes (combat/BattleEnd.h), shown by the windows.
+class TBattleOver;
+class TBattlePols;
+class THVHBatPols;
+
 class Frontend {
  public:
   virtual ~Frontend() = default;
@@ -62,6 +67,20 @@ class Frontend {
   virtual void PickLeaders() {}
   // A left click on the information window interrupts the computer general between units.
   virtual bool ComputerGeneralInterrupted() { return false; }
+  // The tactical battlefield's caption changed.
+  virtual void SetBattleCaption(const std::string& /*caption*/) {}
+  // Two battlefield squares are highlighted while a shot or a fight is shown; redrawing a square
+  // takes its highlight away.
+  virtual void HighlightBattleSquares(int /*ax*/, int /*ay*/, int /*bx*/, int /*by*/) {}
+  // The battle is over: the battlefield and the information window are hidden.
+  virtual void CloseBattlefield() {}
+  // "Battle ended" is shown with its figures until the player presses OK.
+  virtual void ShowBattleOver(const TBattleOver& /*dialog*/) {}
+  // "Offer of peace": Yes accepts the terms, anything else goes on with the war.
+  virtual Answer OfferOfPeace(const TBattlePols& /*dialog*/) { return Answer::No; }
+  // "Peace offers between 2 human players": the window forwards the money spinners to the
+  // dialog's ChangeMoney; true for OK, false for Cancel.
+  virtual bool PeaceBetweenHumans(THVHBatPols& /*dialog*/) { return false; }
 
   // The main window's left, top, client height and client width, written into mainpos before a
   // game is saved; a frontend without a main window leaves mainpos as it is.

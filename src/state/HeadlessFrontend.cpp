@@ -10,6 +10,24 @@ Answer HeadlessFrontend::Confirm(const std::string& text) {
   return answer;
 }
 
+Answer HeadlessFrontend::OfferOfPeace(const TBattlePols&) {
+  ++peaceOffers;
+  if (answers.empty()) return defaultAnswer;
+  Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+bool HeadlessFrontend::PeaceBetweenHumans(THVHBatPols&) {
+  ++humanPeaceDialogs;
+  Answer answer = defaultAnswer;
+  if (!answers.empty()) {
+    answer = answers.front();
+    answers.pop_front();
+  }
+  return answer == Answer::Yes;
+}
+
 void HeadlessFrontend::ClearRecord() {
   sounds.clear();
   messages.clear();
@@ -17,6 +35,8 @@ void HeadlessFrontend::ClearRecord() {
   titles.clear();
   humanLeaderFalls.clear();
   mainWindowPlacements.clear();
+  battleCaptions.clear();
+  battleHighlights = battlefieldCloses = battleOversShown = peaceOffers = humanPeaceDialogs = 0;
   redraws = battleRedraws = pauses = battlesStarted = refreshes = infoPrints = 0;
 }
 

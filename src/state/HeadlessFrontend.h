@@ -34,6 +34,13 @@ class HeadlessFrontend : public Frontend {
   bool interruptComputerGeneral = false;
   // The window positions loaded games asked for, in order.
   std::vector<std::array<int16_t, 4>> mainWindowPlacements;
+  // The battlefield: captions in order, highlights, closes, end-of-battle and peace dialogs shown.
+  std::vector<std::string> battleCaptions;
+  int battleHighlights = 0;
+  int battlefieldCloses = 0;
+  int battleOversShown = 0;
+  int peaceOffers = 0;
+  int humanPeaceDialogs = 0;
 
   void MakeSound(int number) override { sounds.push_back(number); }
   void RedrawSquare(int, int) override { ++redraws; }
@@ -48,6 +55,13 @@ class HeadlessFrontend : public Frontend {
   void SetTurnTitle(const std::string& caption) override { titles.push_back(caption); }
   void HumanLeaderFalls(int nation) override { humanLeaderFalls.push_back(nation); }
   bool ComputerGeneralInterrupted() override { return interruptComputerGeneral; }
+  void SetBattleCaption(const std::string& caption) override { battleCaptions.push_back(caption); }
+  void HighlightBattleSquares(int, int, int, int) override { ++battleHighlights; }
+  void CloseBattlefield() override { ++battlefieldCloses; }
+  void ShowBattleOver(const TBattleOver&) override { ++battleOversShown; }
+  // Both peace dialogs take the next scripted answer, as Confirm does (Yes = accept, OK).
+  Answer OfferOfPeace(const TBattlePols&) override;
+  bool PeaceBetweenHumans(THVHBatPols&) override;
   void PlaceMainWindow(const int16_t (&mainpos)[4]) override {
     mainWindowPlacements.push_back({mainpos[0], mainpos[1], mainpos[2], mainpos[3]});
   }
