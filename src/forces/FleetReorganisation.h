@@ -6,12 +6,12 @@
 #include <string>
 
 #include "forces/DialogControls.h"
+#include "forces/Recruitment.h"
 #include "maps/UnitMap.h"
 #include "state/GameContext.h"
 
 namespace marevast {
 
-inline constexpr int16_t maxFleetShips = 100;
 // No fleet is made by a split once this many fleets are in use.
 inline constexpr int16_t fleetLimitForSplit = 98;
 
