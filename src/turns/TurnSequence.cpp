@@ -1,0 +1,339 @@
+#include "turns/TurnSequence.h"
+
+#include <algorithm>
+
+#include "combat/Conquest.h"
+#include "computer/ComputerMovement.h"
+#include "computer/ComputerTurn.h"
+#include "policy/Relations.h"
+#include "policy/Taxation.h"
+#include "state/SharedOps.h"
+#include "turns/TurnControl.h"
+#include "turns/WeeklyProcessing.h"
+
+namespace marevast {
+
+namespace {
+
+bool ValidNation(int n) { return n >= 0 && n < nationcount; }
+
+bool HumanOnTurn(const GameState& s) { return ValidNation(s.turn) && s.nations[s.turn].human != 0; }
+
+void PlayUntilHuman(GameContext& ctx, PlayControl& control);
+
+// A routine of the turn sequence at work. Only the outermost event of a game runs the turn loop,
+// and only after its own work (Finish); a NextPlayer asked for inside it marks play as pending.
+class PlayEvent {
+ public:
+  explicit PlayEvent(GameContext& ctx) : ctx_(ctx), control_(AcquireControl(ctx.state())) {
+    outermost_ = control_.events == 0 && control_.processing == 0;
+    ++control_.events;
+  }
+  ~PlayEvent() {
+    --control_.events;
+    ReleaseControl(ctx_.state());
+  }
+  PlayEvent(const PlayEvent&) = delete;
+  PlayEvent& operator=(const PlayEvent&) = delete;
+
+  void RequestPlay() { control_.pending = true; }
+
+  // Runs the turn loop as often as play was asked for. A battle stops it; the battle's end
+  // resumes play (ResumeAfterBattle), so a request still pending then is met there.
+  void Finish() {
+    if (!outermost_) return;
+    while (control_.pending && !ctx_.state().battleon) {
+      control_.pending = false;
+      PlayUntilHuman(ctx_, control_);
+    }
+    control_.pending = false;
+  }
+
+ private:
+  GameContext& ctx_;
+  PlayControl& control_;
+  bool outermost_ = false;
+};
+
+// The turn loop: computer nations play until a human nation's turn, a battle, or no human left.
+// Requests for play made while computer nations are playing are met by this loop itself; only one
+// made during the start of the human turn (the end-of-game tests ending it) runs the loop again.
+void PlayUntilHuman(GameContext& ctx, PlayControl& control) {
+  GameState& s = ctx.state();
+  if (s.battleon) return;  // packing now would renumber the battle's armies
+  PackArmiesAndFleets(s);
+  while (!s.battleon && ValidNation(s.turn) && !s.nations[s.turn].human && GameInProgress(s)) {
+    PackArmiesAndFleets(s);
+    const int16_t before = s.playpos;
+    ComputerTurn(ctx);
+    // A computer turn hands the turn on unless a battle began; one that did neither would stall
+    // the loop for ever, so the turn is passed on here.
+    if (!s.battleon && s.playpos == before) AdvanceTurn(ctx);
+  }
+  control.pending = false;
+  if (!s.battleon && HumanOnTurn(s)) StartHumanTurn(ctx);
+}
+
+// What the new-game dialog leaves behind for New player and New nation.
+void AfterPickLeaders(GameContext& ctx) {
+  if (GameInProgress(ctx.state())) {
+    if (!HumanOnTurn(ctx.state())) EndTurn(ctx);
+  } else {
+    LeaderLeaves(ctx, 0);
+  }
+}
+
+}  // namespace
+
+void NextPlayer(GameContext& ctx) {
+  PlayEvent event(ctx);
+  event.RequestPlay();
+  event.Finish();
+}
+
+void AdvanceTurn(GameContext& ctx) {
+  GameState& s = ctx.state();
+  s.playpos = static_cast<int16_t>(((s.playpos + 1) % nationcount + nationcount) % nationcount);
+  s.turn = s.playorder[s.playpos];
+  if (s.playpos == 0) WeeklyProcessing(ctx);
+}
+
+void StartHumanTurn(GameContext& ctx) {
+  GameState& s = ctx.state();
+  const int t = s.turn;
+  if (!ValidNation(t)) return;
+  s.proposal.nation = -1;
+  const int r = ctx.rng.Random(nationcount);
+  const TNation& me = s.nations[t];
+  const TNation& other = s.nations[r];
+  if (me.relations[r] == relPeace && other.unity > 0 && ctx.rng.Random(3) == 0 && !other.human) {
+    int m = 0;
+    if (TradeCount(s, t) >= 3) {
+      m = 20000;
+      for (int i = 0; i < nationcount; ++i)
+        if (me.relations[i] == relTrade) m = std::min<int>(m, s.nations[i].tribute);
+    }
+    if (m < other.tribute)
+      for (int i = 0; i < nationcount; ++i)
+        if (other.relations[i] == relTrade && s.nations[i].tribute < me.tribute) s.proposal = TProposal{int16_t(r), 1};
+    if (me.InEnemies(r) && !AtWar(s, t)) s.proposal = TProposal{int16_t(r), 2};
+  }
+  StartTurn(ctx);
+  if (s.year == lastyear || me.citytot > maxcities || me.unity < 400 || BeyondDebtLimit(me)) DeposeLeader(ctx, t);
+}
+
+void StartTurn(GameContext& ctx) {
+  GameState& s = ctx.state();
+  Frontend& ui = ctx.ui();
+  const int t = s.turn;
+  if (!ValidNation(t)) return;
+  ui.SetBusyCursor(false);
+  s.nations[t].shownat = static_cast<int16_t>(t);
+  ui.SelectNation(t);
+  ui.ShowNews();
+  ui.OpenAllForms();
+  SetTurnTitle(ctx);
+  ui.SetHints(s.nations[t].hints != 0);
+  s.selarmy = -1;
+  s.selfleet = -1;
+  const std::string offer = OfferMessage(s);
+  if (!offer.empty()) ui.ShowMessage(offer);
+}
+
+bool EndTurn(GameContext& ctx) {
+  PlayEvent event(ctx);
+  const TToEndTurn check(ctx.state());
+  const bool endturnok = !check.Fails() || ctx.ui().EndTurnWarning(check.Shown());
+  if (!endturnok) return false;
+  ctx.ui().SetBusyCursor(true);
+  ctx.ui().CloseAllForms();
+  AdvanceTurn(ctx);
+  NextPlayer(ctx);
+  event.Finish();
+  return true;
+}
+
+void LeaderLeaves(GameContext& ctx, int nation) {
+  PlayEvent event(ctx);
+  GameState& s = ctx.state();
+  if (!ValidNation(nation)) return;
+  const bool turnWasHuman = HumanOnTurn(s);
+  TNation& n = s.nations[nation];
+  n.human = 0;
+  SetText(n.leader, Text(s.leadernames[nation][ctx.rng.Random(leadernamecount)]));
+  if (GameInProgress(s)) {
+    // Reached in the middle of a computer turn, this only marks play as pending: the running
+    // loop goes on with the next nation once that turn (and any battle) is over.
+    if (!turnWasHuman) NextPlayer(ctx);
+  } else {
+    ctx.ui().CloseAllForms();
+    ctx.ui().TurnMenusOff();
+    ctx.ui().SetBusyCursor(false);
+    ctx.ui().SetTurnTitle("Marevast 2");
+  }
+  event.Finish();
+}
+
+void NewPlayer(GameContext& ctx) {
+  PlayEvent event(ctx);
+  ctx.ui().PickLeaders();
+  AfterPickLeaders(ctx);
+  event.Finish();
+}
+
+void NewNation(GameContext& ctx) {
+  PlayEvent event(ctx);
+  if (ctx.ui().Confirm("Are you sure you want to lead a different nation ?") != Answer::Yes) return;
+  LeaderLeaves(ctx, ctx.state().turn);
+  ctx.ui().PickLeaders();
+  AfterPickLeaders(ctx);
+  event.Finish();
+}
+
+void Abdicate(GameContext& ctx) {
+  PlayEvent event(ctx);
+  if (ctx.ui().Confirm("Are you sure you want to abdicate ?") != Answer::Yes) return;
+  LeaderLeaves(ctx, ctx.state().turn);
+  if (GameInProgress(ctx.state())) EndTurn(ctx);
+  event.Finish();
+}
+
+void HumanLeaderFalls(GameContext& ctx) {
+  PlayEvent event(ctx);
+  GameState& s = ctx.state();
+  const int fallen = s.nationfallno;
+  if (!ValidNation(fallen)) return;
+  ctx.ui().HumanLeaderFalls(fallen);
+  LeaderLeaves(ctx, fallen);
+  // A leader who falls in the weekly processing has not begun the turn that is due: the nation
+  // plays it under the computer.
+  const PlayControl* control = FindControl(s);
+  const bool processing = control && control->processing > 0;
+  if (fallen == s.turn && GameInProgress(s) && !processing) EndTurn(ctx);
+  event.Finish();
+}
+
+void ResumeAfterBattle(GameContext& ctx) {
+  PlayEvent event(ctx);
+  if (HumanOnTurn(ctx.state()))
+    ctx.ui().OpenAllForms();
+  else
+    NextPlayer(ctx);
+  event.Finish();
+}
+
+std::string TurnTitle(const GameState& s) {
+  if (!ValidNation(s.turn)) return "Marevast 2";
+  const TNation& n = s.nations[s.turn];
+  return "Marevast 2    " + std::string(Text(n.name)) + "'s turn" + "   (" + std::string(Text(n.leader)) + ")";
+}
+
+void SetTurnTitle(GameContext& ctx) { ctx.ui().SetTurnTitle(TurnTitle(ctx.state())); }
+
+std::string OfferMessage(const GameState& s) {
+  const int r = s.proposal.nation;
+  if (!ValidNation(r) || !ValidNation(s.turn)) return {};
+  const TNation& me = s.nations[s.turn];
+  if (me.relations[r] == s.proposal.kind) return {};
+  return std::string(Text(s.nations[r].name)) + " wants to " + (s.proposal.kind == 1 ? "trade" : "form an alliance") +
+         " with " + std::string(Text(me.name)) + ".";
+}
+
+bool ArmyMoved(const GameState& s, int army) {
+  if (army < 0 || army >= maxarmies) return false;
+  return s.armies[army].moves != ArmyMoveAllowance(s, army);
+}
+
+bool FleetMoved(const GameState& s, int fleet) {
+  if (fleet < 0 || fleet >= maxfleets) return false;
+  return s.fleets[fleet].moves != FleetMoveAllowance(s, fleet);
+}
+
+ArmyNeedsResult ArmyNeeds(const GameState& s, int army) {
+  ArmyNeedsResult needs;
+  if (army < 0 || army >= maxarmies) return needs;
+  const TArmy& a = s.armies[army];
+  needs.ratio = a.supply * 10000 / TotalTroops(s, army);
+  for (const TArmyUnit& u : a.units)
+    if (u.merc > 0 && u.troops > 0) needs.pay += MercenaryPay(s, u);
+  return needs;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The end-of-turn check
+
+TToEndTurn::TToEndTurn(const GameState& s) {
+  const int t = s.turn;
+  if (!ValidNation(t) || !s.nations[t].human) return;  // never fails for a computer nation
+  for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) {
+    const TArmy& army = s.armies[a];
+    if (army.nat == t && army.under != -1 && !ArmyMoved(s, a)) CheckArmy(s, a, ArmySupplyCity(s, a));
+  }
+  for (int f = 0; f < s.fleetstotal && f < maxfleets; ++f) {
+    const TFleet& fleet = s.fleets[f];
+    if (fleet.nat != t || fleet.weekno != -1 || FleetMoved(s, f)) continue;
+    const int16_t city = FleetSupplyCity(s, f);
+    if (fleet.cond < 65) AddLine("A fleet of yours needs repairing.");  // listed, never a reason
+    if (OwnCityNear(s, t, fleet.crds) == -1) {
+      AddLine("One of your fleets is not docked at its own city.");
+      fails_ = true;
+    }
+    if (fleet.supply < fleet.ships / 5 && city >= 0) {
+      AddLine("A fleet of yours needs supplies.");
+      fails_ = true;
+    }
+    if (fleet.army >= 0 && fleet.army < maxarmies && s.armies[fleet.army].nat >= 0) CheckArmy(s, fleet.army, city);
+  }
+}
+
+void TToEndTurn::CheckArmy(const GameState& s, int army, int16_t supplycity) {
+  const ArmyNeedsResult needs = ArmyNeeds(s, army);
+  if (needs.ratio < 20 && supplycity >= 0) {
+    AddLine("An army of yours needs supplies.");
+    fails_ = true;
+  }
+  if (s.armies[army].money < needs.pay) {
+    AddLine("An army of yours cannot afford to pay its mercenary units.");
+    fails_ = true;
+  }
+}
+
+void TToEndTurn::AddLine(const char* text) {
+  lines[count] = text;
+  count = std::min(shownlines, count + 1);
+}
+
+std::vector<std::string> TToEndTurn::Shown() const { return {lines.begin(), lines.begin() + std::min(count, shownlines)}; }
+
+// ---------------------------------------------------------------------------------------------
+// The report of a fallen leader
+
+THumanFalls::THumanFalls(const GameState& s, int nation) {
+  if (!ValidNation(nation)) return;
+  const TNation& n = s.nations[nation];
+  const std::string name(Text(n.name));
+  result1 = "The game is over for " + std::string(Text(n.leader)) + " the leader of " + name + ".";
+  if (n.citytot >= citycount)
+    result2 = "You have conquerred the Mediterranean, a unique achievement.";
+  else if (s.year == lastyear)
+    result2 = "You have reached the end of your allotted 20 years.";
+  else if (n.conqueror < 0 && n.unity > 399)
+    result2 = "Your army have deposed you because they have not been paid.";
+  else if (n.conqueror < 0)
+    result2 = "Your unpopularity has forced the army to overthrow you.";
+  else
+    result2 = "Your nation has been conquerred by " +
+              std::string(ValidNation(n.conqueror) ? Text(s.nations[n.conqueror].name) : "") + ".";
+  changes = (s.year < 269 ? "Your " + std::to_string(startyear - s.year) + " years " : std::string("Your  short time ")) +
+            "in power in " + name + " produced these changes.";
+  nat1 = name + " in 270 BC.";
+  pop1 = "Population" + CommaNumberTrim(n.startpop);
+  cities1 = "Cities   " + std::to_string(n.startcities);
+  money1 = "Treasury " + CommaNumberTrim(n.startmoney) + " talents";
+  nat2 = name + " in " + std::to_string(s.year) + " BC.";
+  pop2 = "Population" + CommaNumber(n.population);
+  cities2 = "Cities   " + std::to_string(n.citytot);
+  money2 = "Treasury " + CommaNumberTrim(n.money) + " talents";
+}
+
+}  // namespace marevast
