@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "state/SavedGame.h"
+#include "state/SharedOps.h"
+#include "support/SmallWorld.h"
+
+namespace marevast {
+namespace {
+
+std::string TempPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("marevast_" + std::to_string(::getpid()) + "_" + name)).string();
+}
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A game in play: cities, armies on land and aboard, fleets, news, a proposal, a calendar.
+void BuildGame(SmallWorld& w) {
+  w.AddCity(0, {45, 45}, 60, true, "Roma");
+  w.AddCity(1, {70, 60}, 120, true, "Carthago");
+  w.AddArmy(0, {46, 46}, {{1, 3000, 6}, {4, 800, 7}});
+  w.AddArmy(1, {71, 61}, {{0, 2000}});
+  int fleet = w.AddFleet(0, {39, 45}, 30);
+  w.AddArmyAboard(0, fleet, {{3, 1200}});
+  w.AddFleet(1, {70, 71}, 12);
+  w.SetRelation(0, 1, relWar);
+  GameState& s = w.s();
+  for (int i = 0; i < 5; ++i) AddNews(s, "News " + std::to_string(i));
+  s.MercBand(3) = TMercBand{{45, 45}, 7, 2, 900, 6};
+  s.proposal = TProposal{1, 2};
+  s.playorder = {3, 1, 0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  s.playpos = 2;
+  s.turn = 0;
+  s.week = 7;
+  s.year = 262;
+  s.season = 2;
+  s.mainpos[0] = 10;
+  s.mainpos[3] = 800;
+  s.nations[0].human = 1;
+  s.nations[0].reserved[3] = 9;
+}
+
+void StartBattle(GameState& s) {
+  s.battleon = true;
+  s.attarmy = 0;
+  s.defarmy = 1;
+  s.batside = 1;
+  s.deployed = true;
+  s.batturn = 4;
+  for (auto& column : s.batmap)
+    for (int16_t& code : column) code = battleemptysquare;
+  s.batunits[0] = TBattleUnit{{2, 3}, 0, 1, 3000, 6, 80, 2, 0, 21, "Legio"};
+  s.batmap[2][3] = 1 * 3 + 2;
+  s.batunits[20] = TBattleUnit{{11, 3}, 0, 0, 2000, 5, 70, 3, 0, -1, "Levy"};
+  s.batmap[11][3] = 20;
+}
+
+TEST(SavedGame, SizeFollowsTheCounts) {
+  SmallWorld w;
+  BuildGame(w);
+  std::vector<uint8_t> bytes = EncodeSavedGame(w.s());
+  EXPECT_EQ(bytes.size(), 120369u + 656u * 3 + 26u * 2 + 61u * 5);
+  EXPECT_EQ(bytes.size(), SavedGameSize(3, 2, 4, false));
+  StartBattle(w.s());
+  EXPECT_EQ(EncodeSavedGame(w.s()).size(), bytes.size() + 2105u);
+  w.s().newslast = -1;
+  w.s().battleon = false;
+  std::vector<uint8_t> noNews = EncodeSavedGame(w.s());
+  w.s().newslast = 0;
+  EXPECT_EQ(EncodeSavedGame(w.s()).size(), noNews.size() + 61u) << "newslast -1 writes no line";
+}
+
+struct RoundTrip {
+  const char* what;
+  void (*prepare)(SmallWorld&);
+};
+
+class SavedGameRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(SavedGameRoundTrip, SaveLoadSaveIsByteIdentical) {
+  SmallWorld w;
+  BuildGame(w);
+  GetParam().prepare(w);
+  std::string path = TempPath(std::string("round_") + GetParam().what + ".sav");
+  w.s().savepath = path;
+  w.s().selarmy = 1;
+  ASSERT_TRUE(SaveGame(w.ctx));
+  EXPECT_EQ(w.s().selarmy, -1);
+  std::vector<uint8_t> first = FileBytes(path);
+  EXPECT_EQ(first, EncodeSavedGame(w.s()));
+
+  SmallWorld other;  // the same scenario tables, a different game in play
+  other.AddArmy(5, {60, 60});
+  other.s().savepath = path;
+  other.s().selfleet = 0;
+  FileResult loaded = LoadGame(other.ctx);
+  ASSERT_TRUE(loaded) << loaded.message;
+  EXPECT_EQ(other.s().selfleet, -1);
+  EXPECT_EQ(other.s().mapdata, w.s().mapdata);
+  EXPECT_EQ(other.s().nations, w.s().nations);
+  EXPECT_EQ(other.s().turn, w.s().turn);
+  EXPECT_EQ(other.s().battleon, w.s().battleon);
+  ASSERT_EQ(other.ui.mainWindowPlacements.size(), 1u);
+  EXPECT_EQ(other.ui.mainWindowPlacements[0][3], 800) << "the main window takes the saved client width";
+
+  std::string again = path + ".again";
+  other.s().savepath = again;
+  ASSERT_TRUE(SaveGame(other.ctx));
+  EXPECT_EQ(FileBytes(again), first);
+  EXPECT_TRUE(other.Sound());
+  std::remove(path.c_str());
+  std::remove(again.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, SavedGameRoundTrip,
+    ::testing::Values(RoundTrip{"plain", [](SmallWorld&) {}},
+                      RoundTrip{"battle", [](SmallWorld& w) { StartBattle(w.s()); }},
+                      RoundTrip{"no_news", [](SmallWorld& w) { w.s().newslast = -1; }},
+                      RoundTrip{"no_armies",
+                                [](SmallWorld& w) {
+                                  for (int a = 0; a < w.s().armiestotal; ++a) RemoveArmy(w.ctx, a);
+                                  PackArmiesAndFleets(w.s());
+                                }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(SavedGame, LoadingWithoutABattleKeepsTheBattleStateInMemory) {
+  SmallWorld w;
+  BuildGame(w);
+  std::string path = TempPath("nobattle.sav");
+  w.s().savepath = path;
+  ASSERT_TRUE(SaveGame(w.ctx));
+  SmallWorld other;
+  StartBattle(other.s());
+  other.s().batturn = 33;
+  other.s().savepath = path;
+  ASSERT_TRUE(LoadGame(other.ctx));
+  EXPECT_FALSE(other.s().battleon);
+  EXPECT_EQ(other.s().batturn, 33);
+  std::remove(path.c_str());
+}
+
+// Writes v as a little-endian int16 at the offset.
+void Put16(std::vector<uint8_t>& b, std::size_t at, int v) {
+  b[at] = static_cast<uint8_t>(v & 0xFF);
+  b[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+}
+
+TEST(SavedGame, EveryRefusalLeavesTheGameUntouched) {
+  SmallWorld w;
+  BuildGame(w);
+  const std::vector<uint8_t> good = EncodeSavedGame(w.s());  // A = 3, F = 2, K = 4
+  const std::size_t countA = 89600 + 11356;
+  const std::size_t firstArmy = countA + 2;
+  const std::size_t countF = firstArmy + 3 * 656;
+  const std::size_t firstFleet = countF + 2;
+  const std::size_t firstNation = firstFleet + 2 * 26;
+  const std::size_t countK = firstNation + 18752 + 600;
+  const std::size_t order = countK + 2 + 5 * 61;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* expected;
+  };
+  auto edited = [&](auto edit) {
+    std::vector<uint8_t> b = good;
+    edit(b);
+    return b;
+  };
+  std::vector<Case> cases = {
+      {"empty", {}, "it ends after 0 bytes"},
+      {"cut in the map", std::vector<uint8_t>(good.begin(), good.begin() + 5000), "it ends after 5000 bytes"},
+      {"one byte short", std::vector<uint8_t>(good.begin(), good.end() - 1), "before the game does"},
+      {"one byte long", edited([](auto& b) { b.push_back(0); }), "and its counts make"},
+      {"too many armies", edited([&](auto& b) { Put16(b, countA, 201); }), "counts 201 armies"},
+      {"negative armies", edited([&](auto& b) { Put16(b, countA, -1); }), "counts -1 armies"},
+      {"too many fleets", edited([&](auto& b) { Put16(b, countF, 101); }), "counts 101 fleets"},
+      {"too many news lines", edited([&](auto& b) { Put16(b, countK, 40); }), "last news line is number 40"},
+      {"news below -1", edited([&](auto& b) { Put16(b, countK, -2); }), "last news line is number -2"},
+      {"a battle flag without its block", edited([](auto& b) { b.back() = 1; }), "and its counts make"},
+      {"a city of nation 16", edited([](auto& b) { Put16(b, 89600 + 18, 16); }), "city 0 has nation 16"},
+      {"an army off the map", edited([&](auto& b) { Put16(b, firstArmy, 320); }), "army 0 stands off the map"},
+      {"a fleet carrying army 3 of 3", edited([&](auto& b) { Put16(b, firstFleet + 22, 3); }), "fleet 0 carries army 3"},
+      {"a citylist entry beyond the cities", edited([&](auto& b) { Put16(b, firstNation + 72, 334); }), "lists city 334"},
+      {"a map code never stored", edited([](auto& b) { Put16(b, 0, 150); }), "unknown code 150"},
+      {"turn beyond the nations", edited([&](auto& b) { Put16(b, order + 36, 16); }), "nation on turn is 16"},
+      {"season 4", edited([&](auto& b) { Put16(b, order + 44, 4); }), "the season is 4"},
+  };
+  std::string path = TempPath("bad.sav");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(path, c.bytes);
+    SmallWorld target;
+    target.AddArmy(2, {50, 50});
+    target.s().savepath = path;
+    target.s().selarmy = 0;
+    GameState before = target.s();
+    FileResult result = LoadGame(target.ctx);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message.find("The file " + path + " is not a saved game of Marevast 2: "), std::string::npos)
+        << result.message;
+    EXPECT_NE(result.message.find(c.expected), std::string::npos) << result.message;
+    ASSERT_EQ(target.ui.messages.size(), 1u);
+    EXPECT_EQ(target.ui.messages[0], result.message);
+    EXPECT_TRUE(target.s() == before);
+    EXPECT_TRUE(target.ui.mainWindowPlacements.empty());
+  }
+  std::remove(path.c_str());
+
+  SmallWorld target;
+  target.s().savepath = path;
+  GameState before = target.s();
+  FileResult missing = LoadGame(target.ctx);
+  EXPECT_EQ(missing.message, "Cannot open file " + path);
+  EXPECT_TRUE(target.s() == before);
+}
+
+TEST(SavedGame, AFailedSaveKeepsTheOldFileWhole) {
+  SmallWorld w;
+  BuildGame(w);
+  std::string dir = TempPath("readonly");
+  std::filesystem::create_directory(dir);
+  std::string path = dir + "/game.sav";
+  w.s().savepath = path;
+  ASSERT_TRUE(SaveGame(w.ctx));
+  std::vector<uint8_t> old = FileBytes(path);
+
+  ::chmod(dir.c_str(), 0555);  // no new file can be made beside the old one
+  bool enforced = ::access(dir.c_str(), W_OK) != 0;  // root ignores the permission
+  w.AddArmy(3, {60, 60});
+  w.s().selarmy = 0;
+  FileResult result = SaveGame(w.ctx);
+  if (enforced) {
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.message, "Cannot create file " + path);
+    EXPECT_EQ(w.ui.messages.back(), result.message);
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(w.s().selarmy, 0) << "an abandoned save changes nothing";
+  }
+  ::chmod(dir.c_str(), 0755);
+
+  // The temporary name beside the target taken by a folder: the save cannot start, as root too.
+  std::filesystem::create_directory(path + ".tmp" + std::to_string(::getpid()));
+  result = SaveGame(w.ctx);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.message, "Cannot create file " + path);
+  EXPECT_EQ(FileBytes(path), old);
+  EXPECT_EQ(w.s().selarmy, 0) << "an abandoned save changes nothing";
+  std::filesystem::remove_all(dir);
+
+  w.s().savepath = "/nonexistent-folder/game.sav";
+  EXPECT_EQ(SaveGame(w.ctx).message, "Cannot create file /nonexistent-folder/game.sav");
+}
+
+}  // namespace
+}  // namespace marevast
