@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/StrategicCombat.h"
+#include "computer/ComputerMovement.h"
+#include "forces/Recruitment.h"
 #include "maps/Geometry.h"
 #include "policy/Relations.h"
 #include "state/SharedOps.h"
@@ -24,9 +26,6 @@ const TUnitType* UnitType(const GameState& s, int utype) {
 }
 
 int Rel(const GameState& s, int a, int b) { return s.nations[a].relations[b]; }
-
-// The fortification a city has now; above 100 the hundreds are work still to be done.
-int CurrentFort(const TCity& c) { return c.fort > 100 ? c.fort % 100 : c.fort; }
 
 // Used recruit slots of the nation raised at city.
 int RecruitsAt(const TNation& n, int city) {
@@ -193,8 +192,53 @@ void ComputerMilitary(GameContext& ctx) {
 }
 
 void ComputerRecruit(GameContext& ctx, int32_t deficit) {
-  (void)ctx;
-  (void)deficit;
+  GameState& s = ctx.state();
+  const int me = s.turn;
+  TNation& nation = s.nations[me];
+
+  // Mobilising needs an army near a trained recruit's city, or a crowd of trained recruits.
+  int trained = 0;
+  bool armynear = false;
+  for (const TRecruit& r : nation.recruits) {
+    if (r.troops <= 0 || r.ready != 24) continue;
+    ++trained;
+    if (!ValidCity(r.city)) continue;
+    for (int a = 0; a < ArmiesInUse(s) && !armynear; ++a)
+      armynear = s.armies[a].nat == me && SquareDistance(s.armies[a].crds, s.cities[r.city].crds) < 6;
+  }
+  const bool mobilise = armynear || trained > 3;
+
+  int32_t total = 0, mobilised = 0;
+  for (int slot = 0; slot < recruitslots;) {
+    const TRecruit& r = nation.recruits[slot];
+    if (r.troops <= 0) {
+      ++slot;
+      continue;
+    }
+    const int16_t value = RecruitValue(s, r);
+    total += value;
+    // A mobilised recruit's slot is taken by the next one, which is examined next.
+    if (r.ready == 24 && mobilise && mobilised < deficit && MobiliseRecruit(ctx, me, slot)) {
+      mobilised += value;
+      continue;
+    }
+    ++slot;
+  }
+
+  const int16_t city = RecruitCity(s);
+  if (!ValidCity(city)) return;
+  int raised = 0;
+  for (int slot = 0; slot < recruitslots && raised < 8; ++slot) {
+    if (nation.recruits[slot].troops > 0) continue;
+    const bool deepdebt = nation.money <= -(nation.population / 500);
+    if (total >= deficit || nation.mobrate >= 100 || (deepdebt && raised >= 3)) break;
+    RandomRecruit(ctx, slot, city);
+    ++raised;
+    const TRecruit& r = nation.recruits[slot];
+    total += RecruitValue(s, r);
+    nation.money -= r.troops / 200 * s.unittypes[r.utype].initcost;
+    nation.mobrate = MobRateAfterRecruit(nation.mobrate, nation.population, r.troops);
+  }
 }
 
 int16_t RecruitCity(const GameState& s) {
@@ -218,7 +262,7 @@ int16_t RecruitCity(const GameState& s) {
     for (int entry = 0; entry < citycount; ++entry) {
       int c = nation.citylist[entry];
       if (c < 0) break;  // this choice reads the list up to its first empty entry
-      if (!ValidCity(c) || CurrentFort(s.cities[c]) < 75 || RecruitsAt(nation, c) >= atcapital) continue;
+      if (!ValidCity(c) || CurrentFortification(s.cities[c].fort) < 75 || RecruitsAt(nation, c) >= atcapital) continue;
       int d = SquareDistance(s.cities[c].crds, enemycapital);
       if (d < bestdistance) {
         best = c;
@@ -243,7 +287,19 @@ void RandomRecruit(GameContext& ctx, int slot, int city) {
   recruit.city = static_cast<int16_t>(city);
 }
 
-void ComputerBuildFleet(GameContext& ctx) { (void)ctx; }
+void ComputerBuildFleet(GameContext& ctx) {
+  GameState& s = ctx.state();
+  const int me = s.turn;
+  const TNation& nation = s.nations[me];
+  if (s.fleetstotal >= 99 || nation.money <= 3000) return;
+  int count = 0;  // a fleet under construction counts 4, so none is ordered while one is built
+  for (int f = 0; f < FleetsInUse(s); ++f)
+    if (s.fleets[f].nat == me) count += s.fleets[f].weekno >= 0 ? 4 : 1;
+  if (count == 0 || (count == 1 && nation.citytot > 50) || (count == 2 && nation.citytot > 100)) {
+    int16_t city = FleetBuildCity(s, me);
+    if (city >= 0) OrderFleet(s, me, city, std::min(100, nation.citytot + 50));
+  }
+}
 
 void MergeSmallUnits(GameContext& ctx) {
   GameState& s = ctx.state();
@@ -319,6 +375,8 @@ void ComputerTurn(GameContext& ctx) {
     SetTurnTitle(ctx);
     ComputerDiplomacy(ctx);
     ComputerMilitary(ctx);
+    ComputerArmyMoves(ctx);
+    ComputerFleetMoves(ctx);
   }
   if (s.battleon) return;
   AdvanceTurn(ctx);

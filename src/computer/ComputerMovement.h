@@ -1,0 +1,136 @@
+// How a computer nation moves its armies and then its fleets at the end of its turn. Each unit
+// scores the enemy cities, armies and fleets against its own strength and goes for the best,
+// or falls back on resupplying, hiring mercenaries, defending the capital or regrouping. It
+// finds its way along the scenario's waypoints (routepoints, routelinks) and water zones
+// (searegions, sealimits); an army that must cross water calls a fleet, walks to the coast,
+// embarks, and is carried and landed by the fleet phase. The stepping, visiting, embarking,
+// landing and fighting are the movement engine's and strategic combat's; this only decides
+// where each unit goes.
+//
+// Everything acts for the nation on turn (`turn`).
+//
+// Decisions of our own, where the rules leave the choice open:
+// - A target whose strength (CityDefence, ArmyStrength, FleetStrength) is 0 is skipped by the
+//   scores: nothing can be measured against it.
+// - ChainStep gives no waypoint for route kind 3 (it has no hub and no chains), nor when no seen
+//   waypoint shares a chain with the point that sees the goal or with the hub.
+// - RayWalk stops at the map edge: the last square of the start's kind is the last one on the
+//   map and there is no first square of the other kind.
+// - RoutePoint, when no waypoint sees the goal, retries from an open square beside the goal;
+//   that retry is made at most routeRetries times in a row, then no waypoint is given, so a
+//   goal boxed in by the other kind of square cannot make the search run on for ever.
+// - A fleet sent to land (a beach, a city, an army) makes for the water square nearest it and
+//   sails there directly when the way is clear; a fleet already next to its target, or on it,
+//   does not sail away from it before acting there.
+// - A battle started while the capital is being defended ends the army phase there, as one
+//   started by any other army move does.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "state/GameContext.h"
+
+namespace marevast {
+
+inline constexpr int routeRetries = 4;
+
+// Waypoints of each route kind (numbers 1..58, number k is routepoints element k - 1): kind 0
+// are the fleets' sea routes, kinds 1..3 the armies' land routes. Kind 3 has no hub.
+struct RouteKindPoints {
+  int first, last, hub;  // hub 0 = none
+};
+inline constexpr RouteKindPoints routekinds[4] = {{1, 25, 9}, {26, 39, 32}, {40, 54, 43}, {55, 58, 0}};
+
+// A square is of the water kind when its code is below 2 or above 299 (a fleet's square counts
+// as water), of the land kind otherwise.
+bool WaterKind(int code);
+
+// The route zone of a square: the last searegions rectangle holding it strictly inside (-1 for
+// none), and side 0 when it lies north-west of some sealimits corner, else 1.
+struct Zone {
+  int region = -1;
+  int side = 1;
+  friend bool operator==(const Zone&, const Zone&) = default;
+};
+Zone RouteZone(const GameState& s, TCoords square);
+bool DifferentZone(const GameState& s, TCoords a, TCoords b);
+// The route kind an army on the square follows: 3 inside a region, else 1 for side 1, 2 for side 0.
+int RouteKind(const GameState& s, TCoords square);
+
+// True when every square of the straight line from a to b after a, b included, is of a's kind.
+// False when a = b or either square is off the map.
+bool StraightPath(const GameState& s, TCoords a, TCoords b);
+
+// Walks the straight line from a through b and on until a square of the other kind is met (for
+// a land start, water in EasternWaters counts as land). xcrd -1 marks a result that is none.
+struct RayWalkResult {
+  TCoords last;   // the last square of a's kind
+  TCoords first;  // the first square of the other kind
+};
+RayWalkResult RayWalk(const GameState& s, TCoords a, TCoords b);
+
+// The square three steps away in the last direction whose three squares are all of a's kind
+// (while fleets move, water counts as well); xcrd -1 when no direction is open.
+TCoords OpenDirection(const GameState& s, TCoords a, bool fleetmode);
+
+// The next waypoint of route kind `kind` from `from` toward `to`; xcrd -1 for none. Fleets route
+// with kind 0, so the open-direction fallbacks of kind 0 look with fleetmode set.
+TCoords RoutePoint(const GameState& s, int kind, TCoords from, TCoords to);
+// Of the seen waypoints (numbers), the one fewest chain positions from waypoint `sees` (the one
+// that sees the goal), else the one fewest positions from the kind's hub; xcrd -1 for none.
+TCoords ChainStep(const GameState& s, int kind, const std::vector<int>& seen, int sees);
+
+// True when the 3 x 3 block around the square holds water of code 0 or 1 and the square is not
+// in EasternWaters.
+bool CoastalSquare(const GameState& s, TCoords square);
+// True when the army's nation owns any fleet record, or the square is in the army's route zone.
+bool Reachable(const GameState& s, int army, TCoords square);
+
+// A chosen target: its number (-1 for none), score and distance. No target scores -10000.
+struct TargetScore {
+  int16_t target = -1;
+  int32_t score = -10000;
+  int distance = 0;
+};
+TargetScore ScoreCityTarget(const GameState& s, int army);
+TargetScore ScoreArmyTarget(const GameState& s, int army);
+// Fleet strengths carry a random part, so this draws from the game's generator.
+TargetScore ScoreFleetTarget(GameContext& ctx, int fleet);
+
+// Where an army or fleet takes on supplies; -1 when the nation has no (coastal) city.
+int16_t ArmySupplyCity(const GameState& s, int army);
+int16_t FleetSupplyCity(const GameState& s, int fleet);
+
+// An army visits the cities within 4 squares for supplies and pay, and takes on, free, the
+// mercenary bands waiting in those that are not enemy cities (only while its nation is at war).
+void ArmyCityVisits(GameContext& ctx, int army);
+// A fleet visits its own cities within 3 squares, and friendly ones with supplies while it has money.
+void FleetCityVisits(GameContext& ctx, int fleet);
+
+// Sends the army to the nearest mercenary band within 19 squares at a city not at war with `turn`.
+void SeekMercenaries(GameContext& ctx, int army);
+// Sends an idle army to the capital, or, when the capital is already covered, to the nearest city.
+void Regroup(GameContext& ctx, int army);
+// Sends own armies (at most threats + 2) against the armies threatening the capital.
+void DefendCapital(GameContext& ctx);
+
+// The army's next waypoint toward target: along the land route within its zone, else by fleet
+// (FleetForArmy, which may replace target with the beach where the army is to be picked up).
+TCoords RouteStep(GameContext& ctx, int army, TCoords& target);
+// Calls the nearest free own fleet: embarks when it is adjacent (no waypoint), else sends the
+// army to the coast toward the fleet (the waypoint and new target) and the fleet to the water
+// beside it (its route).
+TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target);
+
+// Moves the army toward target (or, aboard a fleet, tells the fleet where to land it).
+void MoveComputerArmy(GameContext& ctx, int army, TCoords target);
+// Moves the fleet toward target, then, next to it, enters the water, lands the army aboard,
+// visits the city or attacks the enemy fleet there.
+void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target);
+
+// The army phase (ends early when a battle begins) and the fleet phase of the turn.
+void ComputerArmyMoves(GameContext& ctx);
+void ComputerFleetMoves(GameContext& ctx);
+
+}  // namespace marevast
