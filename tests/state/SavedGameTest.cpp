@@ -254,6 +254,9 @@ TEST(SavedGame, AFailedSaveKeepsTheOldFileWhole) {
   ::chmod(dir.c_str(), 0755);
 
   // The temporary name beside the target taken by a folder: the save cannot start, as root too.
+  old = FileBytes(path);
+  w.AddArmy(4, {62, 60});
+  w.s().selarmy = 0;
   std::filesystem::create_directory(path + ".tmp" + std::to_string(::getpid()));
   result = SaveGame(w.ctx);
   EXPECT_FALSE(result);
