@@ -1,0 +1,71 @@
+// A headless frontend for the turn-sequence tests: it answers the end-of-turn warning from a
+// script, runs a test's stand-in for the leaders dialog, keeps the fallen-leader reports as the
+// dialog would show them, and logs the window calls in order.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state/GameContext.h"
+#include "state/HeadlessFrontend.h"
+#include "turns/TurnSequence.h"
+
+namespace marevast {
+
+class TurnFrontend : public HeadlessFrontend {
+ public:
+  // Answers to "End turn ?" in order (true = "End turn"), then endTurnDefault.
+  std::deque<bool> endTurnAnswers;
+  bool endTurnDefault = true;
+  std::vector<std::vector<std::string>> endTurnWarnings;
+
+  // Runs when the leaders dialog opens; nothing changes when empty.
+  std::function<void()> pickLeaders;
+  // Runs on every caption change (a computer turn sets its caption first).
+  std::function<void(const std::string&)> onTitle;
+
+  // Set by the test: the game whose fallen leaders are reported.
+  const GameState* game = nullptr;
+  std::vector<THumanFalls> reports;
+
+  // Window calls in order: "open", "close", "menus off", "fall N", "battle".
+  std::vector<std::string> log;
+
+  bool EndTurnWarning(const std::vector<std::string>& lines) override {
+    endTurnWarnings.push_back(lines);
+    if (endTurnAnswers.empty()) return endTurnDefault;
+    const bool answer = endTurnAnswers.front();
+    endTurnAnswers.pop_front();
+    return answer;
+  }
+  void PickLeaders() override {
+    log.push_back("pick leaders");
+    if (pickLeaders) pickLeaders();
+  }
+  void SetTurnTitle(const std::string& caption) override {
+    HeadlessFrontend::SetTurnTitle(caption);
+    if (onTitle) onTitle(caption);
+  }
+  void HumanLeaderFalls(int nation) override {
+    HeadlessFrontend::HumanLeaderFalls(nation);
+    log.push_back("fall " + std::to_string(nation));
+    if (game) reports.emplace_back(*game, nation);
+  }
+  void OpenAllForms() override { log.push_back("open"); }
+  void CloseAllForms() override { log.push_back("close"); }
+  void TurnMenusOff() override { log.push_back("menus off"); }
+  void StartBattle() override {
+    HeadlessFrontend::StartBattle();
+    log.push_back("battle");
+  }
+
+  int Count(const std::string& entry) const {
+    int n = 0;
+    for (const std::string& e : log) n += e == entry;
+    return n;
+  }
+};
+
+}  // namespace marevast
