@@ -1,0 +1,110 @@
+#include "forces/Mercenaries.h"
+
+#include <algorithm>
+
+#include "forces/MercenaryMarket.h"
+#include "forces/Recruitment.h"
+#include "state/SharedOps.h"
+
+namespace marevast {
+
+namespace {
+
+bool ValidType(int type) { return type >= 0 && type < unittypecount; }
+
+}  // namespace
+
+TRecruitMercs::TRecruitMercs(GameContext& ctx, const UnitMapSelection& selection) : ctx_(ctx) {
+  const GameState& s = ctx_.state();
+  if (selection.armynum >= 0 && selection.armynum < maxarmies && s.armies[selection.armynum].nat >= 0)
+    armyno = selection.armynum;
+  InitializeForm();
+}
+
+std::string TRecruitMercs::BandLine(int band) const {
+  const GameState& s = ctx_.state();
+  const TMercBand& b = s.MercBand(band);
+  std::string line;
+  if (b.mname >= 0 && b.mname < mercnamecount) line += Text(s.mercnames[b.mname]);
+  line += "  ";
+  if (ValidType(b.utype)) line += Text(s.unittypes[b.utype].shortname);
+  line += "  " + CommaNumberSigned(b.troops) + "  ";
+  if (b.quality >= 0 && b.quality < 10) line += Text(s.qualitynames[b.quality]);
+  return line;
+}
+
+void TRecruitMercs::InitializeForm() {
+  const GameState& s = ctx_.state();
+  unitno = -1;
+  std::fill(std::begin(bandnos), std::end(bandnos), int16_t{-1});
+  lbx_mercs.Clear();
+  if (armyno < 0) return;
+  cityno = BandCityNear(s, armyno);
+  if (cityno < 0) return;
+  const TCity& city = s.cities[cityno];
+  lbl_city = "Units at " + std::string(Text(city.name));
+  const TArmy& army = s.armies[armyno];
+  fltno = army.under == -1 ? FleetAt(s, army.crds) : int16_t{-1};
+  int listed = 0;
+  for (int band = 0; band < mercbandcount; ++band) {
+    const TMercBand& b = s.MercBand(band);
+    if (!BandInUse(b) || !(b.crds == city.crds)) continue;
+    // After the tenth, every further band takes the tenth place.
+    bandnos[std::min(listed, maxlines - 1)] = static_cast<int16_t>(band);
+    ++listed;
+  }
+  for (int16_t band : bandnos)
+    if (band >= 0) lbx_mercs.Add(BandLine(band));
+}
+
+void TRecruitMercs::ChangeUnit(int line) {
+  if (line < 0 || line >= lbx_mercs.Count() || bandnos[line] < 0) return;
+  const GameState& s = ctx_.state();
+  lbx_mercs.SelectOnly(line);
+  unitno = static_cast<int16_t>(line);
+  const TMercBand& b = s.MercBand(bandnos[line]);
+  int32_t runcost = ValidType(b.utype) ? s.unittypes[b.utype].runcost : 0;
+  lbl_cost = std::to_string(b.troops * runcost * b.quality / 1000);
+}
+
+void TRecruitMercs::RecruitMercUnit() {
+  if (unitno < 0 || unitno >= maxlines || bandnos[unitno] < 0 || armyno < 0) return;
+  GameState& s = ctx_.state();
+  int band = bandnos[unitno];
+  TMercBand& b = s.MercBand(band);
+  TArmy& army = s.armies[armyno];
+  int32_t runcost = ValidType(b.utype) ? s.unittypes[b.utype].runcost : 0;
+  int32_t troops = TotalTroops(s, armyno);
+  if (army.money < b.troops * runcost / 1000 * b.quality) {
+    ctx_.ui().ShowMessage("Your army has too little money to pay these mercenaries.");
+    return;
+  }
+  if (troops + b.troops > maxArmyTroops) {
+    ctx_.ui().ShowMessage("An army can not contain more than 100,000 troops.");
+    return;
+  }
+  if (army.under == -1 && fltno >= 0 && (troops + b.troops) / 500 > s.fleets[fltno].ships) {
+    ctx_.ui().ShowMessage("This fleet has too little space for these mercenaries.");
+    return;
+  }
+  int slot = UnitCount(s, armyno);
+  if (slot >= armyunitslots) return;  // the unit map lets only armies with room open the dialog
+  TArmyUnit& unit = army.units[slot];
+  unit.merc = b.mname;
+  SetText(unit.name, b.mname >= 0 && b.mname < mercnamecount ? Text(s.mercnames[b.mname]) : "");
+  unit.utype = b.utype;
+  unit.troops = b.troops;
+  unit.quality = b.quality;
+  SetArmySquare(ctx_, armyno);
+  b.troops = -1;
+  for (int i = unitno; i < maxlines - 1; ++i) bandnos[i] = bandnos[i + 1];
+  bandnos[maxlines - 1] = -1;
+  lbx_mercs.Delete(unitno);
+  unitno = -1;
+  lbl_cost = "0";
+  if (slot == armyunitslots - 1 || lbx_mercs.Count() == 0) OK();
+}
+
+void TRecruitMercs::OK() { closed_ = true; }
+
+}  // namespace marevast
