@@ -15,6 +15,18 @@ namespace marevast {
 // The product of 32-bit factors taken modulo 2^32, as the rules' 32-bit products are.
 int32_t Mul32(int32_t a, int32_t b);
 
+// The Bresenham line from one square toward another, as walks and the general's line checks step
+// along it: err starts at 2 x minor - major; each point moves along the minor axis when err >= 0
+// (err -= 2 x major), then along the major axis (err += 2 x minor). major points reach the end.
+struct LineWalk {
+  LineWalk(TCoords from, TCoords to);
+  void Advance();
+  TCoords p;          // the current line point
+  int sx = 0, sy = 0; // directions of x and y (-1, 0, 1)
+  bool steep = false; // mostly vertical (dy > dx)
+  int major = 0, minor = 0, err = 0;
+};
+
 // Walks the unit toward the square along a Bresenham line, one Step per move; for a computer
 // side it shoots at an enemy on the square while in range and gives an attack order when next
 // to it with at most one move (or no shots) left.
