@@ -3,28 +3,30 @@
 # sounds and help are assembled). Until the game window exists it checks the shipped scenario and
 # runs a short all-computer simulation, whichever of the two tools exists.
 # MAREVAST_GAME_TARGET names the game's executable (marevast2 unless set).
+# MAREVAST_BUILD_DIR chooses another build directory.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages
 cd "$MAREVAST_ROOT"
 JOBS="$(jobs_count)"
+BUILD="$(realpath -m "${MAREVAST_BUILD_DIR:-build}")"
 
-cmake -S . -B build
-cmake --build build -j"$JOBS"
+cmake -S . -B "$BUILD"
+cmake --build "$BUILD" -j"$JOBS"
 
-GAME="$(find_executable build "${MAREVAST_GAME_TARGET:-marevast2}")"
+GAME="$(find_executable "$BUILD" "${MAREVAST_GAME_TARGET:-marevast2}")"
 if [ -n "$GAME" ]; then
-  cd build/game
+  cd "$BUILD/game"
   exec "$GAME" "$@"
 fi
 
 ran=0
-SCENARIO_TOOL="$(find_executable build marevast-scenario)"
+SCENARIO_TOOL="$(find_executable "$BUILD" marevast-scenario)"
 if [ -n "$SCENARIO_TOOL" ]; then
-  "$SCENARIO_TOOL" check "build/game/Marevast 2.DAT"
+  "$SCENARIO_TOOL" check "$BUILD/game/Marevast 2.DAT"
   ran=1
 fi
-SIM="$(find_executable build marevast-sim)"
+SIM="$(find_executable "$BUILD" marevast-sim)"
 if [ -n "$SIM" ]; then
   "$SIM" --games 1 --years 5 --check
   ran=1

@@ -2,21 +2,24 @@
 # Builds everything in build/ and runs every test; then builds the core, tools and tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs the tests there, and a
 # short all-computer simulation with every invariant checked once the simulator exists.
+# MAREVAST_BUILD_DIR and MAREVAST_ASAN_BUILD_DIR choose other build directories.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages
 cd "$MAREVAST_ROOT"
 JOBS="$(jobs_count)"
+ASAN_BUILD="$(realpath -m "${MAREVAST_ASAN_BUILD_DIR:-build-asan}")"
+BUILD="$(realpath -m "${MAREVAST_BUILD_DIR:-build}")"
 
-cmake -S . -B build
-cmake --build build -j"$JOBS"
-ctest --test-dir build --output-on-failure -j"$JOBS"
+cmake -S . -B "$BUILD"
+cmake --build "$BUILD" -j"$JOBS"
+ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS"
 
-cmake -S . -B build-asan -DMAREVAST_SANITIZE=ON -DMAREVAST_CORE_ONLY=ON
-cmake --build build-asan -j"$JOBS"
-ctest --test-dir build-asan --output-on-failure -j"$JOBS"
+cmake -S . -B "$ASAN_BUILD" -DMAREVAST_SANITIZE=ON -DMAREVAST_CORE_ONLY=ON
+cmake --build "$ASAN_BUILD" -j"$JOBS"
+ctest --test-dir "$ASAN_BUILD" --output-on-failure -j"$JOBS"
 
-SIM="$(find_executable build-asan marevast-sim)"
+SIM="$(find_executable "$ASAN_BUILD" marevast-sim)"
 if [ -n "$SIM" ]; then
   echo "Simulating under the sanitizers: $SIM"
   "$SIM" --games 4 --years 5 --check --quiet
