@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "state/Invariants.h"
+#include "state/NewGame.h"
 #include "state/RecordCodec.h"
 #include "state/ScenarioFile.h"
 #include "support/SmallWorld.h"
@@ -141,6 +143,29 @@ TEST(ScenarioFile, WriteFailureSaysCannotCreate) {
   FileResult result = WriteScenario(w.s(), path);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, "Cannot create file " + path);
+}
+
+}  // namespace
+}  // namespace marevast
+
+namespace marevast {
+namespace {
+
+// The scenario the game ships, once the build has made it: it loads, sets up a sound game, and is
+// written back byte for byte.
+TEST(ShippedScenario, LoadsSetsUpASoundGameAndWritesBackIdentically) {
+  const std::string path = MAREVAST_SCENARIO_FILE;
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no shipped scenario built at " << path;
+  HeadlessFrontend ui;
+  GameContext ctx(ui);
+  ctx.state().datapath = path;
+  FileResult result = ReadScenario(ctx);
+  ASSERT_TRUE(result) << result.message;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(EncodeScenario(ctx.state()), file);
+  SetUpNewGameWithSeed(ctx, 2026);
+  EXPECT_EQ(CheckInvariants(ctx.state()), std::vector<std::string>{});
 }
 
 }  // namespace
