@@ -95,6 +95,7 @@ std::vector<uint8_t> EncodeSavedGame(const GameState& s) {
 }
 
 FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const std::string& name) {
+  if (bytes.size() > LargestSavedGame()) return NotASavedGame(name, "it is longer than any saved game");
   auto game = std::make_unique<GameState>(s);
   GameState& g = *game;
   ByteReader r(bytes);

@@ -139,7 +139,10 @@ std::vector<uint8_t> EncodeScenario(const GameState& s) {
 }
 
 FileResult DecodeScenario(std::span<const uint8_t> bytes, GameState& s, const std::string& name) {
-  if (bytes.size() != scenarioFileSize)
+  // The reader stops one byte past the scenario length, so a longer file is only known to be longer.
+  if (bytes.size() > scenarioFileSize)
+    return NotAScenario(name, "it is longer than " + std::to_string(scenarioFileSize) + " bytes");
+  if (bytes.size() < scenarioFileSize)
     return NotAScenario(name, "it is " + std::to_string(bytes.size()) + " bytes long instead of " +
                                   std::to_string(scenarioFileSize));
   auto fresh = std::make_unique<GameState>();

@@ -186,6 +186,7 @@ TEST(SavedGame, EveryRefusalLeavesTheGameUntouched) {
       {"cut in the map", std::vector<uint8_t>(good.begin(), good.begin() + 5000), "it ends after 5000 bytes"},
       {"one byte short", std::vector<uint8_t>(good.begin(), good.end() - 1), "before the game does"},
       {"one byte long", edited([](auto& b) { b.push_back(0); }), "and its counts make"},
+      {"longer than any game", std::vector<uint8_t>(300000, 0), "it is longer than any saved game"},
       {"too many armies", edited([&](auto& b) { Put16(b, countA, 201); }), "counts 201 armies"},
       {"negative armies", edited([&](auto& b) { Put16(b, countA, -1); }), "counts -1 armies"},
       {"too many fleets", edited([&](auto& b) { Put16(b, countF, 101); }), "counts 101 fleets"},

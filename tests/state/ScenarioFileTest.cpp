@@ -112,7 +112,7 @@ TEST(ScenarioFile, RefusesMissingShortLongAndDamagedFilesWithoutTouchingTheGame)
   std::string path = TempPath("bad.dat");
   std::vector<Case> cases = {
       {"short", std::vector<uint8_t>(good.begin(), good.end() - 1), "is not a scenario file of Marevast 2: it is 140705"},
-      {"long", [&] { auto b = good; b.push_back(0); return b; }(), "instead of 140706"},
+      {"long", [&] { auto b = good; b.push_back(0); return b; }(), "it is longer than 140706 bytes"},
       {"a nation beyond the table", damaged, "city 0 has nation 40"},
       {"a map code never stored", badCode, "unknown code 150"},
   };
