@@ -28,7 +28,7 @@ if [ -n "$SCENARIO_TOOL" ]; then
 fi
 SIM="$(find_executable "$BUILD" marevast-sim)"
 if [ -n "$SIM" ]; then
-  "$SIM" --games 1 --years 5 --check
+  (cd "$BUILD/game" && "$SIM" --games 1 --years 5 --check)
   ran=1
 fi
 if [ "$ran" -eq 0 ]; then

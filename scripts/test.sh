@@ -22,6 +22,7 @@ ctest --test-dir "$ASAN_BUILD" --output-on-failure -j"$JOBS"
 SIM="$(find_executable "$ASAN_BUILD" marevast-sim)"
 if [ -n "$SIM" ]; then
   echo "Simulating under the sanitizers: $SIM"
-  "$SIM" --games 4 --years 5 --check --quiet
+  # From the game directory, where the built scenario file is, as the game itself runs.
+  (cd "$ASAN_BUILD/game" && "$SIM" --games 4 --years 5 --check --quiet)
 fi
 echo "All tests passed."
