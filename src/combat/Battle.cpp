@@ -320,6 +320,7 @@ void TBattleMap::RunComputerTurns() {
   GameState& st = s();
   for (;;) {
     bool human = batnat >= 0 && batnat < nationcount && st.nations[batnat].human != 0 && !compgen[st.batside == 1 ? 1 : 0];
+    if (turnlimit > 0 && st.batturn > turnlimit) return;
     if (!human && !batover) ComputerSideTurn();
     if (human || batover) break;
   }

@@ -56,6 +56,9 @@ class TBattleMap {
   // Called after every completed action on the field (a step, a shot, a fight, a placement, a
   // removal), when the battle state is whole again: the consistency checks hook in here.
   std::function<void()> afterAction;
+  // A battle played by the computer on both sides (the balance, tests) stops, still on, once
+  // batturn passes this many side turns; 0 = no limit. In the game a player can always step in.
+  int turnlimit = 0;
 
   // Handlers of the battlefield window.
   void StartBattle();

@@ -15,9 +15,9 @@ namespace marevast {
 struct BalanceCell {
   int battles = 0;
   int wins = 0;            // battles won by the row type
+  int undecided = 0;       // battles still on at the turn limit
   int64_t rowlost = 0;     // per-mille of the row type's troops lost, summed over the battles
   int64_t collost = 0;     // the same for the column type
-  int64_t rowtroops = 0, coltroops = 0;  // troops of each side at the start, summed
 };
 
 struct BalanceTable {
@@ -33,7 +33,8 @@ struct BalanceTable {
 // Fights battles between armies made of the scenario's unit types (its unittypes, matchups,
 // battletypes, battleparams and names; the rest of the world is taken from it as well): battle i
 // pits type (i mod 25) div 5 against type i mod 5, each army of the same number of units with
-// the same troops per unit, the roles of attacker and defender alternating. Deterministic for a seed.
+// the same troops per unit and quality, the roles of attacker and defender alternating every 25
+// battles. A battle still on after 400 side turns counts as undecided. Deterministic for a seed.
 BalanceTable RunBattleBalance(const GameState& scenario, int battles, uint32_t seed);
 
 // The printable table: win rates and mean losses for each pair of types.
