@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "forces/FleetReorganisation.h"
+#include "maps/UnitMap.h"
+#include "state/SharedOps.h"
+#include "support/SmallWorld.h"
+
+namespace marevast {
+namespace {
+
+UnitMapSelection FleetSelected(const GameState& s, int fleet) {
+  UnitMapSelection sel;
+  sel.crds = s.fleets[fleet].crds;
+  sel.fltnum = static_cast<int16_t>(fleet);
+  return sel;
+}
+
+using Ships = TFleetToFleet::ShipSpinner;
+using Supply = TFleetToFleet::SupplySpinner;
+using Money = TFleetToFleet::MoneySpinner;
+
+TEST(FleetToFleet, ShipsSuppliesAndMoneyClippedOnTheCopies) {
+  SmallWorld w;
+  int f1 = w.AddFleet(0, {20, 20}, 10);
+  int f2 = w.AddFleet(0, {21, 20}, 60);
+  w.AddFleetBuilding(0, w.AddCity(0, {40, 40}, 10), 10);  // under construction: never a partner
+  w.s().fleets[f1].supply = 70;
+  w.s().fleets[f2].supply = 200;
+  w.s().fleets[f2].money = 995;
+  w.s().fleets[f1].money = 10;
+  UnitMapSelection sel = FleetSelected(w.s(), f1);
+  TFleetToFleet d(w.ctx, sel);
+  EXPECT_EQ(d.caption, "Fleet to fleet transfer");
+  EXPECT_EQ(d.helpcontext, 17);
+  EXPECT_EQ(d.flt2no, f2);
+  EXPECT_FALSE(d.newfleet);
+  d.ChangeSupply(Supply::ud_supply100, SpinDirection::Up);  // 10 ships hold 80: 10 more
+  EXPECT_EQ(d.fleet1.supply, 80);
+  d.ChangeShips(Ships::ud_ships10, SpinDirection::Up);  // ships first make room
+  d.ChangeSupply(Supply::ud_supply100, SpinDirection::Up);
+  EXPECT_EQ(d.fleet1.supply, 160);
+  for (int i = 0; i < 9; ++i) d.ChangeShips(Ships::ud_ships10, SpinDirection::Up);
+  EXPECT_EQ(d.fleet1.ships, 70);
+  EXPECT_EQ(d.fleet2.ships, 0);
+  d.ChangeShips(Ships::ud_ships1, SpinDirection::Down);
+  EXPECT_EQ(d.lbl_flt1ships, "69");
+  EXPECT_EQ(d.lbl_flt2ships, "1");
+  d.ChangeMoney(Money::ud_money100, SpinDirection::Down);  // fleet 2 can take 5 more
+  EXPECT_EQ(d.fleet2.money, 1000);
+  EXPECT_EQ(d.fleet1.money, 5);
+  EXPECT_EQ(w.s().fleets[f1].ships, 10);
+  d.Cancel();  // nothing written
+  EXPECT_EQ(w.s().fleets[f2].ships, 60);
+  EXPECT_EQ(w.s().fleets[f2].money, 995);
+  EXPECT_TRUE(w.Sound());
+}
+
+TEST(FleetToFleet, MovingEveryShipMergesIntoTheOther) {
+  SmallWorld w;
+  int f1 = w.AddFleet(0, {20, 20}, 30);
+  int f2 = w.AddFleet(0, {21, 20}, 10);
+  int aboard = w.AddArmyAboard(0, f1, {{0, 1000}});
+  w.s().fleets[f1].money = 40;
+  w.s().fleets[f1].supply = 50;
+  w.s().fleets[f2].money = 5;
+  w.s().fleets[f2].supply = 1;
+  UnitMapSelection sel = FleetSelected(w.s(), f1);
+  TFleetToFleet d(w.ctx, sel);
+  for (int i = 0; i < 3; ++i) d.ChangeShips(Ships::ud_ships10, SpinDirection::Down);
+  d.OK();
+  EXPECT_EQ(w.s().fleets[f1].nat, -1);
+  EXPECT_EQ(w.s().armies[aboard].nat, -1);  // the army aboard went down with its fleet
+  EXPECT_EQ(sel.fltnum, f2);
+  EXPECT_EQ(sel.crds, (TCoords{21, 20}));
+  EXPECT_EQ(w.s().fleets[f2].ships, 40);
+  EXPECT_EQ(w.s().fleets[f2].money, 45);
+  EXPECT_EQ(w.s().fleets[f2].supply, 51);
+  EXPECT_EQ(w.s().Square(20, 20), 0);
+  EXPECT_EQ(w.s().Square(21, 20), 316);
+  EXPECT_TRUE(w.Sound());
+}
+
+TEST(FleetToFleet, SplitFleetKeepsItOnlyWhenShipsMoved) {
+  SmallWorld w;
+  int f1 = w.AddFleet(0, {20, 20}, 20);
+  w.AddFleet(0, {19, 20}, 10);  // an adjacent fleet, but the new empty one is chosen
+  w.s().fleets[f1].cond = 80;
+  int16_t fresh = NewFleetNear(w.ctx, f1);
+  ASSERT_GE(fresh, 0);
+  EXPECT_EQ(w.s().fleets[fresh].crds, (TCoords{21, 21}));
+  EXPECT_EQ(w.s().fleets[fresh].cond, 80);
+  EXPECT_EQ(w.s().Square(21, 21), 0);  // no symbol yet
+  w.s().Square(21, 21) = 1;            // a storm over it stays when the split is undone
+  UnitMapSelection sel = FleetSelected(w.s(), f1);
+  {
+    TFleetToFleet d(w.ctx, sel);
+    EXPECT_TRUE(d.newfleet);
+    EXPECT_EQ(d.caption, "Split fleet");
+    EXPECT_EQ(d.helpcontext, 18);
+    EXPECT_EQ(d.flt2no, fresh);
+    d.OK();  // no ship moved: no new fleet
+  }
+  EXPECT_EQ(w.s().fleets[fresh].nat, -1);
+  EXPECT_EQ(w.s().Square(21, 21), 1);
+  EXPECT_EQ(w.s().fleets[f1].ships, 20);
+  EXPECT_TRUE(w.Sound());
+
+  int16_t again = NewFleetNear(w.ctx, f1);
+  TFleetToFleet d(w.ctx, sel);
+  d.ChangeShips(Ships::ud_ships10, SpinDirection::Down);
+  d.ChangeShips(Ships::ud_ships1, SpinDirection::Down);
+  d.OK();
+  EXPECT_EQ(w.s().fleets[again].ships, 11);
+  EXPECT_EQ(w.s().fleets[f1].ships, 9);
+  EXPECT_EQ(w.s().Square(w.s().fleets[again].crds), 300);
+  EXPECT_TRUE(w.Sound());
+  w.s().fleetstotal = 98;
+  EXPECT_EQ(NewFleetNear(w.ctx, f1), -1);
+}
+
+TEST(FleetToFleet, CancelledSplitLeavesNoFleet) {
+  SmallWorld w;
+  int f1 = w.AddFleet(0, {20, 20}, 25);
+  int16_t fresh = NewFleetNear(w.ctx, f1);
+  UnitMapSelection sel = FleetSelected(w.s(), f1);
+  TFleetToFleet d(w.ctx, sel);
+  d.ChangeShips(Ships::ud_ships10, SpinDirection::Down);
+  d.Cancel();
+  EXPECT_EQ(w.s().fleets[fresh].nat, -1);
+  EXPECT_EQ(w.s().fleets[f1].ships, 25);
+  EXPECT_EQ(w.s().Square(w.s().fleets[fresh].crds), 0);
+  EXPECT_TRUE(w.Sound());
+}
+
+}  // namespace
+}  // namespace marevast
