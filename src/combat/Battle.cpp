@@ -224,7 +224,6 @@ void TBattleMap::AutoDeploy() {
     ctx.ui().MakeSound(1);
     SetBattleSquare(r);
     placed[r - first] = true;
-    ActionDone();
   };
 
   // Each block of the formation covers three columns of the side's three rows, nine squares. A
@@ -259,6 +258,7 @@ void TBattleMap::AutoDeploy() {
         done = true;
       }
   }
+  ActionDone();  // the side is whole again only once every unit is back on the field
 }
 
 // ---------------------------------------------------------------------------------------------
