@@ -12,7 +12,8 @@ namespace marevast {
 // Runs once per cycle, when playpos returns to 0; runs QuarterlyProcessing when a season ends.
 void WeeklyProcessing(GameContext& ctx);
 // The quarter's upkeep, growth, tribute, taxes and trade, loyalty and revolts, mobilisation,
-// unity, depositions of computer leaders, and the healing of cooling-off relations.
+// unity, depositions of computer leaders, and the healing of cooling-off relations: every pair of
+// nations with a negative relation heals once a quarter, whatever the nations' numbers.
 void QuarterlyProcessing(GameContext& ctx);
 // Puts a newly built fleet to sea on the water nearest its building city (cond names the city).
 void LaunchFleet(GameContext& ctx, int fleet);
