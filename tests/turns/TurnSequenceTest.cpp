@@ -197,8 +197,7 @@ TEST_F(TurnTest, OnlyALivingComputerNationAtPeaceMakesAnOffer) {
   GameState& s = w.s();
   s.nations[rome].enemies = 0xFFFF;  // every nation might offer an alliance
   s.nations[rome].tribute = 500;
-  w.SetRelation(rome, carthage, relWar);  // at war: offers nothing, and no alliance while at war...
-  w.SetRelation(rome, carthage, -4);      // ... so make it a cooling-off value instead
+  w.SetRelation(rome, carthage, -4);  // cooling off, not at peace: no offer
   s.nations[seleucid].unity = 0;
   s.nations[gaul].human = 1;
   s.nations[ptolemaic].tribute = 50;
