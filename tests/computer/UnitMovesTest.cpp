@@ -1,0 +1,150 @@
+// How computer armies and fleets choose where to go and what they do there, on small worlds:
+// open sea with the land block x 40..79, y 40..69 of plains (step cost 1).
+#include <gtest/gtest.h>
+
+#include "computer/ComputerMovement.h"
+#include "computer/ComputerTurn.h"
+#include "maps/Geometry.h"
+#include "state/SharedOps.h"
+#include "support/SmallWorld.h"
+#include "turns/WeeklyProcessing.h"
+
+namespace marevast {
+namespace {
+
+TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
+
+std::vector<UnitSpec> HeavyInfantry(int troops) {
+  std::vector<UnitSpec> units;
+  for (; troops > 0; troops -= 4000) units.push_back({1, static_cast<int16_t>(std::min(troops, 4000))});
+  return units;
+}
+
+// Gives the army the moves of a fresh cycle, so that an army that does nothing has not moved.
+void FreshMoves(SmallWorld& w, int army) { w.s().armies[army].moves = ArmyMoveAllowance(w.s(), army); }
+
+TEST(ComputerArmyMoves, AnUnsuppliedArmyOfLowMoraleOnlyGoesForAnEnemyWithinEight) {
+  for (int distance : {9, 8}) {
+    SmallWorld w;
+    w.SetRelation(0, 1, relWar);
+    int army = w.AddArmy(0, Sq(50, 50), HeavyInfantry(10000));
+    int enemy = w.AddArmy(1, Sq(50 + distance, 50), HeavyInfantry(2000));
+    w.s().armies[army].supply = 0;
+    w.s().armies[army].morale = 59;
+    FreshMoves(w, army);
+    ComputerArmyMoves(w.ctx);
+    if (distance == 9) {
+      EXPECT_EQ(w.s().armies[army].crds, Sq(50, 50));
+      EXPECT_EQ(w.s().armies[enemy].nat, 1);
+    } else {
+      EXPECT_EQ(w.s().armies[enemy].nat, -1) << "the enemy army is destroyed";
+    }
+    EXPECT_TRUE(w.Sound());
+  }
+}
+
+TEST(DefendCapital, AtMostThreatsPlusTwoArmiesTurnBackAndBusyOnesKeepTheirCourse) {
+  SmallWorld w;
+  GameState& s = w.s();
+  w.AddCity(0, Sq(50, 50), 10, true);
+  w.SetRelation(0, 1, relWar);
+  w.AddArmy(1, Sq(60, 55), HeavyInfantry(4000));    // the one threat, 10 squares out
+  w.AddArmy(1, Sq(77, 45), HeavyInfantry(2000));    // prey two squares from army 0, far from the capital
+  std::vector<int> own;
+  for (int y = 45; y <= 65; y += 5) {
+    int a = w.AddArmy(0, Sq(75, y), HeavyInfantry(10000));
+    s.armies[a].moves = 5;
+    own.push_back(a);
+  }
+  DefendCapital(w.ctx);
+  EXPECT_EQ(s.armies[own[0]].crds, Sq(75, 45)) << "keeps to its own business";
+  for (int i = 1; i <= 3; ++i) EXPECT_LT(s.armies[own[i]].crds.xcrd, 75) << "army " << i << " turns back";
+  EXPECT_EQ(s.armies[own[4]].crds, Sq(75, 65)) << "one threat sends three armies, no more";
+  EXPECT_TRUE(w.Sound());
+}
+
+TEST(Regroup, HomeToTheCapitalOrWhenItIsCoveredToTheNearestCity) {
+  SmallWorld w;
+  GameState& s = w.s();
+  w.AddCity(0, Sq(50, 50), 10, true);
+  int city = w.AddCity(2, Sq(70, 58));
+  int army = w.AddArmy(0, Sq(70, 50), HeavyInfantry(4000));
+  s.armies[army].moves = 3;
+  Regroup(w.ctx, army);
+  EXPECT_EQ(s.armies[army].crds, Sq(67, 50));
+  w.AddArmy(0, Sq(52, 52));
+  s.armies[army].moves = 3;
+  Regroup(w.ctx, army);
+  EXPECT_EQ(SquareDistance(s.armies[army].crds, s.cities[city].crds), 5) << "three steps toward the city";
+  EXPECT_TRUE(w.Sound());
+}
+
+TEST(ComputerFleetMoves, ARouteSetByAnArmyComesFirst) {
+  SmallWorld w;
+  GameState& s = w.s();
+  w.SetRelation(0, 1, relWar);
+  int fleet = w.AddFleet(0, Sq(20, 20), 50);
+  int enemy = w.AddFleet(1, Sq(21, 22), 5);
+  s.fleets[fleet].route = Sq(30, 20);
+  ComputerFleetMoves(w.ctx);
+  EXPECT_EQ(s.fleets[fleet].crds, Sq(30, 20));
+  EXPECT_EQ(s.fleets[enemy].nat, 1);
+  EXPECT_TRUE(w.Sound());
+}
+
+TEST(ComputerFleetMoves, LandsTheArmyAboardAtTheBeachAndAttacksWeakerEnemies) {
+  SmallWorld w;
+  GameState& s = w.s();
+  int fleet = w.AddFleet(0, Sq(36, 50), 20);
+  int army = w.AddArmyAboard(0, fleet, {{1, 4000}});
+  s.fleets[fleet].route = Sq(40, 50);
+  ComputerFleetMoves(w.ctx);
+  EXPECT_EQ(s.fleets[fleet].army, -1);
+  EXPECT_EQ(s.armies[army].crds, Sq(40, 50));
+  EXPECT_EQ(s.armies[army].under, 2);
+
+  w.SetRelation(0, 1, relWar);
+  int hunter = w.AddFleet(0, Sq(20, 30), 50);
+  int prey = w.AddFleet(1, Sq(24, 30), 5);
+  ComputerFleetMoves(w.ctx);
+  EXPECT_EQ(s.fleets[prey].nat, -1) << "sunk";
+  EXPECT_EQ(s.fleets[hunter].nat, 0);
+  EXPECT_TRUE(w.Sound());
+}
+
+// Two land blocks in separate water zones: an army in the west must be carried to the enemy
+// capital in the east by its nation's fleet, walking to the coast, embarking, sailing and landing.
+TEST(ComputerTurn, AnArmyIsCarriedAcrossTheSeaToItsTarget) {
+  SmallWorld w(7);
+  GameState& s = w.s();
+  w.Paint(100, 40, 139, 69, 2);
+  const int16_t west[4] = {30, 90, 30, 80}, east[4] = {90, 150, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);
+  std::copy(east, east + 4, s.searegions[1]);
+  w.AddCity(0, Sq(45, 45), 10, true);
+  int target = w.AddCity(1, Sq(120, 55), 10, true);
+  w.SetRelation(0, 1, relWar);
+  int army = w.AddArmy(0, Sq(60, 55), HeavyInfantry(40000));
+  w.AddFleet(0, Sq(85, 55), 80);
+
+  bool landed = false, assaulted = false;
+  for (int turn = 0; turn < 16 * 20 && !assaulted; ++turn) {
+    PackArmiesAndFleets(s);
+    ComputerTurn(w.ctx);
+    ASSERT_TRUE(w.Sound()) << "after turn " << turn;
+    for (int a = 0; a < s.armiestotal; ++a)
+      if (s.armies[a].nat == 0 && s.armies[a].under != -1 && s.armies[a].crds.xcrd >= 100) landed = true;
+    for (int line = 0; line <= s.newslast; ++line) {
+      std::string_view text = Text(s.news[line]);
+      assaulted = assaulted || text.find("falls to Rome") != std::string_view::npos ||
+                  text.find("Rome fails to capture") != std::string_view::npos;
+    }
+  }
+  (void)army;
+  EXPECT_TRUE(landed);
+  EXPECT_TRUE(assaulted);
+  EXPECT_EQ(s.cities[target].nat, 0);
+}
+
+}  // namespace
+}  // namespace marevast
