@@ -1,0 +1,367 @@
+#include "SimGame.h"
+
+#include <chrono>
+#include <cstring>
+#include <string_view>
+
+#include "computer/ComputerMovement.h"
+#include "computer/ComputerTurn.h"
+#include "policy/Relations.h"
+#include "state/GameContext.h"
+#include "state/Invariants.h"
+#include "state/NewGame.h"
+#include "state/SavedGame.h"
+#include "state/ScenarioFile.h"
+#include "state/SharedOps.h"
+#include "turns/TurnSequence.h"
+
+namespace marevast::sim {
+
+void Summary::Add(const Summary& o) {
+  citiescaptured += o.citiescaptured;
+  assaultsfailed += o.assaultsfailed;
+  defections += o.defections;
+  nationsfallen += o.nationsfallen;
+  nationsrevived += o.nationsrevived;
+  warsdeclared += o.warsdeclared;
+  alliances += o.alliances;
+  peaces += o.peaces;
+  battles += o.battles;
+  fleetssunk += o.fleetssunk;
+  fleetslost += o.fleetslost;
+  fleetsbuilt += o.fleetsbuilt;
+  depositions += o.depositions;
+  mercshired += o.mercshired;
+  embarkations += o.embarkations;
+  landings += o.landings;
+  newsoverflows += o.newsoverflows;
+  armyturnsatwar += o.armyturnsatwar;
+  idleturnsatwar += o.idleturnsatwar;
+  stuckseasons += o.stuckseasons;
+  for (int n = 0; n < nationcount; ++n) assaults[n] += o.assaults[n];
+  if (o.firstfall != 0 && (firstfall == 0 || o.firstfall > firstfall)) firstfall = o.firstfall;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The simulator shows nothing and never waits.
+class SilentFrontend : public Frontend {};
+
+constexpr int turnsPerSeason = 6;
+
+// What a turn is compared against afterwards.
+struct TurnStart {
+  char news[newslines][newswidth + 1];
+  int16_t newslast = -1;
+  struct Army {
+    int16_t nat, under;
+    TCoords crds;
+    int32_t troops;
+    bool atwarreach;  // its nation is at war and can reach an enemy city
+  };
+  std::array<Army, maxarmies> armies{};
+  int armiestotal = 0;
+  std::array<int16_t, mercbandcount> bandtroops{};
+  std::array<int16_t, nationcount> unity{};
+  int nation = 0;
+};
+
+bool EnemyCityReachable(const GameState& s, int army) {
+  const int nation = s.armies[army].nat;
+  for (int c = 0; c < citycount; ++c) {
+    const TCity& city = s.cities[c];
+    if (city.nat >= 0 && city.nat < nationcount && s.nations[nation].relations[city.nat] == relWar &&
+        Reachable(s, army, city.crds))
+      return true;
+  }
+  return false;
+}
+
+void TakeTurnStart(const GameState& s, TurnStart& t) {
+  std::memcpy(t.news, s.news, sizeof(t.news));
+  t.newslast = s.newslast;
+  t.nation = s.turn;
+  t.armiestotal = s.armiestotal;
+  const bool atwar = AtWar(s, s.turn);
+  for (int a = 0; a < s.armiestotal; ++a) {
+    const TArmy& army = s.armies[a];
+    bool mine = army.nat == s.turn;
+    t.armies[a] = {army.nat, army.under, army.crds, mine ? TotalTroops(s, a) : 0,
+                   mine && atwar && army.under != -1 && EnemyCityReachable(s, a)};
+  }
+  for (int b = 0; b < mercbandcount; ++b) t.bandtroops[b] = s.MercBand(b).troops;
+  for (int n = 0; n < nationcount; ++n) t.unity[n] = s.nations[n].unity;
+}
+
+// The news lines the turn added: the old lines still in the list are found as the longest
+// tail of the old list that begins the new one.
+std::vector<std::string_view> AddedNews(const TurnStart& before, const GameState& after, bool& overflow) {
+  const int oldcount = before.newslast + 1, newcount = after.newslast + 1;
+  int kept = 0;
+  for (int dropped = 0; dropped <= oldcount; ++dropped) {
+    int tail = oldcount - dropped;
+    if (tail > newcount) continue;
+    bool match = true;
+    for (int j = 0; j < tail && match; ++j) match = std::strcmp(before.news[dropped + j], after.news[j]) == 0;
+    if (match) {
+      kept = tail;
+      break;
+    }
+  }
+  overflow = kept == 0 && oldcount > 0 && newcount == newslines;
+  std::vector<std::string_view> lines;
+  for (int j = kept; j < newcount; ++j) lines.push_back(Text(after.news[j]));
+  return lines;
+}
+
+class GameRun {
+ public:
+  GameRun(const GameOptions& options, uint32_t seed) : options_(options), ctx_(ui_) { result_.seed = seed; }
+
+  GameResult Play(std::atomic<int64_t>* progress);
+
+ private:
+  bool SetUp();
+  void PlayTurn(double& millis);
+  void CountTurn(const TurnStart& before);
+  void CountNews(std::string_view line);
+  void PackIds();
+  void RecordYear();
+  int NationNamed(std::string_view name) const;
+
+  const GameOptions& options_;
+  SilentFrontend ui_;
+  GameContext ctx_;
+  GameResult result_;
+  TurnStart start_;
+  // Army identities across the packing of the army table, and their idle turns in a row.
+  std::array<int, maxarmies> ids_{};
+  std::vector<int> idlerun_;
+};
+
+bool GameRun::SetUp() {
+  GameState& s = ctx_.state();
+  FileResult read = ReadScenario(s, options_.scenario);
+  if (!read) {
+    result_.failure = read.message;
+    return false;
+  }
+  if (options_.load.empty()) {
+    SetUpNewGameWithSeed(ctx_, result_.seed);
+  } else {
+    s.savepath = options_.load;
+    FileResult loaded = LoadGame(ctx_);
+    if (!loaded) {
+      result_.failure = loaded.message;
+      return false;
+    }
+    ctx_.rng.Seed(result_.seed);
+  }
+  for (TNation& n : s.nations) n.human = 0;
+  for (int n = 0; n < nationcount; ++n) result_.names[n] = std::string(Text(s.nations[n].name));
+  for (int a = 0; a < maxarmies; ++a) ids_[a] = a;
+  idlerun_.assign(maxarmies, 0);
+  return true;
+}
+
+int GameRun::NationNamed(std::string_view name) const {
+  for (int n = 0; n < nationcount; ++n)
+    if (result_.names[n] == name) return n;
+  return -1;
+}
+
+void GameRun::CountNews(std::string_view line) {
+  Summary& m = result_.summary;
+  auto has = [&](std::string_view part) { return line.find(part) != std::string_view::npos; };
+  if (auto at = line.find(" falls to "); at != std::string_view::npos) {
+    ++m.citiescaptured;
+    std::string_view winner = line.substr(at + 10);
+    if (!winner.empty() && winner.back() == '.') winner.remove_suffix(1);
+    if (int n = NationNamed(winner); n >= 0) ++m.assaults[n];
+  } else if (auto at2 = line.find(" fails to capture "); at2 != std::string_view::npos) {
+    ++m.assaultsfailed;
+    if (int n = NationNamed(line.substr(0, at2)); n >= 0) ++m.assaults[n];
+  } else if (has(" defects from ")) {
+    ++m.defections;
+  } else if (has(" declares war on ") || has(" DECLARES WAR ON ")) {
+    ++m.warsdeclared;
+  } else if (has(" forms an alliance with ")) {
+    ++m.alliances;
+  } else if (has(" have agreed to end their war.") || has(" sues ")) {
+    ++m.peaces;
+  } else if (has(" destroys army of ")) {
+    ++m.battles;
+  } else if (has(" sinks fleet of ")) {
+    ++m.fleetssunk;
+  } else if (has(" is lost at sea.")) {
+    ++m.fleetslost;
+  } else if (has(" finishes a new fleet at ")) {
+    ++m.fleetsbuilt;
+  } else if (has(" depose their leader ")) {
+    ++m.depositions;
+  }
+}
+
+// The same moves PackArmiesAndFleets makes, applied to the identities.
+void GameRun::PackIds() {
+  const GameState& s = ctx_.state();
+  int total = s.armiestotal;
+  for (int a = total - 1; a >= 0; --a) {
+    if (s.armies[a].nat >= 0) continue;
+    ids_[a] = ids_[total - 1];
+    --total;
+  }
+}
+
+void GameRun::CountTurn(const TurnStart& before) {
+  const GameState& s = ctx_.state();
+  Summary& m = result_.summary;
+
+  bool overflow = false;
+  for (std::string_view line : AddedNews(before, s, overflow)) CountNews(line);
+  if (overflow) ++m.newsoverflows;
+
+  for (int n = 0; n < nationcount; ++n) {
+    if (before.unity[n] > 0 && s.nations[n].unity <= 0) {
+      ++m.nationsfallen;
+      if (m.firstfall == 0) m.firstfall = s.year;
+    }
+    if (before.unity[n] <= 0 && s.nations[n].unity > 0) ++m.nationsrevived;
+  }
+  for (int b = 0; b < mercbandcount; ++b)
+    if (before.bandtroops[b] > 0 && s.MercBand(b).troops == -1) ++m.mercshired;
+
+  for (int a = 0; a < before.armiestotal; ++a) {
+    const TurnStart::Army& was = before.armies[a];
+    const TArmy& army = s.armies[a];
+    if (was.nat < 0 || army.nat != was.nat) continue;
+    if (was.under >= 0 && army.under == -1) ++m.embarkations;
+    if (was.under == -1 && army.under >= 0) ++m.landings;
+    if (was.nat != before.nation) continue;
+    int& run = idlerun_[ids_[a]];
+    if (!was.atwarreach) {
+      run = 0;
+      continue;
+    }
+    ++m.armyturnsatwar;
+    const bool acted = !(army.crds == was.crds) || army.under == -1 || TotalTroops(s, a) < was.troops;
+    if (acted) {
+      run = 0;
+      continue;
+    }
+    ++m.idleturnsatwar;
+    if (++run % turnsPerSeason == 0) ++m.stuckseasons;
+  }
+  // Armies formed during the turn take new identities.
+  for (int a = before.armiestotal; a < s.armiestotal; ++a) {
+    ids_[a] = static_cast<int>(idlerun_.size());
+    idlerun_.push_back(0);
+  }
+}
+
+void GameRun::PlayTurn(double& millis) {
+  GameState& s = ctx_.state();
+  PackIds();
+  auto t0 = Clock::now();
+  PackArmiesAndFleets(s);
+  auto t1 = Clock::now();
+  TakeTurnStart(s, start_);
+  auto t2 = Clock::now();
+  if (options_.idle) {
+    AdvanceTurn(ctx_);
+  } else {
+    ComputerTurn(ctx_);
+  }
+  auto t3 = Clock::now();
+  millis += std::chrono::duration<double, std::milli>((t1 - t0) + (t3 - t2)).count();
+  CountTurn(start_);
+}
+
+void GameRun::RecordYear() {
+  const GameState& s = ctx_.state();
+  YearRow row;
+  row.year = s.year;
+  for (int n = 0; n < nationcount; ++n) {
+    NationFigures& f = row.nations[n];
+    const TNation& nation = s.nations[n];
+    f.cities = nation.citytot;
+    f.population = nation.population;
+    f.money = nation.money;
+    f.unity = nation.unity;
+  }
+  for (int a = 0; a < s.armiestotal; ++a) {
+    int n = s.armies[a].nat;
+    if (n < 0 || n >= nationcount) continue;
+    ++row.nations[n].armies;
+    row.nations[n].troops += TotalTroops(s, a);
+  }
+  for (int f = 0; f < s.fleetstotal; ++f) {
+    int n = s.fleets[f].nat;
+    if (n >= 0 && n < nationcount && s.fleets[f].weekno == -1) ++row.nations[n].fleets;
+  }
+  result_.years.push_back(row);
+}
+
+GameResult GameRun::Play(std::atomic<int64_t>* progress) {
+  if (!SetUp()) {
+    result_.ok = false;
+    return result_;
+  }
+  GameState& s = ctx_.state();
+  RecordYear();
+  auto describe = [&](const std::string& nation) {
+    return "seed " + std::to_string(result_.seed) + ", " + std::to_string(s.year) + " BC season " +
+           std::to_string(s.season) + " week " + std::to_string(s.week) + ", after the turn of " + nation;
+  };
+  for (int cycle = 0; cycle < options_.cycles && result_.ok; ++cycle) {
+    double millis = 0;
+    do {
+      const int nation = s.turn;
+      PlayTurn(millis);
+      if (s.battleon) {
+        result_.ok = false;
+        result_.failure = describe(result_.names[nation]) + ": a tactical battle began in an all-computer game";
+      } else if (options_.check) {
+        std::vector<std::string> broken = CheckInvariants(s);
+        if (!broken.empty()) {
+          result_.ok = false;
+          result_.failure = describe(result_.names[nation]) + ": invariant broken:";
+          for (std::size_t i = 0; i < broken.size() && i < 10; ++i) result_.failure += "\n    " + broken[i];
+          if (broken.size() > 10) result_.failure += "\n    (" + std::to_string(broken.size() - 10) + " more)";
+        }
+      }
+    } while (result_.ok && s.playpos != 0);
+    result_.cyclemillis.push_back(millis);
+    result_.millis += millis;
+    ++result_.cycles;
+    if (progress) ++*progress;
+    if (s.week == 1 && s.season == 0) RecordYear();
+    bool conquered = false;
+    for (const TNation& n : s.nations) conquered = conquered || n.citytot > maxcities;
+    if (conquered) break;
+  }
+  if (result_.years.back().year != s.year || !(s.week == 1 && s.season == 0)) RecordYear();
+  result_.finalyear = s.year;
+  result_.finalseason = s.season;
+  result_.finalweek = s.week;
+  if (!options_.save.empty()) {
+    s.savepath = options_.save;
+    FileResult saved = SaveGame(ctx_);
+    if (!saved && result_.ok) {
+      result_.ok = false;
+      result_.failure = saved.message;
+    }
+  }
+  return result_;
+}
+
+}  // namespace
+
+GameResult PlayGame(const GameOptions& options, uint32_t seed, std::atomic<int64_t>* progress) {
+  GameRun run(options, seed);
+  return run.Play(progress);
+}
+
+}  // namespace marevast::sim

@@ -1,0 +1,89 @@
+// One all-computer game of the simulator: set up (a new game on the scenario, or a saved game),
+// played nation after nation in playorder with the weekly and quarterly processing, measured
+// and, on request, checked after every turn.
+//
+// What is counted, and how:
+// - From the news lines each turn adds (the list keeps 40 lines; a turn that adds more loses the
+//   oldest of them from the counts, and such turns are counted in `newsoverflows`): cities
+//   captured (" falls to "), failed assaults (" fails to capture "), defections and revolts
+//   (" defects from "), wars declared (" declares war on ", those drawn in by alliances
+//   included), alliances (" forms an alliance with "), peace (" have agreed to end their war."
+//   and " sues "), army battles (" destroys army of "), fleets sunk (" sinks fleet of "), fleets
+//   lost at sea, fleets built, leaders deposed.
+// - From the tables: nations fallen (unity from above 0 to 0) and revived (0 to above 0),
+//   mercenary bands hired (a band with men emptied during a turn), embarkations and landings
+//   (an army's under turning -1 and back), and the idle armies below.
+// - Idle at war: after each of its turns, an army of the nation that played, on land since the
+//   turn began, whose nation is at war and can reach (Reachable) an enemy city, is idle when it
+//   neither changed square, nor embarked, nor lost men (every assault and battle costs men). Six
+//   idle turns in a row -- a whole season -- count one stuck season for that army.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/Tables.h"
+
+namespace marevast::sim {
+
+struct GameOptions {
+  std::string scenario;   // the scenario file
+  std::string load;       // a saved game to start from; empty for a new game
+  int cycles = 20 * 24;   // cycles to play (24 a year)
+  bool check = false;     // CheckInvariants after every turn; the first violation ends the game
+  bool idle = false;      // no nation acts; only the weekly and quarterly processing run
+  std::string save;       // where to save the final position; empty for nowhere
+};
+
+struct NationFigures {
+  int16_t cities = 0;
+  int32_t population = 0;
+  int32_t money = 0;
+  int16_t unity = 0;
+  int armies = 0;
+  int32_t troops = 0;
+  int fleets = 0;
+};
+
+// The world at the start of a year (the first row: the start of the game).
+struct YearRow {
+  int year = 0;
+  std::array<NationFigures, nationcount> nations{};
+};
+
+struct Summary {
+  int64_t citiescaptured = 0, assaultsfailed = 0, defections = 0;
+  int64_t nationsfallen = 0, nationsrevived = 0;
+  int64_t warsdeclared = 0, alliances = 0, peaces = 0;
+  int64_t battles = 0, fleetssunk = 0, fleetslost = 0, fleetsbuilt = 0, depositions = 0;
+  int64_t mercshired = 0, embarkations = 0, landings = 0;
+  int64_t newsoverflows = 0;
+  int64_t armyturnsatwar = 0;  // army turns at war with an enemy city reachable
+  int64_t idleturnsatwar = 0;  // of those, the idle ones
+  int64_t stuckseasons = 0;    // whole seasons an army stood idle at war
+  std::array<int64_t, nationcount> assaults{};  // assaults made by each nation, won or lost
+  int firstfall = 0;           // the year (BC) the first nation fell; 0 when none did
+
+  void Add(const Summary& other);
+};
+
+struct GameResult {
+  uint32_t seed = 0;
+  bool ok = true;
+  std::string failure;         // what stopped the game early (an invariant broken, a bad file)
+  int cycles = 0;              // cycles played
+  std::vector<YearRow> years;
+  Summary summary;
+  std::vector<double> cyclemillis;  // time of each cycle's play (checks and counting excluded)
+  double millis = 0;                // time of the whole game's play
+  std::array<std::string, nationcount> names{};
+  int16_t finalyear = 0, finalseason = 0, finalweek = 0;
+};
+
+// Plays one game with the seed; counts finished cycles into progress (when given).
+GameResult PlayGame(const GameOptions& options, uint32_t seed, std::atomic<int64_t>* progress = nullptr);
+
+}  // namespace marevast::sim
