@@ -28,6 +28,14 @@ bool HeadlessFrontend::PeaceBetweenHumans(THVHBatPols&) {
   return answer == Answer::Yes;
 }
 
+bool HeadlessFrontend::EndTurnWarning(const std::vector<std::string>& lines) {
+  endTurnWarnings.push_back(lines);
+  if (endTurnAnswers.empty()) return endTurnDefault;
+  const bool answer = endTurnAnswers.front();
+  endTurnAnswers.pop_front();
+  return answer;
+}
+
 void HeadlessFrontend::ClearRecord() {
   sounds.clear();
   messages.clear();
@@ -35,6 +43,10 @@ void HeadlessFrontend::ClearRecord() {
   titles.clear();
   humanLeaderFalls.clear();
   mainWindowPlacements.clear();
+  selectedNations.clear();
+  hintSettings.clear();
+  endTurnWarnings.clear();
+  leaderDialogs = 0;
   battleCaptions.clear();
   battleHighlights = battlefieldCloses = battleOversShown = peaceOffers = humanPeaceDialogs = 0;
   redraws = battleRedraws = pauses = battlesStarted = refreshes = infoPrints = 0;

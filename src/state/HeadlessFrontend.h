@@ -41,6 +41,14 @@ class HeadlessFrontend : public Frontend {
   int battleOversShown = 0;
   int peaceOffers = 0;
   int humanPeaceDialogs = 0;
+  // The turn sequence: nations selected for display, hint settings, the end-turn warnings shown
+  // (answered from endTurnAnswers, true = "End turn", then endTurnDefault), leaders dialogs run.
+  std::vector<int> selectedNations;
+  std::vector<bool> hintSettings;
+  std::deque<bool> endTurnAnswers;
+  bool endTurnDefault = true;
+  std::vector<std::vector<std::string>> endTurnWarnings;
+  int leaderDialogs = 0;
 
   void MakeSound(int number) override { sounds.push_back(number); }
   void RedrawSquare(int, int) override { ++redraws; }
@@ -62,6 +70,10 @@ class HeadlessFrontend : public Frontend {
   // Both peace dialogs take the next scripted answer, as Confirm does (Yes = accept, OK).
   Answer OfferOfPeace(const TBattlePols&) override;
   bool PeaceBetweenHumans(THVHBatPols&) override;
+  void SelectNation(int nation) override { selectedNations.push_back(nation); }
+  void SetHints(bool shown) override { hintSettings.push_back(shown); }
+  bool EndTurnWarning(const std::vector<std::string>& lines) override;
+  void PickLeaders() override { ++leaderDialogs; }
   void PlaceMainWindow(const int16_t (&mainpos)[4]) override {
     mainWindowPlacements.push_back({mainpos[0], mainpos[1], mainpos[2], mainpos[3]});
   }

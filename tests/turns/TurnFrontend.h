@@ -1,10 +1,8 @@
-// A headless frontend for the turn-sequence tests: it answers the end-of-turn warning from a
-// script, runs a test's stand-in for the leaders dialog, keeps the fallen-leader reports as the
-// dialog would show them, starts battles as the battlefield does, and logs the window calls in
-// order.
+// A headless frontend for the turn-sequence tests: it runs a test's stand-in for the leaders
+// dialog, keeps the fallen-leader reports as the dialog would show them, starts battles as the
+// battlefield does, and logs the window calls in order.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,11 +15,6 @@ namespace marevast {
 
 class TurnFrontend : public HeadlessFrontend {
  public:
-  // Answers to "End turn ?" in order (true = "End turn"), then endTurnDefault.
-  std::deque<bool> endTurnAnswers;
-  bool endTurnDefault = true;
-  std::vector<std::vector<std::string>> endTurnWarnings;
-
   // Runs when the leaders dialog opens; nothing changes when empty.
   std::function<void()> pickLeaders;
   // Runs on every caption change (a computer turn sets its caption first).
@@ -34,14 +27,8 @@ class TurnFrontend : public HeadlessFrontend {
   // Window calls in order: "open", "close", "menus off", "fall N", "battle".
   std::vector<std::string> log;
 
-  bool EndTurnWarning(const std::vector<std::string>& lines) override {
-    endTurnWarnings.push_back(lines);
-    if (endTurnAnswers.empty()) return endTurnDefault;
-    const bool answer = endTurnAnswers.front();
-    endTurnAnswers.pop_front();
-    return answer;
-  }
   void PickLeaders() override {
+    HeadlessFrontend::PickLeaders();
     log.push_back("pick leaders");
     if (pickLeaders) pickLeaders();
   }

@@ -80,6 +80,8 @@ TEST_F(TurnTest, ComputerNationsPlayUntilAHumanTurnStarts) {
   EXPECT_EQ(ui.log, std::vector<std::string>{"open"});
   EXPECT_EQ(ui.titles.back(), "Marevast 2    Ptolemaic's turn   (Ptolemy)");
   EXPECT_EQ(w.s().nations[ptolemaic].shownat, ptolemaic);
+  EXPECT_EQ(ui.selectedNations, std::vector<int>{ptolemaic});
+  EXPECT_EQ(ui.hintSettings, std::vector<bool>{false});
   EXPECT_EQ(w.s().selarmy, -1);
   EXPECT_EQ(w.s().selfleet, -1);
   EXPECT_TRUE(w.Sound());
