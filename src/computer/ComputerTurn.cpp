@@ -382,4 +382,12 @@ void ComputerTurn(GameContext& ctx) {
   AdvanceTurn(ctx);
 }
 
+void PlayComputerCycle(GameContext& ctx) {
+  GameState& s = ctx.state();
+  do {
+    PackArmiesAndFleets(s);
+    ComputerTurn(ctx);
+  } while (s.playpos != 0 && !s.battleon);
+}
+
 }  // namespace marevast

@@ -18,6 +18,11 @@ namespace marevast {
 // play resumes when the battle is over.
 void ComputerTurn(GameContext& ctx);
 
+// Plays the turns of an all-computer game as the turn loop does (the tables packed before each
+// turn) until the cycle is complete -- playpos back at 0, the weekly processing run -- or a
+// battle begins. For the simulator, benchmarks and tests, where no nation is human.
+void PlayComputerCycle(GameContext& ctx);
+
 // Trade treaties, a war on the strongest weak enemy now and then, an alliance against an enemy,
 // and swapping a trade partner for a richer one.
 void ComputerDiplomacy(GameContext& ctx);
