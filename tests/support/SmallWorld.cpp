@@ -160,9 +160,13 @@ int SmallWorld::AddArmy(int nation, TCoords square, std::initializer_list<UnitSp
 
 int SmallWorld::AddArmy(int nation, TCoords square, const std::vector<UnitSpec>& units) {
   GameState& st = s();
+  bool typesKnown = std::all_of(units.begin(), units.end(), [](const UnitSpec& u) {
+    return u.utype >= 0 && u.utype < unittypecount && u.merc >= 0 && u.merc < mercnamecount;
+  });
   if (st.armiestotal >= maxarmies || !OnMap(square) || !IsLandCode(st.Square(square)) || units.empty() ||
-      units.size() > armyunitslots) {
-    ADD_FAILURE() << "AddArmy: the table is full, the square is not free land, or the units are not 1..20";
+      units.size() > armyunitslots || !typesKnown) {
+    ADD_FAILURE() << "AddArmy: the table is full, the square is not free land, the units are not 1..20, or a "
+                     "unit's type or mercenary name is beyond its table";
     return -1;
   }
   int army = st.armiestotal++;
@@ -182,7 +186,7 @@ int SmallWorld::AddArmy(int nation, TCoords square, const std::vector<UnitSpec>&
     unit.utype = u.utype;
     unit.troops = u.troops;
     unit.quality = u.quality;
-    SetText(unit.name, u.merc ? Text(st.mercnames[u.merc % mercnamecount]) : Text(st.unittypes[u.utype].name));
+    SetText(unit.name, u.merc ? Text(st.mercnames[u.merc]) : Text(st.unittypes[u.utype].name));
   }
   SetArmySquare(ctx, army);
   return army;
@@ -233,6 +237,10 @@ int SmallWorld::AddFleetBuilding(int nation, int city, int weekno) {
 
 void SmallWorld::Board(int army, int fleet) {
   GameState& st = s();
+  if (army < 0 || army >= st.armiestotal || fleet < 0 || fleet >= st.fleetstotal) {
+    ADD_FAILURE() << "Board: army " << army << " or fleet " << fleet << " is not in use";
+    return;
+  }
   TArmy& a = st.armies[army];
   TFleet& f = st.fleets[fleet];
   if (a.under >= 0) st.Square(a.crds) = a.under;

@@ -46,7 +46,8 @@ namespace marevast {
 
 inline constexpr int smallLandX0 = 40, smallLandX1 = 79, smallLandY0 = 40, smallLandY1 = 69;
 
-// One army unit for AddArmy: type, men, quality; merc non-zero makes it a mercenary unit.
+// One army unit for AddArmy: type, men, quality; merc non-zero (a mercnames number, 1..51) makes it a
+// mercenary unit named after its band.
 struct UnitSpec {
   int16_t utype = 0;
   int16_t troops = 1000;
