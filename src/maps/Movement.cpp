@@ -193,12 +193,14 @@ void MoveArmyTo(GameContext& ctx, int army, TCoords t, bool retry) {
   }
 }
 
-// Money of a city's owner, for the pay of a visiting unit; nothing is paid to a city with no
-// valid owner.
-void PayOwner(GameState& s, int city, int pay) {
-  int owner = s.cities[city].nat;
-  if (owner >= 0 && owner < nationcount) s.nations[owner].money += pay;
+
+// Only a city of some nation is visited, and only by a unit in use.
+bool VisitPossible(const GameState& s, int city, int unitnat) {
+  return city >= 0 && city < citycount && s.cities[city].nat >= 0 && s.cities[city].nat < nationcount && unitnat >= 0 &&
+         unitnat < nationcount;
 }
+
+void PayOwner(GameState& s, int city, int pay) { s.nations[s.cities[city].nat].money += pay; }
 
 }  // namespace
 
@@ -260,7 +262,7 @@ void Land(GameContext& ctx, int fleet, TCoords square) {
 }
 
 void ArmyVisitsCity(GameState& s, int city, int army) {
-  if (city < 0 || city >= citycount || army < 0 || army >= maxarmies) return;
+  if (army < 0 || army >= maxarmies || !VisitPossible(s, city, s.armies[army].nat)) return;
   TCity& c = s.cities[city];
   TArmy& a = s.armies[army];
   // Negative when the army carries more than it needs: the surplus goes to the city.
@@ -286,7 +288,7 @@ void ArmyVisitsCity(GameState& s, int city, int army) {
 }
 
 void FleetVisitsCity(GameState& s, int city, int fleet) {
-  if (city < 0 || city >= citycount || fleet < 0 || fleet >= maxfleets) return;
+  if (fleet < 0 || fleet >= maxfleets || !VisitPossible(s, city, s.fleets[fleet].nat)) return;
   TCity& c = s.cities[city];
   TFleet& f = s.fleets[fleet];
   int16_t amount = Smallest(static_cast<int16_t>(f.ships * 8 - f.supply), c.supply);

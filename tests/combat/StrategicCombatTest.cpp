@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
 #include "maps/Geometry.h"
 #include "state/SharedOps.h"
@@ -368,6 +369,74 @@ TEST_F(StrategicCombatTest, EvenFleetBattleCostsTheArmyAboardMostOfItsMen) {
     }
     EXPECT_TRUE(w.Sound());
   }
+}
+
+TEST_F(StrategicCombatTest, NumbersOutsideTheTablesChangeNothing) {
+  w.AddCity(0, Sq(45, 45), 10, true);
+  w.AddArmy(0, Sq(50, 50));
+  w.AddFleet(0, Sq(20, 20));
+  const GameState before = w.s();
+  const RandomGenerator rng = w.ctx.rng;
+  for (int bad : {-1, -30000, 30000}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(ArmyStrength(w.s(), bad), 0);
+    EXPECT_EQ(AssaultStrength(w.s(), bad), 0);
+    EXPECT_EQ(CityDefence(w.s(), bad), 0);
+    EXPECT_EQ(FleetStrength(w.ctx, bad), 0);
+    ArmyAttacksArmy(w.ctx, bad, 0);
+    ArmyAttacksArmy(w.ctx, 0, bad);
+    ArmyAttacksCity(w.ctx, 0, bad);
+    ArmyAttacksCity(w.ctx, bad, 0);
+    FleetAttacksFleet(w.ctx, bad, 0);
+    FleetAttacksFleet(w.ctx, 0, bad);
+    BattleLosses(w.ctx, bad, 10);
+    FleetBattleLosses(w.ctx, bad, 1, 1);
+    BattlePeace(w.ctx, bad, 0);
+    BattlePeace(w.ctx, 0, bad);
+    CaptureCity(w.ctx, bad, 0);
+    CaptureCity(w.ctx, 0, bad);
+    NearbyCitiesDefect(w.ctx, bad, 0);
+    CityDefects(w.ctx, bad, 1);
+    CityDefects(w.ctx, 0, bad);
+    EXPECT_FALSE(MoveCapital(w.ctx, bad));
+    ConquerNation(w.ctx, bad, 0);
+    ConquerNation(w.ctx, 0, bad);
+    DeposeLeader(w.ctx, bad);
+    CityRevolt(w.ctx, bad);
+    NationRevives(w.ctx, bad);
+    TransferCityList(w.s(), bad, 1);
+    TransferCityList(w.s(), 0, bad);
+    SetCitySquare(w.ctx, bad);
+  }
+  // The first number past the end of each table.
+  ArmyAttacksArmy(w.ctx, maxarmies, 0);
+  ArmyAttacksCity(w.ctx, 0, citycount);
+  FleetAttacksFleet(w.ctx, 0, maxfleets);
+  BattleLosses(w.ctx, maxarmies, 10);
+  BattlePeace(w.ctx, 0, nationcount);
+  CityDefects(w.ctx, 0, nationcount);
+  ConquerNation(w.ctx, nationcount, 0);
+  CityRevolt(w.ctx, citycount);
+  TransferCityList(w.s(), citycount, 1);
+  EXPECT_TRUE(w.s() == before);
+  EXPECT_EQ(w.ctx.rng, rng);
+}
+
+TEST_F(StrategicCombatTest, DamagedUnitTypesAndPowerlessArmies) {
+  // A unit of a type outside the table adds no strength and is never measured against a size;
+  // two armies of no strength fight as an even battle.
+  int attacker = w.AddArmy(0, Sq(50, 50), {{0, 1000}});
+  int defender = w.AddArmy(1, Sq(51, 50), {{0, 1000}});
+  Army(attacker).units[0].utype = 9;
+  Army(attacker).morale = Army(defender).morale = 0;
+  EXPECT_EQ(ArmyStrength(w.s(), attacker), 0);
+  BattleLosses(w.ctx, attacker, 5);
+  EXPECT_EQ(UnitCount(w.s(), attacker), 1);
+  ArmyAttacksArmy(w.ctx, attacker, defender);
+  EXPECT_EQ(Army(attacker).nat, -1);
+  EXPECT_EQ(Army(defender).nat, 1);
+  EXPECT_LE(Army(defender).units[0].troops, 1000 - 40 * 8);
+  EXPECT_TRUE(w.Sound());
 }
 
 }  // namespace

@@ -391,9 +391,19 @@ TEST_F(MovementTest, OrdersOffTheMapOrForRemovedUnitsChangeNothingUnsafe) {
   EXPECT_EQ(Fleet(fleet).moves, 19);
   EXPECT_TRUE(w.Sound());
   GameState before = w.s();
-  MoveArmy(w.ctx, 7, Sq(45, 45));
-  MoveFleet(w.ctx, -1, Sq(5, 5));
-  Embark(w.ctx, army, 42);
+  for (int bad : {-1, 7, maxarmies, 30000}) {
+    MoveArmy(w.ctx, bad, Sq(45, 45));
+    MoveFleet(w.ctx, bad, Sq(5, 5));
+    Embark(w.ctx, army, bad);
+    Embark(w.ctx, bad, fleet);
+    Land(w.ctx, bad, Sq(45, 45));
+    FitArmyToFleet(w.ctx, bad, 100);
+    ArmyVisitsCity(w.s(), bad, army);
+    ArmyVisitsCity(w.s(), 0, bad);
+    FleetVisitsCity(w.s(), -1, fleet);
+    FleetVisitsCity(w.s(), 0, -1);
+  }
+  Land(w.ctx, fleet, Sq(45, 45));  // no army aboard
   EXPECT_TRUE(w.s() == before);
 }
 
