@@ -121,8 +121,17 @@ SmallWorld::SmallWorld(uint32_t seed) : ctx(ui) {
   MakeSmallWorldState(ctx.state());
 }
 
+namespace {
+bool KnownNation(int nation, const char* helper) {
+  if (nation >= 0 && nation < nationcount) return true;
+  ADD_FAILURE() << helper << ": nation " << nation << " is not a nation";
+  return false;
+}
+}  // namespace
+
 int SmallWorld::AddCity(int nation, TCoords square, int pop, bool capital, const std::string& name) {
   GameState& st = s();
+  if (!KnownNation(nation, "AddCity")) return -1;
   int city = -1;
   for (int c = 0; c < citycount && city < 0; ++c)
     if (st.cities[c].nat == -1 && st.cities[c].crds.xcrd == -1) city = c;
@@ -160,6 +169,7 @@ int SmallWorld::AddArmy(int nation, TCoords square, std::initializer_list<UnitSp
 
 int SmallWorld::AddArmy(int nation, TCoords square, const std::vector<UnitSpec>& units) {
   GameState& st = s();
+  if (!KnownNation(nation, "AddArmy")) return -1;
   bool typesKnown = std::all_of(units.begin(), units.end(), [](const UnitSpec& u) {
     return u.utype >= 0 && u.utype < unittypecount && u.merc >= 0 && u.merc < mercnamecount;
   });
@@ -194,6 +204,7 @@ int SmallWorld::AddArmy(int nation, TCoords square, const std::vector<UnitSpec>&
 
 int SmallWorld::AddFleet(int nation, TCoords square, int ships) {
   GameState& st = s();
+  if (!KnownNation(nation, "AddFleet")) return -1;
   if (st.fleetstotal >= maxfleets || !OnMap(square) || !IsWaterCode(st.Square(square))) {
     ADD_FAILURE() << "AddFleet: the table is full or the square is not free water";
     return -1;
@@ -217,6 +228,7 @@ int SmallWorld::AddFleet(int nation, TCoords square, int ships) {
 
 int SmallWorld::AddFleetBuilding(int nation, int city, int weekno) {
   GameState& st = s();
+  if (!KnownNation(nation, "AddFleetBuilding")) return -1;
   if (st.fleetstotal >= maxfleets || city < 0 || city >= citycount) {
     ADD_FAILURE() << "AddFleetBuilding: the table is full or the city is not a city";
     return -1;
