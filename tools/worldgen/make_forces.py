@@ -118,7 +118,7 @@ ARMIES = [
                                  (HC, 60, 6, "Syracusan Horse"), (LI, 70, 5, "Sicel Peltasts"),
                                  ("Campanian Foot", HI, 70, 6)]),
     ("Galatia", "Ancyra", 58, [(HI, 100, 6, "Tolistobogii"), (HI, 100, 6, "Tectosages"),
-                               (HI, 90, 6, "Trocmi"), (LI, 90, 5, "Galatian Youths"), (HC, 70, 6, "Galatian Horse")]),
+                               (HI, 90, 6, "Trocmi"), (LI, 60, 5, "Galatian Youths"), (HC, 70, 6, "Galatian Horse")]),
     ("Gaul", "Mediolanum", 57, [(HI, 100, 6, "Insubres"), (HI, 90, 6, "Boii"), (LI, 90, 5, "Cenomani"),
                                 (HC, 60, 6, "Gallic Horse"), ("Gaesatae", HI, 70, 7)]),
     ("Numidia", "Cirta", 60, [(LC, 100, 7, "Massyli Horse"), (LC, 90, 7, "Masaesyli Horse"),
