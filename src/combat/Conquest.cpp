@@ -346,7 +346,9 @@ void CityRevolt(GameContext& ctx, int city) {
 
 void NationRevives(GameContext& ctx, int nation) {
   GameState& s = ctx.state();
-  if (!ValidNation(nation)) return;
+  // Only a fallen nation is founded anew: one whose unity has dropped to 0 or below between two
+  // quarters but still holds cities would lose its count of them.
+  if (!ValidNation(nation) || s.nations[nation].citytot > 0) return;
   const auto rising = [&](const TCity& c) { return c.allegiance == nation && c.loyalty < 40 && c.nat != nation; };
   if (std::count_if(s.cities.begin(), s.cities.end(), rising) < 8) return;
   TNation& n = s.nations[nation];

@@ -452,7 +452,14 @@ TEST_F(ConquestTest, FallenNationRisesWithEightDisloyalCities) {
   CityRevolt(w.ctx, cities[0]);
   EXPECT_TRUE(w.s() == before);
 
+  // A nation whose unity has dropped to 0 while it still holds a city has not fallen: no revival.
   City(cities[7]).loyalty = 39;
+  int last = w.AddCity(carthage, Sq(70, 50), 10);
+  const GameState holding = w.s();
+  CityRevolt(w.ctx, cities[0]);
+  EXPECT_TRUE(w.s() == holding);
+  CityDefects(w.ctx, last, rome);  // its last city gone, Carthage is fallen
+  w.SetRelation(carthage, 5, -18);
   CityRevolt(w.ctx, cities[0]);
   EXPECT_EQ(Nation(carthage).citytot, 8);
   EXPECT_EQ(Nation(carthage).unity, 450 + 8 * 3);
