@@ -39,8 +39,8 @@ std::array<int32_t, 6> ByType(const TBattleUnit* records) {
 
 }  // namespace
 
-int32_t NationArmyStrength(const GameState& s, int nation) {
-  int32_t sum = 0;
+int64_t NationArmyStrength(const GameState& s, int nation) {
+  int64_t sum = 0;
   int n = std::clamp<int>(s.armiestotal, 0, maxarmies);
   for (int a = 0; a < n; ++a)
     if (s.armies[a].nat == nation) sum += ArmyStrength(s, a);
@@ -52,8 +52,8 @@ PeaceComparison ComparePeace(const GameState& s, int winner, int loser) {
   if (!ValidNation(winner) || !ValidNation(loser)) return c;
   const TNation& w = s.nations[winner];
   const TNation& l = s.nations[loser];
-  c.pw = w.population / 100 * w.unity;
-  c.pl = l.population / 100 * l.unity;
+  c.pw = static_cast<int64_t>(w.population / 100) * w.unity;
+  c.pl = static_cast<int64_t>(l.population / 100) * l.unity;
   c.fw = NationArmyStrength(s, winner);
   c.fl = NationArmyStrength(s, loser);
   return c;

@@ -15,13 +15,13 @@ namespace marevast {
 
 // The comparison every peace rule makes between a winner and a loser.
 struct PeaceComparison {
-  int32_t pw = 0, pl = 0;  // population div 100 x unity
-  int32_t fw = 0, fl = 0;  // the sum of ArmyStrength over all the nation's armies
+  int64_t pw = 0, pl = 0;  // population div 100 x unity (64 bits: it passes 2^31 for a large nation)
+  int64_t fw = 0, fl = 0;  // the sum of ArmyStrength over all the nation's armies
   bool Honourable() const { return pw < pl || fw < fl; }
 };
 PeaceComparison ComparePeace(const GameState& s, int winner, int loser);
 // The sum of ArmyStrength over the nation's armies in use.
-int32_t NationArmyStrength(const GameState& s, int nation);
+int64_t NationArmyStrength(const GameState& s, int nation);
 // The reparation a beaten nation pays: citytot x 10 + tribute div 4 + Random(tribute div 4) (16-bit).
 int16_t ReparationSum(GameContext& ctx, int loser);
 // A nation's paying limit in the peace between two humans: tribute div 2 + citytot x 20.

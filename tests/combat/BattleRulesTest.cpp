@@ -126,8 +126,11 @@ TEST(BattleMelee, FourAttackersShareTheLossesAndTheReportIsExact) {
   EXPECT_EQ(bw.ui().sounds.front(), 5);
   EXPECT_EQ(bw.ui().pauses, static_cast<int>(afterFight.size()));  // the attack delay after every fight
   // Orders stay set after the fights.
-  for (int r = 0; r < 4; ++r)
-    if (bw.b.InBattle(r) && bw.b.InBattle(20)) EXPECT_EQ(bw.s().batunits[r].target, 20);
+  for (int r = 0; r < 4; ++r) {
+    if (bw.b.InBattle(r) && bw.b.InBattle(20)) {
+      EXPECT_EQ(bw.s().batunits[r].target, 20);
+    }
+  }
   EXPECT_TRUE(bw.Sound());
 }
 
