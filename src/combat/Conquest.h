@@ -15,7 +15,8 @@ void CaptureCity(GameContext& ctx, int city, int army);
 // of a shaken nation defect to the army's nation.
 void NearbyCitiesDefect(GameContext& ctx, int city, int army);
 
-// The city goes over to nation; its old owner falls when it was its last city.
+// The city goes over to nation; its old owner falls when it was its last city (a human leader
+// is deposed before the nation's unity is set to 0, so the deposition cannot raise it again).
 void CityDefects(GameContext& ctx, int city, int nation);
 
 // The nation, having lost its capital, moves it to its strongest city more than 10 squares away.
@@ -23,16 +24,20 @@ void CityDefects(GameContext& ctx, int city, int nation);
 bool MoveCapital(GameContext& ctx, int nation);
 
 // Every city of loser passes to winner; the loser falls (unity 0, no armies, relations ended).
+// The loser's citytot, population and tribute fall with each city, so its empty list and its
+// count agree.
 void ConquerNation(GameContext& ctx, int loser, int winner);
 
-// The nation's leader is replaced; a human leader's fall ends that player's game.
+// The nation's leader is replaced; a human leader's fall ends that player's game. When all twelve
+// names of the nation equal the current leader's, the leader stays (the draw would never end).
 void DeposeLeader(GameContext& ctx, int nation);
 
 // A disloyal city (not a capital) defects to its people's nation, to a nation at war with its
 // owner whose army is near, or to a nation counting its owner among its enemies.
 void CityRevolt(GameContext& ctx, int city);
 
-// A fallen nation rises again when at least 8 cities owing it allegiance have loyalty below 40.
+// A fallen nation (holding no city) rises again when at least 8 cities owing it allegiance have
+// loyalty below 40. Its relations start at 0 in both directions, so they stay symmetric.
 void NationRevives(GameContext& ctx, int nation);
 
 // Moves the city's entry from its owner's citylist into nation's list (kept in name order).

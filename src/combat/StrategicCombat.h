@@ -21,11 +21,16 @@ int32_t FleetStrength(GameContext& ctx, int fleet);
 
 // The attacker (next to the defender, with moves left) spends its moves. When either nation is
 // human-led the armies become `attarmy`/`defarmy` and the frontend's StartBattle opens the
-// tactical battle; otherwise the stronger army (the defender on a tie) destroys the other.
+// tactical battle; otherwise the stronger army (the defender on a tie) destroys the other. A
+// winner of strength 0 (a tie of two powerless armies) takes the losses of an even battle.
 void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender);
 
 // An assault on a city next to the army: damages loyalty, fortification and population, costs
 // the army losses and, when the assault strength exceeds the defence, captures the city.
+// A city falls only to an army that still exists: when the assault's own losses disband the
+// whole army, the assault counts as failed (sound 6 and the failure news; the damage done stays),
+// since the capture needs the army's nation, strength and square. An army of no assault
+// strength does no damage and takes the heaviest losses (factor 15).
 void ArmyAttacksCity(GameContext& ctx, int army, int city);
 
 // Fleet battle: the weaker fleet (the defender on a tie) is sunk with any army aboard.
@@ -40,7 +45,8 @@ void BattlePeace(GameContext& ctx, int winner, int loser);
 void BattleLosses(GameContext& ctx, int army, int percent);
 
 // Losses of a fleet that fought a fleet of strength sl with its own strength sw (also the storm
-// damage of the weekly processing); harms an army aboard.
+// damage of the weekly processing); harms an army aboard. A winner is never the weaker, so the
+// ratio is taken as at most even (e at most 100); sw of 0 or below counts as an even battle.
 void FleetBattleLosses(GameContext& ctx, int fleet, int32_t sl, int32_t sw);
 
 }  // namespace marevast

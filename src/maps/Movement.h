@@ -12,7 +12,8 @@
 
 namespace marevast {
 
-// Walks the army toward target as far as its moves and the ground allow; when it then stands
+// Walks the army toward target as far as its moves and the ground allow (squares off the map are
+// never entered; an army aboard a fleet does not walk); when it then stands
 // next to the target, steps onto free land there, visits a city not at war with `turn`, or
 // attacks an enemy city or army (with moves left).
 void MoveArmy(GameContext& ctx, int army, TCoords target);
@@ -21,12 +22,13 @@ void MoveArmy(GameContext& ctx, int army, TCoords target);
 void MoveFleet(GameContext& ctx, int fleet, TCoords target);
 
 // Takes the army off the map and aboard the fleet; both end with 0 moves. A computer army too
-// large for the fleet is cut down to fit (FitArmyToFleet). The caller checks adjacency, a human
-// army's size, and that the fleet carries no army.
+// large for the fleet is cut down to fit (FitArmyToFleet). The caller checks adjacency and a
+// human army's size; an army already aboard, or a fleet already carrying one, is refused.
 void Embark(GameContext& ctx, int army, int fleet);
 
 // Puts the fleet's army ashore on square (for a computer nation on turn, the nearest land square
-// to it); both end with 0 moves. Does nothing when the fleet carries no army or no land is found.
+// to it); both end with 0 moves. Does nothing when the fleet carries no army or the square is not
+// free land (the army's symbol would bury a city, a unit or the sea).
 void Land(GameContext& ctx, int fleet, TCoords square);
 
 // Supplies and pays an army at a city that is not at war with the moving nation.
