@@ -22,6 +22,7 @@
 // - A fleet sent to land (a beach, a city, an army) makes for the water square nearest it and
 //   sails there directly when the way is clear; a fleet already next to its target, or on it,
 //   does not sail away from it before acting there.
+// - SeekMercenaries looks only at bands in the army's own route zone (see there).
 // - A battle started while the capital is being defended ends the army phase there, as one
 //   started by any other army move does.
 #pragma once
@@ -108,7 +109,8 @@ void ArmyCityVisits(GameContext& ctx, int army);
 // A fleet visits its own cities within 3 squares, and friendly ones with supplies while it has money.
 void FleetCityVisits(GameContext& ctx, int fleet);
 
-// Sends the army to the nearest mercenary band within 19 squares at a city not at war with `turn`.
+// Sends the army to the nearest mercenary band within 19 squares, in its route zone, at a city
+// not at war with `turn`.
 void SeekMercenaries(GameContext& ctx, int army);
 // Sends an idle army to the capital, or, when the capital is already covered, to the nearest city.
 void Regroup(GameContext& ctx, int army);
