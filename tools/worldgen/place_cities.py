@@ -114,9 +114,6 @@ def main():
         if (x, y) != p["true"]:
             moved.append((max(abs(x - p["true"][0]), abs(y - p["true"][1])), p["name"], p["true"], (x, y)))
 
-    for d, name, a, b in sorted(moved, reverse=True):
-        print(f"moved {d}: {name} {a} -> {b}")
-
     with open(OUT, "w") as out:
         out.write("# The cities of 270 BC, written by tools/worldgen/place_cities.py from tools/worldgen/places.txt\n")
         out.write("# (edit places.txt and rerun the script rather than this file).\n")
@@ -129,6 +126,8 @@ def main():
             x, y = p["sq"]
             out.write(f"{p['name']:<13} | {x:3d} {y:3d} | {p['nat']:<10} | {p['alg']:<10} | {p['loyalty']:2d} | "
                       f"{supply:4d} | {p['fort']:3d} | {pop:3d} | {popcap:3d} | {p['wealth']:3d}\n")
+    for d, name, a, b in sorted(moved, reverse=True):
+        print(f"moved {d}: {name} {a} -> {b}")
     print(f"{len(places)} cities written, {len(moved)} moved")
 
 
