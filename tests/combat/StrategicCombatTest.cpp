@@ -14,6 +14,8 @@
 namespace marevast {
 namespace {
 
+constexpr int romeNation = 0, ptolemaicNation = 3;
+
 TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
 std::vector<std::string> News(const GameState& s) {
@@ -172,7 +174,10 @@ TEST_F(StrategicCombatTest, LossesOfAMeasuredFactor) {
 // cities far away, so that losing one city conquers nothing.
 struct AssaultTest : StrategicCombatTest {
   int city = -1;
-  void SetUp() override {
+  void SetUp() override { Build(); }
+  void Build() {
+    MakeSmallWorldState(w.s());
+    w.ui.ClearRecord();
     w.AddCity(1, Sq(75, 65), 40, true, "Carthago");
     for (int i = 0; i < 7; ++i) w.AddCity(1, Sq(70 + i, 68), 10);
     city = w.AddCity(1, Sq(51, 50), 30, false, "Utica");
@@ -247,6 +252,55 @@ TEST_F(AssaultTest, ArmyDestroyedByItsOwnAssaultTakesNothing) {
   EXPECT_EQ(w.ui.sounds, std::vector<int>{6});
   EXPECT_EQ(News(w.s()), std::vector<std::string>{"Rome fails to capture Utica   (Carthage)."});
   EXPECT_TRUE(w.Sound());
+}
+
+TEST_F(AssaultTest, DefenceOfPeopleOwingTheAttackerAllegianceIsCutByATenth) {
+  // Defence 6,000 x 4 / 5 = 4,800 (the people are not Carthaginian), and 4,320 when they owe
+  // allegiance to the attacker; the assault is 6,000 / 80 x 60 = 4,500.
+  for (int people : {ptolemaicNation, romeNation}) {
+    Build();
+    City(city).loyalty = 0;
+    City(city).allegiance = static_cast<int16_t>(people);
+    int army = w.AddArmy(romeNation, Sq(50, 50), {{1, 3000}, {1, 3000}});
+    ArmyAttacksCity(w.ctx, army, city);
+    EXPECT_EQ(City(city).nat, people == romeNation ? romeNation : 1) << "people of nation " << people;
+  }
+}
+
+TEST_F(AssaultTest, WeakDisloyalCitiesNearTheArmyDefect) {
+  // Rome's army of assault strength 20,000 / 80 x 60 = 15,000 takes Utica; Carthage's unity falls
+  // below 650, and its nearby cities below loyalty 65 and weaker than the army go over.
+  auto add = [&](TCoords sq, int pop, int16_t loyalty, const char* name) {
+    int c = w.AddCity(1, sq, pop, false, name);
+    City(c).loyalty = loyalty;
+    return c;
+  };
+  int weak = add(Sq(55, 50), 10, 60, "Hadrumetum");      // 11,000
+  int loyal = add(Sq(56, 52), 10, 65, "Thapsus");        // loyalty 65 is enough
+  int far = add(Sq(60, 50), 10, 60, "Leptis");           // 10 squares from the army
+  int strong = add(Sq(52, 55), 50, 60, "Hippo");         // 19,000
+  int roman = add(Sq(54, 56), 50, 60, "Thysdrus");       // 19,000 x 4 / 5 / 3 = 5,066
+  City(roman).allegiance = romeNation;
+  std::vector<UnitSpec> host(5, UnitSpec{1, 4000});
+  int army = w.AddArmy(romeNation, Sq(50, 50), host);
+  CaptureCity(w.ctx, city, army);
+  EXPECT_EQ(City(weak).nat, romeNation);
+  EXPECT_EQ(City(roman).nat, romeNation);
+  EXPECT_EQ(City(loyal).nat, 1);
+  EXPECT_EQ(City(far).nat, 1);
+  EXPECT_EQ(City(strong).nat, 1);
+  EXPECT_EQ(News(w.s()), (std::vector<std::string>{"Hadrumetum defects from Carthage to Rome.",
+                                                   "Thysdrus defects from Carthage to Rome."}));
+  EXPECT_EQ(Nation(1).unity, 600 - 15 - 20 - 20);
+  EXPECT_EQ(Nation(1).citytot, 9 + 5 - 3);
+  EXPECT_TRUE(w.Sound());
+
+  // A nation of unity 650 or more after the loss keeps its cities.
+  Build();
+  Nation(1).unity = 665;
+  weak = add(Sq(55, 50), 10, 60, "Hadrumetum");
+  CaptureCity(w.ctx, city, w.AddArmy(romeNation, Sq(50, 50), host));
+  EXPECT_EQ(City(weak).nat, 1);
 }
 
 TEST_F(StrategicCombatTest, BattlePeaceMakesTheBeatenSueAndPay) {
