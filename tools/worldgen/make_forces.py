@@ -158,7 +158,7 @@ def main():
     cities = {}
     for f in read_rows(os.path.join(SCEN, "cities.txt")):
         x, y = map(int, f[1].split())
-        cities[f[0]] = (x, y, f[2])
+        cities[f[0]] = (x, y, f[2], int(f[7]))
     maxsize, runcost = {}, {}
     for f in read_rows(os.path.join(SCEN, "tables.txt")):
         if f[0] == "unittype":
@@ -172,13 +172,13 @@ def main():
         # Whole hundreds, never above the type's largest unit.
         return max(100, min(maxsize[t], maxsize[t] * pct // 100 // 100 * 100))
 
-    used = {(x, y) for x, y, _ in cities.values()}
+    used = {(x, y) for x, y, _, _ in cities.values()}
 
     def land(x, y):
         return 1 <= x < W and 1 <= y < H and grid[y][x] not in "~M"
 
     around = ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (-1, 1), (1, -1), (-1, -1))
-    city_squares = {(x, y) for x, y, _ in cities.values()}
+    city_squares = {(x, y) for x, y, _, _ in cities.values()}
 
     def leaves_room(x, y):
         # Every city beside (x, y) must keep a free land square of its own.
@@ -187,7 +187,7 @@ def main():
                    for c, d in ((x + dx, y + dy) for dx, dy in around) if (c, d) in city_squares)
 
     def beside(name, want):
-        cx, cy, _ = cities[name]
+        cx, cy, _, _ = cities[name]
         for dx, dy in around:
             x, y = cx + dx, cy + dy
             if (x, y) not in used and want(x, y) and (not land(x, y) or leaves_room(x, y)):
@@ -244,7 +244,10 @@ def main():
     for band, (t, q, pct, where) in BANDS.items():
         for city in where:
             assert city in cities, city
-            out.append(f"template | {city} | {mercno[band]} | {t} | {size(t, pct)} | {q}")
+            # Great cities gather larger bands, villages smaller ones.
+            pop = cities[city][3]
+            share = pct + (6 if pop >= 30 else 0) - (6 if pop < 8 else 0)
+            out.append(f"template | {city} | {mercno[band]} | {t} | {size(t, share)} | {q}")
             count += 1
     assert count == 200, f"{count} templates, want 200"
     open(os.path.join(SCEN, "mercenaries.txt"), "w").write("\n".join(out) + "\n")
