@@ -319,6 +319,9 @@ void TBattleMap::NextPhase() {
 void TBattleMap::RunComputerTurns() {
   GameState& st = s();
   for (;;) {
+    // A side with no unit in the battle has lost, however it came about (a battle loaded with an
+    // empty side would otherwise be played forever).
+    if (!AnyInBattle(attackerFirst) || !AnyInBattle(defenderFirst)) batover = true;
     bool human = batnat >= 0 && batnat < nationcount && st.nations[batnat].human != 0 && !compgen[st.batside == 1 ? 1 : 0];
     if (turnlimit > 0 && st.batturn > turnlimit) return;
     if (!human && !batover) ComputerSideTurn();

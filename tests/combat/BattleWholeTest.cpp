@@ -14,6 +14,7 @@
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
 #include "combat/BattleTestWorld.h"
+#include "state/NewGame.h"
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
@@ -166,6 +167,8 @@ TEST(BattleWhole, TheShippedScenariosArmiesAndTypes) {
   if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
   SmallWorld w;
   ASSERT_TRUE(ReadScenario(w.s(), MAREVAST_SCENARIO_FILE));
+  SetUpNewGameWithSeed(w.ctx, 11);
+  ASSERT_TRUE(w.Sound());
   BalanceTable table = RunBattleBalance(w.s(), 100, 5);
   EXPECT_TRUE(table.violations.empty()) << PrintBalanceTable(table);
 
