@@ -303,6 +303,38 @@ TEST_F(AssaultTest, WeakDisloyalCitiesNearTheArmyDefect) {
   EXPECT_EQ(City(weak).nat, 1);
 }
 
+TEST_F(StrategicCombatTest, BeatenNationOfEightCitiesMayHaveToMakePeace) {
+  // Two draws in five end the war of a loser with more than 7 cities and unity above 500.
+  int peace = 0, war = 0;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    MakeSmallWorldState(w.s());
+    w.ctx.rng.Seed(seed);
+    for (int i = 0; i < 8; ++i) w.AddCity(1, Sq(60 + i, 60), 10);
+    Nation(1).unity = 526;
+    w.SetRelation(0, 1, relWar);
+    int attacker = w.AddArmy(0, Sq(50, 50), {{1, 4000}});
+    int defender = w.AddArmy(1, Sq(51, 50), {{0, 1000}});
+    ArmyAttacksArmy(w.ctx, attacker, defender);
+    ASSERT_EQ(Army(defender).nat, -1);
+    const int16_t relation = Nation(0).relations[1];
+    EXPECT_TRUE(relation == relWar || relation == -18) << relation;
+    (relation == relWar ? war : peace) += 1;
+  }
+  EXPECT_GT(peace, 0);
+  EXPECT_GT(war, 0);
+
+  // With unity 500 after the battle there is never peace.
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
+    MakeSmallWorldState(w.s());
+    w.ctx.rng.Seed(seed);
+    for (int i = 0; i < 8; ++i) w.AddCity(1, Sq(60 + i, 60), 10);
+    Nation(1).unity = 525;
+    w.SetRelation(0, 1, relWar);
+    ArmyAttacksArmy(w.ctx, w.AddArmy(0, Sq(50, 50), {{1, 4000}}), w.AddArmy(1, Sq(51, 50), {{0, 1000}}));
+    EXPECT_EQ(Nation(0).relations[1], relWar);
+  }
+}
+
 TEST_F(StrategicCombatTest, BattlePeaceMakesTheBeatenSueAndPay) {
   // Rome outnumbers Carthage in people and armies: Carthage sues, ends its treaties and pays.
   for (int i = 0; i < 8; ++i) w.AddCity(1, Sq(60 + i, 60), 10);
