@@ -144,6 +144,43 @@ TEST(BattleWhole, ASavedBattleResumesAtTheStartOfTheSavedSidesTurn) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(BattleWhole, ABattleLoadedWithAnEmptySideEndsAtOnce) {
+  BattleWorld bw({{0, 1000}, {1, 1000}}, {{0, 1000}}, false, true);
+  bw.Field();
+  bw.Put(0, {3, 2});
+  bw.Put(1, {4, 2});
+  bw.s().batside = 1;  // the defender (human) was to move, but has nobody left
+  bw.b.concludeBattle = false;
+  bw.b.StartBattle();
+  EXPECT_FALSE(bw.s().battleon);
+  ExpectResultWrittenBack(bw);
+}
+
+TEST(BattleWhole, DamagedTablesNeverBreakABattle) {
+  // Zero matchups, negative missile vulnerability, sizes too small for size classes: every
+  // division and index the rules make stays guarded and the battle state stays whole.
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
+    RandomGenerator armies(seed);
+    SmallWorld probe;
+    std::vector<UnitSpec> a = RandomArmy(armies, probe.s()), d = RandomArmy(armies, probe.s());
+    BattleWorld bw(a, d, false, false, seed);
+    for (auto& row : bw.s().matchups)
+      for (int16_t& m : row) m = static_cast<int16_t>(seed % 2 ? 0 : -5);
+    for (TUnitType& t : bw.s().unittypes) {
+      t.batvuln = -3;
+      t.maxsize = 2;
+      t.batshots = 5;
+      t.batrange = 3;
+    }
+    bw.CheckEveryAction();
+    bw.b.concludeBattle = false;
+    bw.b.turnlimit = 60;
+    bw.b.StartBattle();
+    EXPECT_EQ(bw.failures, 0) << "seed " << seed;
+    if (!bw.s().battleon) ExpectResultWrittenBack(bw);
+  }
+}
+
 TEST(BattleWhole, BattleBalanceOnTheSmallWorld) {
   SmallWorld w;
   BalanceTable table = RunBattleBalance(w.s(), 50, 99);
