@@ -200,9 +200,12 @@ void TBattleMap::SortUnitsForBattle(int army) {
     if (divisor == 0) divisor = 1;  // a damaged matchups table must not divide by zero
     return Mul32(u.troops, st.matchups[t][0]) / divisor;
   };
-  for (int i = 0; i < armyunitslots - 1; ++i) {
+  // Only the slots in use take part: with sound tables no key is negative and the empty slots
+  // would stay behind anyway, but a negative key must not pull an empty slot into the run.
+  const int used = UnitCount(st, army);
+  for (int i = 0; i < used - 1; ++i) {
     int best = i;
-    for (int j = i + 1; j < armyunitslots; ++j)
+    for (int j = i + 1; j < used; ++j)
       if (key(a.units[j]) > key(a.units[best])) best = j;
     std::swap(a.units[i], a.units[best]);
   }

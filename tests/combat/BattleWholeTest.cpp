@@ -164,8 +164,9 @@ TEST(BattleWhole, DamagedTablesNeverBreakABattle) {
     SmallWorld probe;
     std::vector<UnitSpec> a = RandomArmy(armies, probe.s()), d = RandomArmy(armies, probe.s());
     BattleWorld bw(a, d, false, false, seed);
+    // Odd seeds: all zero; even seeds: negative against light infantry, so sort keys go negative.
     for (auto& row : bw.s().matchups)
-      for (int16_t& m : row) m = static_cast<int16_t>(seed % 2 ? 0 : -5);
+      for (int b = 0; b < unittypecount; ++b) row[b] = static_cast<int16_t>(seed % 2 ? 0 : (b == 0 ? -5 : 7));
     for (TUnitType& t : bw.s().unittypes) {
       t.batvuln = -3;
       t.maxsize = 2;
