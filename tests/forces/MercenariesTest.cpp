@@ -84,7 +84,9 @@ TEST_F(MercWorld, PayMustBeCoveredForOneQuarter) {
     d.ChangeUnit(0);
     d.RecruitMercUnit();
     EXPECT_EQ(UnitCount(w.s(), army) == 2, c.hired) << c.money;
-    if (!c.hired) EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"Your army has too little money to pay these mercenaries."}));
+    if (!c.hired) {
+      EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"Your army has too little money to pay these mercenaries."}));
+    }
   }
 }
 

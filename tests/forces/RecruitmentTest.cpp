@@ -122,7 +122,9 @@ TEST_F(RecruitWorld, OnlyTheCapitalOrAFortifiedCityRecruits) {
     d.RecruitUnit();
     EXPECT_EQ(Rome().recruits[0].troops > 0, c.allowed) << c.fort;
     EXPECT_EQ(w.ui.messages.empty(), c.allowed) << c.fort;
-    if (!c.allowed) EXPECT_EQ(w.ui.messages[0], "This city's fortification has fallen below 75%.");
+    if (!c.allowed) {
+      EXPECT_EQ(w.ui.messages[0], "This city's fortification has fallen below 75%.");
+    }
     d.cityno = static_cast<int16_t>(capital);  // the capital always can
     d.RecruitUnit();
     EXPECT_GT(Rome().recruits[c.allowed ? 1 : 0].troops, 0);

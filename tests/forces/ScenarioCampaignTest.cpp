@@ -43,7 +43,7 @@ bool FreeWater(const GameState& s, TCoords c) { return OnMap(c) && IsWaterCode(s
 
 // The squares from start to the nearest square meeting goal, one step at a time over squares that
 // pass (start excluded); empty when none is reachable.
-std::vector<TCoords> Path(const GameState& s, TCoords start, const std::function<bool(TCoords)>& passes,
+std::vector<TCoords> Path(TCoords start, const std::function<bool(TCoords)>& passes,
                           const std::function<bool(TCoords)>& goal) {
   std::map<std::pair<int, int>, TCoords> from;
   std::deque<TCoords> open{start};
@@ -218,7 +218,7 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
       }
       return false;
     };
-    std::vector<TCoords> path = Path(s(), s().armies[army].crds, [&](TCoords c) { return FreeLand(s(), c); }, bandbeside);
+    std::vector<TCoords> path = Path(s().armies[army].crds, [&](TCoords c) { return FreeLand(s(), c); }, bandbeside);
     ASSERT_FALSE(path.empty()) << "no mercenary band can be reached";
     ASSERT_LE(path.size(), 12u) << "the nearest mercenary band is too far for this campaign";
     WalkArmy(army, path);
@@ -246,7 +246,7 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
   ASSERT_GE(fleet, 0);
   ASSERT_LE(TotalTroops(s(), army) / 500, s().fleets[fleet].ships);
   auto seareach = [&](TCoords water) {
-    return !Path(s(), s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); }, [&](TCoords c) { return c == water; }).empty();
+    return !Path(s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); }, [&](TCoords c) { return c == water; }).empty();
   };
   TCoords berth{-1, -1};
   auto coastal = [&](TCoords land) {
@@ -261,14 +261,14 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
   };
   std::vector<TCoords> toCoast = coastal(s().armies[army].crds)
                                      ? std::vector<TCoords>{}
-                                     : Path(s(), s().armies[army].crds, [&](TCoords c) { return FreeLand(s(), c); }, coastal);
+                                     : Path(s().armies[army].crds, [&](TCoords c) { return FreeLand(s(), c); }, coastal);
   if (!toCoast.empty()) coastal(toCoast.back());
   ASSERT_GE(berth.xcrd, 0) << "no coast within reach of the army and its fleet";
   WalkArmy(army, toCoast);
   ExpectSound("walk to the coast");
 
   // The fleet sails to the berth beside the army, and the army embarks.
-  SailFleet(fleet, Path(s(), s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); }, [&](TCoords c) { return c == berth; }));
+  SailFleet(fleet, Path(s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); }, [&](TCoords c) { return c == berth; }));
   ASSERT_TRUE(s().fleets[fleet].crds == berth);
   ExpectSound("sail to the berth");
   if (s().armies[army].moves <= 0) NextCycle();
@@ -298,7 +298,7 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
     });
   }
   ASSERT_GE(target, 0) << "no foreign city can be reached by sea";
-  SailFleet(fleet, Path(s(), s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); }, [&](TCoords c) { return c == anchorage; }));
+  SailFleet(fleet, Path(s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); }, [&](TCoords c) { return c == anchorage; }));
   ASSERT_TRUE(s().fleets[fleet].crds == anchorage);
   EXPECT_EQ(s().armies[army].crds, anchorage);  // the army travels aboard
   ExpectSound("voyage");
@@ -318,7 +318,9 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
   Click(landing);
   ASSERT_EQ(s().selarmy, army);
   Click(s().cities[target].crds);
-  if (!atwar) EXPECT_EQ(ui.confirmations, (std::vector<std::string>{"Are you sure you want to attack this city ?"}));
+  if (!atwar) {
+    EXPECT_EQ(ui.confirmations, (std::vector<std::string>{"Are you sure you want to attack this city ?"}));
+  }
   EXPECT_EQ(s().nations[player].relations[owner], relWar);
   ASSERT_FALSE(ui.sounds.empty());
   EXPECT_TRUE(ui.sounds.back() == 6 || ui.sounds.back() == 7) << "an assault ends with sound 6 or 7";

@@ -149,7 +149,9 @@ TEST_F(UnitMapWorld, EmbarkingNeedsRoomAboard) {
     m.UnitMapClick(MouseButton::Left, {40, 50});
     EXPECT_EQ(world.s().fleets[fleet].army == army, c.boards) << c.troops;
     EXPECT_EQ(world.ui.messages.empty(), c.boards);
-    if (!c.boards) EXPECT_EQ(world.ui.messages[0], "The army is too large for this fleet ?");
+    if (!c.boards) {
+      EXPECT_EQ(world.ui.messages[0], "The army is too large for this fleet ?");
+    }
     EXPECT_EQ(world.s().selarmy, -1);
     EXPECT_EQ(world.s().selfleet, fleet);
     if (c.boards) {
@@ -339,10 +341,11 @@ TEST_F(UnitMapWorld, MoreOrderRefusals) {
     int opened = dialogs.opened;
     Click({40, 41});
     map.Fortify();
-    if (c.message)
+    if (c.message) {
       EXPECT_EQ(Messages(), (std::vector<std::string>{c.message}));
-    else
+    } else {
       EXPECT_EQ(dialogs.opened, opened + 1);
+    }
   }
   (void)army;
   (void)big;
