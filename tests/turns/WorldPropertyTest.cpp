@@ -231,9 +231,16 @@ TEST(WorldProperties, TheShippedScenarioStaysSoundThroughManyCycles) {
   if (!LoadShippedScenario(ctx, 2026)) GTEST_SKIP() << "no shipped scenario at " << MAREVAST_SCENARIO_FILE;
   ASSERT_TRUE(CheckInvariants(ctx.state()).empty()) << Joined(CheckInvariants(ctx.state()));
   RandomGenerator orders(99);
+  const GameState start = ctx.state();
   std::string where;
-  const std::vector<std::string> violations = PlayCycles(ctx, orders, 30, where);
+  const std::vector<std::string> violations = PlayCycles(ctx, orders, 60, where);
   EXPECT_TRUE(violations.empty()) << where << ":\n" << Joined(violations);
+  int captured = 0;
+  for (int c = 0; c < citycount; ++c) captured += ctx.state().cities[c].nat != start.cities[c].nat;
+  ::testing::Test::RecordProperty("cities_changed_hands", captured);
+  ::testing::Test::RecordProperty("armies", ctx.state().armiestotal);
+  ::testing::Test::RecordProperty("year", ctx.state().year);
+  EXPECT_EQ(ctx.state().year, start.year - 2);  // 60 cycles: ten seasons
 }
 
 // The saved game after some cycles from a seed, with orders from a second seed.
