@@ -23,6 +23,15 @@
 namespace marevast::scenario::test {
 namespace {
 
+// Empty when equal, else where two scenario images first differ.
+std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  if (a == b) return {};
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at offset " +
+         std::to_string(i);
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& l : lines) text += l + "\n";
@@ -179,7 +188,7 @@ TEST(ScenarioDumper, BuildDumpBuildIsByteIdentical) {
   GameState rebuilt;
   std::vector<std::string> faults = CompileSources(dumped, rebuilt);
   ASSERT_TRUE(faults.empty()) << Joined(faults);
-  EXPECT_EQ(EncodeScenario(rebuilt), first);
+  EXPECT_EQ(FirstDifference(EncodeScenario(rebuilt), first), "");
   // The dump is canonical: dumping the rebuilt state writes the same texts again.
   std::string again = TempPath("dumped_again");
   std::filesystem::remove_all(again);
@@ -382,7 +391,7 @@ TEST(ShippedScenario, IsSoundAndRebuildsByteForByte) {
   GameState fromSources;
   faults = CompileSources(std::string(MAREVAST_SOURCE_DIR) + "/data/scenario", fromSources);
   ASSERT_TRUE(faults.empty()) << Joined(faults);
-  EXPECT_EQ(EncodeScenario(fromSources), shipped);
+  EXPECT_EQ(FirstDifference(EncodeScenario(fromSources), shipped), "") << "the built file is older than data/scenario?";
 
   std::string dumped = TempPath("shipped_dump");
   std::filesystem::remove_all(dumped);
@@ -390,7 +399,7 @@ TEST(ShippedScenario, IsSoundAndRebuildsByteForByte) {
   GameState rebuilt;
   faults = CompileSources(dumped, rebuilt);
   ASSERT_TRUE(faults.empty()) << Joined(faults);
-  EXPECT_EQ(EncodeScenario(rebuilt), shipped);
+  EXPECT_EQ(FirstDifference(EncodeScenario(rebuilt), shipped), "");
 }
 
 }  // namespace
