@@ -69,6 +69,12 @@ bool OwnsFleet(const GameState& s, int nation) {
 
 TCoords Waypoint(const GameState& s, int number) { return s.routepoints[number - 1]; }
 
+// Whether a unit routing with the kind sees the square b from a: fleets (kind 0) along any
+// straight water line, armies only along lines they can walk.
+bool Sees(const GameState& s, int kind, TCoords a, TCoords b) {
+  return kind == 0 ? StraightPath(s, a, b) : PassablePath(s, a, b);
+}
+
 TCoords RoutePointFrom(const GameState& s, int kind, TCoords from, TCoords to, int retries) {
   if (kind < 0 || kind > 3 || !OnMap(from) || !OnMap(to)) return none;
   const RouteKindPoints& points = routekinds[kind];
@@ -80,8 +86,8 @@ TCoords RoutePointFrom(const GameState& s, int kind, TCoords from, TCoords to, i
     if (!OnMap(point)) continue;
     int d = SquareDistance(from, point);
     if (d <= 0) continue;
-    bool fromsees = StraightPath(s, from, point);
-    bool goalsees = StraightPath(s, to, point);
+    bool fromsees = Sees(s, kind, from, point);
+    bool goalsees = Sees(s, kind, to, point);
     if (fromsees) seen.push_back(k);
     if (goalsees && d < seesgoaldistance) {
       seesgoal = k;
@@ -98,7 +104,7 @@ TCoords RoutePointFrom(const GameState& s, int kind, TCoords from, TCoords to, i
   if (seen.empty()) return OpenDirection(s, from, fleetmode);
   // No waypoint sees the goal: try again from open ground beside it.
   TCoords beside = OpenDirection(s, to, fleetmode);
-  if (IsSquare(beside) && !StraightPath(s, from, beside)) {
+  if (IsSquare(beside) && !Sees(s, kind, from, beside)) {
     if (retries <= 0) return none;
     return RoutePointFrom(s, kind, from, beside, retries - 1);
   }
@@ -158,6 +164,16 @@ bool StraightPath(const GameState& s, TCoords a, TCoords b) {
   for (int i = 0; i < line.Length(); ++i) {
     TCoords p = line.Next();
     if (!OnMap(p) || WaterKind(s.Square(p)) != water) return false;
+  }
+  return true;
+}
+
+bool PassablePath(const GameState& s, TCoords a, TCoords b) {
+  if (!StraightPath(s, a, b)) return false;
+  Line line(a, b);
+  for (int i = 1; i < line.Length(); ++i) {
+    int code = s.Square(line.Next());
+    if (IsLandCode(code) && s.terrains[code].cost >= 10) return false;
   }
   return true;
 }
@@ -551,7 +567,7 @@ void MoveComputerArmy(GameContext& ctx, int army, TCoords target) {
       return;
     }
     TCoords wp = none;
-    if (StraightPath(s, a.crds, target)) {
+    if (PassablePath(s, a.crds, target)) {
       MoveArmy(ctx, army, target);
     } else {
       wp = RouteStep(ctx, army, target);

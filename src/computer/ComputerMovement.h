@@ -22,6 +22,8 @@
 // - A fleet sent to land (a beach, a city, an army) makes for the water square nearest it and
 //   sails there directly when the way is clear; a fleet already next to its target, or on it,
 //   does not sail away from it before acting there.
+// - Armies go straight toward a target, and see waypoints, only along lines free of impassable
+//   ground (PassablePath).
 // - SeekMercenaries looks only at bands in the army's own route zone (see there).
 // - A battle started while the capital is being defended ends the army phase there, as one
 //   started by any other army move does.
@@ -63,6 +65,12 @@ int RouteKind(const GameState& s, TCoords square);
 // False when a = b or either square is off the map.
 bool StraightPath(const GameState& s, TCoords a, TCoords b);
 
+// StraightPath, and no square of the line between a and b is ground no army can ever enter (a
+// terrain step cost of 10 or more, the high peaks). Armies go straight, and see waypoints, only
+// along such lines: a walk stops at the first peak every cycle (a computer army that meets ground
+// it cannot pay for gives up its moves), so an army would never get round a mountain range.
+bool PassablePath(const GameState& s, TCoords a, TCoords b);
+
 // Walks the straight line from a through b and on until a square of the other kind is met (for
 // a land start, water in EasternWaters counts as land). xcrd -1 marks a result that is none.
 struct RayWalkResult {
@@ -76,7 +84,8 @@ RayWalkResult RayWalk(const GameState& s, TCoords a, TCoords b);
 TCoords OpenDirection(const GameState& s, TCoords a, bool fleetmode);
 
 // The next waypoint of route kind `kind` from `from` toward `to`; xcrd -1 for none. Fleets route
-// with kind 0, so the open-direction fallbacks of kind 0 look with fleetmode set.
+// with kind 0, so the open-direction fallbacks of kind 0 look with fleetmode set; armies (kinds
+// 1..3) see waypoints along PassablePath lines, fleets along StraightPath lines.
 TCoords RoutePoint(const GameState& s, int kind, TCoords from, TCoords to);
 // Of the seen waypoints (numbers), the one fewest chain positions from waypoint `sees` (the one
 // that sees the goal), else the one fewest positions from the kind's hub; xcrd -1 for none.

@@ -66,6 +66,24 @@ TEST(StraightPath, EverySquareAfterTheStartIsOfItsKind) {
         << c.a.xcrd << "," << c.a.ycrd << " -> " << c.b.xcrd << "," << c.b.ycrd;
 }
 
+TEST(PassablePath, ARangeOfHighPeaksBlocksTheWayButNotTheView) {
+  SmallWorld w;
+  w.Paint(55, 40, 55, 69, 7);  // high peaks (step cost 10) across the land block
+  w.Paint(60, 40, 60, 69, 6);  // mountains (4): hard going, but passable
+  EXPECT_TRUE(StraightPath(w.s(), Sq(45, 50), Sq(70, 50)));
+  EXPECT_FALSE(PassablePath(w.s(), Sq(45, 50), Sq(70, 50)));
+  EXPECT_TRUE(PassablePath(w.s(), Sq(58, 50), Sq(70, 50)));
+  EXPECT_TRUE(PassablePath(w.s(), Sq(45, 50), Sq(55, 50))) << "the end square itself is the target";
+  // Armies see waypoints only along passable lines; fleets are not concerned.
+  w.s().routepoints[26 - 1] = Sq(70, 50);
+  w.s().routepoints[27 - 1] = Sq(45, 45);
+  // Point 26 sees the goal, but the start sees only 27, over the near side of the peaks.
+  EXPECT_EQ(RoutePoint(w.s(), 1, Sq(45, 50), Sq(72, 50)), noSquare) << "no chain joins 27 and 26";
+  const int16_t chain[8] = {27, 26, 0, 0, 0, 0, 0, 0};
+  std::copy(chain, chain + 8, w.s().routelinks[1][0]);
+  EXPECT_EQ(RoutePoint(w.s(), 1, Sq(45, 50), Sq(72, 50)), Sq(45, 45));
+}
+
 TEST(RayWalk, StopsAtTheFirstSquareOfTheOtherKindOrAtTheMapEdge) {
   SmallWorld w;
   GameState& s = w.s();

@@ -37,6 +37,8 @@ void Summary::Add(const Summary& o) {
   newsoverflows += o.newsoverflows;
   armyturnsatwar += o.armyturnsatwar;
   idleturnsatwar += o.idleturnsatwar;
+  idlewithtarget += o.idlewithtarget;
+  fallenearly += o.fallenearly;
   stuckseasons += o.stuckseasons;
   for (int n = 0; n < nationcount; ++n) assaults[n] += o.assaults[n];
   if (o.firstfall != 0 && (firstfall == 0 || o.firstfall > firstfall)) firstfall = o.firstfall;
@@ -60,6 +62,7 @@ struct TurnStart {
     TCoords crds;
     int32_t troops;
     bool atwarreach;  // its nation is at war and can reach an enemy city
+    bool target;      // it has a city or army target scoring above 100
   };
   std::array<Army, maxarmies> armies{};
   int armiestotal = 0;
@@ -88,8 +91,9 @@ void TakeTurnStart(const GameState& s, TurnStart& t) {
   for (int a = 0; a < s.armiestotal; ++a) {
     const TArmy& army = s.armies[a];
     bool mine = army.nat == s.turn;
-    t.armies[a] = {army.nat, army.under, army.crds, mine ? TotalTroops(s, a) : 0,
-                   mine && atwar && army.under != -1 && EnemyCityReachable(s, a)};
+    const bool watched = mine && atwar && army.under != -1 && EnemyCityReachable(s, a);
+    const bool target = watched && (ScoreCityTarget(s, a).score > 100 || ScoreArmyTarget(s, a).score > 100);
+    t.armies[a] = {army.nat, army.under, army.crds, mine ? TotalTroops(s, a) : 0, watched, target};
   }
   for (int b = 0; b < mercbandcount; ++b) t.bandtroops[b] = s.MercBand(b).troops;
   for (int n = 0; n < nationcount; ++n) t.unity[n] = s.nations[n].unity;
@@ -227,6 +231,7 @@ void GameRun::CountTurn(const TurnStart& before) {
     if (before.unity[n] > 0 && s.nations[n].unity <= 0) {
       ++m.nationsfallen;
       if (m.firstfall == 0) m.firstfall = s.year;
+      if (s.year > startyear - 3) ++m.fallenearly;
     }
     if (before.unity[n] <= 0 && s.nations[n].unity > 0) ++m.nationsrevived;
   }
@@ -252,6 +257,7 @@ void GameRun::CountTurn(const TurnStart& before) {
       continue;
     }
     ++m.idleturnsatwar;
+    if (was.target) ++m.idlewithtarget;
     if (++run % turnsPerSeason == 0) ++m.stuckseasons;
   }
   // Armies formed during the turn take new identities.

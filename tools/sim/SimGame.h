@@ -16,7 +16,9 @@
 // - Idle at war: after each of its turns, an army of the nation that played, on land since the
 //   turn began, whose nation is at war and can reach (Reachable) an enemy city, is idle when it
 //   neither changed square, nor embarked, nor lost men (every assault and battle costs men). Six
-//   idle turns in a row -- a whole season -- count one stuck season for that army.
+//   idle turns in a row -- a whole season -- count one stuck season for that army. Idle armies
+//   that had a target worth going for (a city or army score above 100) are counted apart: they
+//   are the ones a routing fault would hold back; the others are too weak for any target in reach.
 #pragma once
 
 #include <array>
@@ -63,7 +65,9 @@ struct Summary {
   int64_t newsoverflows = 0;
   int64_t armyturnsatwar = 0;  // army turns at war with an enemy city reachable
   int64_t idleturnsatwar = 0;  // of those, the idle ones
+  int64_t idlewithtarget = 0;  // of the idle ones, those with a target scoring above 100
   int64_t stuckseasons = 0;    // whole seasons an army stood idle at war
+  int64_t fallenearly = 0;     // nations fallen in the first three years (270..268 BC)
   std::array<int64_t, nationcount> assaults{};  // assaults made by each nation, won or lost
   int firstfall = 0;           // the year (BC) the first nation fell; 0 when none did
 

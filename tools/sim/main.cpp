@@ -174,11 +174,13 @@ void PrintSummary(const Summary& m, const std::array<std::string, nationcount>& 
   line("mercenary bands hired", m.mercshired);
   line("armies embarked", m.embarkations);
   line("armies landed", m.landings);
+  line("nations fallen by the end of 268 BC", m.fallenearly);
   std::printf("  %-34s %s\n", "first nation fell", m.firstfall ? (std::to_string(m.firstfall) + " BC").c_str() : "never");
   std::printf("  %-34s %lld of %lld army turns (%.1f%%), %lld whole seasons\n", "idle at war, enemy city reachable",
               static_cast<long long>(m.idleturnsatwar), static_cast<long long>(m.armyturnsatwar),
               m.armyturnsatwar ? 100.0 * m.idleturnsatwar / m.armyturnsatwar : 0.0,
               static_cast<long long>(m.stuckseasons));
+  std::printf("  %-34s %lld army turns\n", "  of them with a target above 100", static_cast<long long>(m.idlewithtarget));
   if (m.newsoverflows) line("turns with news lines lost", m.newsoverflows);
   std::printf("  assaults by nation:");
   for (int n = 0; n < nationcount; ++n) std::printf(" %s %lld", names[n].c_str(), static_cast<long long>(m.assaults[n]));
