@@ -243,6 +243,32 @@ TEST(WorldProperties, TheShippedScenarioStaysSoundThroughManyCycles) {
   EXPECT_EQ(ctx.state().year, start.year - 2);  // 60 cycles: ten seasons
 }
 
+// A human player in the shipped scenario ends turn after turn: each End turn lets the fifteen
+// computer nations play and brings the player's next turn exactly once, two weeks later.
+TEST(WorldProperties, AHumanPlayerGetsOneTurnACycleInTheShippedScenario) {
+  HeadlessFrontend ui;
+  GameContext ctx(ui);
+  if (!LoadShippedScenario(ctx, 77)) GTEST_SKIP() << "no shipped scenario at " << MAREVAST_SCENARIO_FILE;
+  GameState& s = ctx.state();
+  const int player = s.playorder[5];
+  s.nations[player].human = 1;
+  NextPlayer(ctx);
+  ASSERT_EQ(s.turn, player);
+  int cycles = 0;
+  for (int cycle = 0; cycle < 24 && s.nations[player].human; ++cycle, ++cycles) {
+    const int week = s.week, opened = static_cast<int>(ui.selectedNations.size());
+    ASSERT_TRUE(EndTurn(ctx));
+    if (!s.nations[player].human) break;  // the player's game may end (a lost capital, debts)
+    EXPECT_EQ(s.turn, player);
+    EXPECT_EQ(s.week, (week + 2) % 12);
+    EXPECT_EQ(ui.selectedNations.size(), static_cast<size_t>(opened + 1));
+    const std::vector<std::string> violations = CheckInvariants(s);
+    ASSERT_TRUE(violations.empty()) << "cycle " << cycle << ":\n" << Joined(violations);
+  }
+  ::testing::Test::RecordProperty("cycles_played", cycles);
+  EXPECT_GT(cycles, 0);
+}
+
 // The saved game after some cycles from a seed, with orders from a second seed.
 std::vector<uint8_t> PlayedGame(uint32_t seed, bool scenario) {
   SmallWorld w(seed);
