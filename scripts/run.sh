@@ -24,6 +24,7 @@ ran=0
 SCENARIO_TOOL="$(find_executable "$BUILD" marevast-scenario)"
 if [ -n "$SCENARIO_TOOL" ]; then
   "$SCENARIO_TOOL" check "$BUILD/game/Marevast 2.DAT"
+  echo "Scenario check passed: $BUILD/game/Marevast 2.DAT"
   ran=1
 fi
 SIM="$(find_executable "$BUILD" marevast-sim)"
