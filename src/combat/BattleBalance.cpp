@@ -75,7 +75,15 @@ BalanceTable RunBattleBalance(const GameState& scenario, int battles, uint32_t s
     table.violations.push_back("the scenario has no room for two armies side by side on land");
     return table;
   }
-  const bool basesound = CheckInvariants(base).empty();
+  // A scenario read but not set up as a game breaks a few invariants of its own (the order of
+  // play); only what a battle adds to them counts.
+  const std::vector<std::string> baseviolations = CheckInvariants(base);
+  auto added = [&](const std::vector<std::string>& found) {
+    std::vector<std::string> out;
+    for (const std::string& v : found)
+      if (std::find(baseviolations.begin(), baseviolations.end(), v) == baseviolations.end()) out.push_back(v);
+    return out;
+  };
   const int attacker = base.armiestotal, defender = base.armiestotal + 1;
   const int natA = 0, natB = 1;
 
@@ -127,7 +135,7 @@ BalanceTable RunBattleBalance(const GameState& scenario, int battles, uint32_t s
     if (attackerwon) ++table.attackerwins;
     if (attackerwon == rowattacks) ++cell.wins;
     over.OK();
-    if (basesound) note(i, CheckInvariants(s));
+    note(i, added(CheckInvariants(s)));
   }
   return table;
 }
