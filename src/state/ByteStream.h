@@ -11,6 +11,7 @@ namespace marevast {
 
 class ByteWriter {
  public:
+  void Reserve(std::size_t n) { bytes_.reserve(n); }
   void U8(uint8_t v) { bytes_.push_back(v); }
   void I16(int16_t v) { U16(static_cast<uint16_t>(v)); }
   void U16(uint16_t v) {

@@ -78,6 +78,7 @@ std::vector<uint8_t> EncodeSavedGame(const GameState& s) {
   int fleets = std::clamp<int>(s.fleetstotal, 0, maxfleets);
   int newslast = std::clamp<int>(s.newslast, -1, newslines - 1);
   ByteWriter w;
+  w.Reserve(SavedGameSize(armies, fleets, newslast, s.battleon));
   EncodeMap(w, s);
   for (const TCity& c : s.cities) EncodeRecord(w, c);
   w.I16(static_cast<int16_t>(armies));

@@ -134,6 +134,7 @@ FileResult NotAScenario(const std::string& name, const std::string& why) {
 
 std::vector<uint8_t> EncodeScenario(const GameState& s) {
   ByteWriter w;
+  w.Reserve(scenarioFileSize);
   EncodeBlocks(w, s);
   return w.Take();
 }
