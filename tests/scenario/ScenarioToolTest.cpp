@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
+
+#include <sys/wait.h>
 
 #include "FixtureSources.h"
 #include "MapPicture.h"
@@ -376,6 +379,51 @@ TEST(ScenarioPicture, DeflateStreamsInflateBack) {
   EXPECT_LT(ZlibCompress(runs).size(), 1000u);
 }
 #endif
+
+// ---------------- the program ----------------
+
+int RunTool(const std::string& arguments, const std::string& log) {
+  std::string command = "\"" + std::string(MAREVAST_SCENARIO_TOOL) + "\" " + arguments + " > \"" + log + "\" 2>&1";
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadLog(const std::string& log) {
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ScenarioProgram, ExitStatusSaysWhetherAllWasWell) {
+  std::string log = TempPath("tool.log"), dat = TempPath("tool.dat"), png = TempPath("tool.png");
+  std::string good = WriteSourceDir(FixtureSources(), "tool_good");
+  Sources broken = FixtureSources();
+  Replace(broken, "cities.txt", "| Nat0 | Nat1 |", "| Nat99 | Nat1 |");
+  std::string bad = WriteSourceDir(broken, "tool_bad");
+
+  EXPECT_EQ(RunTool("build \"" + good + "\" \"" + dat + "\"", log), 0) << ReadLog(log);
+  EXPECT_EQ(std::filesystem::file_size(dat), scenarioFileSize);
+  EXPECT_EQ(RunTool("check \"" + dat + "\"", log), 0) << ReadLog(log);
+  EXPECT_NE(ReadLog(log).find("no faults"), std::string::npos);
+  EXPECT_EQ(RunTool("render \"" + dat + "\" \"" + png + "\"", log), 0) << ReadLog(log);
+  EXPECT_GT(std::filesystem::file_size(png), 1000u);
+  EXPECT_EQ(RunTool("dump \"" + dat + "\" \"" + TempPath("tool_dump") + "\"", log), 0) << ReadLog(log);
+
+  std::filesystem::remove(dat);
+  EXPECT_EQ(RunTool("build \"" + bad + "\" \"" + dat + "\"", log), 1);
+  EXPECT_NE(ReadLog(log).find("cities.txt:1: unknown nation 'Nat99'"), std::string::npos) << ReadLog(log);
+  EXPECT_FALSE(std::filesystem::exists(dat)) << "no scenario file is written from faulty sources";
+
+  // A file of the wrong length is refused with the reader's message, not checked.
+  std::ofstream(dat, std::ios::binary) << "too short";
+  EXPECT_EQ(RunTool("check \"" + dat + "\"", log), 1);
+  EXPECT_NE(ReadLog(log).find("is not a scenario file of Marevast 2"), std::string::npos) << ReadLog(log);
+  EXPECT_EQ(RunTool("check \"" + TempPath("missing.dat") + "\"", log), 1);
+  EXPECT_NE(ReadLog(log).find("Cannot open file"), std::string::npos) << ReadLog(log);
+  EXPECT_EQ(RunTool("frobnicate", log), 2);
+  EXPECT_EQ(RunTool("build only-one-argument", log), 2);
+}
 
 // ---------------- the shipped scenario ----------------
 
