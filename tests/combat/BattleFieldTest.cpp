@@ -82,6 +82,22 @@ TEST(BattleSetUp, HumanAttackerAgainstComputerDefender) {
   EXPECT_TRUE(bw.Sound());
 }
 
+TEST(BattleSetUp, TheSortForBattle) {
+  // Keys troops x matchups[type][0] div matchups[0][type] (small world: 10 + a - b): light
+  // infantry 1,000 -> 1000, archers 800 -> 1200, heavy cavalry 500 -> 1166, light infantry
+  // 1,200 -> 1200. Descending; a later slot replaces only on a strictly larger key.
+  BattleWorld bw({{0, 1000}}, {{0, 1000}, {2, 800}, {4, 500}, {0, 1200}});
+  bw.b.SortUnitsForBattle(bw.def);
+  const TArmy& a = bw.s().armies[bw.def];
+  const int16_t types[4] = {2, 0, 4, 0}, troops[4] = {800, 1200, 500, 1000};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(a.units[k].utype, types[k]) << k;
+    EXPECT_EQ(a.units[k].troops, troops[k]) << k;
+  }
+  EXPECT_EQ(a.units[4].troops, 0);
+  EXPECT_TRUE(bw.Sound());
+}
+
 TEST(BattleSideTurn, TheCautiousStartOfAComputerSide) {
   struct Case {
     bool computer;
