@@ -393,18 +393,16 @@ void TUnitMap::CityButtonsOn() {
 }
 
 // ---- Order handlers ----
+//
+// The army orders "Supply army", "Recruit mercenaries" and "Change units" write the army they act
+// on into selected.armynum just before their dialog opens (the dialog reads it there); a refused
+// order leaves the selection as it was, so a following click on land still lands a fleet's army.
 
 int16_t TUnitMap::OrderArmy() const {
   const GameState& s = ctx_.state();
   int16_t army = selected.armynum;
   if (selected.fltnum >= 0) army = OwnFleet(selected.fltnum) ? s.fleets[selected.fltnum].army : int16_t{-1};
   return OwnArmy(army) ? army : int16_t{-1};
-}
-
-int16_t TUnitMap::OrderArmyWritten() {
-  int16_t army = OrderArmy();
-  if (army >= 0) selected.armynum = army;
-  return army;
 }
 
 void TUnitMap::AfterDialog() {
@@ -420,10 +418,11 @@ void TUnitMap::AfterDialog() {
 
 void TUnitMap::SupplyArmy() {
   const GameState& s = ctx_.state();
-  int16_t army = OrderArmyWritten();
+  int16_t army = OrderArmy();
   if (army < 0) return;
   TCoords sq = s.armies[army].crds;
   if (ProviderCityNear(s, s.turn, sq) < 0 && OwnFleetNear(s, s.turn, sq) < 0) return;
+  selected.armynum = army;
   TAFSupply dialog(ctx_, selected);
   RunModal(dialogs_, dialog);
   AfterDialog();
@@ -431,7 +430,7 @@ void TUnitMap::SupplyArmy() {
 
 void TUnitMap::RecruitMercenaries() {
   const GameState& s = ctx_.state();
-  int16_t army = OrderArmyWritten();
+  int16_t army = OrderArmy();
   if (army < 0) return;
   int16_t city = BandCityNear(s, army);
   if (city < 0) return;
@@ -449,6 +448,7 @@ void TUnitMap::RecruitMercenaries() {
   } else if (OwnFleet(selected.fltnum) && troops / 500 > s.fleets[selected.fltnum].ships) {
     ctx_.ui().ShowMessage("Your fleet cannot carry any more troops.");
   } else {
+    selected.armynum = army;
     TRecruitMercs dialog(ctx_, selected);
     RunModal(dialogs_, dialog);
     AfterDialog();
@@ -502,7 +502,9 @@ void TUnitMap::JoinArmies() {
 }
 
 void TUnitMap::ChangeUnitDetails() {
-  if (OrderArmyWritten() < 0) return;
+  int16_t army = OrderArmy();
+  if (army < 0) return;
+  selected.armynum = army;
   TChangeArmyUnits dialog(ctx_, selected, dialogs_);
   RunModal(dialogs_, dialog);
   AfterDialog();

@@ -126,7 +126,6 @@ class TUnitMap {
   bool OwnFleet(int fleet) const;
   // "The army" of an army order: the army aboard the selected fleet, else the selected army.
   int16_t OrderArmy() const;
-  int16_t OrderArmyWritten();
   bool AskOrAtWar(int owner, const char* question);
   void AfterDialog();
 

@@ -173,6 +173,13 @@ TEST_F(UnitMapWorld, LandingBesideTheFleetOnly) {
   Click({42, 50});  // two squares away: nothing
   EXPECT_EQ(w.s().armies[army].under, -1);
   EXPECT_EQ(map.selected.fltnum, fleet);
+  // A refused order for the army aboard leaves the fleet selected, so the landing still works.
+  int city = w.AddCity(0, {41, 49}, 10);
+  w.s().MercBand(0) = TMercBand{w.s().cities[city].crds, 3, 0, 500, 6};
+  w.s().armies[army].supply = 0;
+  map.RecruitMercenaries();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"No mercenaries will join an army with so few supplies."}));
+  EXPECT_EQ(map.selected.armynum, -1);
   Click({41, 51});
   EXPECT_EQ(w.s().armies[army].crds, (TCoords{41, 51}));
   EXPECT_EQ(w.s().fleets[fleet].army, -1);
