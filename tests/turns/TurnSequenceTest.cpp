@@ -462,6 +462,23 @@ TEST_F(TurnTest, ALeaderLeavingDuringAComputerTurnContinuesPlayOnce) {
   EXPECT_TRUE(w.Sound());
 }
 
+TEST_F(TurnTest, TheLastPlayerFallingDuringAComputerTurnStopsPlay) {
+  MakeHuman(seleucid);
+  bool deposed = false;
+  ui.onTitle = [&](const std::string& caption) {
+    if (!deposed && caption.find("Carthage's turn") != std::string::npos) {
+      deposed = true;
+      DeposeLeader(w.ctx, seleucid);
+    }
+  };
+  NextPlayer(w.ctx);
+  EXPECT_TRUE(deposed);
+  EXPECT_FALSE(GameInProgress(w.s()));
+  EXPECT_EQ(w.s().turn, seleucid);  // Carthage's turn ended; nobody plays on
+  EXPECT_EQ(ui.log, (std::vector<std::string>{"fall 2", "close", "menus off"}));
+  EXPECT_EQ(ui.titles.back(), "Marevast 2");
+}
+
 TEST_F(TurnTest, ABattleStopsTheLoopAndItsEndResumesPlayOnce) {
   MakeHuman(gaul);
   const int attacker = w.AddArmy(ptolemaic, {50, 50}, {{1, 4000}});
