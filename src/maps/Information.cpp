@@ -206,6 +206,7 @@ void ShowCityUnits(GameContext& ctx, TCoords square) {
   int c = CityAt(s, square);
   if (c < 0) return;
   s.infolast = 0;
+  // The text holds 40 lines; bands beyond the 39th at one city are not listed.
   for (int band = 0; band < mercbandcount && s.infolast < infolinecount - 1; ++band) {
     const TMercBand& b = s.MercBand(band);
     if (!(b.crds == square) || b.troops < 0) continue;
