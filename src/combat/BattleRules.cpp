@@ -72,6 +72,7 @@ void MoveUnit(TBattleMap& b, int unit, TCoords target) {
   const bool archers = b.TypeIndex(unit) == 2;
 
   LineWalk line(u.crds, target);
+  // A walk ends with the battle: once a side is gone there is nothing left to walk toward.
   for (int steps = 0; steps < line.major && !b.batover;) {
     int distance = SquareDistance(u.crds, target);
     if (computer && distance == 1 && e >= 0 && u.moves > 0 && (u.moves <= 1 || u.shots <= 0) &&
