@@ -246,4 +246,11 @@ InfoLineLayout LayOutInfoLine(std::string_view line) {
 
 bool IsUnitMovesText(const GameState& s) { return Text(s.infolines[0]).substr(0, 9) == "Unit move"; }
 
+std::array<std::string, 3> UnitMovesColumns(std::string_view line) {
+  auto piece = [line](std::size_t from, std::size_t count) {
+    return from < line.size() ? std::string(line.substr(from, count)) : std::string();
+  };
+  return {piece(0, 27), piece(27, 7), piece(34, std::string_view::npos)};
+}
+
 }  // namespace marevast

@@ -3,6 +3,7 @@
 // at most 60 characters) and has the frontend print them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,7 @@ struct InfoLineLayout {
 InfoLineLayout LayOutInfoLine(std::string_view line);
 // The text is a battle unit-moves table (line 0 begins with "Unit move"), drawn in columns.
 bool IsUnitMovesText(const GameState& s);
+// The three columns of a unit-moves line after the first: characters 0..26, 27..33 and 34 on.
+std::array<std::string, 3> UnitMovesColumns(std::string_view line);
 
 }  // namespace marevast

@@ -55,6 +55,13 @@ TEST(Information, NationStatusAndRelations) {
   EXPECT_FALSE(nation.red);
   EXPECT_TRUE(LayOutInfoLine(lines[14]).red);
   EXPECT_FALSE(LayOutInfoLine(lines[10]).split);
+  EXPECT_FALSE(IsUnitMovesText(w.s()));
+
+  SetText(w.s().infolines[0], "Unit moves of Rome's army.");
+  EXPECT_TRUE(IsUnitMovesText(w.s()));
+  std::string row = std::string("Legio I") + std::string(20, ' ') + "3     12Carthage cavalry";
+  EXPECT_EQ(UnitMovesColumns(row), (std::array<std::string, 3>{"Legio I" + std::string(20, ' '), "3     1", "2Carthage cavalry"}));
+  EXPECT_EQ(UnitMovesColumns("short"), (std::array<std::string, 3>{"short", "", ""}));
 
   ShowNationStatus(w.ctx, 1);  // another nation: no rate, no treasury
   EXPECT_EQ(Text(w.s().infolines[7]), "  ");

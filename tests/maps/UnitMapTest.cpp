@@ -262,6 +262,8 @@ TEST_F(UnitMapWorld, FleetAttacks) {
   w.ui.answers = {Answer::No};
   Click({19, 19});
   EXPECT_EQ(w.s().selfleet, own);  // a No keeps the selection
+  map.PaintForm();                 // a repaint re-selects without asking again
+  EXPECT_EQ(w.ui.confirmations.size(), 1u);
   w.ui.answers = {Answer::Yes};
   Click({19, 19});
   EXPECT_EQ(w.s().nations[0].relations[1], relWar);
@@ -356,6 +358,26 @@ TEST_F(UnitMapWorld, MoreOrderRefusals) {
   }
   (void)army;
   (void)big;
+}
+
+TEST_F(UnitMapWorld, AdjacentPartners) {
+  int a = w.AddArmy(0, {50, 50});
+  int b = w.AddArmy(0, {51, 51});
+  int c = w.AddArmy(0, {49, 50});
+  w.AddArmy(1, {50, 51});  // another nation's
+  w.AddArmy(0, {53, 53});  // two squares or more away
+  EXPECT_EQ(AdjacentArmy(w.s(), a), c);  // the last in number order
+  EXPECT_EQ(AdjacentArmy(w.s(), b), a);
+  RemoveArmy(w.ctx, c);
+  EXPECT_EQ(AdjacentArmy(w.s(), a), b);
+
+  int f = w.AddFleet(0, {20, 20});
+  int g = w.AddFleet(0, {21, 21});
+  int port = w.AddCity(0, {22, 20}, 10);
+  w.AddFleetBuilding(0, port);  // stands at the city, but is not yet in service
+  w.s().fleets[w.s().fleetstotal - 1].crds = TCoords{21, 20};
+  EXPECT_EQ(AdjacentFleet(w.s(), f), g);
+  EXPECT_EQ(AdjacentFleet(w.s(), g), f);
 }
 
 TEST_F(UnitMapWorld, JoiningArmies) {
