@@ -55,6 +55,20 @@ TEST(FleetToFleet, ShipsSuppliesAndMoneyClippedOnTheCopies) {
   EXPECT_TRUE(w.Sound());
 }
 
+TEST(FleetToFleet, NoFleetGrowsBeyondAHundredShips) {
+  SmallWorld w;
+  int f1 = w.AddFleet(0, {20, 20}, 60);
+  w.AddFleet(0, {21, 20}, 50);
+  UnitMapSelection sel = FleetSelected(w.s(), f1);
+  TFleetToFleet d(w.ctx, sel);
+  for (int i = 0; i < 6; ++i) d.ChangeShips(Ships::ud_ships10, SpinDirection::Up);
+  EXPECT_EQ(d.fleet1.ships, 100);  // 40 ships moved, the last click clipped to nothing
+  EXPECT_EQ(d.fleet2.ships, 10);
+  for (int i = 0; i < 10; ++i) d.ChangeShips(Ships::ud_ships10, SpinDirection::Down);
+  EXPECT_EQ(d.fleet2.ships, 100);
+  EXPECT_EQ(d.fleet1.ships, 10);
+}
+
 TEST(FleetToFleet, MovingEveryShipMergesIntoTheOther) {
   SmallWorld w;
   int f1 = w.AddFleet(0, {20, 20}, 30);
