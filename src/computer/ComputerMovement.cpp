@@ -529,6 +529,7 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
   for (int f = 0; f < FleetsInUse(s); ++f) {
     const TFleet& fleet = s.fleets[f];
     if (fleet.nat != s.turn || fleet.army >= 0 || fleet.weekno != -1 || fleet.moves <= 0) continue;
+    if (IsSquare(fleet.route)) continue;  // already called by another army this turn
     int d = SquareDistance(from, fleet.crds);
     if (best < 0 || d < bestdistance) {
       best = f;
@@ -541,9 +542,19 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
     return none;
   }
   RayWalkResult walk = RayWalk(s, from, s.fleets[best].crds);
-  if (IsSquare(walk.first)) s.fleets[best].route = walk.first;
-  target = walk.last;
-  return walk.last;
+  TCoords beach = walk.last;
+  if (IsSquare(walk.first)) {
+    s.fleets[best].route = walk.first;
+    // The army must be able to stand on the beach: a city or an army there would keep it a
+    // step short of the water for ever, so it goes to free land beside the meeting point.
+    if (!(beach == from) && !IsLandCode(s.Square(beach))) {
+      TCoords free = walk.first;
+      NearSquare(s, free, true);
+      if (IsSquare(free)) beach = free;
+    }
+  }
+  target = beach;
+  return beach;
 }
 
 TCoords RouteStep(GameContext& ctx, int army, TCoords& target) {
@@ -562,7 +573,12 @@ void MoveComputerArmy(GameContext& ctx, int army, TCoords target) {
     const int m0 = a.moves;
     if (a.under == -1) {
       int fleet = FleetAt(s, a.crds);
-      if (fleet >= 0) s.fleets[fleet].route = RayWalk(s, target, a.crds).last;
+      if (fleet >= 0) {
+        // The beach is free land: a fleet sent to a city square would visit it, not land.
+        TCoords beach = RayWalk(s, target, a.crds).last;
+        if (OnMap(beach) && !IsLandCode(s.Square(beach))) beach = NearestSquare(s, beach, true);
+        s.fleets[fleet].route = beach;
+      }
       a.moves = static_cast<int16_t>(a.moves - 2);
       return;
     }

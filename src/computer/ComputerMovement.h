@@ -25,6 +25,12 @@
 // - Armies go straight toward a target, and see waypoints, only along lines free of impassable
 //   ground (PassablePath).
 // - SeekMercenaries looks only at bands in the army's own route zone (see there).
+// - FleetForArmy passes over a fleet whose route is already set: another army called it this
+//   turn (routes are cleared every cycle), and taking it away would leave that army waiting on
+//   the beach while the fleet sails to whichever army asked last.
+// - A beach, where an army waits for its fleet or is to be landed, is free land: when the square
+//   the ray walk gives holds a city or an army, the free land beside the meeting point (for a
+//   pick-up) or nearest the square (for a landing) is taken instead.
 // - A battle started while the capital is being defended ends the army phase there, as one
 //   started by any other army move does.
 #pragma once
