@@ -112,6 +112,27 @@ TEST(ComputerFleetMoves, LandsTheArmyAboardAtTheBeachAndAttacksWeakerEnemies) {
   EXPECT_TRUE(w.Sound());
 }
 
+TEST(FleetForArmy, TheFirstArmyToCallAFleetKeepsItAndWaitsOnFreeLand) {
+  SmallWorld w;
+  GameState& s = w.s();
+  const int16_t west[4] = {30, 90, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);  // the land block is a zone of its own
+  int fleet = w.AddFleet(0, Sq(36, 55), 40);
+  w.AddCity(0, Sq(40, 56));                    // the ray's last land square is this city
+  int first = w.AddArmy(0, Sq(42, 56), HeavyInfantry(4000));
+  int second = w.AddArmy(0, Sq(60, 50), HeavyInfantry(4000));
+  TCoords target{120, 55};
+  TCoords wp = FleetForArmy(w.ctx, first, target);
+  EXPECT_EQ(s.fleets[fleet].route, Sq(39, 55));
+  EXPECT_EQ(wp, Sq(40, 55)) << "free land next to the meeting point, not the city";
+  EXPECT_EQ(SquareDistance(wp, s.fleets[fleet].route), 1);
+  EXPECT_EQ(target, wp);
+  TCoords other{120, 55};
+  EXPECT_EQ(FleetForArmy(w.ctx, second, other).xcrd, -1) << "the fleet is taken";
+  EXPECT_EQ(s.fleets[fleet].route, Sq(39, 55));
+  EXPECT_TRUE(w.Sound());
+}
+
 // Two land blocks in separate water zones: an army in the west must be carried to the enemy
 // capital in the east by its nation's fleet, walking to the coast, embarking, sailing and landing.
 TEST(ComputerTurn, AnArmyIsCarriedAcrossTheSeaToItsTarget) {
