@@ -78,13 +78,19 @@ void BM_FullCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCycle)->Unit(benchmark::kMillisecond);
 
-// The turn of the first nation of the order, packing included.
+// One computer turn, packing included, taken in turn from each of the first fifteen places of
+// the order (the sixteenth turn ends the cycle with the weekly processing, timed on its own).
 void BM_ComputerTurn(benchmark::State& state) {
   Game game(state);
   if (!game.ctx) return;
+  int place = 0;
   for (auto _ : state) {
     game.Restore(state);
-    PackArmiesAndFleets(game.ctx->state());
+    GameState& s = game.ctx->state();
+    s.playpos = static_cast<int16_t>(place);
+    s.turn = s.playorder[place];
+    place = (place + 1) % (nationcount - 1);
+    PackArmiesAndFleets(s);
     ComputerTurn(*game.ctx);
   }
 }
