@@ -201,7 +201,7 @@ int RunBattles(const Options& o) {
     std::fprintf(stderr, "marevast-sim: %s\n", read.message.c_str());
     return 1;
   }
-  std::printf("Seed %u, %d battles\n", o.seed, o.battles);
+  std::printf("%d battles\n", o.battles);
   BalanceTable table = RunBattleBalance(scenario, o.battles, o.seed);
   std::fputs(PrintBalanceTable(table).c_str(), stdout);
   for (const std::string& v : table.violations) std::printf("violation: %s\n", v.c_str());
@@ -240,12 +240,16 @@ int Run(const Options& o) {
   int failed = 0;
   for (int g = 0; g < o.games; ++g) {
     const GameResult& r = results[g];
+    if (r.years.empty()) {  // the game could not be set up
+      ++failed;
+      std::printf("Game %d of %d, seed %u: FAILED: %s\n", g + 1, o.games, r.seed, r.failure.c_str());
+      continue;
+    }
     std::printf("Game %d of %d, seed %u: %d cycles, ends %d BC season %d week %d\n", g + 1, o.games, r.seed, r.cycles,
                 r.finalyear, r.finalseason, r.finalweek);
     if (!r.ok) {
       ++failed;
       std::printf("  FAILED: %s\n", r.failure.c_str());
-      if (r.years.empty()) continue;
     }
     if (!o.quiet) PrintYears(r);
     PrintSummary(r.summary, r.names);
