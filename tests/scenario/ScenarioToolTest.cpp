@@ -281,6 +281,8 @@ TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
        "route point 9 (kind 0) at"},
       {"a land waypoint on the wrong side", [](GameState& s) { s.routepoints[42] = s.routepoints[31]; },
        "route point 43 (kind 2) at 189 134 lies where armies route with kind 1"},
+      {"a sea region across the sea limits", [](GameState& s) { s.searegions[4][2] = 80; },
+       "sea region 4 has land on both sides of the sea limits"},
       {"a chain across the sea", [](GameState& s) { s.routelinks[1][0][1] = 32; }, "do not see each other"},
       {"a chain with another kind's point", [](GameState& s) { s.routelinks[0][2][1] = 40; },
        "names waypoint 40, which is not of its kind"},

@@ -197,11 +197,11 @@ function main() {
   const at = (x, y) => x * ROWS + y;
 
   // Water bodies Natural Earth counts as land (lakes) or that the grid closes (straits).
+  for (const l of regions.forceLand) for (let x = 0; x < COLS; x++) for (let y = 0; y < ROWS; y++)
+    if (inRegion(lonOf(x), latOf(y), l)) land[at(x, y)] = 1;
   for (const w of regions.forceWater)
     for (let i = 0; i + 1 < w.line.length; i++)
       for (const [x, y] of lineSquares(...w.line[i], ...w.line[i + 1])) land[at(x, y)] = 0;
-  for (const l of regions.forceLand) for (let x = 0; x < COLS; x++) for (let y = 0; y < ROWS; y++)
-    if (inRegion(lonOf(x), latOf(y), l)) land[at(x, y)] = 1;
   fillLakes(land);
   reportEasternWaters(land);
 

@@ -19,9 +19,11 @@ const forceWater = [
   { name: 'Strait of Gibraltar', line: [[-6.2, 35.95], [-5.0, 35.97]] },
 ];
 
-// Closed-off water that would trap a fleet launched beside it (the Gulf of Suez only reaches the
-// last rows of the frame); it becomes desert. Other inland lakes are filled by the generator.
+// Land the grid loses or that would trap fleets: the Thracian Chersonese (Gallipoli) is too thin to
+// keep more than scattered squares, and the Gulf of Suez only reaches the last rows of the frame.
+// The straits above are carved after this. Other inland lakes are filled by the generator.
 const forceLand = [
+  { name: 'Thracian Chersonese', ridge: [[26.08, 40.12], [26.42, 40.32], [26.8, 40.55]], width: 0.16 },
   { name: 'Gulf of Suez', centre: [32.55, 29.75], radii: [0.6, 0.35] },
 ];
 

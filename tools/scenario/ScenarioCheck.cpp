@@ -1,5 +1,6 @@
 #include "ScenarioCheck.h"
 
+#include <algorithm>
 #include <map>
 
 #include "computer/ComputerMovement.h"
@@ -267,9 +268,23 @@ class Checker {
   // Route data: the waypoints of each kind on their kind of square and zone, the chains of kinds
   // 0..2 made of their kind's points, and consecutive points of a chain joined by a straight path.
   void Routes() {
-    for (int r = 0; r < 8; ++r)
-      if (s_.searegions[r][0] >= s_.searegions[r][1] || s_.searegions[r][2] >= s_.searegions[r][3])
+    // A region whose land straddled the sea limits would be two zones, and its armies would call
+    // fleets to go from one of its towns to the next.
+    for (int r = 0; r < 8; ++r) {
+      const int16_t* rect = s_.searegions[r];
+      if (rect[0] >= rect[1] || rect[2] >= rect[3]) {
         Fault("sea region " + std::to_string(r) + " is an empty rectangle");
+        continue;
+      }
+      bool sides[2] = {false, false};
+      for (int x = std::max(0, rect[0] + 1); x < std::min<int>(maplength, rect[1]); ++x)
+        for (int y = std::max(0, rect[2] + 1); y < std::min<int>(mapheight, rect[3]); ++y) {
+          TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+          Zone z = RouteZone(s_, c);
+          if (!WaterKind(s_.Square(c)) && z.region == r) sides[z.side] = true;
+        }
+      if (sides[0] && sides[1]) Fault("sea region " + std::to_string(r) + " has land on both sides of the sea limits");
+    }
     // Straight paths are judged on a copy where impassable land is water, so a land path
     // across high mountains fails as a path across the sea does.
     GameState passable = s_;
