@@ -6,6 +6,7 @@
 
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
+#include "maps/Geometry.h"
 #include "policy/Relations.h"
 #include "state/GameContext.h"
 #include "state/Invariants.h"
@@ -58,11 +59,12 @@ struct TurnStart {
   char news[newslines][newswidth + 1];
   int16_t newslast = -1;
   struct Army {
-    int16_t nat, under;
+    int16_t nat, under, moves;
     TCoords crds;
     int32_t troops;
     bool atwarreach;  // its nation is at war and can reach an enemy city
     bool target;      // it has a city or army target scoring above 100
+    bool nextenemy;   // an enemy city or army stands next to it
   };
   std::array<Army, maxarmies> armies{};
   int armiestotal = 0;
@@ -82,6 +84,20 @@ bool EnemyCityReachable(const GameState& s, int army) {
   return false;
 }
 
+// An enemy city or army stands next to the army (an assault or battle spends its moves there).
+bool NextToEnemy(const GameState& s, int army) {
+  const int nation = s.armies[army].nat;
+  bool enemy = false;
+  VisitBlock(s.armies[army].crds, [&](TCoords c) {
+    const int owner = CodeOwner(s.Square(c));
+    const int code = s.Square(c);
+    if ((IsCityCode(code) || IsArmyCode(code)) && owner >= 0 && owner != nation &&
+        s.nations[nation].relations[owner] == relWar)
+      enemy = true;
+  });
+  return enemy;
+}
+
 void TakeTurnStart(const GameState& s, TurnStart& t) {
   std::memcpy(t.news, s.news, sizeof(t.news));
   t.newslast = s.newslast;
@@ -93,7 +109,8 @@ void TakeTurnStart(const GameState& s, TurnStart& t) {
     bool mine = army.nat == s.turn;
     const bool watched = mine && atwar && army.under != -1 && EnemyCityReachable(s, a);
     const bool target = watched && (ScoreCityTarget(s, a).score > 100 || ScoreArmyTarget(s, a).score > 100);
-    t.armies[a] = {army.nat, army.under, army.crds, mine ? TotalTroops(s, a) : 0, watched, target};
+    t.armies[a] = {army.nat, army.under, army.moves, army.crds, mine ? TotalTroops(s, a) : 0, watched, target,
+                   watched && NextToEnemy(s, a)};
   }
   for (int b = 0; b < mercbandcount; ++b) t.bandtroops[b] = s.MercBand(b).troops;
   for (int n = 0; n < nationcount; ++n) t.unity[n] = s.nations[n].unity;
@@ -251,7 +268,8 @@ void GameRun::CountTurn(const TurnStart& before) {
       continue;
     }
     ++m.armyturnsatwar;
-    const bool acted = !(army.crds == was.crds) || army.under == -1 || TotalTroops(s, a) < was.troops;
+    const bool fought = TotalTroops(s, a) < was.troops || (army.moves < was.moves && (was.nextenemy || NextToEnemy(s, a)));
+    const bool acted = !(army.crds == was.crds) || army.under == -1 || fought;
     if (acted) {
       run = 0;
       continue;

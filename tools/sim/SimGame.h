@@ -15,7 +15,9 @@
 //   (an army's under turning -1 and back), and the idle armies below.
 // - Idle at war: after each of its turns, an army of the nation that played, on land since the
 //   turn began, whose nation is at war and can reach (Reachable) an enemy city, is idle when it
-//   neither changed square, nor embarked, nor lost men (every assault and battle costs men). Six
+//   neither changed square, nor embarked, nor fought (lost men, or spent moves beside an enemy city
+//   or army, before or after: an assault or battle costs moves and men, but recruits and
+//   mercenaries joining may hide the men, and a city taken is no longer an enemy's). Six
 //   idle turns in a row -- a whole season -- count one stuck season for that army. Idle armies
 //   that had a target worth going for (a city or army score above 100) are counted apart: they
 //   are the ones a routing fault would hold back; the others are too weak for any target in reach.
