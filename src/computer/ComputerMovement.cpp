@@ -560,7 +560,12 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
 TCoords RouteStep(GameContext& ctx, int army, TCoords& target) {
   const GameState& s = ctx.state();
   const TCoords from = s.armies[army].crds;
-  if (!DifferentZone(s, from, target)) return RoutePoint(s, RouteKind(s, from), from, target);
+  if (!DifferentZone(s, from, target)) {
+    TCoords wp = RoutePoint(s, RouteKind(s, from), from, target);
+    if (IsSquare(wp)) return wp;
+    // No waypoint leads there over land (an island or a coast cut off by a gulf within the
+    // zone): the army goes by sea, as it would to another zone.
+  }
   return FleetForArmy(ctx, army, target);
 }
 

@@ -25,6 +25,9 @@
 // - Armies go straight toward a target, and see waypoints, only along lines free of impassable
 //   ground (PassablePath).
 // - SeekMercenaries looks only at bands in the army's own route zone (see there).
+// - RouteStep calls for a fleet also when no waypoint leads to a target in the army's own zone
+//   (islands and coasts the route data joins to no land route), instead of giving no waypoint
+//   and leaving the army where it stands for good.
 // - FleetForArmy passes over a fleet whose route is already set: another army called it this
 //   turn (routes are cleared every cycle), and taking it away would leave that army waiting on
 //   the beach while the fleet sails to whichever army asked last.
@@ -134,6 +137,7 @@ void DefendCapital(GameContext& ctx);
 
 // The army's next waypoint toward target: along the land route within its zone, else by fleet
 // (FleetForArmy, which may replace target with the beach where the army is to be picked up).
+// A target in the army's own zone that no waypoint leads to is also sought by fleet.
 TCoords RouteStep(GameContext& ctx, int army, TCoords& target);
 // Calls the nearest free own fleet: embarks when it is adjacent (no waypoint), else sends the
 // army to the coast toward the fleet (the waypoint and new target) and the fleet to the water

@@ -133,6 +133,22 @@ TEST(FleetForArmy, TheFirstArmyToCallAFleetKeepsItAndWaitsOnFreeLand) {
   EXPECT_TRUE(w.Sound());
 }
 
+TEST(RouteStep, AnIslandInTheArmysOwnZoneIsReachedByFleet) {
+  SmallWorld w;
+  GameState& s = w.s();
+  w.Paint(100, 50, 102, 52, 2);  // an island
+  s.routepoints[26 - 1] = Sq(60, 50);  // the one land waypoint, which the island does not see
+  TCoords island{101, 51};
+  EXPECT_EQ(RoutePoint(s, 1, Sq(70, 55), island).xcrd, -1);
+  int army = w.AddArmy(0, Sq(70, 55), HeavyInfantry(4000));
+  int fleet = w.AddFleet(0, Sq(85, 55), 20);
+  TCoords target = island;
+  TCoords wp = RouteStep(w.ctx, army, target);
+  EXPECT_EQ(wp, Sq(79, 55)) << "to the coast toward the fleet";
+  EXPECT_EQ(target, wp);
+  EXPECT_EQ(s.fleets[fleet].route, Sq(80, 55));
+}
+
 // Two land blocks in separate water zones: an army in the west must be carried to the enemy
 // capital in the east by its nation's fleet, walking to the coast, embarking, sailing and landing.
 TEST(ComputerTurn, AnArmyIsCarriedAcrossTheSeaToItsTarget) {
