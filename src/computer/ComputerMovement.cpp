@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "combat/StrategicCombat.h"
+#include "computer/ComputerCommon.h"
 #include "maps/Geometry.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
@@ -12,18 +13,14 @@
 
 namespace marevast {
 
+using namespace computer;
+
 namespace {
 
 constexpr TCoords none{};
 
 bool IsSquare(TCoords c) { return c.xcrd >= 0; }
 
-int ArmiesInUse(const GameState& s) { return std::clamp<int>(s.armiestotal, 0, maxarmies); }
-int FleetsInUse(const GameState& s) { return std::clamp<int>(s.fleetstotal, 0, maxfleets); }
-bool ValidNation(int n) { return n >= 0 && n < nationcount; }
-bool ValidCity(int c) { return c >= 0 && c < citycount; }
-
-int Rel(const GameState& s, int a, int b) { return s.nations[a].relations[b]; }
 bool AtWarWithTurn(const GameState& s, int nation) { return ValidNation(nation) && Rel(s, s.turn, nation) == relWar; }
 
 TCoords At(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }

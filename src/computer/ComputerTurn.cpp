@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/StrategicCombat.h"
+#include "computer/ComputerCommon.h"
 #include "computer/ComputerMovement.h"
 #include "forces/Recruitment.h"
 #include "maps/Geometry.h"
@@ -12,20 +13,14 @@
 
 namespace marevast {
 
+using namespace computer;
+
 namespace {
-
-int ArmiesInUse(const GameState& s) { return std::clamp<int>(s.armiestotal, 0, maxarmies); }
-int FleetsInUse(const GameState& s) { return std::clamp<int>(s.fleetstotal, 0, maxfleets); }
-
-bool ValidNation(int n) { return n >= 0 && n < nationcount; }
-bool ValidCity(int c) { return c >= 0 && c < citycount; }
 
 // A unit type record, or nullptr for a type number outside the table (damaged data).
 const TUnitType* UnitType(const GameState& s, int utype) {
   return utype >= 0 && utype < unittypecount ? &s.unittypes[utype] : nullptr;
 }
-
-int Rel(const GameState& s, int a, int b) { return s.nations[a].relations[b]; }
 
 // Used recruit slots of the nation raised at city.
 int RecruitsAt(const TNation& n, int city) {

@@ -150,11 +150,9 @@ TEST(SupplyCities, FleetsUseCoastalCitiesAndPreferTheOneAlongside) {
   SmallWorld w;
   GameState& s = w.s();
   int fleet = w.AddFleet(0, Sq(39, 50), 10);
-  int inland = w.AddCity(0, Sq(60, 50), 30);
+  w.AddCity(0, Sq(60, 50), 30);  // inland: never a fleet's port
   int coastA = w.AddCity(0, Sq(40, 51), 10);  // adjacent: 1 - 1 = 0
   int coastB = w.AddCity(0, Sq(40, 49), 10);  // adjacent too, but later
-  (void)inland;
-  (void)coastB;
   EXPECT_EQ(FleetSupplyCity(s, fleet), coastA);
   s.cities[coastA].supply = 20;  // not above 20
   EXPECT_EQ(FleetSupplyCity(s, fleet), coastB);

@@ -161,7 +161,7 @@ TEST(ComputerTurn, AnArmyIsCarriedAcrossTheSeaToItsTarget) {
   w.AddCity(0, Sq(45, 45), 10, true);
   int target = w.AddCity(1, Sq(120, 55), 10, true);
   w.SetRelation(0, 1, relWar);
-  int army = w.AddArmy(0, Sq(60, 55), HeavyInfantry(40000));
+  w.AddArmy(0, Sq(60, 55), HeavyInfantry(40000));
   w.AddFleet(0, Sq(85, 55), 80);
 
   bool landed = false, assaulted = false;
@@ -177,7 +177,6 @@ TEST(ComputerTurn, AnArmyIsCarriedAcrossTheSeaToItsTarget) {
                   text.find("Rome fails to capture") != std::string_view::npos;
     }
   }
-  (void)army;
   EXPECT_TRUE(landed);
   EXPECT_TRUE(assaulted);
   EXPECT_EQ(s.cities[target].nat, 0);
