@@ -270,6 +270,7 @@ int16_t RecruitCity(const GameState& s) {
 
 void RandomRecruit(GameContext& ctx, int slot, int city) {
   GameState& s = ctx.state();
+  if (slot < 0 || slot >= recruitslots) return;
   int r = ctx.rng.Random(100);
   int16_t type = r < 35 ? 0 : r < 60 ? 1 : r < 75 ? 2 : r < 90 ? 3 : 4;
   int m = s.unittypes[type].maxsize;
