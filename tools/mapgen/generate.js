@@ -188,6 +188,23 @@ function reportEasternWaters(land) {
   if (n) throw new Error('the frame puts Mediterranean waters inside EasternWaters');
 }
 
+const JITTER = 0.2;  // degrees
+
+// Value noise in -1..1: random values on a lattice of 7 squares, blended smoothly between them.
+// Seeded, so every run gives the same map.
+function smoothNoise(seed) {
+  const STEP = 7, W = Math.ceil(COLS / STEP) + 2, H = Math.ceil(ROWS / STEP) + 2;
+  let state = seed * 2654435761 >>> 0;
+  const random = () => { state = (state * 1664525 + 1013904223) >>> 0; return state / 4294967296 * 2 - 1; };
+  const lattice = Array.from({ length: W * H }, random);
+  const smooth = t => t * t * (3 - 2 * t);
+  return (x, y) => {
+    const gx = Math.floor(x / STEP), gy = Math.floor(y / STEP), tx = smooth(x / STEP - gx), ty = smooth(y / STEP - gy);
+    const v = (i, j) => lattice[(gx + i) * H + gy + j];
+    return (v(0, 0) * (1 - tx) + v(1, 0) * tx) * (1 - ty) + (v(0, 1) * (1 - tx) + v(1, 1) * tx) * ty;
+  };
+}
+
 function main() {
   const out = process.argv[2];
   if (!out) { console.error('usage: node generate.js OUT/map.txt'); process.exit(2); }
@@ -205,11 +222,15 @@ function main() {
   fillLakes(land);
   reportEasternWaters(land);
 
+  // Region outlines are tested at a point shifted by smooth noise, so that their edges wander
+  // like real ones instead of tracing ellipses and straight lines.
+  const shiftLon = smoothNoise(1), shiftLat = smoothNoise(2);
   const code = new Uint8Array(COLS * ROWS);
   for (let x = 0; x < COLS; x++) for (let y = 0; y < ROWS; y++) {
     if (!land[at(x, y)]) { code[at(x, y)] = 0; continue; }
+    const lon = lonOf(x) + JITTER * shiftLon(x, y), lat = latOf(y) + JITTER * shiftLat(x, y);
     let c = 2;
-    for (const r of regions.terrain) if (inRegion(lonOf(x), latOf(y), r)) c = r.code;
+    for (const r of regions.terrain) if (inRegion(lon, lat, r)) c = r.code;
     code[at(x, y)] = c;
   }
 
