@@ -39,6 +39,7 @@ void Summary::Add(const Summary& o) {
   armyturnsatwar += o.armyturnsatwar;
   idleturnsatwar += o.idleturnsatwar;
   idlewithtarget += o.idlewithtarget;
+  idleforfleet += o.idleforfleet;
   fallenearly += o.fallenearly;
   stuckseasons += o.stuckseasons;
   for (int n = 0; n < nationcount; ++n) assaults[n] += o.assaults[n];
@@ -64,6 +65,7 @@ struct TurnStart {
     int32_t troops;
     bool atwarreach;  // its nation is at war and can reach an enemy city
     bool target;      // it has a city or army target scoring above 100
+    bool overwater;   // and that target lies in another route zone: it needs a fleet
     bool nextenemy;   // an enemy city or army stands next to it
   };
   std::array<Army, maxarmies> armies{};
@@ -108,9 +110,16 @@ void TakeTurnStart(const GameState& s, TurnStart& t) {
     const TArmy& army = s.armies[a];
     bool mine = army.nat == s.turn;
     const bool watched = mine && atwar && army.under != -1 && EnemyCityReachable(s, a);
-    const bool target = watched && (ScoreCityTarget(s, a).score > 100 || ScoreArmyTarget(s, a).score > 100);
+    bool target = false, overwater = false;
+    if (watched) {
+      const TargetScore as = ScoreArmyTarget(s, a), cs = ScoreCityTarget(s, a);
+      target = as.score > 100 || cs.score > 100;
+      // The target it goes for first (an army before a city, as the army phase chooses).
+      const TCoords goal = as.score > 100 ? s.armies[as.target].crds : (cs.score > 100 ? s.cities[cs.target].crds : TCoords{});
+      overwater = target && DifferentZone(s, army.crds, goal);
+    }
     t.armies[a] = {army.nat, army.under, army.moves, army.crds, mine ? TotalTroops(s, a) : 0, watched, target,
-                   watched && NextToEnemy(s, a)};
+                   overwater, watched && NextToEnemy(s, a)};
   }
   for (int b = 0; b < mercbandcount; ++b) t.bandtroops[b] = s.MercBand(b).troops;
   for (int n = 0; n < nationcount; ++n) t.unity[n] = s.nations[n].unity;
@@ -276,6 +285,7 @@ void GameRun::CountTurn(const TurnStart& before) {
     }
     ++m.idleturnsatwar;
     if (was.target) ++m.idlewithtarget;
+    if (was.overwater) ++m.idleforfleet;
     if (++run % turnsPerSeason == 0) ++m.stuckseasons;
   }
   // Armies formed during the turn take new identities.

@@ -21,6 +21,7 @@
 //   idle turns in a row -- a whole season -- count one stuck season for that army. Idle armies
 //   that had a target worth going for (a city or army score above 100) are counted apart: they
 //   are the ones a routing fault would hold back; the others are too weak for any target in reach.
+//   Of them, those whose target lies in another route zone are waiting for a fleet to carry them.
 #pragma once
 
 #include <array>
@@ -68,6 +69,7 @@ struct Summary {
   int64_t armyturnsatwar = 0;  // army turns at war with an enemy city reachable
   int64_t idleturnsatwar = 0;  // of those, the idle ones
   int64_t idlewithtarget = 0;  // of the idle ones, those with a target scoring above 100
+  int64_t idleforfleet = 0;    // of those, the ones whose target lies across the water
   int64_t stuckseasons = 0;    // whole seasons an army stood idle at war
   int64_t fallenearly = 0;     // nations fallen in the first three years (270..268 BC)
   std::array<int64_t, nationcount> assaults{};  // assaults made by each nation, won or lost

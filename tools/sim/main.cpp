@@ -180,7 +180,8 @@ void PrintSummary(const Summary& m, const std::array<std::string, nationcount>& 
               static_cast<long long>(m.idleturnsatwar), static_cast<long long>(m.armyturnsatwar),
               m.armyturnsatwar ? 100.0 * m.idleturnsatwar / m.armyturnsatwar : 0.0,
               static_cast<long long>(m.stuckseasons));
-  std::printf("  %-34s %lld army turns\n", "  of them with a target above 100", static_cast<long long>(m.idlewithtarget));
+  std::printf("  %-34s %lld army turns, %lld of them waiting for a fleet\n", "  of them with a target above 100",
+              static_cast<long long>(m.idlewithtarget), static_cast<long long>(m.idleforfleet));
   if (m.newsoverflows) line("turns with news lines lost", m.newsoverflows);
   std::printf("  assaults by nation:");
   for (int n = 0; n < nationcount; ++n) std::printf(" %s %lld", names[n].c_str(), static_cast<long long>(m.assaults[n]));
