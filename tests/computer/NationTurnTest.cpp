@@ -25,6 +25,7 @@ struct WarSetup {
   int16_t mobrate = 10;
   int16_t season = 0;
   bool atwarelsewhere = false;
+  bool enemyhuman = false;
 };
 
 int WarsDeclaredIn200Turns(const WarSetup& setup) {
@@ -38,6 +39,7 @@ int WarsDeclaredIn200Turns(const WarSetup& setup) {
     s.nations[1].enemies = 1u << 0;
     s.season = setup.season;
     if (setup.atwarelsewhere) w.SetRelation(0, 2, relWar);
+    s.nations[1].human = setup.enemyhuman ? 1 : 0;
     ComputerDiplomacy(w.ctx);
     if (s.nations[0].relations[1] == relWar) ++declared;
   }
@@ -52,6 +54,36 @@ TEST(ComputerDiplomacy, WarOnAWeakerEnemyOneTurnInTenAndNeverWhenBusy) {
   EXPECT_EQ(WarsDeclaredIn200Turns({.mobrate = 41}), 0);
   EXPECT_EQ(WarsDeclaredIn200Turns({.season = 3}), 0);
   EXPECT_EQ(WarsDeclaredIn200Turns({.atwarelsewhere = true}), 0);
+  EXPECT_GT(WarsDeclaredIn200Turns({.enemyhuman = true}), 5) << "a human nation may be attacked";
+}
+
+// Nation 0 at peace, with nation 1 among its enemies; nation 2 fights nation 1 and with nation 0
+// holds more cities than it. Alliances come one turn in twenty on average, never with a human.
+int AlliancesIn200Turns(bool humanally) {
+  int made = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    SmallWorld w(seed);
+    GameState& s = w.s();
+    s.nations[0].enemies = 1u << 1;
+    s.nations[0].citytot = 5;
+    s.nations[1].citytot = 8;
+    s.nations[2].citytot = 4;
+    s.nations[2].human = humanally ? 1 : 0;
+    w.SetRelation(2, 1, relWar);
+    ComputerDiplomacy(w.ctx);
+    if (s.nations[0].relations[2] == relAlliance) {
+      ++made;
+      EXPECT_EQ(s.nations[0].relations[1], relWar) << "the alliance draws nation 0 into its ally's war";
+    }
+  }
+  return made;
+}
+
+TEST(ComputerDiplomacy, AnAllianceAgainstAnEnemyWithANationAlreadyFightingIt) {
+  int made = AlliancesIn200Turns(false);
+  EXPECT_GT(made, 2);
+  EXPECT_LT(made, 30);
+  EXPECT_EQ(AlliancesIn200Turns(true), 0);
 }
 
 TEST(ComputerDiplomacy, AThirdTradePartnerThenBetterPartnersNeverHumans) {
