@@ -14,7 +14,7 @@ namespace {
 TEST(QuarterlyUpkeep, FleetsInServiceArmiesAndRecruitsAreCharged) {
   SmallWorld w;
   GameState& s = w.s();
-  const int port = w.AddCity(1, {40, 45}, 10);
+  const int16_t port = static_cast<int16_t>(w.AddCity(1, {40, 45}, 10));
   w.AddFleet(0, {30, 30}, 20);
   w.AddFleetBuilding(0, port);  // not yet in service: free
   w.AddArmy(0, {50, 50}, {{0, 1000}, {4, 399}});  // 5 x 4 + 1 x 16

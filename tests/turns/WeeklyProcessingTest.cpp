@@ -124,7 +124,9 @@ TEST(WeeklyFleets, FarFromPortInTheHarshSeasonTheBlowIsFiveOrThirty) {
     WeeklyProcessing(w.ctx);
     const TFleet& f = w.s().fleets[fleet];
     outcomes.insert({f.ships, f.cond});
-    if (f.cond == 81) EXPECT_TRUE(HasNews(w.s(), "A fleet belonging to Rome is damaged in a storm."));
+    if (f.cond == 81) {
+      EXPECT_TRUE(HasNews(w.s(), "A fleet belonging to Rome is damaged in a storm."));
+    }
     EXPECT_TRUE(w.Sound());
   }
   // A blow of 5 takes 5 from the condition; a blow of 30 costs (76 x 76 div 100) / 300 of ships and
