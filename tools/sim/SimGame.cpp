@@ -356,7 +356,7 @@ GameResult GameRun::Play(std::atomic<int64_t>* progress) {
       PlayTurn(millis);
       if (s.battleon) {
         result_.ok = false;
-        result_.failure = describe(result_.names[nation]) + ": a tactical battle began in an all-computer game";
+        result_.failure = describe(result_.names[nation]) + ": a tactical battle is in progress, which no computer side can fight here";
       } else if (options_.check) {
         std::vector<std::string> broken = CheckInvariants(s);
         if (!broken.empty()) {
