@@ -35,7 +35,10 @@
 //   the ray walk gives holds a city or an army, the free land beside the meeting point (for a
 //   pick-up) or nearest the square (for a landing) is taken instead.
 // - A battle started while the capital is being defended ends the army phase there, as one
-//   started by any other army move does.
+//   started by any other army move does; a threat destroyed meanwhile is no longer gone for.
+// - MoveComputerArmy and MoveComputerFleet compare the moves left with those at the start of
+//   each pass, and a pass continues only from a waypoint found in that pass: every pass that
+//   gets nowhere costs a move, so every call ends.
 #pragma once
 
 #include <cstdint>

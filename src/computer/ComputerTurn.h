@@ -24,7 +24,9 @@ void ComputerTurn(GameContext& ctx);
 void PlayComputerCycle(GameContext& ctx);
 
 // Trade treaties, a war on the strongest weak enemy now and then, an alliance against an enemy,
-// and swapping a trade partner for a richer one.
+// and swapping a trade partner for a richer one. A partner dropped for a richer nation is no
+// longer a partner, so each is swapped at most once a turn: ending its treaty a second time
+// would wipe the cooling-off just begun and take the nation past three partners.
 void ComputerDiplomacy(GameContext& ctx);
 
 // Weighs own and allied army strength against the threat, recruits to close the gap, sets the
