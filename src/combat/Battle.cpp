@@ -13,8 +13,6 @@ namespace marevast {
 
 namespace {
 
-bool ValidArmyNumber(int army) { return army >= 0 && army < maxarmies; }
-
 // The rows a side deploys in, front row first (the attacker's front is row 2, the defender's row 9).
 int FrontRow(int batside) { return batside == 0 ? 2 : battlerows - 3; }
 int RowStep(int batside) { return batside == 0 ? -1 : 1; }  // away from the enemy
@@ -28,7 +26,7 @@ TBattleMap::TBattleMap(GameContext& context) : ctx(context) { cgnotes.fill(-1); 
 
 int TBattleMap::NationOfRecord(int unit) const {
   int army = unit < defenderFirst ? s().attarmy : s().defarmy;
-  if (!ValidArmyNumber(army)) return -1;
+  if (!ValidArmy(army)) return -1;
   int nat = s().armies[army].nat;
   return nat >= 0 && nat < nationcount ? nat : -1;
 }
@@ -147,7 +145,7 @@ void TBattleMap::SetUpBattle() {
   const int armies[2] = {st.attarmy, st.defarmy};
   for (int side = 0; side < 2; ++side) {
     int army = armies[side], other = armies[1 - side];
-    if (!ValidArmyNumber(army) || !ValidArmyNumber(other)) continue;
+    if (!ValidArmy(army) || !ValidArmy(other)) continue;
     int nat = st.armies[army].nat, othernat = st.armies[other].nat;
     if (nat < 0 || nat >= nationcount || st.nations[nat].human != 0) continue;
     st.armies[army].morale = static_cast<int16_t>(st.armies[army].morale + 3);
@@ -161,7 +159,7 @@ void TBattleMap::SetUpBattle() {
 
   for (int side = 0; side < 2; ++side) {
     int army = armies[side];
-    if (!ValidArmyNumber(army)) continue;
+    if (!ValidArmy(army)) continue;
     const TArmy& a = st.armies[army];
     for (int k = 0; k < armyunitslots; ++k) {
       const TArmyUnit& slot = a.units[k];
@@ -191,7 +189,7 @@ void TBattleMap::SetUpBattle() {
 }
 
 void TBattleMap::SortUnitsForBattle(int army) {
-  if (!ValidArmyNumber(army)) return;
+  if (!ValidArmy(army)) return;
   GameState& st = s();
   TArmy& a = st.armies[army];
   auto key = [&](const TArmyUnit& u) {

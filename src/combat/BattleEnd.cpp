@@ -10,9 +10,6 @@ namespace marevast {
 
 namespace {
 
-bool ValidNation(int n) { return n >= 0 && n < nationcount; }
-bool ValidArmy(int a) { return a >= 0 && a < maxarmies; }
-
 std::string NationName(const GameState& s, int n) { return ValidNation(n) ? std::string(Text(s.nations[n].name)) : std::string(); }
 
 // Troops of an army's unit slots, or of a side's battle records, summed by type into five

@@ -17,24 +17,11 @@ namespace {
 
 constexpr int soundConquest = 10;
 
-bool ValidNation(int n) { return n >= 0 && n < nationcount; }
-bool ValidCity(int c) { return c >= 0 && c < citycount; }
-bool ValidArmy(int a) { return a >= 0 && a < maxarmies; }
-
 std::string Name(const GameState& s, int nation) {
   return ValidNation(nation) ? std::string(Text(s.nations[nation].name)) : std::string();
 }
 
 int16_t Clip16(int64_t v) { return static_cast<int16_t>(v); }  // the 16-bit field keeps the low half
-
-int ArmiesInUse(const GameState& s) { return std::clamp<int>(s.armiestotal, 0, maxarmies); }
-int FleetsInUse(const GameState& s) { return std::clamp<int>(s.fleetstotal, 0, maxfleets); }
-
-void WriteSquare(GameContext& ctx, TCoords square, int16_t code) {
-  if (!OnMap(square)) return;
-  ctx.state().Square(square) = code;
-  ctx.ui().RedrawSquare(square.xcrd, square.ycrd);
-}
 
 // The nation gains a city: its people, its tribute base and, on capture or defection, a gift of
 // money (goldfactor x the city's tribute).

@@ -17,12 +17,6 @@ constexpr int soundFleetBattle = 8;
 constexpr int soundArmyBattle = 9;
 constexpr int unitArchers = 2;
 
-bool ValidNation(int n) { return n >= 0 && n < nationcount; }
-bool ValidArmy(int a) { return a >= 0 && a < maxarmies; }
-bool ValidFleet(int f) { return f >= 0 && f < maxfleets; }
-bool ValidCity(int c) { return c >= 0 && c < citycount; }
-bool ValidType(int t) { return t >= 0 && t < unittypecount; }
-
 std::string Name(const GameState& s, int nation) {
   return ValidNation(nation) ? std::string(Text(s.nations[nation].name)) : std::string();
 }

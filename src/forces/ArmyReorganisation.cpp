@@ -14,10 +14,6 @@ namespace {
 
 const char* const splitWords[unittypecount] = {"Foot ", "Guards ", "Bowmen ", "Lancers ", "Dragoons "};
 
-bool ValidType(int type) { return type >= 0 && type < unittypecount; }
-bool ArmyInUse(const GameState& s, int army) { return army >= 0 && army < maxarmies && s.armies[army].nat >= 0; }
-int ArmiesInUse(const GameState& s) { return std::clamp<int>(s.armiestotal, 0, maxarmies); }
-
 std::string ArmySummary(const TArmy& a) {
   int units = ArmyUnitsUsed(a);
   if (units == 0) return " ";

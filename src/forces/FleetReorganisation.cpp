@@ -10,9 +10,6 @@ namespace marevast {
 
 namespace {
 
-bool FleetInUse(const GameState& s, int fleet) { return fleet >= 0 && fleet < maxfleets && s.fleets[fleet].nat >= 0; }
-int FleetsInUse(const GameState& s) { return std::clamp<int>(s.fleetstotal, 0, maxfleets); }
-
 // Moves up to step from giver to receiver: never more than the giver holds or the receiver's room.
 void MoveQuantity(int16_t& giver, int16_t& receiver, int step, int32_t room) {
   int32_t amount = std::min<int32_t>({step, std::max<int32_t>(0, giver), std::max<int32_t>(0, room)});

@@ -10,8 +10,6 @@ namespace marevast {
 
 namespace {
 
-bool ValidType(int type) { return type >= 0 && type < unittypecount; }
-
 }  // namespace
 
 TRecruitMercs::TRecruitMercs(GameContext& ctx, const UnitMapSelection& selection) : ctx_(ctx) {

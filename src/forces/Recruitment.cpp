@@ -12,12 +12,6 @@ namespace {
 
 const char* const battalionWords[unittypecount] = {"Foot", "Guards", "Bowmen", "Lancers", "Dragoons"};
 
-bool ValidNation(int nation) { return nation >= 0 && nation < nationcount; }
-bool ValidCity(int city) { return city >= 0 && city < citycount; }
-bool ValidType(int type) { return type >= 0 && type < unittypecount; }
-int ArmiesInUse(const GameState& s) { return std::clamp<int>(s.armiestotal, 0, maxarmies); }
-int FleetsInUse(const GameState& s) { return std::clamp<int>(s.fleetstotal, 0, maxfleets); }
-
 bool RecruitUsed(const TRecruit& r) { return r.troops > 0; }
 
 // The number a unit's name begins with (after leading blanks), 0 when it begins with no digit.

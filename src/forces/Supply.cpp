@@ -9,10 +9,6 @@ namespace marevast {
 
 namespace {
 
-bool ValidCity(int city) { return city >= 0 && city < citycount; }
-bool ValidArmy(const GameState& s, int army) { return army >= 0 && army < maxarmies && s.armies[army].nat >= 0; }
-bool ValidFleet(const GameState& s, int fleet) { return fleet >= 0 && fleet < maxfleets && s.fleets[fleet].nat >= 0; }
-
 std::string Percent(int value) { return std::to_string(value) + " %"; }
 
 }  // namespace
@@ -21,9 +17,9 @@ std::string Percent(int value) { return std::to_string(value) + " %"; }
 
 TAFSupply::TAFSupply(GameContext& ctx, const UnitMapSelection& selection) : ctx_(ctx) {
   const GameState& s = ctx_.state();
-  if (ValidArmy(s, selection.armynum)) {
+  if (ArmyInUse(s, selection.armynum)) {
     armyno = selection.armynum;
-  } else if (ValidFleet(s, selection.fltnum)) {
+  } else if (FleetInUse(s, selection.fltnum)) {
     fltno = selection.fltnum;
   }
   InitializeForm();
@@ -271,7 +267,7 @@ void TFortifyCity::Cancel() { closed_ = true; }
 // ---- Repair fleet ----
 
 TRepairFleet::TRepairFleet(GameContext& ctx, const UnitMapSelection& selection) : ctx_(ctx) {
-  if (ValidFleet(ctx_.state(), selection.fltnum)) fltno = selection.fltnum;
+  if (FleetInUse(ctx_.state(), selection.fltnum)) fltno = selection.fltnum;
   InitializeForm();
 }
 

@@ -11,9 +11,6 @@ namespace {
 
 std::string Num(int32_t value) { return std::to_string(value); }
 
-bool ValidNation(int n) { return n >= 0 && n < nationcount; }
-bool ValidType(int t) { return t >= 0 && t < unittypecount; }
-
 std::string NationName(const GameState& s, int n) { return ValidNation(n) ? std::string(Text(s.nations[n].name)) : ""; }
 std::string CityName(const GameState& s, int c) {
   return c >= 0 && c < citycount ? std::string(Text(s.cities[c].name)) : "";

@@ -193,7 +193,6 @@ void MoveArmyTo(GameContext& ctx, int army, TCoords t, bool retry) {
   }
 }
 
-
 // Only a city of some nation is visited, and only by a unit in use.
 bool VisitPossible(const GameState& s, int city, int unitnat) {
   return city >= 0 && city < citycount && s.cities[city].nat >= 0 && s.cities[city].nat < nationcount && unitnat >= 0 &&

@@ -21,11 +21,6 @@ namespace marevast {
 
 namespace {
 
-int ArmiesInUse(const GameState& s) { return std::clamp<int>(s.armiestotal, 0, maxarmies); }
-int FleetsInUse(const GameState& s) { return std::clamp<int>(s.fleetstotal, 0, maxfleets); }
-bool ArmyInUse(const GameState& s, int army) { return army >= 0 && army < maxarmies && s.armies[army].nat >= 0; }
-bool FleetInUse(const GameState& s, int fleet) { return fleet >= 0 && fleet < maxfleets && s.fleets[fleet].nat >= 0; }
-
 constexpr int armyButtonLefts[7] = {3, 27, 51, 75, 99, 123, 147};
 
 // Runs a dialog through the window and makes sure it has closed (a split is confirmed or undone).

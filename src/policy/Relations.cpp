@@ -28,7 +28,7 @@ int16_t EndedValue(int16_t current) {
 }  // namespace
 
 void SetRelation(GameState& s, int a, int b, int v) {
-  if (!IsNation(a) || !IsNation(b)) return;
+  if (!ValidNation(a) || !ValidNation(b)) return;
   if (a == b) {  // a nation's relation to itself is always peace
     s.nations[a].relations[a] = 0;
     return;
@@ -54,7 +54,7 @@ void SetRelation(GameState& s, int a, int b, int v) {
 }
 
 void RelationNews(GameState& s, int a, int b, int kind) {
-  if (!IsNation(a) || !IsNation(b)) return;
+  if (!ValidNation(a) || !ValidNation(b)) return;
   const TNation& na = s.nations[a];
   const TNation& nb = s.nations[b];
   std::string text(Text(na.name));
@@ -68,13 +68,13 @@ void RelationNews(GameState& s, int a, int b, int kind) {
 }
 
 int TradeCount(const GameState& s, int n) {
-  if (!IsNation(n)) return 0;
+  if (!ValidNation(n)) return 0;
   const auto& rel = s.nations[n].relations;
   return static_cast<int>(std::count(std::begin(rel), std::end(rel), int16_t{relTrade}));
 }
 
 bool AtWar(const GameState& s, int n) {
-  if (!IsNation(n)) return false;
+  if (!ValidNation(n)) return false;
   const auto& rel = s.nations[n].relations;
   return std::find(std::begin(rel), std::end(rel), int16_t{relWar}) != std::end(rel);
 }
@@ -92,10 +92,10 @@ void TPolitics::InitialiseForm() {
 
 bool TPolitics::RowEnabled(int b) const {
   const GameState& s = ctx_.state();
-  return IsNation(b) && b != s.turn && s.nations[b].unity != 0;
+  return ValidNation(b) && b != s.turn && s.nations[b].unity != 0;
 }
 
-bool TPolitics::NameGreyed(int b) const { return IsNation(b) && ctx_.state().nations[b].unity == 0; }
+bool TPolitics::NameGreyed(int b) const { return ValidNation(b) && ctx_.state().nations[b].unity == 0; }
 
 int TPolitics::MarkedColumn(int b) const { return RowEnabled(b) ? newrel[b] : -1; }
 

@@ -11,7 +11,6 @@
 namespace marevast {
 
 // A nation number (0..15); anything else names no nation.
-inline bool IsNation(int n) { return n >= 0 && n < nationcount; }
 
 // Sets the relation of nations a and b (both directions) to v. Ending a relation (v = 0) turns
 // trade into -8, alliance into -24 and war into -18. An alliance draws a into every war of b, a

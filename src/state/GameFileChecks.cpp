@@ -7,9 +7,7 @@ namespace marevast {
 namespace {
 
 bool NationOrNone(int n) { return n >= -1 && n < nationcount; }
-bool Nation(int n) { return n >= 0 && n < nationcount; }
 bool CityOrNone(int c) { return c >= -1 && c < citycount; }
-bool UnitType(int t) { return t >= 0 && t < unittypecount; }
 bool StoredCode(int code) {
   return IsWaterCode(code) || IsLandCode(code) || IsCityCode(code) || IsArmyCode(code) || IsFleetCode(code);
 }
@@ -48,7 +46,7 @@ std::string CheckNations(const GameState& s) {
     if (!NationOrNone(nat.shownat)) return name + " shows nation " + std::to_string(nat.shownat);
     for (int slot = 0; slot < recruitslots; ++slot) {
       const TRecruit& r = nat.recruits[slot];
-      if (r.troops != 0 && (!UnitType(r.utype) || r.city < 0 || r.city >= citycount))
+      if (r.troops != 0 && (!ValidType(r.utype) || r.city < 0 || r.city >= citycount))
         return name + " recruit slot " + std::to_string(slot) + " has type " + std::to_string(r.utype) + " at city " +
                std::to_string(r.city);
     }
@@ -66,7 +64,7 @@ std::string CheckArmies(const GameState& s, int armies) {
     if (army.under < -1 || (army.under >= 0 && !StoredCode(army.under)))
       return name + " covers the unknown code " + std::to_string(army.under);
     for (int slot = 0; slot < armyunitslots && army.units[slot].troops >= 1; ++slot)
-      if (!UnitType(army.units[slot].utype))
+      if (!ValidType(army.units[slot].utype))
         return name + " unit " + std::to_string(slot) + " has type " + std::to_string(army.units[slot].utype);
   }
   return {};
@@ -93,7 +91,7 @@ std::string CheckMercenaries(const GameState& s) {
   for (int b = 0; b < mercbandcount; ++b) {
     const TMercBand& band = s.MercBand(b);
     if (band.troops < 0) continue;
-    if (band.mname < 0 || band.mname >= mercnamecount || !UnitType(band.utype))
+    if (band.mname < 0 || band.mname >= mercnamecount || !ValidType(band.utype))
       return "mercenary band " + std::to_string(b) + " has name " + std::to_string(band.mname) + " and type " +
              std::to_string(band.utype);
   }
@@ -102,8 +100,8 @@ std::string CheckMercenaries(const GameState& s) {
 
 std::string CheckOrder(const GameState& s) {
   for (int p = 0; p < nationcount; ++p)
-    if (!Nation(s.playorder[p])) return "the order of play names nation " + std::to_string(s.playorder[p]);
-  if (!Nation(s.turn)) return "the nation on turn is " + std::to_string(s.turn);
+    if (!ValidNation(s.playorder[p])) return "the order of play names nation " + std::to_string(s.playorder[p]);
+  if (!ValidNation(s.turn)) return "the nation on turn is " + std::to_string(s.turn);
   if (s.playpos < 0 || s.playpos >= nationcount) return "the place in the order of play is " + std::to_string(s.playpos);
   if (s.season < 0 || s.season >= seasoncount) return "the season is " + std::to_string(s.season);
   if (!NationOrNone(s.proposal.nation)) return "the proposal comes from nation " + std::to_string(s.proposal.nation);
@@ -118,7 +116,7 @@ std::string CheckBattle(const GameState& s, int armies) {
     const TBattleUnit& unit = s.batunits[u];
     if (unit.troops <= 0) continue;
     if (unit.crds.xcrd < 0 || unit.crds.xcrd >= battlecols || unit.crds.ycrd < 0 || unit.crds.ycrd >= battlerows ||
-        !UnitType(unit.utype) || unit.target < -1 || unit.target >= battleunitcount)
+        !ValidType(unit.utype) || unit.target < -1 || unit.target >= battleunitcount)
       return "battle unit " + std::to_string(u) + " is not a unit of the battlefield";
   }
   for (int x = 0; x < battlecols; ++x)

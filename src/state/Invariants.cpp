@@ -28,8 +28,6 @@ std::string CityName(const GameState& s, int c) {
   return "city " + std::to_string(c) + " (" + std::string(Text(s.cities[c].name)) + ")";
 }
 
-bool ValidNation(int n) { return n >= 0 && n < nationcount; }
-
 void CheckRelations(const GameState& s, Report& r) {
   for (int a = 0; a < nationcount; ++a) {
     if (s.nations[a].relations[a] != 0) r.Add("nation ", a, " has relation ", s.nations[a].relations[a], " to itself");

@@ -9,19 +9,6 @@ namespace marevast {
 
 namespace {
 
-// Record numbers outside the tables are ignored rather than read or written out of bounds.
-bool ValidArmy(const GameState&, int army) { return army >= 0 && army < maxarmies; }
-bool ValidFleet(const GameState&, int fleet) { return fleet >= 0 && fleet < maxfleets; }
-
-int ArmiesInUse(const GameState& s) { return std::clamp<int>(s.armiestotal, 0, maxarmies); }
-int FleetsInUse(const GameState& s) { return std::clamp<int>(s.fleetstotal, 0, maxfleets); }
-
-void WriteSquare(GameContext& ctx, TCoords square, int16_t code) {
-  if (!OnMap(square)) return;
-  ctx.state().Square(square) = code;
-  ctx.ui().RedrawSquare(square.xcrd, square.ycrd);
-}
-
 // The digits of a magnitude with "," before every complete group of three from the right.
 std::string GroupedDigits(int64_t magnitude) {
   std::string digits = std::to_string(magnitude);
@@ -35,6 +22,12 @@ std::string GroupedDigits(int64_t magnitude) {
 }
 
 }  // namespace
+
+void WriteSquare(GameContext& ctx, TCoords square, int16_t code) {
+  if (!OnMap(square)) return;
+  ctx.state().Square(square) = code;
+  ctx.ui().RedrawSquare(square.xcrd, square.ycrd);
+}
 
 int16_t Smallest(int16_t a, int16_t b) { return a < b ? a : b; }
 int16_t Largest(int16_t a, int16_t b) { return a > b ? a : b; }
@@ -117,14 +110,14 @@ int16_t Tribute(const GameState& s, int city) {
 }
 
 int32_t TotalTroops(const GameState& s, int army) {
-  if (!ValidArmy(s, army)) return 1;
+  if (!ValidArmy(army)) return 1;
   int32_t sum = 0;
   for (const TArmyUnit& u : s.armies[army].units) sum += u.troops;
   return sum == 0 ? 1 : sum;
 }
 
 int16_t UnitCount(const GameState& s, int army) {
-  if (!ValidArmy(s, army)) return 0;
+  if (!ValidArmy(army)) return 0;
   for (int slot = armyunitslots - 1; slot >= 0; --slot)
     if (s.armies[army].units[slot].troops >= 1) return static_cast<int16_t>(slot + 1);
   return 0;
@@ -132,7 +125,7 @@ int16_t UnitCount(const GameState& s, int army) {
 
 void SetArmySquare(GameContext& ctx, int army) {
   GameState& s = ctx.state();
-  if (!ValidArmy(s, army)) return;
+  if (!ValidArmy(army)) return;
   const TArmy& a = s.armies[army];
   if (a.under < 0 || a.nat < 0) return;  // aboard a fleet: the fleet's symbol stands for it
   WriteSquare(ctx, a.crds, static_cast<int16_t>(codeArmyBase + 16 * ArmySizeClass(TotalTroops(s, army)) + a.nat));
@@ -140,7 +133,7 @@ void SetArmySquare(GameContext& ctx, int army) {
 
 void SetFleetSquare(GameContext& ctx, int fleet) {
   GameState& s = ctx.state();
-  if (!ValidFleet(s, fleet)) return;
+  if (!ValidFleet(fleet)) return;
   const TFleet& f = s.fleets[fleet];
   if (f.nat < 0 || f.weekno >= 0) return;  // a fleet still being built has no symbol yet
   WriteSquare(ctx, f.crds, static_cast<int16_t>(codeFleetBase + 16 * FleetSizeClass(f.ships) + f.nat));
@@ -148,7 +141,7 @@ void SetFleetSquare(GameContext& ctx, int fleet) {
 
 void RemoveArmy(GameContext& ctx, int army) {
   GameState& s = ctx.state();
-  if (!ValidArmy(s, army)) return;
+  if (!ValidArmy(army)) return;
   TArmy& a = s.armies[army];
   if (a.under < 0) {
     // Aboard: the carrying fleet stands on the army's square and names it.
@@ -167,7 +160,7 @@ void RemoveArmy(GameContext& ctx, int army) {
 
 void RemoveFleet(GameContext& ctx, int fleet) {
   GameState& s = ctx.state();
-  if (!ValidFleet(s, fleet)) return;
+  if (!ValidFleet(fleet)) return;
   TFleet& f = s.fleets[fleet];
   if (f.weekno == -1 && f.nat >= 0) WriteSquare(ctx, f.crds, codeSea);
   if (f.army >= 0) RemoveArmy(ctx, f.army);
@@ -177,7 +170,7 @@ void RemoveFleet(GameContext& ctx, int fleet) {
 
 void RemoveArmyUnit(GameContext& ctx, int army, int slot) {
   GameState& s = ctx.state();
-  if (!ValidArmy(s, army)) return;
+  if (!ValidArmy(army)) return;
   TArmy& a = s.armies[army];
   int last = UnitCount(s, army) - 1;
   if (last >= 0) {
@@ -193,7 +186,7 @@ void RemoveArmyUnit(GameContext& ctx, int army, int slot) {
 
 void MoveArmyUnit(GameContext& ctx, int from, int slot, int to) {
   GameState& s = ctx.state();
-  if (!ValidArmy(s, from) || !ValidArmy(s, to)) return;
+  if (!ValidArmy(from) || !ValidArmy(to)) return;
   int target = UnitCount(s, to);
   if (target >= armyunitslots || slot < 0 || slot >= UnitCount(s, from)) return;
   s.armies[to].units[target] = s.armies[from].units[slot];

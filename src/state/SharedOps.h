@@ -37,6 +37,9 @@ int16_t Tribute(const GameState& s, int city);
 int32_t TotalTroops(const GameState& s, int army);  // never 0, so callers may divide by it
 int16_t UnitCount(const GameState& s, int army);
 
+// Writes a code on a square of the map (nothing off the map) and has the square redrawn.
+void WriteSquare(GameContext& ctx, TCoords square, int16_t code);
+
 // Symbol upkeep and removal; each changed square is redrawn through the frontend.
 void SetArmySquare(GameContext& ctx, int army);
 void SetFleetSquare(GameContext& ctx, int fleet);

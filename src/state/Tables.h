@@ -302,6 +302,19 @@ void SetText(char (&field)[N], std::string_view text) {
   for (std::size_t i = 0; i < N; ++i) field[i] = i < len ? text[i] : '\0';
 }
 
+// Record numbers and counts as a damaged file or a bad caller could hold them, checked before a
+// table is indexed.
+inline bool ValidNation(int n) { return n >= 0 && n < nationcount; }
+inline bool ValidCity(int c) { return c >= 0 && c < citycount; }
+inline bool ValidArmy(int a) { return a >= 0 && a < maxarmies; }
+inline bool ValidFleet(int f) { return f >= 0 && f < maxfleets; }
+inline bool ValidType(int t) { return t >= 0 && t < unittypecount; }
+inline int ArmiesInUse(const GameState& s) { return s.armiestotal < 0 ? 0 : (s.armiestotal > maxarmies ? maxarmies : s.armiestotal); }
+inline int FleetsInUse(const GameState& s) { return s.fleetstotal < 0 ? 0 : (s.fleetstotal > maxfleets ? maxfleets : s.fleetstotal); }
+// An army or fleet record that is within the table and not removed.
+inline bool ArmyInUse(const GameState& s, int a) { return ValidArmy(a) && s.armies[a].nat >= 0; }
+inline bool FleetInUse(const GameState& s, int f) { return ValidFleet(f) && s.fleets[f].nat >= 0; }
+
 inline bool OnMap(int x, int y) { return x >= 0 && x < maplength && y >= 0 && y < mapheight; }
 inline bool OnMap(TCoords c) { return OnMap(c.xcrd, c.ycrd); }
 

@@ -15,7 +15,7 @@ namespace marevast {
 
 namespace {
 
-bool HumanOnTurn(const GameState& s) { return IsNation(s.turn) && s.nations[s.turn].human != 0; }
+bool HumanOnTurn(const GameState& s) { return ValidNation(s.turn) && s.nations[s.turn].human != 0; }
 
 void PlayUntilHuman(GameContext& ctx, PlayControl& control);
 
@@ -60,7 +60,7 @@ void PlayUntilHuman(GameContext& ctx, PlayControl& control) {
   GameState& s = ctx.state();
   if (s.battleon) return;  // packing now would renumber the battle's armies
   PackArmiesAndFleets(s);
-  while (!s.battleon && IsNation(s.turn) && !s.nations[s.turn].human && GameInProgress(s)) {
+  while (!s.battleon && ValidNation(s.turn) && !s.nations[s.turn].human && GameInProgress(s)) {
     PackArmiesAndFleets(s);
     const int16_t before = s.playpos;
     ComputerTurn(ctx);
@@ -99,7 +99,7 @@ void AdvanceTurn(GameContext& ctx) {
 void StartHumanTurn(GameContext& ctx) {
   GameState& s = ctx.state();
   const int t = s.turn;
-  if (!IsNation(t)) return;
+  if (!ValidNation(t)) return;
   s.proposal.nation = -1;
   const int r = ctx.rng.Random(nationcount);
   const TNation& me = s.nations[t];
@@ -124,7 +124,7 @@ void StartTurn(GameContext& ctx) {
   GameState& s = ctx.state();
   Frontend& ui = ctx.ui();
   const int t = s.turn;
-  if (!IsNation(t)) return;
+  if (!ValidNation(t)) return;
   ui.SetBusyCursor(false);
   s.nations[t].shownat = static_cast<int16_t>(t);
   ui.SelectNation(t);
@@ -154,7 +154,7 @@ bool EndTurn(GameContext& ctx) {
 void LeaderLeaves(GameContext& ctx, int nation) {
   PlayEvent event(ctx);
   GameState& s = ctx.state();
-  if (!IsNation(nation)) return;
+  if (!ValidNation(nation)) return;
   const bool turnWasHuman = HumanOnTurn(s);
   TNation& n = s.nations[nation];
   n.human = 0;
@@ -200,7 +200,7 @@ void HumanLeaderFalls(GameContext& ctx) {
   PlayEvent event(ctx);
   GameState& s = ctx.state();
   const int fallen = s.nationfallno;
-  if (!IsNation(fallen)) return;
+  if (!ValidNation(fallen)) return;
   ctx.ui().HumanLeaderFalls(fallen);
   LeaderLeaves(ctx, fallen);
   // A leader who falls in the weekly processing has not begun the turn that is due: the nation
@@ -221,7 +221,7 @@ void ResumeAfterBattle(GameContext& ctx) {
 }
 
 std::string TurnTitle(const GameState& s) {
-  if (!IsNation(s.turn)) return "Marevast 2";
+  if (!ValidNation(s.turn)) return "Marevast 2";
   const TNation& n = s.nations[s.turn];
   return "Marevast 2    " + std::string(Text(n.name)) + "'s turn" + "   (" + std::string(Text(n.leader)) + ")";
 }
@@ -230,7 +230,7 @@ void SetTurnTitle(GameContext& ctx) { ctx.ui().SetTurnTitle(TurnTitle(ctx.state(
 
 std::string OfferMessage(const GameState& s) {
   const int r = s.proposal.nation;
-  if (!IsNation(r) || !IsNation(s.turn)) return {};
+  if (!ValidNation(r) || !ValidNation(s.turn)) return {};
   const TNation& me = s.nations[s.turn];
   if (me.relations[r] == s.proposal.kind) return {};
   return std::string(Text(s.nations[r].name)) + " wants to " + (s.proposal.kind == 1 ? "trade" : "form an alliance") +
@@ -262,7 +262,7 @@ ArmyNeedsResult ArmyNeeds(const GameState& s, int army) {
 
 TToEndTurn::TToEndTurn(const GameState& s) {
   const int t = s.turn;
-  if (!IsNation(t) || !s.nations[t].human) return;  // never fails for a computer nation
+  if (!ValidNation(t) || !s.nations[t].human) return;  // never fails for a computer nation
   for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) {
     const TArmy& army = s.armies[a];
     if (army.nat == t && army.under != -1 && !ArmyMoved(s, a)) CheckArmy(s, a, ArmySupplyCity(s, a));
@@ -307,7 +307,7 @@ std::vector<std::string> TToEndTurn::Shown() const { return {lines.begin(), line
 // The report of a fallen leader
 
 THumanFalls::THumanFalls(const GameState& s, int nation) {
-  if (!IsNation(nation)) return;
+  if (!ValidNation(nation)) return;
   const TNation& n = s.nations[nation];
   const std::string name(Text(n.name));
   result1 = "The game is over for " + std::string(Text(n.leader)) + " the leader of " + name + ".";
@@ -321,7 +321,7 @@ THumanFalls::THumanFalls(const GameState& s, int nation) {
     result2 = "Your unpopularity has forced the army to overthrow you.";
   else
     result2 = "Your nation has been conquerred by " +
-              std::string(IsNation(n.conqueror) ? Text(s.nations[n.conqueror].name) : "") + ".";
+              std::string(ValidNation(n.conqueror) ? Text(s.nations[n.conqueror].name) : "") + ".";
   changes = (s.year < 269 ? "Your " + std::to_string(startyear - s.year) + " years " : std::string("Your  short time ")) +
             "in power in " + name + " produced these changes.";
   nat1 = name + " in 270 BC.";

@@ -26,7 +26,7 @@ int16_t SeasonForage(const GameState& s) {
 void CityCycle(GameContext& ctx, int c) {
   GameState& s = ctx.state();
   TCity& city = s.cities[c];
-  if (!IsNation(city.nat)) return;  // an unplaced city record
+  if (!ValidNation(city.nat)) return;  // an unplaced city record
   const TNation& owner = s.nations[city.nat];
   const bool besieged = CityBesieged(s, c);
   const int e = city.pop * (SeasonForage(s) - 40) / 10;
@@ -120,7 +120,7 @@ void Calendar(GameContext& ctx) {
 void ArmyUpkeep(GameContext& ctx, int a) {
   GameState& s = ctx.state();
   TArmy& army = s.armies[a];
-  if (!IsNation(army.nat)) return;
+  if (!ValidNation(army.nat)) return;
   TNation& nation = s.nations[army.nat];
   for (int slot = 0; slot < armyunitslots; ++slot) {
     const TArmyUnit& unit = army.units[slot];
@@ -143,7 +143,7 @@ void ArmyUpkeep(GameContext& ctx, int a) {
 void CityQuarter(GameContext& ctx, int c) {
   GameState& s = ctx.state();
   TCity& city = s.cities[c];
-  if (!IsNation(city.nat)) return;
+  if (!ValidNation(city.nat)) return;
   TNation& owner = s.nations[city.nat];
   if (city.pop < city.popcap && !CityBesieged(s, c)) {
     int g = (city.popcap - city.pop) / 4;
@@ -208,7 +208,7 @@ int16_t FleetMoveAllowance(const GameState& s, int fleet) {
 }
 
 int32_t TradeIncome(const GameState& s, int nation) {
-  if (!IsNation(nation)) return 0;
+  if (!ValidNation(nation)) return 0;
   int32_t income = 0;
   for (int k = 0; k < nationcount; ++k) {
     const int16_t r = s.nations[nation].relations[k];
@@ -222,7 +222,7 @@ void LaunchFleet(GameContext& ctx, int f) {
   if (f < 0 || f >= maxfleets) return;
   TFleet& fleet = s.fleets[f];
   const int city = fleet.cond;
-  if (city < 0 || city >= citycount || !IsNation(fleet.nat)) return;
+  if (city < 0 || city >= citycount || !ValidNation(fleet.nat)) return;
   const TCoords square = NearestSquare(s, s.cities[city].crds, false);
   // With no water near its city (a damaged record) the fleet stays in the yard, off the map.
   if (!OnMap(square)) return;
@@ -256,7 +256,7 @@ void QuarterlyProcessing(GameContext& ctx) {
   GameState& s = ctx.state();
   for (int f = 0; f < s.fleetstotal && f < maxfleets; ++f) {
     const TFleet& fleet = s.fleets[f];
-    if (IsNation(fleet.nat) && fleet.weekno == -1) s.nations[fleet.nat].money -= fleet.ships * 3;
+    if (ValidNation(fleet.nat) && fleet.weekno == -1) s.nations[fleet.nat].money -= fleet.ships * 3;
   }
   for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) ArmyUpkeep(ctx, a);
   for (TNation& n : s.nations)
