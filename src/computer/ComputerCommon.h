@@ -1,7 +1,5 @@
-// Small lookups both halves of the computer player use (the table checks are in state/Tables.h).
+// A small lookup both halves of the computer player use (the table checks are in state/Tables.h).
 #pragma once
-
-#include <algorithm>
 
 #include "state/Tables.h"
 
