@@ -38,7 +38,9 @@
 //   started by any other army move does; a threat destroyed meanwhile is no longer gone for.
 // - MoveComputerArmy and MoveComputerFleet compare the moves left with those at the start of
 //   each pass, and a pass continues only from a waypoint found in that pass: every pass that
-//   gets nowhere costs a move, so every call ends.
+//   gets nowhere costs a move, so every call ends. An army whose waypoint is its own square (it
+//   stands on the beach where its fleet is to meet it) waits there instead of wandering off in
+//   an open direction.
 #pragma once
 
 #include <cstdint>

@@ -133,6 +133,19 @@ TEST(FleetForArmy, TheFirstArmyToCallAFleetKeepsItAndWaitsOnFreeLand) {
   EXPECT_TRUE(w.Sound());
 }
 
+TEST(MoveComputerArmy, AnArmyOnTheBeachWaitsForItsFleet) {
+  SmallWorld w;
+  GameState& s = w.s();
+  const int16_t west[4] = {30, 90, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);
+  int army = w.AddArmy(0, Sq(79, 55), HeavyInfantry(4000));
+  int fleet = w.AddFleet(0, Sq(95, 55), 20);
+  MoveComputerArmy(w.ctx, army, Sq(120, 55));
+  EXPECT_EQ(s.armies[army].crds, Sq(79, 55));
+  EXPECT_EQ(s.armies[army].moves, 20) << "no moves spent wandering off";
+  EXPECT_EQ(s.fleets[fleet].route, Sq(80, 55));
+}
+
 TEST(RouteStep, AnIslandInTheArmysOwnZoneIsReachedByFleet) {
   SmallWorld w;
   GameState& s = w.s();
