@@ -40,6 +40,7 @@ void Summary::Add(const Summary& o) {
   idleturnsatwar += o.idleturnsatwar;
   idlewithtarget += o.idlewithtarget;
   idleforfleet += o.idleforfleet;
+  idlelandward += o.idlelandward;
   fallenearly += o.fallenearly;
   stuckseasons += o.stuckseasons;
   for (int n = 0; n < nationcount; ++n) assaults[n] += o.assaults[n];
@@ -66,6 +67,7 @@ struct TurnStart {
     bool atwarreach;  // its nation is at war and can reach an enemy city
     bool target;      // it has a city or army target scoring above 100
     bool overwater;   // and that target lies in another route zone: it needs a fleet
+    bool landward;    // an enemy city lies in its own route zone
     bool nextenemy;   // an enemy city or army stands next to it
   };
   std::array<Army, maxarmies> armies{};
@@ -75,15 +77,18 @@ struct TurnStart {
   int nation = 0;
 };
 
-bool EnemyCityReachable(const GameState& s, int army) {
+// Whether an enemy city is Reachable for the army; landward: whether one lies in its own zone.
+bool EnemyCityReachable(const GameState& s, int army, bool& landward) {
   const int nation = s.armies[army].nat;
-  for (int c = 0; c < citycount; ++c) {
+  bool reachable = false;
+  landward = false;
+  for (int c = 0; c < citycount && !landward; ++c) {
     const TCity& city = s.cities[c];
-    if (city.nat >= 0 && city.nat < nationcount && s.nations[nation].relations[city.nat] == relWar &&
-        Reachable(s, army, city.crds))
-      return true;
+    if (city.nat < 0 || city.nat >= nationcount || s.nations[nation].relations[city.nat] != relWar) continue;
+    reachable = reachable || Reachable(s, army, city.crds);
+    landward = !DifferentZone(s, s.armies[army].crds, city.crds);
   }
-  return false;
+  return reachable;
 }
 
 // An enemy city or army stands next to the army (an assault or battle spends its moves there).
@@ -109,7 +114,8 @@ void TakeTurnStart(const GameState& s, TurnStart& t) {
   for (int a = 0; a < s.armiestotal; ++a) {
     const TArmy& army = s.armies[a];
     bool mine = army.nat == s.turn;
-    const bool watched = mine && atwar && army.under != -1 && EnemyCityReachable(s, a);
+    bool landward = false;
+    const bool watched = mine && atwar && army.under != -1 && EnemyCityReachable(s, a, landward);
     bool target = false, overwater = false;
     if (watched) {
       const TargetScore as = ScoreArmyTarget(s, a), cs = ScoreCityTarget(s, a);
@@ -119,7 +125,7 @@ void TakeTurnStart(const GameState& s, TurnStart& t) {
       overwater = target && DifferentZone(s, army.crds, goal);
     }
     t.armies[a] = {army.nat, army.under, army.moves, army.crds, mine ? TotalTroops(s, a) : 0, watched, target,
-                   overwater, watched && NextToEnemy(s, a)};
+                   overwater, watched && landward, watched && NextToEnemy(s, a)};
   }
   for (int b = 0; b < mercbandcount; ++b) t.bandtroops[b] = s.MercBand(b).troops;
   for (int n = 0; n < nationcount; ++n) t.unity[n] = s.nations[n].unity;
@@ -286,6 +292,7 @@ void GameRun::CountTurn(const TurnStart& before) {
     ++m.idleturnsatwar;
     if (was.target) ++m.idlewithtarget;
     if (was.overwater) ++m.idleforfleet;
+    if (was.landward) ++m.idlelandward;
     if (++run % turnsPerSeason == 0) ++m.stuckseasons;
   }
   // Armies formed during the turn take new identities.

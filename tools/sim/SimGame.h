@@ -22,6 +22,8 @@
 //   that had a target worth going for (a city or army score above 100) are counted apart: they
 //   are the ones a routing fault would hold back; the others are too weak for any target in reach.
 //   Of them, those whose target lies in another route zone are waiting for a fleet to carry them.
+//   (A nation that owns a fleet reaches every city by the rules; the idle armies that have an
+//   enemy city in their own zone, reachable by land, are counted too.)
 #pragma once
 
 #include <array>
@@ -70,6 +72,7 @@ struct Summary {
   int64_t idleturnsatwar = 0;  // of those, the idle ones
   int64_t idlewithtarget = 0;  // of the idle ones, those with a target scoring above 100
   int64_t idleforfleet = 0;    // of those, the ones whose target lies across the water
+  int64_t idlelandward = 0;    // idle ones with an enemy city in their own route zone
   int64_t stuckseasons = 0;    // whole seasons an army stood idle at war
   int64_t fallenearly = 0;     // nations fallen in the first three years (270..268 BC)
   std::array<int64_t, nationcount> assaults{};  // assaults made by each nation, won or lost
