@@ -11,8 +11,9 @@
 //   and " sues "), army battles (" destroys army of "), fleets sunk (" sinks fleet of "), fleets
 //   lost at sea, fleets built, leaders deposed.
 // - From the tables: nations fallen (unity from above 0 to 0) and revived (0 to above 0),
-//   mercenary bands hired (a band with men emptied during a turn), embarkations and landings
-//   (an army's under turning -1 and back), and the idle armies below.
+//   mercenary bands hired (a band with men emptied during a turn; one hired in the turn that
+//   ends a season and refilled by that season's market in the same turn is missed), embarkations
+//   and landings (an army's under turning -1 and back), and the idle armies below.
 // - Idle at war: after each of its turns, an army of the nation that played, on land since the
 //   turn began, whose nation is at war and can reach (Reachable) an enemy city, is idle when it
 //   neither changed square, nor embarked, nor fought (lost men, or spent moves beside an enemy city
