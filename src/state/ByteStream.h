@@ -32,6 +32,18 @@ class ByteWriter {
   template <std::size_t N>
   void I16s(const int16_t (&values)[N]) { for (int16_t v : values) I16(v); }
 
+  // One name for every field kind, so a record's field list is written once for both directions.
+  void Field(uint8_t v) { U8(v); }
+  void Field(int16_t v) { I16(v); }
+  void Field(uint16_t v) { U16(v); }
+  void Field(int32_t v) { I32(v); }
+  template <std::size_t N>
+  void Field(const char (&field)[N]) { Chars(field); }
+  template <std::size_t N>
+  void Field(const uint8_t (&bytes)[N]) { Raw(bytes, N); }
+  template <typename T, std::size_t N>
+  void Field(const T (&values)[N]) { for (const T& v : values) Field(v); }
+
   std::size_t size() const { return bytes_.size(); }
   const std::vector<uint8_t>& bytes() const { return bytes_; }
   std::vector<uint8_t> Take() { return std::move(bytes_); }
@@ -75,6 +87,17 @@ class ByteReader {
   void Chars(char (&field)[N]) { Raw(field, N); }
   template <std::size_t N>
   void I16s(int16_t (&values)[N]) { for (int16_t& v : values) v = I16(); }
+
+  void Field(uint8_t& v) { v = U8(); }
+  void Field(int16_t& v) { v = I16(); }
+  void Field(uint16_t& v) { v = U16(); }
+  void Field(int32_t& v) { v = I32(); }
+  template <std::size_t N>
+  void Field(char (&field)[N]) { Chars(field); }
+  template <std::size_t N>
+  void Field(uint8_t (&bytes)[N]) { Raw(bytes, N); }
+  template <typename T, std::size_t N>
+  void Field(T (&values)[N]) { for (T& v : values) Field(v); }
 
   bool ok() const { return ok_; }
   std::size_t position() const { return pos_; }
