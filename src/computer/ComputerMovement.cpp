@@ -526,8 +526,9 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
   for (int f = 0; f < FleetsInUse(s); ++f) {
     const TFleet& fleet = s.fleets[f];
     if (fleet.nat != s.turn || fleet.army >= 0 || fleet.weekno != -1 || fleet.moves <= 0) continue;
-    if (IsSquare(fleet.route)) continue;  // already called by another army this turn
     int d = SquareDistance(from, fleet.crds);
+    // A fleet another army called this turn is left to it, unless it lies beside this army.
+    if (IsSquare(fleet.route) && d > 1) continue;
     if (best < 0 || d < bestdistance) {
       best = f;
       bestdistance = d;

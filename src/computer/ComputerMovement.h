@@ -30,7 +30,9 @@
 //   and leaving the army where it stands for good.
 // - FleetForArmy passes over a fleet whose route is already set: another army called it this
 //   turn (routes are cleared every cycle), and taking it away would leave that army waiting on
-//   the beach while the fleet sails to whichever army asked last.
+//   the beach while the fleet sails to whichever army asked last. An army standing beside such a
+//   fleet still embarks: the fleet need not sail anywhere for it, and an army that called it from
+//   afar would otherwise keep it idle beside a waiting army for as long as it fails to arrive.
 // - A beach, where an army waits for its fleet or is to be landed, is free land: when the square
 //   the ray walk gives holds a city or an army, the free land beside the meeting point (for a
 //   pick-up) or nearest the square (for a landing) is taken instead.

@@ -133,6 +133,28 @@ TEST(FleetForArmy, TheFirstArmyToCallAFleetKeepsItAndWaitsOnFreeLand) {
   EXPECT_TRUE(w.Sound());
 }
 
+TEST(FleetForArmy, AnArmyBesideAFleetCalledFromAfarEmbarks) {
+  SmallWorld w;
+  GameState& s = w.s();
+  const int16_t west[4] = {30, 90, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);
+  int fleet = w.AddFleet(0, Sq(39, 55), 40);
+  int far = w.AddArmy(0, Sq(60, 50), HeavyInfantry(4000));
+  int beside = w.AddArmy(0, Sq(40, 55), HeavyInfantry(4000));
+  int near = w.AddArmy(0, Sq(42, 57), HeavyInfantry(4000));
+  TCoords target{120, 55};
+  FleetForArmy(w.ctx, far, target);
+  ASSERT_GE(s.fleets[fleet].route.xcrd, 0) << "the far army called the fleet";
+  TCoords other{120, 55};
+  EXPECT_EQ(FleetForArmy(w.ctx, near, other).xcrd, -1) << "three squares off, the fleet stays called";
+  EXPECT_EQ(s.fleets[fleet].army, -1);
+  TCoords third{120, 55};
+  EXPECT_EQ(FleetForArmy(w.ctx, beside, third).xcrd, -1);
+  EXPECT_EQ(s.fleets[fleet].army, beside) << "the army beside it embarks";
+  EXPECT_EQ(s.armies[beside].under, -1);
+  EXPECT_TRUE(w.Sound());
+}
+
 TEST(MoveComputerArmy, AnArmyOnTheBeachWaitsForItsFleet) {
   SmallWorld w;
   GameState& s = w.s();
