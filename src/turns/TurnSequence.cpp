@@ -23,14 +23,11 @@ void PlayUntilHuman(GameContext& ctx, PlayControl& control);
 // and only after its own work (Finish); a NextPlayer asked for inside it marks play as pending.
 class PlayEvent {
  public:
-  explicit PlayEvent(GameContext& ctx) : ctx_(ctx), control_(AcquireControl(ctx.state())) {
+  explicit PlayEvent(GameContext& ctx) : ctx_(ctx), control_(ctx.play) {
     outermost_ = control_.events == 0 && control_.processing == 0;
     ++control_.events;
   }
-  ~PlayEvent() {
-    --control_.events;
-    ReleaseControl(ctx_.state());
-  }
+  ~PlayEvent() { --control_.events; }
   PlayEvent(const PlayEvent&) = delete;
   PlayEvent& operator=(const PlayEvent&) = delete;
 
@@ -205,9 +202,7 @@ void HumanLeaderFalls(GameContext& ctx) {
   LeaderLeaves(ctx, fallen);
   // A leader who falls in the weekly processing has not begun the turn that is due: the nation
   // plays it under the computer.
-  const PlayControl* control = FindControl(s);
-  const bool processing = control && control->processing > 0;
-  if (fallen == s.turn && GameInProgress(s) && !processing) EndTurn(ctx);
+  if (fallen == s.turn && GameInProgress(s) && ctx.play.processing == 0) EndTurn(ctx);
   event.Finish();
 }
 

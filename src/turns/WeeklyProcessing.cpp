@@ -239,7 +239,7 @@ void LaunchFleet(GameContext& ctx, int f) {
 }
 
 void WeeklyProcessing(GameContext& ctx) {
-  WorldProcessing processing(ctx.state());
+  WorldProcessing processing(ctx);
   GameState& s = ctx.state();
   for (int c = 0; c < citycount; ++c) CityCycle(ctx, c);
   for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) ArmyCycle(s, a);
@@ -252,7 +252,7 @@ void WeeklyProcessing(GameContext& ctx) {
 }
 
 void QuarterlyProcessing(GameContext& ctx) {
-  WorldProcessing processing(ctx.state());
+  WorldProcessing processing(ctx);
   GameState& s = ctx.state();
   for (int f = 0; f < s.fleetstotal && f < maxfleets; ++f) {
     const TFleet& fleet = s.fleets[f];
