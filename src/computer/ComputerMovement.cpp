@@ -131,6 +131,12 @@ void JoinBand(GameContext& ctx, int army, int band) {
 
 bool Gone(const GameState& s, int army) { return s.armies[army].nat != s.turn; }
 
+// Whether an army can set out for the square over land: along a straight walkable line or
+// toward a land waypoint. Where neither holds, RouteStep calls for a fleet.
+bool LandRoute(const GameState& s, TCoords from, TCoords to) {
+  return PassablePath(s, from, to) || IsSquare(RoutePoint(s, RouteKind(s, from), from, to));
+}
+
 }  // namespace
 
 bool WaterKind(int code) { return code < 2 || code > 299; }
@@ -272,7 +278,7 @@ TargetScore ScoreCityTarget(const GameState& s, int army) {
     if (different) g = g - g / 2;
     if (b > f && e < 7) g *= 2;
     if (IsCityCapital(s, c) && f * 2 / 3 < b) g *= 2;
-    if (g > bestg) {
+    if (g > bestg && (fleets || LandRoute(s, a.crds, city.crds))) {
       bestg = g;
       best = {static_cast<int16_t>(c), g + e, e};
     }
@@ -298,7 +304,7 @@ TargetScore ScoreArmyTarget(const GameState& s, int army) {
     if (different) e = e - e / 2;
     e = std::min<int32_t>(e, 1000);
     if (d < strength && c < 7) e += 1000;
-    if (e > beste) {
+    if (e > beste && (fleets || LandRoute(s, a.crds, target.crds))) {
       beste = e;
       best = {static_cast<int16_t>(t), e + c, c};
     }

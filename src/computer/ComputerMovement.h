@@ -24,6 +24,10 @@
 //   does not sail away from it before acting there.
 // - Armies go straight toward a target, and see waypoints, only along lines free of impassable
 //   ground (PassablePath).
+// - A nation without a fleet skips, besides the targets across a zone boundary, those in the
+//   army's own zone that no land route leads to (no walkable straight line, no land waypoint):
+//   RouteStep would send the army for a fleet the nation does not have, and it would stand on
+//   the shore turn after turn while a target it can walk to lies open.
 // - SeekMercenaries looks only at bands in the army's own route zone (see there).
 // - RouteStep calls for a fleet also when no waypoint leads to a target in the army's own zone
 //   (islands and coasts the route data joins to no land route), instead of giving no waypoint
@@ -119,6 +123,7 @@ struct TargetScore {
   int32_t score = -10000;
   int distance = 0;
 };
+// Without a fleet, targets no land route leads to are skipped (see above).
 TargetScore ScoreCityTarget(const GameState& s, int army);
 TargetScore ScoreArmyTarget(const GameState& s, int army);
 // Fleet strengths carry a random part, so this draws from the game's generator.

@@ -82,6 +82,28 @@ TEST(ScoreCityTarget, OnlyEnemyCitiesInReachWithADefence) {
   EXPECT_EQ(ScoreCityTarget(s, army).target, -1);
 }
 
+// An island in the army's own zone that no land waypoint leads to is out of reach of a nation
+// without a fleet: the army would stand on the shore calling for a fleet it does not have, turn
+// after turn, while a farther target lies open over land.
+TEST(TargetScores, WithoutAFleetTargetsNoLandRouteLeadsToAreSkipped) {
+  SmallWorld w;
+  GameState& s = w.s();
+  w.SetRelation(0, 1, relWar);
+  w.Paint(100, 50, 102, 52, 2);         // the island
+  s.routepoints[26 - 1] = Sq(60, 50);  // the one land waypoint, which the island does not see
+  int army = w.AddArmy(0, Sq(78, 55), HeavyInfantry(10000));
+  int island = EnemyCity(w, Sq(101, 51), false);   // 23 squares: 86 - 23 = 63
+  int mainland = EnemyCity(w, Sq(41, 41), false);  // 37 squares: 86 - 37 = 49
+  int islanders = w.AddArmy(1, Sq(101, 50), HeavyInfantry(2000));
+  int landsmen = w.AddArmy(1, Sq(41, 60), HeavyInfantry(2000));
+  EXPECT_EQ(ScoreCityTarget(s, army).target, mainland);
+  EXPECT_EQ(ScoreArmyTarget(s, army).target, landsmen);
+  // With a fleet the island is reached by sea and scores as before.
+  w.AddFleet(0, Sq(20, 20));
+  EXPECT_EQ(ScoreCityTarget(s, army).target, island);
+  EXPECT_EQ(ScoreArmyTarget(s, army).target, islanders);
+}
+
 TEST(ScoreArmyTarget, WeakEnemiesNearbyScoreAThousandMore) {
   struct Case {
     int enemytroops, distance;
