@@ -131,6 +131,32 @@ void JoinBand(GameContext& ctx, int army, int band) {
 
 bool Gone(const GameState& s, int army) { return s.armies[army].nat != s.turn; }
 
+// Free land with sea beside it, nearest the meeting point (first ring outward, within `reach`,
+// the one nearest the army on the ring, first on ties), and that sea; none when there is none.
+constexpr int shoreReach = 4;
+bool NearestShore(const GameState& s, TCoords meet, TCoords army, TCoords& beach, TCoords& sea) {
+  for (int r = 2; r <= shoreReach; ++r) {
+    int bestdistance = 0;
+    beach = none;
+    for (int x = meet.xcrd - r; x <= meet.xcrd + r; ++x)
+      for (int y = meet.ycrd - r; y <= meet.ycrd + r; ++y) {
+        TCoords c = At(x, y);
+        if (SquareDistance(c, meet) != r || !OnMap(c) || !IsLandCode(s.Square(c))) continue;
+        TCoords water = c;
+        NearSquare(s, water, false);
+        if (!IsSquare(water)) continue;
+        const int d = SquareDistance(c, army);
+        if (!IsSquare(beach) || d < bestdistance) {
+          beach = c;
+          sea = water;
+          bestdistance = d;
+        }
+      }
+    if (IsSquare(beach)) return true;
+  }
+  return false;
+}
+
 // Whether an army can set out for the square over land: along a straight walkable line or
 // toward a land waypoint. Where neither holds, RouteStep calls for a fleet.
 bool LandRoute(const GameState& s, TCoords from, TCoords to) {
@@ -554,7 +580,15 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
     if (!(beach == from) && !IsLandCode(s.Square(beach))) {
       TCoords free = walk.first;
       NearSquare(s, free, true);
-      if (IsSquare(free)) beach = free;
+      TCoords sea;
+      if (IsSquare(free)) {
+        beach = free;
+      } else if (NearestShore(s, walk.first, from, free, sea)) {
+        // Only cities and armies line the water there: the fleet meets the army at the
+        // nearest free shore instead.
+        beach = free;
+        s.fleets[best].route = sea;
+      }
     }
   }
   target = beach;

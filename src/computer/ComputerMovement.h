@@ -39,7 +39,10 @@
 //   afar would otherwise keep it idle beside a waiting army for as long as it fails to arrive.
 // - A beach, where an army waits for its fleet or is to be landed, is free land: when the square
 //   the ray walk gives holds a city or an army, the free land beside the meeting point (for a
-//   pick-up) or nearest the square (for a landing) is taken instead.
+//   pick-up) or nearest the square (for a landing) is taken instead. Where only cities and
+//   armies line the water beside the meeting point, the army and its fleet meet at the free land
+//   with sea beside it nearest that point (within four squares) and that sea: a fleet in such a
+//   bay would otherwise wait there for an army that can never stand beside it.
 // - A battle started while the capital is being defended ends the army phase there, as one
 //   started by any other army move does; a threat destroyed meanwhile is no longer gone for.
 // - MoveComputerArmy and MoveComputerFleet compare the moves left with those at the start of

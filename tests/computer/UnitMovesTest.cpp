@@ -133,6 +133,27 @@ TEST(FleetForArmy, TheFirstArmyToCallAFleetKeepsItAndWaitsOnFreeLand) {
   EXPECT_TRUE(w.Sound());
 }
 
+// A fleet in a bay whose shore is all cities: the army two squares off could never stand beside
+// it, so the two meet at the nearest free shore, and the army gets aboard.
+TEST(FleetForArmy, WhereOnlyCitiesLineTheWaterTheyMeetAtTheNearestFreeShore) {
+  SmallWorld w;
+  GameState& s = w.s();
+  const int16_t west[4] = {30, 90, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);
+  int fleet = w.AddFleet(0, Sq(39, 55), 40);
+  for (int y = 54; y <= 56; ++y) w.AddCity(0, Sq(40, y));
+  int army = w.AddArmy(0, Sq(41, 55), HeavyInfantry(4000));
+  MoveComputerArmy(w.ctx, army, Sq(120, 55));
+  EXPECT_EQ(s.armies[army].crds, Sq(40, 53)) << "free land with the sea beside it";
+  EXPECT_EQ(s.fleets[fleet].route, Sq(39, 54));
+  ComputerFleetMoves(w.ctx);
+  EXPECT_EQ(s.fleets[fleet].crds, Sq(39, 54));
+  FreshMoves(w, army);
+  MoveComputerArmy(w.ctx, army, Sq(120, 55));
+  EXPECT_EQ(s.armies[army].under, -1) << "aboard";
+  EXPECT_TRUE(w.Sound());
+}
+
 TEST(FleetForArmy, AnArmyBesideAFleetCalledFromAfarEmbarks) {
   SmallWorld w;
   GameState& s = w.s();
