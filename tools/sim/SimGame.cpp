@@ -40,6 +40,7 @@ void Summary::Add(const Summary& o) {
   idleturnsatwar += o.idleturnsatwar;
   idlewithtarget += o.idlewithtarget;
   idleforfleet += o.idleforfleet;
+  idleguarding += o.idleguarding;
   idlelandward += o.idlelandward;
   fallenearly += o.fallenearly;
   stuckseasons += o.stuckseasons;
@@ -66,7 +67,8 @@ struct TurnStart {
     int32_t troops;
     bool atwarreach;  // its nation is at war and can reach an enemy city
     bool target;      // it has a city or army target scoring above 100
-    bool overwater;   // and that target lies in another route zone: it needs a fleet
+    bool overwater;   // and it needs a fleet to get there (another zone, or no land route)
+    bool guarding;    // it stands by its capital while armies threaten the capital
     bool landward;    // an enemy city lies in its own route zone
     bool nextenemy;   // an enemy city or army stands next to it
   };
@@ -105,12 +107,34 @@ bool NextToEnemy(const GameState& s, int army) {
   return enemy;
 }
 
+// Whether an army on `from` must go by sea to `goal`: the goal lies in another route zone, or
+// neither a walkable straight line nor a land waypoint leads to it (RouteStep then calls a fleet).
+bool NeedsFleet(const GameState& s, TCoords from, TCoords goal) {
+  if (DifferentZone(s, from, goal)) return true;
+  return !PassablePath(s, from, goal) && RoutePoint(s, RouteKind(s, from), from, goal).xcrd < 0;
+}
+
+// Whether the nation's capital is threatened as DefendCapital sees it: an army of another nation
+// in the capital's zone, an enemy within 19 squares or any army within 9.
+bool CapitalThreatened(const GameState& s, int nation, TCoords cap) {
+  for (int a = 0; a < s.armiestotal; ++a) {
+    const TArmy& army = s.armies[a];
+    if (army.nat < 0 || army.nat >= nationcount || army.nat == nation || DifferentZone(s, army.crds, cap)) continue;
+    const int d = SquareDistance(army.crds, cap);
+    if ((s.nations[nation].relations[army.nat] == relWar && d <= 19) || d <= 9) return true;
+  }
+  return false;
+}
+
 void TakeTurnStart(const GameState& s, TurnStart& t) {
   std::memcpy(t.news, s.news, sizeof(t.news));
   t.newslast = s.newslast;
   t.nation = s.turn;
   t.armiestotal = s.armiestotal;
   const bool atwar = AtWar(s, s.turn);
+  const int capital = s.nations[s.turn].capital;
+  const TCoords cap = capital >= 0 && capital < citycount ? s.cities[capital].crds : TCoords{};
+  const bool threatened = atwar && OnMap(cap) && CapitalThreatened(s, s.turn, cap);
   for (int a = 0; a < s.armiestotal; ++a) {
     const TArmy& army = s.armies[a];
     bool mine = army.nat == s.turn;
@@ -122,10 +146,11 @@ void TakeTurnStart(const GameState& s, TurnStart& t) {
       target = as.score > 100 || cs.score > 100;
       // The target it goes for first (an army before a city, as the army phase chooses).
       const TCoords goal = as.score > 100 ? s.armies[as.target].crds : (cs.score > 100 ? s.cities[cs.target].crds : TCoords{});
-      overwater = target && DifferentZone(s, army.crds, goal);
+      overwater = target && NeedsFleet(s, army.crds, goal);
     }
+    const bool guarding = watched && threatened && SquareDistance(army.crds, cap) <= 1;
     t.armies[a] = {army.nat, army.under, army.moves, army.crds, mine ? TotalTroops(s, a) : 0, watched, target,
-                   overwater, watched && landward, watched && NextToEnemy(s, a)};
+                   overwater, guarding, watched && landward, watched && NextToEnemy(s, a)};
   }
   for (int b = 0; b < mercbandcount; ++b) t.bandtroops[b] = s.MercBand(b).troops;
   for (int n = 0; n < nationcount; ++n) t.unity[n] = s.nations[n].unity;
@@ -292,6 +317,7 @@ void GameRun::CountTurn(const TurnStart& before) {
     ++m.idleturnsatwar;
     if (was.target) ++m.idlewithtarget;
     if (was.overwater) ++m.idleforfleet;
+    if (was.guarding) ++m.idleguarding;
     if (was.landward) ++m.idlelandward;
     if (++run % turnsPerSeason == 0) ++m.stuckseasons;
   }

@@ -22,9 +22,16 @@
 //   idle turns in a row -- a whole season -- count one stuck season for that army. Idle armies
 //   that had a target worth going for (a city or army score above 100) are counted apart: they
 //   are the ones a routing fault would hold back; the others are too weak for any target in reach.
-//   Of them, those whose target lies in another route zone are waiting for a fleet to carry them.
+//   Of them, those that need a fleet to reach their target -- it lies in another route zone, or
+//   no walkable straight line and no land waypoint lead to it (an island, a coast across a
+//   strait), so the army calls a fleet -- are waiting for one: for a free fleet, for a called
+//   fleet to reach their beach, or on their beach for it. These are not routing faults.
+//   Idle armies standing by their capital (on it or beside it) while an army threatens it as
+//   DefendCapital sees threats (another nation's army in the capital's zone, an enemy within
+//   19 squares or any army within 9) are counted apart too: they garrison it.
 //   (A nation that owns a fleet reaches every city by the rules; the idle armies that have an
-//   enemy city in their own zone, reachable by land, are counted too.)
+//   enemy city in their own zone are counted too -- mostly reachable by land, though a zone may
+//   hold coasts across a strait.)
 #pragma once
 
 #include <array>
@@ -72,7 +79,8 @@ struct Summary {
   int64_t armyturnsatwar = 0;  // army turns at war with an enemy city reachable
   int64_t idleturnsatwar = 0;  // of those, the idle ones
   int64_t idlewithtarget = 0;  // of the idle ones, those with a target scoring above 100
-  int64_t idleforfleet = 0;    // of those, the ones whose target lies across the water
+  int64_t idleforfleet = 0;    // of those, the ones that need a fleet to reach their target
+  int64_t idleguarding = 0;    // idle ones standing by their threatened capital
   int64_t idlelandward = 0;    // idle ones with an enemy city in their own route zone
   int64_t stuckseasons = 0;    // whole seasons an army stood idle at war
   int64_t fallenearly = 0;     // nations fallen in the first three years (270..268 BC)

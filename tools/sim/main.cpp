@@ -183,6 +183,7 @@ void PrintSummary(const Summary& m, const std::array<std::string, nationcount>& 
   std::printf("  %-34s %lld army turns, %lld of them waiting for a fleet\n", "  of them with a target above 100",
               static_cast<long long>(m.idlewithtarget), static_cast<long long>(m.idleforfleet));
   std::printf("  %-34s %lld army turns\n", "  of them with an enemy city by land", static_cast<long long>(m.idlelandward));
+  std::printf("  %-34s %lld army turns\n", "  of them guarding their capital", static_cast<long long>(m.idleguarding));
   if (m.newsoverflows) line("turns with news lines lost", m.newsoverflows);
   std::printf("  assaults by nation:");
   for (int n = 0; n < nationcount; ++n) std::printf(" %s %lld", names[n].c_str(), static_cast<long long>(m.assaults[n]));
