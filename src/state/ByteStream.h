@@ -1,6 +1,7 @@
 // Little-endian byte writer and reader for the game files.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -33,6 +34,7 @@ class ByteWriter {
   void I16s(const int16_t (&values)[N]) { for (int16_t v : values) I16(v); }
 
   // One name for every field kind, so a record's field list is written once for both directions.
+  void Field(bool v) { U8(v ? 1 : 0); }
   void Field(uint8_t v) { U8(v); }
   void Field(int16_t v) { I16(v); }
   void Field(uint16_t v) { U16(v); }
@@ -43,6 +45,8 @@ class ByteWriter {
   void Field(const uint8_t (&bytes)[N]) { Raw(bytes, N); }
   template <typename T, std::size_t N>
   void Field(const T (&values)[N]) { for (const T& v : values) Field(v); }
+  template <typename T, std::size_t N>
+  void Field(const std::array<T, N>& values) { for (const T& v : values) Field(v); }
 
   std::size_t size() const { return bytes_.size(); }
   const std::vector<uint8_t>& bytes() const { return bytes_; }
@@ -88,6 +92,7 @@ class ByteReader {
   template <std::size_t N>
   void I16s(int16_t (&values)[N]) { for (int16_t& v : values) v = I16(); }
 
+  void Field(bool& v) { v = U8() != 0; }
   void Field(uint8_t& v) { v = U8(); }
   void Field(int16_t& v) { v = I16(); }
   void Field(uint16_t& v) { v = U16(); }
@@ -98,6 +103,8 @@ class ByteReader {
   void Field(uint8_t (&bytes)[N]) { Raw(bytes, N); }
   template <typename T, std::size_t N>
   void Field(T (&values)[N]) { for (T& v : values) Field(v); }
+  template <typename T, std::size_t N>
+  void Field(std::array<T, N>& values) { for (T& v : values) Field(v); }
 
   bool ok() const { return ok_; }
   std::size_t position() const { return pos_; }

@@ -1,16 +1,11 @@
 #include "state/RecordCodec.h"
 
-#include <type_traits>
-
 namespace marevast {
 
 namespace {
 
 // Each record's fields are listed once, in file order; writing walks the list with a ByteWriter
 // over a const record, reading with a ByteReader over a record to fill.
-template <typename Stream, typename T>
-using Ref = std::conditional_t<std::is_same_v<Stream, ByteWriter>, const T&, T&>;
-
 template <typename S>
 void Fields(S& io, Ref<S, TCoords> r) {
   io.Field(r.xcrd);
@@ -180,14 +175,5 @@ MAREVAST_RECORD_CODEC(TBattleUnit)
 MAREVAST_RECORD_CODEC(TTerrain)
 MAREVAST_RECORD_CODEC(TSeason)
 #undef MAREVAST_RECORD_CODEC
-
-void EncodeMap(ByteWriter& w, const GameState& s) {
-  for (const auto& column : s.mapdata)
-    for (int16_t code : column) w.I16(code);
-}
-void DecodeMap(ByteReader& r, GameState& s) {
-  for (auto& column : s.mapdata)
-    for (int16_t& code : column) code = r.I16();
-}
 
 }  // namespace marevast

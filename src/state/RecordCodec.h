@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
 #include "state/ByteStream.h"
 #include "state/Tables.h"
@@ -48,8 +49,18 @@ void DecodeRecord(ByteReader& r, TBattleUnit& v);
 void DecodeRecord(ByteReader& r, TTerrain& v);
 void DecodeRecord(ByteReader& r, TSeason& v);
 
-// The map, column by column (89,600 bytes).
-void EncodeMap(ByteWriter& w, const GameState& s);
-void DecodeMap(ByteReader& r, GameState& s);
+// A block list written once for both directions: Ref<Stream, T> is const T& for the writer and
+// T& for the reader, and Record/Records encode or decode whole records as the stream goes.
+template <typename Stream, typename T>
+using Ref = std::conditional_t<std::is_same_v<Stream, ByteWriter>, const T&, T&>;
+
+template <typename T>
+void Record(ByteWriter& w, const T& record) { EncodeRecord(w, record); }
+template <typename T>
+void Record(ByteReader& r, T& record) { DecodeRecord(r, record); }
+template <typename Stream, typename Table>
+void Records(Stream& io, Table& table) {
+  for (auto& record : table) Record(io, record);
+}
 
 }  // namespace marevast

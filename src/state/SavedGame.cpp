@@ -18,49 +18,30 @@ FileResult NotASavedGame(const std::string& name, const std::string& why) {
   return FileResult::Failure("The file " + name + " is not a saved game of Marevast 2: " + why + ".");
 }
 
-void EncodeBattle(ByteWriter& w, const GameState& s) {
-  w.I16(s.attarmy);
-  w.I16(s.defarmy);
-  w.I16(s.batside);
-  w.U8(s.deployed ? 1 : 0);
-  w.I16(s.batturn);
-  for (const TBattleUnit& u : s.batunits) EncodeRecord(w, u);
-  for (const auto& column : s.batmap) w.I16s(column);
-}
-
-void DecodeBattle(ByteReader& r, GameState& s) {
-  s.attarmy = r.I16();
-  s.defarmy = r.I16();
-  s.batside = r.I16();
-  s.deployed = r.U8() != 0;
-  s.batturn = r.I16();
-  for (TBattleUnit& u : s.batunits) DecodeRecord(r, u);
-  for (auto& column : s.batmap) r.I16s(column);
+// The battle block: the battle in progress.
+template <typename S>
+void BattleBlock(S& io, Ref<S, GameState> s) {
+  io.Field(s.attarmy);
+  io.Field(s.defarmy);
+  io.Field(s.batside);
+  io.Field(s.deployed);
+  io.Field(s.batturn);
+  Records(io, s.batunits);
+  io.Field(s.batmap);
 }
 
 // The order of play, calendar and window position (blocks 11..18).
-void EncodeOrder(ByteWriter& w, const GameState& s) {
-  for (int16_t n : s.playorder) w.I16(n);
-  w.I16(s.proposal.nation);
-  w.I16(s.proposal.kind);
-  w.I16(s.turn);
-  w.I16(s.playpos);
-  w.I16(s.week);
-  w.I16(s.year);
-  w.I16(s.season);
-  w.I16s(s.mainpos);
-}
-
-void DecodeOrder(ByteReader& r, GameState& s) {
-  for (int16_t& n : s.playorder) n = r.I16();
-  s.proposal.nation = r.I16();
-  s.proposal.kind = r.I16();
-  s.turn = r.I16();
-  s.playpos = r.I16();
-  s.week = r.I16();
-  s.year = r.I16();
-  s.season = r.I16();
-  r.I16s(s.mainpos);
+template <typename S>
+void OrderBlocks(S& io, Ref<S, GameState> s) {
+  io.Field(s.playorder);
+  io.Field(s.proposal.nation);
+  io.Field(s.proposal.kind);
+  io.Field(s.turn);
+  io.Field(s.playpos);
+  io.Field(s.week);
+  io.Field(s.year);
+  io.Field(s.season);
+  io.Field(s.mainpos);
 }
 
 }  // namespace
@@ -79,7 +60,7 @@ std::vector<uint8_t> EncodeSavedGame(const GameState& s) {
   int newslast = std::clamp<int>(s.newslast, -1, newslines - 1);
   ByteWriter w;
   w.Reserve(SavedGameSize(armies, fleets, newslast, s.battleon));
-  EncodeMap(w, s);
+  w.Field(s.mapdata);
   for (const TCity& c : s.cities) EncodeRecord(w, c);
   w.I16(static_cast<int16_t>(armies));
   for (int a = 0; a < armies; ++a) EncodeRecord(w, s.armies[a]);
@@ -89,9 +70,9 @@ std::vector<uint8_t> EncodeSavedGame(const GameState& s) {
   for (int b = 0; b < mercbandcount; ++b) EncodeRecord(w, s.MercBand(b));
   w.I16(static_cast<int16_t>(newslast));
   for (int k = 0; k <= newslast; ++k) w.Chars(s.news[k]);
-  EncodeOrder(w, s);
+  OrderBlocks<ByteWriter>(w, s);
   w.U8(s.battleon ? 1 : 0);
-  if (s.battleon) EncodeBattle(w, s);
+  if (s.battleon) BattleBlock<ByteWriter>(w, s);
   return w.Take();
 }
 
@@ -104,7 +85,7 @@ FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const s
     return NotASavedGame(name, "it ends after " + std::to_string(bytes.size()) + " bytes, before the game does");
   };
 
-  DecodeMap(r, g);
+  r.Field(g.mapdata);
   for (TCity& c : g.cities) DecodeRecord(r, c);
   int armies = r.I16();
   if (!r.ok()) return tooShort();
@@ -123,14 +104,14 @@ FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const s
   if (newslast < -1 || newslast >= newslines)
     return NotASavedGame(name, "its last news line is number " + std::to_string(newslast) + ", and a game keeps lines 0 to 39");
   for (int k = 0; k <= newslast; ++k) r.Chars(g.news[k]);
-  DecodeOrder(r, g);
+  OrderBlocks<ByteReader>(r, g);
   bool battle = r.U8() != 0;
   if (!r.ok()) return tooShort();
   std::size_t expected = SavedGameSize(armies, fleets, newslast, battle);
   if (bytes.size() != expected)
     return NotASavedGame(name, "it is " + std::to_string(bytes.size()) + " bytes long, and its counts make " +
                                    std::to_string(expected));
-  if (battle) DecodeBattle(r, g);
+  if (battle) BattleBlock<ByteReader>(r, g);
   g.armiestotal = static_cast<int16_t>(armies);
   g.fleetstotal = static_cast<int16_t>(fleets);
   g.newslast = static_cast<int16_t>(newslast);

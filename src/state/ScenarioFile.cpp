@@ -11,119 +11,64 @@ namespace marevast {
 
 namespace {
 
-// The nation block of the scenario: the fields a scenario fixes, in file order.
-void EncodeNationBlock(ByteWriter& w, const TNation& n) {
-  w.Chars(n.name);
-  w.I16s(n.relations);
-  w.U16(n.enemies);
-  w.I16s(n.citylist);
-  for (const TRecruit& r : n.recruits) EncodeRecord(w, r);
-  w.I32(n.population);
-  w.I32(n.money);
-  w.I16(n.unity);
-  w.I16(n.mobrate);
-  w.I16(n.capital);
-  w.I16(n.citytot);
-  w.I16(n.taxrate);
-  w.I16(n.tribute);
-  w.I16(n.conqueror);
-}
-
-void DecodeNationBlock(ByteReader& r, TNation& n) {
-  r.Chars(n.name);
-  r.I16s(n.relations);
-  n.enemies = r.U16();
-  r.I16s(n.citylist);
-  for (TRecruit& rec : n.recruits) DecodeRecord(r, rec);
-  n.population = n.startpop = r.I32();
-  n.money = n.startmoney = r.I32();
-  n.unity = r.I16();
-  n.mobrate = r.I16();
-  n.capital = r.I16();
-  n.citytot = n.startcities = r.I16();
-  n.taxrate = r.I16();
-  n.tribute = r.I16();
-  n.conqueror = r.I16();
-}
-
-template <typename Table>
-void EncodeAll(ByteWriter& w, const Table& table) {
-  for (const auto& record : table) EncodeRecord(w, record);
-}
-template <typename Table>
-void DecodeAll(ByteReader& r, Table& table) {
-  for (auto& record : table) DecodeRecord(r, record);
-}
-template <std::size_t Rows, std::size_t Cols>
-void EncodeGrid(ByteWriter& w, const int16_t (&grid)[Rows][Cols]) {
-  for (const auto& row : grid) w.I16s(row);
-}
-template <std::size_t Rows, std::size_t Cols>
-void DecodeGrid(ByteReader& r, int16_t (&grid)[Rows][Cols]) {
-  for (auto& row : grid) r.I16s(row);
-}
-template <std::size_t Rows, std::size_t Cols>
-void EncodeTexts(ByteWriter& w, const char (&texts)[Rows][Cols]) {
-  for (const auto& text : texts) w.Chars(text);
-}
-template <std::size_t Rows, std::size_t Cols>
-void DecodeTexts(ByteReader& r, char (&texts)[Rows][Cols]) {
-  for (auto& text : texts) r.Chars(text);
+// The nation block of the scenario: the fields a scenario fixes, in file order. The reader makes
+// the first year's figures (startpop, startmoney, startcities) from them (StartFigures).
+template <typename S>
+void NationBlock(S& io, Ref<S, TNation> n) {
+  io.Field(n.name);
+  io.Field(n.relations);
+  io.Field(n.enemies);
+  io.Field(n.citylist);
+  Records(io, n.recruits);
+  io.Field(n.population);
+  io.Field(n.money);
+  io.Field(n.unity);
+  io.Field(n.mobrate);
+  io.Field(n.capital);
+  io.Field(n.citytot);
+  io.Field(n.taxrate);
+  io.Field(n.tribute);
+  io.Field(n.conqueror);
 }
 
 // The blocks in file order.
-void EncodeBlocks(ByteWriter& w, const GameState& s) {
-  EncodeMap(w, s);
-  EncodeAll(w, s.cities);
-  for (int a = 0; a < scenarioArmies; ++a) EncodeRecord(w, s.armies[a]);
-  for (int f = 0; f < scenarioFleets; ++f) EncodeRecord(w, s.fleets[f]);
-  for (const TNation& n : s.nations) EncodeNationBlock(w, n);
-  EncodeAll(w, s.unittypes);
-  EncodeGrid(w, s.battletypes);
-  w.I16s(s.battleparams);
-  EncodeAll(w, s.routepoints);
-  for (const auto& kind : s.routelinks) EncodeGrid(w, kind);
-  EncodeAll(w, s.terrains);
-  EncodeTexts(w, s.qualitynames);
-  EncodeTexts(w, s.ratingnames);
-  EncodeGrid(w, s.matchups);
-  EncodeAll(w, s.seasons);
-  EncodeTexts(w, s.relationnames);
-  EncodeGrid(w, s.searegions);
-  EncodeGrid(w, s.sealimits);
-  EncodeAll(w, s.stormzones);
-  EncodeTexts(w, s.mercnames);
-  EncodeAll(w, s.mercrecords);
-  for (const auto& nation : s.leadernames) EncodeTexts(w, nation);
-  EncodeTexts(w, s.news);
+template <typename S>
+void Blocks(S& io, Ref<S, GameState> s) {
+  io.Field(s.mapdata);
+  Records(io, s.cities);
+  for (int a = 0; a < scenarioArmies; ++a) Record(io, s.armies[a]);
+  for (int f = 0; f < scenarioFleets; ++f) Record(io, s.fleets[f]);
+  for (auto& n : s.nations) NationBlock<S>(io, n);
+  Records(io, s.unittypes);
+  io.Field(s.battletypes);
+  io.Field(s.battleparams);
+  Records(io, s.routepoints);
+  io.Field(s.routelinks);
+  Records(io, s.terrains);
+  io.Field(s.qualitynames);
+  io.Field(s.ratingnames);
+  io.Field(s.matchups);
+  Records(io, s.seasons);
+  io.Field(s.relationnames);
+  io.Field(s.searegions);
+  io.Field(s.sealimits);
+  Records(io, s.stormzones);
+  io.Field(s.mercnames);
+  Records(io, s.mercrecords);
+  io.Field(s.leadernames);
+  io.Field(s.news);
 }
 
-void DecodeBlocks(ByteReader& r, GameState& s) {
-  DecodeMap(r, s);
-  DecodeAll(r, s.cities);
-  for (int a = 0; a < scenarioArmies; ++a) DecodeRecord(r, s.armies[a]);
+// What a scenario implies beyond its blocks: the first armies and fleets in use, and each
+// nation's figures of the first year.
+void StartFigures(GameState& s) {
   s.armiestotal = scenarioArmies;
-  for (int f = 0; f < scenarioFleets; ++f) DecodeRecord(r, s.fleets[f]);
   s.fleetstotal = scenarioFleets;
-  for (TNation& n : s.nations) DecodeNationBlock(r, n);
-  DecodeAll(r, s.unittypes);
-  DecodeGrid(r, s.battletypes);
-  r.I16s(s.battleparams);
-  DecodeAll(r, s.routepoints);
-  for (auto& kind : s.routelinks) DecodeGrid(r, kind);
-  DecodeAll(r, s.terrains);
-  DecodeTexts(r, s.qualitynames);
-  DecodeTexts(r, s.ratingnames);
-  DecodeGrid(r, s.matchups);
-  DecodeAll(r, s.seasons);
-  DecodeTexts(r, s.relationnames);
-  DecodeGrid(r, s.searegions);
-  DecodeGrid(r, s.sealimits);
-  DecodeAll(r, s.stormzones);
-  DecodeTexts(r, s.mercnames);
-  DecodeAll(r, s.mercrecords);
-  for (auto& nation : s.leadernames) DecodeTexts(r, nation);
-  DecodeTexts(r, s.news);
+  for (TNation& n : s.nations) {
+    n.startpop = n.population;
+    n.startmoney = n.money;
+    n.startcities = n.citytot;
+  }
 }
 
 FileResult NotAScenario(const std::string& name, const std::string& why) {
@@ -135,7 +80,7 @@ FileResult NotAScenario(const std::string& name, const std::string& why) {
 std::vector<uint8_t> EncodeScenario(const GameState& s) {
   ByteWriter w;
   w.Reserve(scenarioFileSize);
-  EncodeBlocks(w, s);
+  Blocks<ByteWriter>(w, s);
   return w.Take();
 }
 
@@ -152,7 +97,8 @@ FileResult DecodeScenario(std::span<const uint8_t> bytes, GameState& s, const st
   fresh->helppath = s.helppath;
   for (int i = 0; i < 4; ++i) fresh->mainpos[i] = s.mainpos[i];
   ByteReader r(bytes);
-  DecodeBlocks(r, *fresh);
+  Blocks<ByteReader>(r, *fresh);
+  StartFigures(*fresh);
   std::string problem = ImpossibleGameValue(*fresh, scenarioArmies, scenarioFleets, false);
   if (problem.empty()) {
     for (const TMercBand& t : fresh->mercrecords)
