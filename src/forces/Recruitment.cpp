@@ -111,8 +111,7 @@ int16_t NewArmyNear(GameContext& ctx, int nation, TCoords square) {
   a.supply = 0;
   a.money = 0;
   a.morale = 59;
-  s.Square(c) = static_cast<int16_t>(codeArmyBase + nation);
-  ctx.ui().RedrawSquare(c.xcrd, c.ycrd);
+  WriteSquare(ctx, c, static_cast<int16_t>(codeArmyBase + nation));
   return number;
 }
 

@@ -102,8 +102,7 @@ void StormSquare(GameContext& ctx, int zone, int dx, int dy) {
   if (nearCity) return;  // storms never touch the waters next to a city
   int code = s.Square(square);
   if (code == codeSea) {
-    s.Square(square) = codeStorm;
-    ctx.ui().RedrawSquare(x, y);
+    WriteSquare(ctx, square, codeStorm);
   } else if (IsFleetCode(code)) {
     int16_t fleet = FleetAt(s, square);
     if (fleet >= 0) s.fleets[fleet].under = codeStorm;
@@ -116,10 +115,8 @@ void RaiseStorms(GameContext& ctx) {
   for (const TCoords& centre : s.stormzones)
     for (int x = centre.xcrd - 10; x <= centre.xcrd + 10; ++x)
       for (int y = centre.ycrd - 10; y <= centre.ycrd + 10; ++y)
-        if (OnMap(x, y) && s.Square(x, y) == codeStorm) {
-          s.Square(x, y) = codeSea;
-          ctx.ui().RedrawSquare(x, y);
-        }
+        if (OnMap(x, y) && s.Square(x, y) == codeStorm)
+          WriteSquare(ctx, TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}, codeSea);
   StormStrength storm = StormsOf(s.season, s.week);
   int r = storm.radius;
   for (int z = 0; z < stormzonecount; ++z) {
