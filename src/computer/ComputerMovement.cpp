@@ -58,9 +58,16 @@ class Line {
   int x_ = 0, y_ = 0;
 };
 
-bool OwnsFleet(const GameState& s, int nation) {
+// Embarking cuts a computer army down to its fleet's room; a fleet holding under half of the
+// army would leave aboard a part too weak for the target it sailed for, which lands again beside
+// the rest, merges with it and calls the fleet once more, turn after turn. Such a fleet is no
+// transport for the army. A fleet still being built counts with the ships ordered.
+bool CanCarry(const TFleet& fleet, int32_t troops) { return fleet.ships * shipRoom >= troops / 2; }
+
+bool HasTransport(const GameState& s, int army) {
+  const int32_t troops = TotalTroops(s, army);
   for (int f = 0; f < FleetsInUse(s); ++f)
-    if (s.fleets[f].nat == nation) return true;
+    if (s.fleets[f].nat == s.armies[army].nat && CanCarry(s.fleets[f], troops)) return true;
   return false;
 }
 
@@ -157,6 +164,22 @@ bool NearestShore(const GameState& s, TCoords meet, TCoords army, TCoords& beach
   return false;
 }
 
+// The open sea beside the square (code 0 or 1, outside EasternWaters) nearest `toward`, first in
+// block order on ties; none when the square is not on the shore.
+TCoords ShoreWater(const GameState& s, TCoords square, TCoords toward) {
+  TCoords sea = none;
+  int bestdistance = 0;
+  VisitBlock(square, [&](TCoords c) {
+    if (s.Square(c) > 1 || EasternWaters(c)) return;
+    const int d = SquareDistance(c, toward);
+    if (!IsSquare(sea) || d < bestdistance) {
+      sea = c;
+      bestdistance = d;
+    }
+  });
+  return sea;
+}
+
 // Whether an army can set out for the square over land: along a straight walkable line or
 // toward a land waypoint. Where neither holds, RouteStep calls for a fleet.
 bool LandRoute(const GameState& s, TCoords from, TCoords to) {
@@ -202,7 +225,7 @@ bool PassablePath(const GameState& s, TCoords a, TCoords b) {
   Line line(a, b);
   for (int i = 1; i < line.Length(); ++i) {
     int code = s.Square(line.Next());
-    if (IsLandCode(code) && s.terrains[code].cost >= 10) return false;
+    if (IsLandCode(code) && s.terrains[code].cost >= neverEntered) return false;
   }
   return true;
 }
@@ -282,13 +305,13 @@ bool CoastalSquare(const GameState& s, TCoords square) {
 }
 
 bool Reachable(const GameState& s, int army, TCoords square) {
-  return OwnsFleet(s, s.armies[army].nat) || !DifferentZone(s, s.armies[army].crds, square);
+  return HasTransport(s, army) || !DifferentZone(s, s.armies[army].crds, square);
 }
 
 TargetScore ScoreCityTarget(const GameState& s, int army) {
   const TArmy& a = s.armies[army];
   const int32_t b = AssaultStrength(s, army);
-  const bool fleets = OwnsFleet(s, a.nat);
+  const bool fleets = HasTransport(s, army);
   TargetScore best;
   int32_t bestg = -10000;
   for (int c = 0; c < citycount; ++c) {
@@ -315,7 +338,7 @@ TargetScore ScoreCityTarget(const GameState& s, int army) {
 TargetScore ScoreArmyTarget(const GameState& s, int army) {
   const TArmy& a = s.armies[army];
   const int32_t strength = ArmyStrength(s, army);
-  const bool fleets = OwnsFleet(s, a.nat);
+  const bool fleets = HasTransport(s, army);
   TargetScore best;
   int32_t beste = -10000;
   for (int t = 0; t < ArmiesInUse(s); ++t) {
@@ -554,10 +577,12 @@ void DefendCapital(GameContext& ctx) {
 TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
   GameState& s = ctx.state();
   const TCoords from = s.armies[army].crds;
+  const int32_t troops = TotalTroops(s, army);
   int best = -1, bestdistance = 0;
   for (int f = 0; f < FleetsInUse(s); ++f) {
     const TFleet& fleet = s.fleets[f];
-    if (fleet.nat != s.turn || fleet.army >= 0 || fleet.weekno != -1 || fleet.moves <= 0) continue;
+    if (fleet.nat != s.turn || fleet.army >= 0 || fleet.weekno != -1 || fleet.moves <= 0 || !CanCarry(fleet, troops))
+      continue;
     int d = SquareDistance(from, fleet.crds);
     // A fleet another army called this turn is left to it, unless it lies beside this army.
     if (IsSquare(fleet.route) && d > 1) continue;
@@ -572,6 +597,16 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
     return none;
   }
   RayWalkResult walk = RayWalk(s, from, s.fleets[best].crds);
+  // An army already on the shore is picked up where it stands: the ray toward a fleet beyond a
+  // cape or an isthmus would send it over land, along a coast lined with its own cities, to a
+  // beach it may never reach.
+  if (!(walk.last == from)) {
+    if (TCoords sea = ShoreWater(s, from, s.fleets[best].crds); IsSquare(sea)) {
+      s.fleets[best].route = sea;
+      target = from;
+      return from;
+    }
+  }
   TCoords beach = walk.last;
   if (IsSquare(walk.first)) {
     s.fleets[best].route = walk.first;

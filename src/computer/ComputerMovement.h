@@ -32,6 +32,16 @@
 // - RouteStep calls for a fleet also when no waypoint leads to a target in the army's own zone
 //   (islands and coasts the route data joins to no land route), instead of giving no waypoint
 //   and leaving the army where it stands for good.
+// - A fleet that can carry less than half of an army is no transport for it (Reachable, the
+//   target scores and FleetForArmy count only fleets with room for half its men or more; a fleet
+//   being built counts with the ships ordered). Embarking cuts a computer army down to its fleet's
+//   room, and the part left aboard of an army too big for the fleet is too weak for the target it
+//   sailed for: it would land again beside the rest, merge with it and call the fleet once more,
+//   turn after turn, while a fleet worn down by storms and battles never carried anyone anywhere.
+// - FleetForArmy picks up an army already on the shore where it stands, the fleet coming to the
+//   sea beside it (the square nearest the fleet), when the ray toward the fleet would first cross
+//   land: beyond a cape or an isthmus that ray sends the army over land, along a coast lined with
+//   its own cities, to a far beach it may never reach.
 // - FleetForArmy passes over a fleet whose route is already set: another army called it this
 //   turn (routes are cleared every cycle), and taking it away would leave that army waiting on
 //   the beach while the fleet sails to whichever army asked last. An army standing beside such a
@@ -117,7 +127,8 @@ TCoords ChainStep(const GameState& s, int kind, const std::vector<int>& seen, in
 // True when the 3 x 3 block around the square holds water of code 0 or 1 and the square is not
 // in EasternWaters.
 bool CoastalSquare(const GameState& s, TCoords square);
-// True when the army's nation owns any fleet record, or the square is in the army's route zone.
+// True when the army's nation has a fleet that can carry it (see above), or the square is in the
+// army's route zone.
 bool Reachable(const GameState& s, int army, TCoords square);
 
 // A chosen target: its number (-1 for none), score and distance. No target scores -10000.
@@ -154,9 +165,9 @@ void DefendCapital(GameContext& ctx);
 // (FleetForArmy, which may replace target with the beach where the army is to be picked up).
 // A target in the army's own zone that no waypoint leads to is also sought by fleet.
 TCoords RouteStep(GameContext& ctx, int army, TCoords& target);
-// Calls the nearest free own fleet: embarks when it is adjacent (no waypoint), else sends the
-// army to the coast toward the fleet (the waypoint and new target) and the fleet to the water
-// beside it (its route).
+// Calls the nearest free own fleet that can carry the army: embarks when it is adjacent (no
+// waypoint), else sends the army to the coast toward the fleet (the waypoint and new target; an
+// army on the shore stays where it is) and the fleet to the water beside it (its route).
 TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target);
 
 // Moves the army toward target (or, aboard a fleet, tells the fleet where to land it).

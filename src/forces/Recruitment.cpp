@@ -427,7 +427,7 @@ void TBuildFleet::PrintNumbers() {
   lbl_ships = std::to_string(shipstot);
   lbl_initcost = CommaNumberSigned(shipstot * 10);
   lbl_runcost = std::to_string(shipstot * 3);
-  lbl_capacity = CommaNumberSigned(shipstot * 500);
+  lbl_capacity = CommaNumberSigned(shipstot * shipRoom);
 }
 
 void TBuildFleet::OK() {

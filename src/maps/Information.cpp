@@ -193,7 +193,7 @@ void ShowFleetDetails(GameContext& ctx, TCoords square) {
   SetLine(s, 3, "Repair -" + value(Num(fleet.cond) + "%"));
   SetLine(s, 4, "Supply -" + value(Num(fleet.supply) + " tons  (" + Num(share) + "%)"));
   SetLine(s, 5, "Money -" + value(Num(fleet.money) + " talents"));
-  SetLine(s, 6, "Capacity -" + CommaNumberSigned(fleet.ships * 500) + " troops");
+  SetLine(s, 6, "Capacity -" + CommaNumberSigned(fleet.ships * shipRoom) + " troops");
   SetLine(s, 7, std::string("Sea-") + (fleet.under == 0 ? "calm" : "rough"));
   ctx.ui().PrintInfo();
 }

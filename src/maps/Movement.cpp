@@ -12,7 +12,6 @@ namespace marevast {
 
 namespace {
 
-constexpr int neverEntered = 10;  // a step cost of 10 or more is never paid
 constexpr int soundArmyStep = 1;
 constexpr int soundFleetStep = 2;
 
@@ -238,7 +237,7 @@ void Embark(GameContext& ctx, int army, int fleet) {
   a.under = -1;
   a.crds = f.crds;
   a.moves = 0;
-  const int32_t room = f.ships * 500;
+  const int32_t room = f.ships * shipRoom;
   if (s.nations[a.nat].human == 0 && TotalTroops(s, army) > room) FitArmyToFleet(ctx, army, room);
 }
 

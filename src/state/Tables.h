@@ -47,6 +47,8 @@ inline constexpr int battlerows = 12;
 inline constexpr int battleunitcount = 40;  // 0..19 attacker, 20..39 defender
 inline constexpr int battleemptysquare = 50;
 inline constexpr int startyear = 270;
+inline constexpr int32_t shipRoom = 500;  // troops a ship carries
+inline constexpr int neverEntered = 10;   // a terrain step cost of 10 or more is never paid
 inline constexpr int lastyear = 250;
 
 // Relation values between two nations; below 0 is a cooling-off count after a treaty ended.

@@ -104,6 +104,33 @@ TEST(TargetScores, WithoutAFleetTargetsNoLandRouteLeadsToAreSkipped) {
   EXPECT_EQ(ScoreArmyTarget(s, army).target, islanders);
 }
 
+// Embarking cuts a computer army down to its fleet's room (500 men a ship): a fleet that holds
+// under half of the army is no transport for it, so targets only the sea leads to are out of its
+// reach, and FleetForArmy does not call that fleet. A fleet still being built counts with the
+// ships ordered.
+TEST(TargetScores, AFleetTooSmallForHalfTheArmyIsNoTransport) {
+  SmallWorld w;
+  GameState& s = w.s();
+  w.SetRelation(0, 1, relWar);
+  w.Paint(100, 50, 102, 52, 2);
+  s.routepoints[26 - 1] = Sq(60, 50);
+  int army = w.AddArmy(0, Sq(78, 55), HeavyInfantry(10000));
+  int island = EnemyCity(w, Sq(101, 51), false);
+  int mainland = EnemyCity(w, Sq(41, 41), false);
+  int fleet = w.AddFleet(0, Sq(85, 55), 9);  // room for 4,500 men
+  EXPECT_EQ(ScoreCityTarget(s, army).target, mainland);
+  TCoords target = Sq(101, 51);
+  EXPECT_EQ(FleetForArmy(w.ctx, army, target).xcrd, -1);
+  EXPECT_EQ(s.fleets[fleet].route.xcrd, -1) << "the fleet is not called";
+
+  s.fleets[fleet].ships = 10;  // room for 5,000: half the army
+  EXPECT_EQ(ScoreCityTarget(s, army).target, island);
+
+  s.fleets[fleet].ships = 9;
+  w.AddFleetBuilding(0, w.AddCity(0, Sq(70, 60)));  // ordered with 10 ships, not yet afloat
+  EXPECT_EQ(ScoreCityTarget(s, army).target, island);
+}
+
 TEST(ScoreArmyTarget, WeakEnemiesNearbyScoreAThousandMore) {
   struct Case {
     int enemytroops, distance;

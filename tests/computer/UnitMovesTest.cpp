@@ -176,6 +176,26 @@ TEST(FleetForArmy, AnArmyBesideAFleetCalledFromAfarEmbarks) {
   EXPECT_TRUE(w.Sound());
 }
 
+// An army on the shore whose fleet lies beyond the land would be sent by the ray toward the fleet
+// across the land to the far coast; it is picked up where it stands instead.
+TEST(FleetForArmy, AnArmyOnTheShoreIsPickedUpWhereItStands) {
+  SmallWorld w;
+  GameState& s = w.s();
+  const int16_t west[4] = {30, 90, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);  // the target lies in another zone
+  int army = w.AddArmy(0, Sq(79, 55), HeavyInfantry(4000));
+  int fleet = w.AddFleet(0, Sq(36, 55), 20);
+  TCoords target = Sq(120, 55);
+  EXPECT_EQ(FleetForArmy(w.ctx, army, target), Sq(79, 55));
+  EXPECT_EQ(target, Sq(79, 55));
+  const TCoords route = s.fleets[fleet].route;
+  EXPECT_EQ(route.xcrd, 80) << "the sea beside the army";
+  EXPECT_LE(std::abs(route.ycrd - 55), 1);
+  MoveComputerArmy(w.ctx, army, Sq(120, 55));
+  EXPECT_EQ(s.armies[army].crds, Sq(79, 55)) << "it waits on the shore";
+  EXPECT_TRUE(w.Sound());
+}
+
 TEST(MoveComputerArmy, AnArmyOnTheBeachWaitsForItsFleet) {
   SmallWorld w;
   GameState& s = w.s();
