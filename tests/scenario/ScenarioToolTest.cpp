@@ -252,6 +252,14 @@ TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
              if (dx || dy) s.mapdata[c.xcrd + dx][c.ycrd + dy] = 0;
        },
        "has no free land square beside it"},
+      {"land joined to the rest only through a city",
+       [](GameState& s) {
+         TCoords c = s.cities[20].crds;  // the square east of it keeps land; the sea closes round it
+         for (auto [dx, dy] : {std::pair{0, -1}, {0, 1}, {1, -1}, {1, 1}, {2, -1}, {2, 0}, {2, 1}})
+           s.mapdata[c.xcrd + dx][c.ycrd + dy] = 0;
+         s.mapdata[c.xcrd + 1][c.ycrd] = 2;
+       },
+       "(1 square) joins the rest only through city 20"},
       {"a storm zone near the edge", [](GameState& s) { s.stormzones[3] = {5, 60}; },
        "storm zone 3 at 5 60 lies closer than 10 squares to the map edge"},
       {"a storm zone on land", [&](GameState& s) { s.stormzones[4] = s.cities[cityOf(s, 2, 1)].crds; }, "storm zone 4 at"},

@@ -17,14 +17,21 @@ const forceWater = [
   { name: 'Strait of Messina', line: [[15.60, 38.02], [15.64, 38.30]] },
   { name: 'Strait of Kerch', line: [[36.55, 45.05], [36.60, 45.45]] },
   { name: 'Strait of Gibraltar', line: [[-6.2, 35.95], [-5.0, 35.97]] },
+  // Corcyra lies too close to the Epirote shore for the grid: its one square touched the mainland
+  // only at the corner of Phoenice's, so an army landed there could leave it only through the city.
+  { name: 'Corcyra', line: [[19.74, 39.79], [19.74, 39.79]] },
 ];
 
-// Land the grid loses or that would trap fleets: the Thracian Chersonese (Gallipoli) is too thin to
-// keep more than scattered squares, and the Gulf of Suez only reaches the last rows of the frame.
+// Land the grid loses or that would trap fleets or armies: the Thracian Chersonese (Gallipoli) is too
+// thin to keep more than scattered squares, the Gulf of Suez only reaches the last rows of the
+// frame, and the Argolid shore must join the land beside a city.
 // The straits above are carved after this. Other inland lakes are filled by the generator.
 const forceLand = [
   { name: 'Thracian Chersonese', ridge: [[26.08, 40.12], [26.42, 40.32], [26.8, 40.55]], width: 0.16 },
   { name: 'Gulf of Suez', centre: [32.55, 29.75], radii: [0.6, 0.35] },
+  // The Argolid east of Epidaurus (Troezen, Methana) kept only two squares that touched the rest
+  // of the land through Epidaurus' square alone: an army there could leave only through the city.
+  { name: 'Argolid shore', centre: [23.0, 37.47], radii: [0.05, 0.05] },
 ];
 
 const terrain = [

@@ -28,6 +28,7 @@ class Checker {
     Texts();
     if (!IndexesSound()) return out_;
     Cities();
+    LandCutOff();
     Nations();
     Armies();
     Fleets();
@@ -150,6 +151,73 @@ class Checker {
         Fault(CityName(c) + " has loyalty " + std::to_string(city.loyalty) + " (0..99)");
       if (city.allegiance < 0 || city.allegiance >= nationcount) Fault(CityName(c) + " has no allegiance");
     }
+  }
+
+  // Every piece of land must join the rest of its land mass without passing a city: an army
+  // standing in a pocket that only a city's square joins to the mainland could leave it only
+  // through the city (which it visits or assaults instead of entering), while the straight paths
+  // and waypoints it sees over land tell it that no fleet is needed.
+  void LandCutOff() {
+    // An army stands on free land, which it leaves when it marches.
+    auto walkable = [&](int x, int y) {
+      if (!OnMap(x, y)) return false;
+      const int code = s_.mapdata[x][y];
+      return IsArmyCode(code) || (IsLandCode(code) && s_.terrains[code].cost < neverEntered);
+    };
+    auto city = [&](int x, int y) { return OnMap(x, y) && IsCityCode(s_.mapdata[x][y]); };
+    const std::vector<int> pieces = LandPieces(walkable);
+    const std::vector<int> masses = LandPieces([&](int x, int y) { return walkable(x, y) || city(x, y); });
+    // The largest piece of each land mass is its mainland; every other piece is cut off.
+    std::map<int, std::map<int, int>> sizes;  // mass -> piece -> squares
+    std::map<int, TCoords> first;             // piece -> its first square
+    for (int x = 0; x < maplength; ++x)
+      for (int y = 0; y < mapheight; ++y)
+        if (int piece = pieces[x * mapheight + y]; piece >= 0) {
+          ++sizes[masses[x * mapheight + y]][piece];
+          first.emplace(piece, TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+        }
+    for (const auto& [mass, parts] : sizes) {
+      if (parts.size() < 2) continue;
+      auto mainland = std::max_element(parts.begin(), parts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+      for (const auto& [piece, count] : parts) {
+        if (piece == mainland->first) continue;
+        std::string through;
+        for (int c = 0; c < citycount; ++c) {
+          bool touches = false;
+          VisitBlock(s_.cities[c].crds, [&](TCoords q) { touches = touches || pieces[q.xcrd * mapheight + q.ycrd] == piece; });
+          if (touches) through += (through.empty() ? "" : ", ") + CityName(c);
+        }
+        Fault("the land at " + Sq(first[piece]) + " (" + std::to_string(count) + (count == 1 ? " square" : " squares") +
+              ") joins the rest only through " + through + ": an army there could leave it only through the city");
+      }
+    }
+  }
+
+  // Labels the 8-connected pieces of the squares `in` holds (-1 for the others), x-major.
+  template <typename In>
+  std::vector<int> LandPieces(In in) const {
+    std::vector<int> label(maplength * mapheight, -1);
+    int next = 0;
+    std::vector<TCoords> stack;
+    for (int x = 0; x < maplength; ++x)
+      for (int y = 0; y < mapheight; ++y) {
+        if (!in(x, y) || label[x * mapheight + y] >= 0) continue;
+        label[x * mapheight + y] = next;
+        stack.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+        while (!stack.empty()) {
+          TCoords c = stack.back();
+          stack.pop_back();
+          for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+              int u = c.xcrd + dx, v = c.ycrd + dy;
+              if (!in(u, v) || label[u * mapheight + v] >= 0) continue;
+              label[u * mapheight + v] = next;
+              stack.push_back({static_cast<int16_t>(u), static_cast<int16_t>(v)});
+            }
+        }
+        ++next;
+      }
+    return label;
   }
 
   void Nations() {

@@ -11,7 +11,8 @@ namespace marevast::scenario {
 
 // Faults of the scenario in s (as read from a scenario file), empty when it is sound. Checked on
 // top of CheckInvariants: cities on city codes matching owner and size, one city a square, a free
-// land square beside every city, at least 8 cities a nation, capitals held by their nation;
+// land square beside every city, no land joined to the rest only through a city, at least 8
+// cities a nation, capitals held by their nation;
 // armies on free land off row and column 0, fleets on water; storm zones at sea, 10 squares from
 // every edge; band templates on city squares with valid name numbers (1..51), types, sizes and
 // qualities; a fleet-building city for every nation with a city on the coast; every text ended
