@@ -44,6 +44,9 @@ void Summary::Add(const Summary& o) {
   idlelandward += o.idlelandward;
   fallenearly += o.fallenearly;
   stuckseasons += o.stuckseasons;
+  stuckwithtarget += o.stuckwithtarget;
+  stuckforfleet += o.stuckforfleet;
+  stuckguarding += o.stuckguarding;
   for (int n = 0; n < nationcount; ++n) assaults[n] += o.assaults[n];
   if (o.firstfall != 0 && (firstfall == 0 || o.firstfall > firstfall)) firstfall = o.firstfall;
 }
@@ -319,7 +322,13 @@ void GameRun::CountTurn(const TurnStart& before) {
     if (was.overwater) ++m.idleforfleet;
     if (was.guarding) ++m.idleguarding;
     if (was.landward) ++m.idlelandward;
-    if (++run % turnsPerSeason == 0) ++m.stuckseasons;
+    if (++run % turnsPerSeason == 0) {
+      // The season is put down to what held the army back in the turn that completed it.
+      ++m.stuckseasons;
+      if (was.target) ++m.stuckwithtarget;
+      if (was.overwater) ++m.stuckforfleet;
+      if (was.guarding) ++m.stuckguarding;
+    }
   }
   // Armies formed during the turn take new identities.
   for (int a = before.armiestotal; a < s.armiestotal; ++a) {

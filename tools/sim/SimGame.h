@@ -83,6 +83,9 @@ struct Summary {
   int64_t idleguarding = 0;    // idle ones standing by their threatened capital
   int64_t idlelandward = 0;    // idle ones with an enemy city in their own route zone
   int64_t stuckseasons = 0;    // whole seasons an army stood idle at war
+  int64_t stuckwithtarget = 0; // of those, seasons it ended with a target scoring above 100
+  int64_t stuckforfleet = 0;   // of those, seasons it ended waiting for a fleet
+  int64_t stuckguarding = 0;   // seasons it ended guarding its threatened capital
   int64_t fallenearly = 0;     // nations fallen in the first three years (270..268 BC)
   std::array<int64_t, nationcount> assaults{};  // assaults made by each nation, won or lost
   int firstfall = 0;           // the year (BC) the first nation fell; 0 when none did

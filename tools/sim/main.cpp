@@ -184,6 +184,9 @@ void PrintSummary(const Summary& m, const std::array<std::string, nationcount>& 
               static_cast<long long>(m.idlewithtarget), static_cast<long long>(m.idleforfleet));
   std::printf("  %-34s %lld army turns\n", "  of them with an enemy city by land", static_cast<long long>(m.idlelandward));
   std::printf("  %-34s %lld army turns\n", "  of them guarding their capital", static_cast<long long>(m.idleguarding));
+  std::printf("  %-34s %lld with a target above 100, %lld of them waiting for a fleet; %lld guarding the capital\n",
+              "  whole seasons ended", static_cast<long long>(m.stuckwithtarget), static_cast<long long>(m.stuckforfleet),
+              static_cast<long long>(m.stuckguarding));
   if (m.newsoverflows) line("turns with news lines lost", m.newsoverflows);
   std::printf("  assaults by nation:");
   for (int n = 0; n < nationcount; ++n) std::printf(" %s %lld", names[n].c_str(), static_cast<long long>(m.assaults[n]));
