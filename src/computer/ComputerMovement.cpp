@@ -138,11 +138,12 @@ void JoinBand(GameContext& ctx, int army, int band) {
 
 bool Gone(const GameState& s, int army) { return s.armies[army].nat != s.turn; }
 
-// Free land with sea beside it, nearest the meeting point (first ring outward, within `reach`,
-// the one nearest the army on the ring, first on ties), and that sea; none when there is none.
+// Free land with sea beside it, nearest the square `meet` (first ring outward, within
+// `shoreReach`, the one nearest `toward` on the ring, first on ties), and that sea; none when
+// there is none.
 constexpr int shoreReach = 4;
-bool NearestShore(const GameState& s, TCoords meet, TCoords army, TCoords& beach, TCoords& sea) {
-  for (int r = 2; r <= shoreReach; ++r) {
+bool NearestShore(const GameState& s, TCoords meet, TCoords toward, TCoords& beach, TCoords& sea) {
+  for (int r = 1; r <= shoreReach; ++r) {
     int bestdistance = 0;
     beach = none;
     for (int x = meet.xcrd - r; x <= meet.xcrd + r; ++x)
@@ -152,7 +153,7 @@ bool NearestShore(const GameState& s, TCoords meet, TCoords army, TCoords& beach
         TCoords water = c;
         NearSquare(s, water, false);
         if (!IsSquare(water)) continue;
-        const int d = SquareDistance(c, army);
+        const int d = SquareDistance(c, toward);
         if (!IsSquare(beach) || d < bestdistance) {
           beach = c;
           sea = water;
@@ -652,9 +653,11 @@ void MoveComputerArmy(GameContext& ctx, int army, TCoords target) {
     if (a.under == -1) {
       int fleet = FleetAt(s, a.crds);
       if (fleet >= 0) {
-        // The beach is free land: a fleet sent to a city square would visit it, not land.
+        // The beach is free land with the sea beside it: a fleet sent to a city square would
+        // visit it, not land, and one sent to land behind the city could never come alongside.
         TCoords beach = RayWalk(s, target, a.crds).last;
-        if (OnMap(beach) && !IsLandCode(s.Square(beach))) beach = NearestSquare(s, beach, true);
+        if (TCoords shore, sea; OnMap(beach) && !IsLandCode(s.Square(beach)))
+          beach = NearestShore(s, beach, a.crds, shore, sea) ? shore : NearestSquare(s, beach, true);
         s.fleets[fleet].route = beach;
       }
       a.moves = static_cast<int16_t>(a.moves - 2);

@@ -176,6 +176,25 @@ TEST(FleetForArmy, AnArmyBesideAFleetCalledFromAfarEmbarks) {
   EXPECT_TRUE(w.Sound());
 }
 
+// The ray from the target toward the fleet meets the sea at a city, and the land beside that
+// city lies behind a row of cities: the army is landed on the free shore nearest it instead,
+// where the fleet can come alongside, not on the land behind the cities.
+TEST(MoveComputerArmy, AnArmyAboardIsLandedOnAShoreTheFleetCanReach) {
+  SmallWorld w;
+  GameState& s = w.s();
+  for (int y = 54; y <= 56; ++y) w.AddCity(1, Sq(79, y));
+  int fleet = w.AddFleet(0, Sq(85, 55), 20);
+  int army = w.AddArmyAboard(0, fleet, {{1, 4000}});
+  MoveComputerArmy(w.ctx, army, Sq(70, 55));
+  const TCoords beach = s.fleets[fleet].route;
+  EXPECT_EQ(beach.xcrd, 79) << "on the coast beside the cities";
+  EXPECT_EQ(std::abs(beach.ycrd - 55), 2);
+  ComputerFleetMoves(w.ctx);
+  EXPECT_EQ(s.fleets[fleet].army, -1) << "landed";
+  EXPECT_EQ(s.armies[army].crds, beach);
+  EXPECT_TRUE(w.Sound());
+}
+
 // An army on the shore whose fleet lies beyond the land would be sent by the ray toward the fleet
 // across the land to the far coast; it is picked up where it stands instead.
 TEST(FleetForArmy, AnArmyOnTheShoreIsPickedUpWhereItStands) {
