@@ -47,6 +47,7 @@ void Summary::Add(const Summary& o) {
   stuckwithtarget += o.stuckwithtarget;
   stuckforfleet += o.stuckforfleet;
   stuckguarding += o.stuckguarding;
+  seasonsaboard += o.seasonsaboard;
   for (int n = 0; n < nationcount; ++n) assaults[n] += o.assaults[n];
   if (o.firstfall != 0 && (firstfall == 0 || o.firstfall > firstfall)) firstfall = o.firstfall;
 }
@@ -203,6 +204,7 @@ class GameRun {
   // Army identities across the packing of the army table, and their idle turns in a row.
   std::array<int, maxarmies> ids_{};
   std::vector<int> idlerun_;
+  std::vector<int> aboardrun_;  // turns in a row the army ended aboard a fleet
 };
 
 bool GameRun::SetUp() {
@@ -227,6 +229,7 @@ bool GameRun::SetUp() {
   for (int n = 0; n < nationcount; ++n) result_.names[n] = std::string(Text(s.nations[n].name));
   for (int a = 0; a < maxarmies; ++a) ids_[a] = a;
   idlerun_.assign(maxarmies, 0);
+  aboardrun_.assign(maxarmies, 0);
   return true;
 }
 
@@ -305,6 +308,9 @@ void GameRun::CountTurn(const TurnStart& before) {
     if (was.under >= 0 && army.under == -1) ++m.embarkations;
     if (was.under == -1 && army.under >= 0) ++m.landings;
     if (was.nat != before.nation) continue;
+    int& aboard = aboardrun_[ids_[a]];
+    aboard = army.under == -1 ? aboard + 1 : 0;
+    if (aboard > 0 && aboard % turnsPerSeason == 0) ++m.seasonsaboard;
     int& run = idlerun_[ids_[a]];
     if (!was.atwarreach) {
       run = 0;
@@ -334,6 +340,7 @@ void GameRun::CountTurn(const TurnStart& before) {
   for (int a = before.armiestotal; a < s.armiestotal; ++a) {
     ids_[a] = static_cast<int>(idlerun_.size());
     idlerun_.push_back(0);
+    aboardrun_.push_back(0);
   }
 }
 

@@ -29,6 +29,9 @@
 //   Idle armies standing by their capital (on it or beside it) while an army threatens it as
 //   DefendCapital sees threats (another nation's army in the capital's zone, an enemy within
 //   19 squares or any army within 9) are counted apart too: they garrison it.
+//   Armies aboard a fleet are not watched for idleness; instead every six turns in a row that an
+//   army ends aboard count one whole season aboard: a fleet that cannot reach the beach it is to
+//   land its army on keeps the army at sea.
 //   (A nation that owns a fleet reaches every city by the rules; the idle armies that have an
 //   enemy city in their own zone are counted too -- mostly reachable by land, though a zone may
 //   hold coasts across a strait.)
@@ -86,6 +89,7 @@ struct Summary {
   int64_t stuckwithtarget = 0; // of those, seasons it ended with a target scoring above 100
   int64_t stuckforfleet = 0;   // of those, seasons it ended waiting for a fleet
   int64_t stuckguarding = 0;   // seasons it ended guarding its threatened capital
+  int64_t seasonsaboard = 0;   // whole seasons an army spent aboard a fleet (a voyage that never ends)
   int64_t fallenearly = 0;     // nations fallen in the first three years (270..268 BC)
   std::array<int64_t, nationcount> assaults{};  // assaults made by each nation, won or lost
   int firstfall = 0;           // the year (BC) the first nation fell; 0 when none did
