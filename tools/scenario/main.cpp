@@ -1,6 +1,7 @@
 // marevast-scenario: builds the scenario file from its text sources, dumps a scenario file back
-// into sources, checks a scenario file against the game's invariants and design rules, and
-// renders its map to a PNG picture for review.
+// into sources, checks a scenario file against the game's invariants and design rules, surveys
+// how well its route data leads the computer's fleets and armies, and renders its map to a PNG
+// picture for review.
 //
 // Exit status: 0 success, 1 faults found (each printed on its own line), 2 wrong usage.
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "MapPicture.h"
+#include "RouteSurvey.h"
 #include "ScenarioCheck.h"
 #include "ScenarioSources.h"
 #include "state/ScenarioFile.h"
@@ -20,6 +22,7 @@ int Usage() {
   std::cerr << "usage: marevast-scenario build SRC_DIR OUT.DAT\n"
                "       marevast-scenario dump FILE.DAT OUT_DIR\n"
                "       marevast-scenario check FILE.DAT\n"
+               "       marevast-scenario routes FILE.DAT\n"
                "       marevast-scenario render FILE.DAT OUT.png\n";
   return 2;
 }
@@ -59,6 +62,11 @@ int main(int argc, char** argv) {
     if (faults.empty()) std::cout << args[1] << ": no faults\n";
     else std::cerr << args[1] << ": " << faults.size() << " faults\n";
     return Report(faults);
+  }
+  if (command == "routes" && args.size() == 2) {
+    if (!Read(args[1], s)) return 1;
+    std::cout << scenario::SurveyReport(s, scenario::SurveyRoutes(s));
+    return 0;
   }
   if (command == "render" && args.size() == 3) {
     if (!Read(args[1], s)) return 1;
