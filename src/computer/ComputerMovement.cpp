@@ -221,15 +221,7 @@ bool StraightPath(const GameState& s, TCoords a, TCoords b) {
   return true;
 }
 
-bool PassablePath(const GameState& s, TCoords a, TCoords b) {
-  if (!StraightPath(s, a, b)) return false;
-  Line line(a, b);
-  for (int i = 1; i < line.Length(); ++i) {
-    int code = s.Square(line.Next());
-    if (IsLandCode(code) && s.terrains[code].cost >= neverEntered) return false;
-  }
-  return true;
-}
+bool PassablePath(const GameState& s, TCoords a, TCoords b) { return StraightPath(s, a, b) && WalkableLine(s, a, b); }
 
 RayWalkResult RayWalk(const GameState& s, TCoords a, TCoords b) {
   RayWalkResult result{a, none};

@@ -22,8 +22,11 @@
 // - A fleet sent to land (a beach, a city, an army) makes for the water square nearest it and
 //   sails there directly when the way is clear; a fleet already next to its target, or on it,
 //   does not sail away from it before acting there.
-// - Armies go straight toward a target, and see waypoints, only along lines free of impassable
-//   ground (PassablePath).
+// - Armies go straight toward a target, and see waypoints, only along lines they can walk
+//   (PassablePath): a line of land squares on which the walks of the movement engine, cycle
+//   after cycle, get beside its end. A line that only the spot of a city, an army or the high
+//   peaks interrupts is land all the same, and an army sent along it would stand there for ever
+//   (on the coast road by Gaza, two cities and the sea stopped every army from Egypt).
 // - A nation without a fleet skips, besides the targets across a zone boundary, those in the
 //   army's own zone that no land route leads to (no walkable straight line, no land waypoint):
 //   RouteStep would send the army for a fleet the nation does not have, and it would stand on
@@ -98,10 +101,8 @@ int RouteKind(const GameState& s, TCoords square);
 // False when a = b or either square is off the map.
 bool StraightPath(const GameState& s, TCoords a, TCoords b);
 
-// StraightPath, and no square of the line between a and b is ground no army can ever enter (a
-// terrain step cost of 10 or more, the high peaks). Armies go straight, and see waypoints, only
-// along such lines: a walk stops at the first peak every cycle (a computer army that meets ground
-// it cannot pay for gives up its moves), so an army would never get round a mountain range.
+// StraightPath, and the army's walks along the line get beside b (WalkableLine): no city, army
+// or high peak on the way stops them where the step beside it is blocked too.
 bool PassablePath(const GameState& s, TCoords a, TCoords b);
 
 // Walks the straight line from a through b and on until a square of the other kind is met (for

@@ -218,6 +218,27 @@ int FleetStepCost(const GameState& s, TCoords p, TCoords q, int x, int y) {
 
 void MoveArmy(GameContext& ctx, int army, TCoords target) { MoveArmyTo(ctx, army, target, true); }
 
+bool WalkableLine(const GameState& s, TCoords from, TCoords to) {
+  if (!OnMap(from) || !OnMap(to)) return false;
+  // A walk knocked off its line (the step beside it was cheaper) stops where the line runs more
+  // than a square away, and the next cycle's walk sets out on a new line from there: such walks
+  // are followed until one gets nowhere.
+  TCoords q = from;
+  for (int walks = 0; walks <= SquareDistance(from, to); ++walks) {
+    if (SquareDistance(q, to) <= 1) return true;
+    const TCoords start = q;
+    WalkLine(start, to, [&](const Walk& w) {
+      auto cost = [&](TCoords c) { return ArmyStepCost(s, w.p, q, c.xcrd, c.ycrd); };
+      const TCoords m = ChooseCandidate(w, q, cost);
+      if (cost(m) >= neverEntered) return false;
+      q = m;
+      return true;
+    });
+    if (q == start) return false;
+  }
+  return SquareDistance(q, to) <= 1;
+}
+
 void MoveFleet(GameContext& ctx, int fleet, TCoords target) {
   GameState& s = ctx.state();
   if (!SailingFleet(s, fleet) || s.fleets[fleet].crds == target) return;

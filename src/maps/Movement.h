@@ -31,6 +31,13 @@ void Embark(GameContext& ctx, int army, int fleet);
 // free land (the army's symbol would bury a city, a unit or the sea).
 void Land(GameContext& ctx, int fleet, TCoords square);
 
+// Whether an army on `from` walking toward `to` cycle after cycle would get next to it, moves
+// aside: each walk takes the line square or the cheaper one beside it, as MoveArmy does, onto
+// ground an army can enter (not the sea, a city, a unit or high peaks), and a walk knocked off
+// its line is followed by the next cycle's walk on a new line from where it stopped, until one
+// gets nowhere. `to` itself may be a city or a unit the army visits or attacks from beside it.
+bool WalkableLine(const GameState& s, TCoords from, TCoords to);
+
 // Supplies and pays an army at a city that is not at war with the moving nation.
 void ArmyVisitsCity(GameState& s, int city, int army);
 

@@ -2,6 +2,7 @@
 // landing, and what an army does when it ends next to a city or an army.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "maps/Geometry.h"
@@ -120,6 +121,46 @@ TEST_F(MovementTest, ImpassableGroundAcrossTheLineStopsTheArmy) {
   EXPECT_EQ(Army(army).crds, Sq(51, 50));
   EXPECT_EQ(Army(army).moves, 19);  // it could pay: the ground is impassable, and the moves are kept
   EXPECT_TRUE(w.Sound());
+}
+
+// WalkableLine answers whether walks cycle after cycle would bring the army beside its goal.
+TEST_F(MovementTest, WalkableLineFollowsTheWalksAnArmyWouldMake) {
+  struct Case {
+    const char* what;
+    std::function<void(SmallWorld&)> ground;
+    TCoords from, to;
+    bool walkable;
+  };
+  const Case cases[] = {
+      {"open plains", [](SmallWorld&) {}, Sq(45, 45), Sq(70, 60), true},
+      {"a city on the line, stepped round", [](SmallWorld& w) { w.AddCity(1, Sq(51, 50)); }, Sq(50, 50), Sq(60, 50), true},
+      {"a city on the line between the sea and a city",
+       [](SmallWorld& w) {
+         w.AddCity(1, Sq(51, 50));
+         w.AddCity(1, Sq(51, 49));
+         w.Paint(51, 51, 51, 51, 0);
+       },
+       Sq(50, 50), Sq(60, 50), false},
+      {"knocked off a diagonal by a mountain, on again next cycle",
+       [](SmallWorld& w) { w.Paint(55, 55, 55, 55, mountains); }, Sq(50, 50), Sq(60, 60), true},
+      {"a range of high peaks across the way", [](SmallWorld& w) { w.Paint(55, 40, 55, 69, highMountains); },
+       Sq(50, 50), Sq(60, 50), false},
+      {"to a city, visited from beside it", [](SmallWorld& w) { w.AddCity(1, Sq(60, 50)); }, Sq(50, 50), Sq(60, 50), true},
+      {"across a bay", [](SmallWorld& w) { w.Paint(55, 45, 79, 55, 0); }, Sq(50, 50), Sq(70, 50), false},
+  };
+  for (const Case& c : cases) {
+    MakeSmallWorldState(w.s());
+    c.ground(w);
+    EXPECT_EQ(WalkableLine(w.s(), c.from, c.to), c.walkable) << c.what;
+    if (!c.walkable) continue;
+    // A computer army walking there, cycle after cycle, gets beside the goal.
+    int army = w.AddArmy(0, c.from);
+    for (int cycle = 0; cycle < 10; ++cycle) {
+      Army(army).moves = 10;
+      MoveArmy(w.ctx, army, c.to);
+    }
+    EXPECT_LE(SquareDistance(Army(army).crds, c.to), 1) << c.what;
+  }
 }
 
 TEST_F(MovementTest, StepOntoImpassableTargetIsRetriedOnceAndFails) {
