@@ -47,38 +47,35 @@ GameState EmptyWorld(const GameState& scenario) {
   return s;
 }
 
-// The 8-connected land masses armies could cross, cities counted as land (a march may pass beside
-// them); high peaks divide them.
-std::vector<int> LandMasses(const GameState& s) {
-  auto land = [&](int x, int y) {
-    if (!OnMap(x, y)) return false;
-    const int code = s.mapdata[x][y];
-    return IsCityCode(code) || (IsLandCode(code) && s.terrains[code].cost < neverEntered);
-  };
-  std::vector<int> mass(maplength * mapheight, -1);
-  std::vector<TCoords> stack;
-  int next = 0;
-  for (int x = 0; x < maplength; ++x)
-    for (int y = 0; y < mapheight; ++y) {
-      if (!land(x, y) || mass[x * mapheight + y] >= 0) continue;
-      stack.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
-      mass[x * mapheight + y] = next;
-      while (!stack.empty()) {
-        const TCoords c = stack.back();
-        stack.pop_back();
-        VisitBlock(c, [&](TCoords q) {
-          if (land(q.xcrd, q.ycrd) && mass[Index(q)] < 0) {
-            mass[Index(q)] = next;
-            stack.push_back(q);
-          }
-        });
-      }
-      ++next;
-    }
-  return mass;
+bool Placed(const GameState& s, int city) { return ValidNation(s.cities[city].nat) && OnMap(s.cities[city].crds); }
+
+// The steps of the shortest walk over free land (8-connected; cities, the sea and high peaks
+// never entered) from start to each square, -1 beyond `reach` steps or out of reach.
+std::vector<int> LandSteps(const GameState& s, TCoords start, int reach) {
+  std::vector<int> steps(maplength * mapheight, -1);
+  std::vector<TCoords> ring{start}, next;
+  steps[Index(start)] = 0;
+  for (int d = 1; d <= reach && !ring.empty(); ++d) {
+    next.clear();
+    for (TCoords c : ring)
+      VisitBlock(c, [&](TCoords q) {
+        const int code = s.Square(q);
+        if (steps[Index(q)] >= 0 || !IsLandCode(code) || s.terrains[code].cost >= neverEntered) return;
+        steps[Index(q)] = d;
+        next.push_back(q);
+      });
+    ring.swap(next);
+  }
+  return steps;
 }
 
-bool Placed(const GameState& s, int city) { return ValidNation(s.cities[city].nat) && OnMap(s.cities[city].crds); }
+// Whether a walk of at most `reach` steps brings an army beside the city from where the steps
+// were counted.
+bool WithinReach(const std::vector<int>& steps, TCoords city) {
+  bool beside = false;
+  VisitBlock(city, [&](TCoords q) { beside = beside || steps[Index(q)] >= 0; });
+  return beside;
+}
 
 // The sea a fleet makes for beside a coastal city; none for an inland city.
 TCoords Shore(const GameState& s, int city) {
@@ -195,16 +192,16 @@ RouteSurvey SurveyRoutes(const GameState& scenario, const SurveyLimits& limits) 
   survey.failedvoyages = TravelAll(world, voyages, true, limits);
 
   // Marches.
-  const std::vector<int> mass = LandMasses(world);
   std::vector<std::vector<Trip>> marches;
   for (int from = 0; from < citycount; ++from) {
     if (!Placed(world, from)) continue;
     const TCoords start = NearestSquare(world, world.cities[from].crds, true);
     if (!OnMap(start) || !IsLandCode(world.Square(start))) continue;
+    const std::vector<int> steps = LandSteps(world, start, limits.marchreach);
     std::vector<Trip> trips;
     for (int to = 0; to < citycount; ++to) {
       const TCoords goal = world.cities[to].crds;
-      if (to == from || !Placed(world, to) || DifferentZone(world, start, goal) || mass[Index(start)] != mass[Index(goal)]) continue;
+      if (to == from || !Placed(world, to) || DifferentZone(world, start, goal) || !WithinReach(steps, goal)) continue;
       trips.push_back({start, to, goal});
     }
     survey.marches += static_cast<int>(trips.size());

@@ -5,7 +5,9 @@
 //   beside every other coastal city (the square a fleet makes for, NearestSquare outside the
 //   eastern waters);
 // - marches: from the free land beside every city, to every other city of the same route zone
-//   that land joins to it (cities and armies stand in the way, high peaks never open).
+//   that a walk over free land of at most `marchreach` steps brings an army beside (the sea,
+//   cities and high peaks in the way): the marches a computer army makes for a target in its
+//   zone, not the walks round the Black Sea that join Africa to Europe.
 // A voyage or march fails when the unit is not next to its goal after the cycle limit: it
 // oscillated between waypoints, was sent nowhere, or stood at an obstacle the waypoints do not
 // lead round.
@@ -23,6 +25,7 @@ struct SurveyLimits {
   int fleetmoves = 30;
   int marchcycles = 80;   // an army of the size the computer fields walks 8 a cycle
   int armymoves = 8;
+  int marchreach = 120;   // steps of the shortest walk
   int threads = 0;        // 0: as many as the machine has
 };
 
