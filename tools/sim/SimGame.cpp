@@ -48,6 +48,7 @@ void Summary::Add(const Summary& o) {
   stuckforfleet += o.stuckforfleet;
   stuckguarding += o.stuckguarding;
   seasonsaboard += o.seasonsaboard;
+  hoverseasons += o.hoverseasons;
   for (int n = 0; n < nationcount; ++n) assaults[n] += o.assaults[n];
   if (o.firstfall != 0 && (firstfall == 0 || o.firstfall > firstfall)) firstfall = o.firstfall;
 }
@@ -60,6 +61,7 @@ using Clock = std::chrono::steady_clock;
 class SilentFrontend : public Frontend {};
 
 constexpr int turnsPerSeason = 6;
+constexpr int hoverReach = 2;  // squares an army may wander and still count as getting nowhere
 
 // What a turn is compared against afterwards.
 struct TurnStart {
@@ -205,6 +207,9 @@ class GameRun {
   std::array<int, maxarmies> ids_{};
   std::vector<int> idlerun_;
   std::vector<int> aboardrun_;  // turns in a row the army ended aboard a fleet
+  // Where an army with a target has stayed within two squares of, and for how many turns.
+  std::vector<TCoords> anchor_;
+  std::vector<int> hoverrun_;
 };
 
 bool GameRun::SetUp() {
@@ -230,6 +235,8 @@ bool GameRun::SetUp() {
   for (int a = 0; a < maxarmies; ++a) ids_[a] = a;
   idlerun_.assign(maxarmies, 0);
   aboardrun_.assign(maxarmies, 0);
+  anchor_.assign(maxarmies, TCoords{-1, -1});
+  hoverrun_.assign(maxarmies, 0);
   return true;
 }
 
@@ -312,12 +319,21 @@ void GameRun::CountTurn(const TurnStart& before) {
     aboard = army.under == -1 ? aboard + 1 : 0;
     if (aboard > 0 && aboard % turnsPerSeason == 0) ++m.seasonsaboard;
     int& run = idlerun_[ids_[a]];
+    TCoords& anchor = anchor_[ids_[a]];
+    int& hover = hoverrun_[ids_[a]];
     if (!was.atwarreach) {
-      run = 0;
+      run = hover = 0;
+      anchor = army.crds;
       continue;
     }
     ++m.armyturnsatwar;
     const bool fought = TotalTroops(s, a) < was.troops || (army.moves < was.moves && (was.nextenemy || NextToEnemy(s, a)));
+    if (was.target && !fought && army.under != -1 && SquareDistance(army.crds, anchor) <= hoverReach) {
+      if (++hover % turnsPerSeason == 0) ++m.hoverseasons;
+    } else {
+      hover = 0;
+      anchor = army.crds;
+    }
     const bool acted = !(army.crds == was.crds) || army.under == -1 || fought;
     if (acted) {
       run = 0;
@@ -341,6 +357,8 @@ void GameRun::CountTurn(const TurnStart& before) {
     ids_[a] = static_cast<int>(idlerun_.size());
     idlerun_.push_back(0);
     aboardrun_.push_back(0);
+    anchor_.push_back(s.armies[a].crds);
+    hoverrun_.push_back(0);
   }
 }
 

@@ -29,6 +29,9 @@
 //   Idle armies standing by their capital (on it or beside it) while an army threatens it as
 //   DefendCapital sees threats (another nation's army in the capital's zone, an enemy within
 //   19 squares or any army within 9) are counted apart too: they garrison it.
+//   Idle armies stand still; an army sent back and forth by its route gets nowhere all the
+//   same: whole seasons in which an army at war with a target above 100 neither fought nor
+//   embarked and stayed within two squares of one spot are counted too (idle or not).
 //   Armies aboard a fleet are not watched for idleness; instead every six turns in a row that an
 //   army ends aboard count one whole season aboard: a fleet that cannot reach the beach it is to
 //   land its army on keeps the army at sea.
@@ -90,6 +93,7 @@ struct Summary {
   int64_t stuckforfleet = 0;   // of those, seasons it ended waiting for a fleet
   int64_t stuckguarding = 0;   // seasons it ended guarding its threatened capital
   int64_t seasonsaboard = 0;   // whole seasons an army spent aboard a fleet (a voyage that never ends)
+  int64_t hoverseasons = 0;    // whole seasons an army with a target stayed within two squares of one spot
   int64_t fallenearly = 0;     // nations fallen in the first three years (270..268 BC)
   std::array<int64_t, nationcount> assaults{};  // assaults made by each nation, won or lost
   int firstfall = 0;           // the year (BC) the first nation fell; 0 when none did

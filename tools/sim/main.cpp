@@ -187,6 +187,7 @@ void PrintSummary(const Summary& m, const std::array<std::string, nationcount>& 
   std::printf("  %-34s %lld with a target above 100, %lld of them waiting for a fleet; %lld guarding the capital\n",
               "  whole seasons ended", static_cast<long long>(m.stuckwithtarget), static_cast<long long>(m.stuckforfleet),
               static_cast<long long>(m.stuckguarding));
+  std::printf("  %-34s %lld whole seasons\n", "at war with a target, got nowhere", static_cast<long long>(m.hoverseasons));
   line("whole seasons spent aboard a fleet", m.seasonsaboard);
   if (m.newsoverflows) line("turns with news lines lost", m.newsoverflows);
   std::printf("  assaults by nation:");
