@@ -209,6 +209,9 @@ const terrain = [
   { name: 'Western Alps', code: HIGH, ridge: [[6.9, 44.9], [6.95, 45.5]], width: 0.4 },
   { name: 'Pennine and Rhaetian Alps', code: HIGH, ridge: [[7.2, 45.85], [8.8, 46.45], [10.2, 46.5]], width: 0.4 },
   { name: 'Hohe Tauern', code: HIGH, ridge: [[11.9, 47.0], [13.2, 47.1]], width: 0.3 },
+  // The tip of the toe of Italy, south of Rhegium, lies below the corner of the sea limits that
+  // parts Europe from Africa; no army may stand there, or it would route as if in Africa.
+  { name: 'Aspromonte', code: HIGH, centre: [15.9, 38.02], radii: [0.3, 0.22] },
   { name: 'Central Pyrenees', code: HIGH, ridge: [[-0.8, 42.8], [0.5, 42.65], [1.6, 42.55]], width: 0.2 },
   { name: 'Western Caucasus', code: HIGH, ridge: [[40.0, 43.6], [42.5, 43.1], [44.3, 42.7]], width: 0.35 },
   { name: 'Eastern Caucasus', code: HIGH, ridge: [[44.9, 42.5], [46.5, 42.0], [47.8, 41.5]], width: 0.35 },
