@@ -232,7 +232,7 @@ TEST(ScenarioChecker, PassesTheFixture) {
 struct StateDamage {
   const char* what;
   std::function<void(GameState&)> damage;
-  const char* expected;
+  std::string expected;
 };
 
 TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
@@ -288,7 +288,8 @@ TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
       {"the sea hub on land", [&](GameState& s) { s.routepoints[8] = s.cities[cityOf(s, 5, 0)].crds; },
        "route point 9 (kind 0) at"},
       {"a land waypoint on the wrong side", [](GameState& s) { s.routepoints[42] = s.routepoints[31]; },
-       "route point 43 (kind 2) at 189 134 lies where armies route with kind 1"},
+       "route point 43 (kind 2) at " + std::to_string(Fixture().routepoints[31].xcrd) + " " +
+           std::to_string(Fixture().routepoints[31].ycrd) + " lies where armies route with kind 1"},
       {"a sea region across the sea limits", [](GameState& s) { s.searegions[4][2] = 80; },
        "sea region 4 has land on both sides of the sea limits"},
       {"a chain across the sea", [](GameState& s) { s.routelinks[1][0][1] = 32; }, "do not see each other"},
