@@ -334,7 +334,7 @@ class Checker {
   }
 
   // Route data: the waypoints of each kind on their kind of square and zone, the chains of kinds
-  // 0..2 made of their kind's points, and consecutive points of a chain joined by a straight path.
+  // 0..2 made of their kind's points, and consecutive points of a chain joined both ways.
   void Routes() {
     // A region whose land straddled the sea limits would be two zones, and its armies would call
     // fleets to go from one of its towns to the next.
@@ -353,18 +353,20 @@ class Checker {
         }
       if (sides[0] && sides[1]) Fault("sea region " + std::to_string(r) + " has land on both sides of the sea limits");
     }
-    // Straight paths are judged on a copy where impassable land is water, so a land path
-    // across high mountains fails as a path across the sea does.
-    GameState passable = s_;
+    // The ways between waypoints are judged on a copy without the armies, which move on: a
+    // chain's consecutive land waypoints must lead to each other both ways as armies go
+    // (PassablePath: a line of land their walks follow past cities and peaks), sea waypoints by
+    // straight sea lines both ways (a line drawn from either end may clip a cape the other misses).
+    GameState open = s_;
     for (int x = 0; x < maplength; ++x)
-      for (int y = 0; y < mapheight; ++y) {
-        int16_t code = s_.mapdata[x][y];
-        if (IsArmyCode(code)) {
+      for (int y = 0; y < mapheight; ++y)
+        if (IsArmyCode(open.mapdata[x][y])) {
           int a = ArmyAt(s_, {static_cast<int16_t>(x), static_cast<int16_t>(y)});
-          code = a >= 0 ? s_.armies[a].under : codeFirstLand;
+          open.mapdata[x][y] = a >= 0 ? s_.armies[a].under : codeFirstLand;
         }
-        if (IsLandCode(code) && s_.terrains[code].cost >= 10) passable.mapdata[x][y] = codeSea;
-      }
+    auto joined = [&](int kind, TCoords a, TCoords b) {
+      return kind == 0 ? StraightPath(open, a, b) && StraightPath(open, b, a) : PassablePath(open, a, b) && PassablePath(open, b, a);
+    };
     for (int kind = 0; kind < 4; ++kind) {
       const RouteKindPoints& k = routekinds[kind];
       for (int p = k.first; p <= k.last; ++p) {
@@ -410,9 +412,9 @@ class Checker {
           hubInChain = hubInChain || p == k.hub;
           if (i > 0 && !OnMap(s_.routepoints[p - 1])) break;
           if (i > 0 && OnMap(s_.routepoints[pts[i - 1] - 1]) &&
-              !StraightPath(passable, s_.routepoints[pts[i - 1] - 1], s_.routepoints[p - 1]))
+              !joined(kind, s_.routepoints[pts[i - 1] - 1], s_.routepoints[p - 1]))
             Fault(what + ": waypoints " + std::to_string(pts[i - 1]) + " and " + std::to_string(p) +
-                  " do not see each other by a straight " + (kind == 0 ? "sea" : "passable land") + " path");
+                  " do not see each other both ways by a straight " + (kind == 0 ? "sea" : "walkable land") + " path");
         }
       }
       if (!hubInChain) Fault("the hub " + std::to_string(k.hub) + " of route kind " + std::to_string(kind) + " is in no chain");

@@ -18,7 +18,7 @@ namespace marevast::scenario {
 // qualities; a fleet-building city for every nation with a city on the coast; every text ended
 // within its field; season 3 harsh (forage below 40); the sea regions and route data (waypoints
 // on their kind of square and zone, each sea region on one side of the sea limits, chains of their kind's points, consecutive points of a chain
-// joined by a straight path of their kind that crosses no impassable ground).
+// joined both ways by a straight path of their kind that the units' walks follow).
 std::vector<std::string> CheckScenario(const GameState& s);
 
 }  // namespace marevast::scenario
