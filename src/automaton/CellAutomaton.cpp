@@ -87,7 +87,8 @@ std::string CellAutomaton::PictureName() const {
 }
 
 FileResult CellAutomaton::SaveBMP(const std::string& folder) const {
-  const std::string path = folder.empty() ? PictureName() : (std::filesystem::path(folder) / PictureName()).string();
+  const std::string path =
+      folder.empty() ? PictureName() : (std::filesystem::path(folder) / PictureName()).string();
   if (!ReplaceFile(path, EncodeBMP(picture_))) return FileResult::Failure(CannotCreateMessage(path));
   return FileResult::Success();
 }
