@@ -32,6 +32,8 @@ void TAreaMap::InitializeForm() {
   recording = true;
 }
 
+void TAreaMap::StoreFormPosition() { StoreLayout(OnTurn().areamappos, layout); }
+
 int TAreaMap::MapImage() const { return ctx_.state().nations[ctx_.state().turn].mapmode == 0 ? 1 : 0; }
 
 void TAreaMap::PaintForm() {

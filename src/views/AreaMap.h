@@ -72,6 +72,8 @@ class TAreaMap {
   void AttachUnitMap(TUnitMap* unitmap) { unitmap_ = unitmap; }
 
   void InitializeForm();
+  // Writes the window's place into areamappos of the nation on turn.
+  void StoreFormPosition();
   void PaintForm();
   void ToggleMap();
   void ResizeForm();

@@ -46,6 +46,11 @@ void TInformation::InitializeForm() {
     scrollv.SetPosition(std::max(0, s.newslast - VBarHeight() / lineheight + 1));  // the newest news in view
 }
 
+void TInformation::StoreFormPosition() {
+  GameState& s = ctx_.state();
+  if (ValidNation(s.turn)) StoreLayout(s.nations[s.turn].infopos, layout);
+}
+
 int TInformation::LastLine() const { return showinfo ? ctx_.state().infolast : ctx_.state().newslast; }
 
 int TInformation::LayOutLines() {

@@ -61,6 +61,8 @@ class TInformation {
   TInformation(GameContext& ctx, InformationView& view);
 
   void InitializeForm();
+  // Writes the window's place into infopos of the nation on turn.
+  void StoreFormPosition();
   void PaintForm();
   void FormScrolled() { PaintForm(); }
   void ResizeForm();

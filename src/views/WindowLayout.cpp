@@ -1,8 +1,6 @@
 #include "views/WindowLayout.h"
 
 #include "maps/UnitMap.h"
-#include "views/AreaMap.h"
-#include "views/InformationWindow.h"
 
 namespace marevast {
 
@@ -25,12 +23,9 @@ void RestoreLayout(const int16_t (&pos)[4], WindowLayout& layout) {
   }
 }
 
-void StoreFormPositions(GameState& s, const TAreaMap& areamap, const TUnitMap& unitmap, const TInformation& information) {
-  if (!ValidNation(s.turn)) return;
-  TNation& n = s.nations[s.turn];
-  StoreLayout(n.areamappos, areamap.layout);
-  StoreLayout(n.unitmappos, {unitmap.left, unitmap.top, unitmap.clientheight, unitmap.clientwidth});
-  StoreLayout(n.infopos, information.layout);
+void StoreFormPosition(GameState& s, const TUnitMap& unitmap) {
+  if (ValidNation(s.turn))
+    StoreLayout(s.nations[s.turn].unitmappos, {unitmap.left, unitmap.top, unitmap.clientheight, unitmap.clientwidth});
 }
 
 }  // namespace marevast

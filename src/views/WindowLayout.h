@@ -1,7 +1,7 @@
 // Each human player's layout of the three game windows (area map, unit map, information) lives in
 // his nation record as left, top, client height and client width, so it travels with a saved game.
-// The windows take their place from the record of the nation on turn when they are shown, and the
-// main window stores them back before it hides them or saves the game.
+// The windows take their place from the record of the nation on turn when they are shown, and each
+// stores its place back (StoreFormPosition) when the main window hides them or saves the game.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,7 @@
 
 namespace marevast {
 
-class TAreaMap;
 class TUnitMap;
-class TInformation;
 
 // A window's place on the screen: the outer top-left corner and the size of its client area.
 struct WindowLayout {
@@ -30,8 +28,8 @@ void StoreLayout(int16_t (&pos)[4], const WindowLayout& layout);
 // zero) moves the window but keeps its current size, so it never shrinks to nothing.
 void RestoreLayout(const int16_t (&pos)[4], WindowLayout& layout);
 
-// Writes the left, top, client height and client width of the three windows into areamappos,
-// unitmappos and infopos of the nation on turn.
-void StoreFormPositions(GameState& s, const TAreaMap& areamap, const TUnitMap& unitmap, const TInformation& information);
+// Writes the unit map's left, top, client height and client width into unitmappos of the nation on
+// turn (the area map and the information window store theirs with StoreFormPosition).
+void StoreFormPosition(GameState& s, const TUnitMap& unitmap);
 
 }  // namespace marevast

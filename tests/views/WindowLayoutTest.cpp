@@ -55,6 +55,12 @@ struct LayoutWorld : ::testing::Test {
     unitmap.PaintForm();
     info.layout = information;
   }
+  // What the main window does before it hides the windows or saves the game.
+  void StoreAll() {
+    area.StoreFormPosition();
+    StoreFormPosition(w.s(), unitmap);
+    info.StoreFormPosition();
+  }
   WindowLayout UnitMapLayout() const { return {unitmap.left, unitmap.top, unitmap.clientheight, unitmap.clientwidth}; }
 };
 
@@ -64,12 +70,12 @@ TEST_F(LayoutWorld, EachPlayersWindowsComeBackOnHisNextTurn) {
 
   OpenWindows(0);
   Arrange(romeArea, romeUnit, romeInfo, 120, 60);
-  StoreFormPositions(w.s(), area, unitmap, info);
+  StoreAll();
 
   OpenWindows(1);
   EXPECT_EQ(UnitMapLayout(), (WindowLayout{332, 51, 461, 431}));  // Carthage's own first layout
   Arrange(punicArea, punicUnit, punicInfo, 20, 90);
-  StoreFormPositions(w.s(), area, unitmap, info);
+  StoreAll();
 
   // A saved game carries both layouts.
   GameState reloaded = w.s();
@@ -97,7 +103,7 @@ TEST_F(LayoutWorld, StoringWritesTheNationOnTurnOnly) {
   OpenWindows(1);
   Arrange({5, 6, 170, 320}, {7, 8, 301, 271}, {9, 10, 208, 320}, 0, 0);
   const TNation rome = w.s().nations[0];
-  StoreFormPositions(w.s(), area, unitmap, info);
+  StoreAll();
   const TNation& carthage = w.s().nations[1];
   EXPECT_EQ(StoredLayout(carthage.areamappos), (WindowLayout{5, 6, 170, 320}));
   EXPECT_EQ(StoredLayout(carthage.unitmappos), (WindowLayout{7, 8, 301, 271}));
