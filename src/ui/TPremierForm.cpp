@@ -382,6 +382,7 @@ void TPremierForm::TurnBegins() {
   for (const TNation& n : s.nations) humans += n.human != 0;
   if (humans >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
     SetCaption(FromGameText(TurnTitle(s)));
+    TurnMenusOff();  // nothing of the turn before the player is at the desk
     HotSeatCover cover(FromGameText(Text(s.nations[s.turn].name)), FromGameText(Text(s.nations[s.turn].leader)),
                        s.turn, this);
     cover.exec();
