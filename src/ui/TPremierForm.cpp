@@ -95,7 +95,6 @@ QToolButton* TPremierForm::AddButton(QWidget* bar, const char* name, const char*
   button->setFixedSize(buttonsize, buttonsize);
   button->setIcon(icon);
   button->setIconSize(glyph);
-  button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   bar->layout()->addWidget(button);
   toolButtons_.push_back(button);
