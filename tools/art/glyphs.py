@@ -37,6 +37,23 @@ HELMET = [
     "...kk.kk...",
 ]
 
+BIG_HELMET = [
+    "....cccccc....",
+    "...cccccccc...",
+    "..ccccccccccc.",
+    ".....kkkk.....",
+    "...kkbbbbkk...",
+    "..kbllbbbbbk..",
+    ".kbllbbbbbbBk.",
+    ".kblbbbbbbbBk.",
+    ".kbbbkkkkbbBk.",
+    ".kbbk....kbBk.",
+    ".kbbk....kbBk.",
+    ".kbbbk..kbbBk.",
+    "..kbbk..kbBk..",
+    "...kkk..kkk...",
+]
+
 GALLEY = [
     ".......y.......",
     ".......k.......",
@@ -304,7 +321,7 @@ BALANCE = [  # a pair of scales
 
 def commands():
     return [grid(OPEN), grid(SAVE), grid(END_TURN), grid(NEWS), grid(RELATIONS), grid(TAX),
-            grid(BALANCE), glyph((HELMET, 1, 4), (PLUS, 12, 11)), glyph((GALLEY, 0, 3), (PLUS, 13, 12))]
+            grid(BALANCE), glyph((BIG_HELMET, 0, 2), (PLUS, 13, 13)), glyph((GALLEY, 0, 3), (PLUS, 13, 12))]
 
 
 # ---- unit map ----------------------------------------------------------------------------
@@ -473,7 +490,7 @@ def unit_map_buttons():
         glyph((HELMET, 0, 5), (ARROW_SPLIT, 12, 5)),                     # split army
         glyph((ARROW_JOIN, 0, 5), (HELMET, 9, 5)),                       # join armies
         glyph((HELMET, 0, 3), (QUILL, 11, 10)),                          # change units
-        glyph((HELMET, 4, 1), (CROSS, 12, 12)),                          # disband army
+        glyph((BIG_HELMET, 1, 0), (CROSS, 13, 13)),                      # disband army
         glyph((AMPHORA, 0, 1), (SMALL_GALLEY, 10, 11)),                  # supply fleet
         glyph((GALLEY, 0, 6), (HAMMER, 12, 0)),                          # repair fleet
         glyph((SMALL_GALLEY, 0, 1), (ARROW_RIGHT, 7, 7), (SMALL_GALLEY, 11, 12)),  # transfer ships
@@ -510,18 +527,19 @@ TOGGLE = [  # a piece of map in its two looks, split on the diagonal
     "kkkkkkkkkkkkkkkkkkkk",
 ]
 
-PELTA = [  # light shield with two javelins
-    "......i..i",
-    "......i..i",
-    "......w..w",
-    "..kkk.w..w",
-    ".kxxxkw.w.",
-    "kxxkxxkww.",
-    "kxk.kxkw..",
-    "kxxkxxk...",
-    "kxxxxxk...",
-    ".kxxxk....",
-    "..kkk.....",
+PELTA = [  # light crescent shield with two javelins
+    ".........i..i",
+    ".........i..i",
+    ".........w..w",
+    ".kkk....kw..w",
+    "kxxxk..kxkw.w",
+    "kxxxxkkxxxkww",
+    "kxxxxxxxxxkw.",
+    ".kxxxxxxxxkw.",
+    "..kxxxxxxk.w.",
+    "...kkkkkk..w.",
+    "...........w.",
+    "...........w.",
 ]
 
 HOPLON = [  # big round shield and spear
@@ -612,10 +630,10 @@ def area_map_buttons():
         grid(TOGGLE),                                                    # toggle colour
         glyph((HOUSE, 1, 8), (HOUSE, 6, 3), (HOUSE, 12, 9)),             # show cities
         glyph((CROWN, 6, 2), (HOUSE, 6, 9)),                             # show capital
-        glyph((HELMET, 4, 4)),                                           # show armies
+        glyph((BIG_HELMET, 3, 3)),                                       # show armies
         glyph((GALLEY, 2, 4)),                                           # show fleets
         show_all,                                                        # show all
-        glyph((PELTA, 5, 4)),                                            # light infantry
+        glyph((PELTA, 3, 4)),                                            # light infantry
         glyph((HOPLON, 4, 2)),                                           # heavy infantry
         glyph((BOW, 2, 2)),                                              # archers
         glyph((HORSE_HEAD, 2, 4)),                                       # light cavalry

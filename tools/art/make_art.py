@@ -10,6 +10,7 @@ the same bytes).
 
 import os
 import sys
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -60,22 +61,25 @@ def main():
                                 os.path.join(os.path.dirname(__file__), "..", ".."))
     art = os.path.join(repo_root, "data", "art")
     manifest = ["# Picture sheets drawn by tools/art/make_art.py; do not edit by hand.",
-                "# path | width | height | frames | purple 0x800080 | white 0xFFFFFF | blue 0xFF0000",
-                "# (placeholder pixel counts are given for the sheets the game recolours, else -)"]
+                "# path | width | height | frames | purple 0x800080 | white 0xFFFFFF | blue 0xFF0000 | crc32",
+                "# (placeholder pixel counts are given for the sheets the game recolours, else -;",
+                "#  crc32 is the CRC-32 of the whole PNG file, so a stale manifest is noticed)"]
     qrc = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/art">']
     for rel, canvas, frames, opaque in sheets(repo_root):
         path = os.path.join(art, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         write_png(canvas, path, opaque)
         counts = " | ".join(str(canvas.count(p)) for p in P.PLACEHOLDERS) if rel in RECOLOURED else "- | - | -"
-        manifest.append(f"{rel} | {canvas.width} | {canvas.height} | {frames} | {counts}")
+        with open(path, "rb") as f:
+            crc = zlib.crc32(f.read()) & 0xFFFFFFFF
+        manifest.append(f"{rel} | {canvas.width} | {canvas.height} | {frames} | {counts} | {crc:08x}")
         qrc.append(f"  <file>{rel}</file>")
     qrc += ["</qresource>", "</RCC>", ""]
     with open(os.path.join(art, "manifest.txt"), "w") as f:
         f.write("\n".join(manifest) + "\n")
     with open(os.path.join(art, "art.qrc"), "w") as f:
         f.write("\n".join(qrc))
-    print(f"wrote {len(manifest) - 3} sheets to {art}")
+    print(f"wrote {len(qrc) - 6} sheets to {art}")
 
 
 if __name__ == "__main__":
