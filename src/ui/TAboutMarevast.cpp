@@ -94,6 +94,14 @@ const bool screenshotRegistered = RegisterScreenshot({13, QStringLiteral("TAbout
   TAboutMarevast about(&session.Form());
   session.Save(&about, QStringLiteral("TAboutMarevast"));
 }});
+#ifdef MAREVAST_HAVE_AUTOMATON
+// The viewer with a pattern drawn, from a fixed seed so the picture is the same every time.
+const bool automatonRegistered = RegisterScreenshot({14, QStringLiteral("TCellAuto"), [](ScreenshotSession& session) {
+  TCellAuto viewer(&session.Form(), [] { return 2701u; });
+  viewer.NewPattern();
+  session.Save(&viewer, QStringLiteral("TCellAuto"));
+}});
+#endif
 }  // namespace
 
 }  // namespace marevast::ui
