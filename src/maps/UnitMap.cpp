@@ -242,7 +242,7 @@ void TUnitMap::Select(TCoords c, bool clicked) {
       if (ready && s.fleets[fleet].army == -1) {
         if (TotalTroops(s, s.selarmy) / 500 > s.fleets[fleet].ships) {
           // A box with the question icon and an OK button only: to the player it is a message.
-          ctx_.ui().ShowMessage("The army is too large for this fleet ?");
+          ctx_.ui().ShowQuestion("The army is too large for this fleet ?");
         } else {
           Embark(ctx_, s.selarmy, fleet);
           FleetButtonsOn();

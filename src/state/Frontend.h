@@ -29,6 +29,9 @@ class Frontend {
   virtual void RedrawBattleSquare(int /*x*/, int /*y*/) {}
   // An information message box with an OK button.
   virtual void ShowMessage(const std::string& /*text*/) {}
+  // A question box with an OK button only: the player is told, not asked (the unit map's
+  // "The army is too large for this fleet ?"). Recorded as a message where there is no window.
+  virtual void ShowQuestion(const std::string& text) { ShowMessage(text); }
   // A confirmation box (Yes, No, Cancel); only Yes lets a destructive order go on.
   virtual Answer Confirm(const std::string& /*text*/) { return Answer::Yes; }
   // Waits tenths x 100 ms, keeping the windows painted.
