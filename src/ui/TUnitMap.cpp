@@ -163,6 +163,11 @@ void TUnitMap::StoreLayout() {
   StoreFormPosition(form_.State(), rules_);
 }
 
+void TUnitMap::CloseForTurn() {
+  rules_.AllButtonsOff();
+  hide();
+}
+
 void TUnitMap::RedrawSquare(int x, int y) {
   const TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
   if (isVisible() && rules_.SquareVisible(c)) PrintMapSquare(c);

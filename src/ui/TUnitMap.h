@@ -37,6 +37,8 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   QWidget* Widget() override { return this; }
   marevast::TUnitMap& Rules() override { return rules_; }
   void StoreLayout() override;
+  // The command buttons go off with the window.
+  void CloseForTurn() override;
   void Refresh() override { rules_.PaintForm(); }
   void RedrawSquare(int x, int y) override;
 
