@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "support/PlaySurface.h"
+#include "ui/HelpWindow.h"
 #include "views/SquarePictures.h"
 
 namespace marevast::ui::testing {
@@ -127,6 +128,24 @@ TEST_F(CarthageTurn, KeysInTheUnitMapGoToTheMainWindow) {
   QTest::keyClick(&unitmap(), Qt::Key_C, Qt::ControlModifier);  // the main window's "show cities"
   ASSERT_EQ(area.drawlast, before + 1);
   EXPECT_EQ(area.drawlist[area.drawlast].kind, marevast::TAreaMap::drawCities);
+}
+
+TEST_F(CarthageTurn, TheThreeWindowsFloatAboveTheMainWindowAndStayUntilItCloses) {
+  struct Case {
+    QWidget* window;
+    const char* caption;
+    int helpcontext;
+  } cases[] = {{&unitmap(), "Unit map", 3}, {&areamap(), "Area map", 2}, {&information(), "Information", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(c.window->windowTitle(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(HelpContextOf(c.window), c.helpcontext);
+    EXPECT_TRUE(c.window->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(c.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(c.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(c.window->close());  // the main window has not allowed the program to close
+    EXPECT_TRUE(c.window->isVisible());
+  }
 }
 
 TEST(UnitMapWindow, EachPlayersWindowsAndViewComeBackOnHisNextTurn) {
