@@ -7,7 +7,6 @@
 #include <QShowEvent>
 #include <QToolButton>
 
-#include "ui/Art.h"
 #include "ui/HelpWindow.h"
 #include "ui/MapArt.h"
 #include "ui/Screenshots.h"
@@ -36,20 +35,11 @@ TAreaMap::TAreaMap(TPremierForm& form) : QWidget(&form, GameToolWindowFlags()), 
   for (int i = 0; i < 2; ++i) maps_[i] = ArtImage(QStringLiteral(":/art/areamap/MapsList.png"), i, QSize(maplength, mapheight));
   for (int i = 0; i < 10; ++i) points_[i] = ArtImage(QStringLiteral(":/art/areamap/PointsList.png"), i, QSize(8, 8));
 
-  panel_ = new QFrame(this);
-  panel_->setObjectName(QStringLiteral("Panel1"));
-  panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel_->setAutoFillBackground(true);
+  panel_ = AddToolBar(this);
   for (int b = 0; b < AreaRules::buttoncount; ++b) {
-    QToolButton* button = new QToolButton(panel_);
-    button->setObjectName(QString::fromLatin1(AreaRules::buttons[b].name));
-    button->setToolTip(QString::fromLatin1(AreaRules::buttons[b].hint));
-    button->setIcon(SharpIcon(ArtFrame(QStringLiteral(":/art/areamap/buttons.png"), b, 0, QSize(20, 20))));
-    button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
-    button->setFixedSize(buttonsize, buttonsize);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->move(3 + 24 * b, 3);
+    QToolButton* button = AddSpeedButton(panel_, AreaRules::buttons[b].name, AreaRules::buttons[b].hint,
+                                         QStringLiteral(":/art/areamap/buttons.png"), b);
+    button->move(3 + 24 * b, 3);  // 24 pixels apart from 3, as the unit map's buttons stand
     connect(button, &QToolButton::clicked, this, [this, b] { Pressed(b); });
     buttons_[b] = button;
   }
@@ -146,12 +136,7 @@ void TAreaMap::mousePressEvent(QMouseEvent* event) {
   Rules().AreaMapClick(at.x(), at.y());
 }
 
-void TAreaMap::closeEvent(QCloseEvent* event) {
-  if (form_.MayClose())
-    event->accept();
-  else
-    event->ignore();
-}
+void TAreaMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
 
 // ---- The main window's and the unit map's calls ----
 

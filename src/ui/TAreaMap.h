@@ -24,7 +24,7 @@ class TAreaMap : public QWidget, public AreaMapWindow, public AreaMapView {
   Q_OBJECT
 
  public:
-  static constexpr int toolbarheight = 28, buttonsize = 22;
+  static constexpr int toolbarheight = 28;
 
   explicit TAreaMap(TPremierForm& form);
 

@@ -119,12 +119,7 @@ void TInformation::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
 }
 
-void TInformation::closeEvent(QCloseEvent* event) {
-  if (form_.MayClose())
-    event->accept();
-  else
-    event->ignore();
-}
+void TInformation::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
 
 void TInformation::Scrolled() {
   rules_.scrollh.SetPosition(scrollh_->value());

@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "state/SharedOps.h"
-#include "ui/Art.h"
 #include "ui/HelpWindow.h"
 #include "ui/Screenshots.h"
 #include "ui/TAreaMap.h"
@@ -51,20 +50,10 @@ TUnitMap::TUnitMap(TPremierForm& form)
   keys_ = new KeysToMainWindow(form, this);
   keys_->Watch(this);
 
-  panel_ = new QFrame(this);
-  panel_->setObjectName(QStringLiteral("Panel1"));
-  panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel_->setAutoFillBackground(true);
+  panel_ = AddToolBar(this);
   for (int b = 0; b < UnitRules::buttoncount; ++b) {
     const UnitRules::ToolButton& rule = rules_.buttons[b];
-    QToolButton* button = new QToolButton(panel_);
-    button->setObjectName(QString::fromLatin1(rule.name));
-    button->setToolTip(QString::fromLatin1(rule.hint));
-    button->setIcon(SharpIcon(ArtFrame(QStringLiteral(":/art/unitmap/buttons.png"), b, 0, QSize(20, 20))));
-    button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
-    button->setFixedSize(buttonsize, buttonsize);
-    button->setFocusPolicy(Qt::NoFocus);
+    QToolButton* button = AddSpeedButton(panel_, rule.name, rule.hint, QStringLiteral(":/art/unitmap/buttons.png"), b);
     button->hide();
     connect(button, &QToolButton::clicked, this, [this, b] { (rules_.*orders[b])(); });
     buttons_[b] = button;
@@ -140,12 +129,7 @@ void TUnitMap::mousePressEvent(QMouseEvent* event) {
   rules_.UnitMapClick(ButtonOf(event->button()), rules_.SquareAt(at.x(), at.y()));
 }
 
-void TUnitMap::closeEvent(QCloseEvent* event) {
-  if (form_.MayClose())
-    event->accept();
-  else
-    event->ignore();
-}
+void TUnitMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
 
 void TUnitMap::Scrolled() {
   rules_.scrollh = scrollh_->value();

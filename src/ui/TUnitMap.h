@@ -29,7 +29,7 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   Q_OBJECT
 
  public:
-  static constexpr int toolbarheight = 28, buttonsize = 22, barsize = 15;
+  static constexpr int toolbarheight = 28, barsize = 15;
 
   explicit TUnitMap(TPremierForm& form);
 

@@ -6,6 +6,10 @@
 #include <QObject>
 #include <Qt>
 
+class QCloseEvent;
+class QFrame;
+class QString;
+class QToolButton;
 class QWidget;
 
 namespace marevast::ui {
@@ -14,6 +18,14 @@ class TPremierForm;
 
 // A tool window always on top of the others, sizable, with a caption and no border icons.
 Qt::WindowFlags GameToolWindowFlags();
+
+// The close query: a game window closes only after the main window's own close was allowed.
+void CheckQuit(const TPremierForm& form, QCloseEvent* event);
+
+// The tool bar along the top of a game window ("Panel1", 28 pixels, lowered inner bevel).
+QFrame* AddToolBar(QWidget* window);
+// A 22 x 22 speed button with its hint on it, showing frame `frame` of a 20 x 20 glyph sheet.
+QToolButton* AddSpeedButton(QFrame* toolbar, const char* name, const char* hint, const QString& sheet, int frame);
 
 // Passes the key presses of watched widgets on to the main window's key handler.
 class KeysToMainWindow : public QObject {
