@@ -94,8 +94,11 @@ int TInformation::TextWidth(std::string_view text) const {
 
 void TInformation::InitializeForm() {
   rules_.InitializeForm();
+  // The scroll bars are set for the stored size already; placing the window changes nothing more.
+  placing_ = true;
   move(rules_.layout.left, rules_.layout.top);
   resize(rules_.layout.clientwidth, rules_.layout.clientheight);
+  placing_ = false;
   rules_.PaintForm();
   Sync();
 }
@@ -108,7 +111,7 @@ void TInformation::showEvent(QShowEvent* event) {
 void TInformation::resizeEvent(QResizeEvent* event) {
   rules_.layout.clientwidth = width();
   rules_.layout.clientheight = height();
-  rules_.ResizeForm();
+  if (!placing_) rules_.ResizeForm();
   Sync();
   QWidget::resizeEvent(event);
 }
