@@ -5,9 +5,8 @@
 #include "combat/BattleEnd.h"
 #include "combat/BattleRules.h"
 #include "combat/ComputerGeneral.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
-#include "turns/TurnSequence.h"
 
 namespace marevast {
 
@@ -353,7 +352,7 @@ void TBattleMap::OnMapClick(TCoords square, MouseButton button) {
       st.deployed ? MoveHumanUnit(square) : PlaceUnit(square);
     return;
   }
-  if (!unit) return;
+  if (button != MouseButton::Right || !unit) return;  // the field answers the left and right buttons only
   int u = UnitAt(square);
   if (u < 0) return;
   if (IsOwnUnit(u)) {
@@ -572,7 +571,7 @@ void TBattleMap::FinishBattle() {
     else
       hvh.Cancel();
   }
-  ResumeAfterBattle(ctx);
+  ctx.play.ResumeAfterBattle(ctx);
 }
 
 }  // namespace marevast

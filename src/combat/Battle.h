@@ -22,8 +22,6 @@
 
 namespace marevast {
 
-enum class MouseButton { Left, Right };
-
 inline constexpr int16_t attackerFirst = 0;   // records 0..19: the attacking army
 inline constexpr int16_t defenderFirst = 20;  // records 20..39: the defending army
 inline constexpr int battlesideunits = 20;

@@ -6,10 +6,9 @@
 
 #include "combat/StrategicCombat.h"
 #include "forces/Recruitment.h"
-#include "maps/Geometry.h"
 #include "policy/Relations.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
-#include "turns/TurnSequence.h"
 
 namespace marevast {
 
@@ -263,7 +262,7 @@ void ConquerNation(GameContext& ctx, int loser, int winner) {
   ctx.ui().RefreshForms();
   if (w.citytot > maxcities) {
     s.nationfallno = static_cast<int16_t>(winner);
-    HumanLeaderFalls(ctx);
+    ctx.play.HumanLeaderFalls(ctx);
   }
 }
 
@@ -273,7 +272,7 @@ void DeposeLeader(GameContext& ctx, int nation) {
   TNation& n = s.nations[nation];
   if (n.human != 0) {
     s.nationfallno = static_cast<int16_t>(nation);
-    HumanLeaderFalls(ctx);
+    ctx.play.HumanLeaderFalls(ctx);
   } else {
     AddNews(s, Name(s, nation) + " depose their leader " + std::string(Text(n.leader)) + ".");
   }

@@ -5,11 +5,10 @@
 
 #include "combat/StrategicCombat.h"
 #include "computer/ComputerCommon.h"
-#include "maps/Geometry.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
-#include "turns/TurnSequence.h"
 
 namespace marevast {
 

@@ -6,10 +6,9 @@
 #include "computer/ComputerCommon.h"
 #include "computer/ComputerMovement.h"
 #include "forces/Recruitment.h"
-#include "maps/Geometry.h"
 #include "policy/Relations.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
-#include "turns/TurnSequence.h"
 
 namespace marevast {
 
@@ -365,25 +364,11 @@ void MergeSmallFleet(GameContext& ctx) {
   }
 }
 
-void ComputerTurn(GameContext& ctx) {
-  GameState& s = ctx.state();
-  if (ValidNation(s.turn) && s.nations[s.turn].unity > 0) {
-    SetTurnTitle(ctx);
-    ComputerDiplomacy(ctx);
-    ComputerMilitary(ctx);
-    ComputerArmyMoves(ctx);
-    ComputerFleetMoves(ctx);
-  }
-  if (s.battleon) return;
-  AdvanceTurn(ctx);
-}
-
-void PlayComputerCycle(GameContext& ctx) {
-  GameState& s = ctx.state();
-  do {
-    PackArmiesAndFleets(s);
-    ComputerTurn(ctx);
-  } while (s.playpos != 0 && !s.battleon);
+void PlayComputerNation(GameContext& ctx) {
+  ComputerDiplomacy(ctx);
+  ComputerMilitary(ctx);
+  ComputerArmyMoves(ctx);
+  ComputerFleetMoves(ctx);
 }
 
 }  // namespace marevast

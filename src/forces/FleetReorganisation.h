@@ -7,8 +7,8 @@
 
 #include "forces/DialogControls.h"
 #include "forces/Recruitment.h"
-#include "maps/UnitMap.h"
 #include "state/GameContext.h"
+#include "state/UnitMapSelection.h"
 
 namespace marevast {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "forces/MercenaryMarket.h"
 #include "forces/Recruitment.h"
+#include "state/MercenaryMarket.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

@@ -193,4 +193,14 @@ void TPolitics::OK() {
 
 void TPolitics::Cancel() { closed_ = true; }
 
+int32_t TradeIncome(const GameState& s, int nation) {
+  if (!ValidNation(nation)) return 0;
+  int32_t income = 0;
+  for (int k = 0; k < nationcount; ++k) {
+    const int16_t r = s.nations[nation].relations[k];
+    if (k != nation && (r == relTrade || r == relAlliance)) income += s.nations[k].tribute / 12;
+  }
+  return income;
+}
+
 }  // namespace marevast

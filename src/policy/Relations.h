@@ -24,6 +24,8 @@ inline void SetRelation(GameContext& ctx, int a, int b, int v) { SetRelation(ctx
 void RelationNews(GameState& s, int a, int b, int kind);
 
 // The number of nations with which n trades (relation 1; alliances are not counted).
+// The sum over the nations trading or allied with the nation of their tribute div 12.
+int32_t TradeIncome(const GameState& s, int nation);
 int TradeCount(const GameState& s, int n);
 // True when n is at war (relation 3) with any nation.
 bool AtWar(const GameState& s, int n);

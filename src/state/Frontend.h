@@ -12,6 +12,9 @@ namespace marevast {
 
 enum class Answer { Yes, No, Cancel };
 
+// The mouse button of a click the windows forward to the rules (the unit map, the battlefield).
+enum class MouseButton { Left, Right, Middle };
+
 // The end-of-battle dialogs' rule classes (combat/BattleEnd.h), shown by the windows.
 class TBattleOver;
 class TBattlePols;

@@ -1,6 +1,6 @@
 #include "state/GameFileChecks.h"
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 
 namespace marevast {
 

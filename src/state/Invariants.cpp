@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

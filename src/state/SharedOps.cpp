@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 
 namespace marevast {
 

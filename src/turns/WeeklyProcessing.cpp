@@ -5,11 +5,12 @@
 
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
-#include "forces/BlockQueries.h"
-#include "forces/MercenaryMarket.h"
-#include "maps/Geometry.h"
+#include "maps/Movement.h"
 #include "policy/Relations.h"
 #include "policy/Taxation.h"
+#include "state/BlockQueries.h"
+#include "state/Geometry.h"
+#include "state/MercenaryMarket.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
 #include "turns/TurnControl.h"
@@ -189,33 +190,6 @@ void HealTreaties(GameContext& ctx) {
 }
 
 }  // namespace
-
-int16_t ArmyMoveAllowance(const GameState& s, int army) {
-  const int32_t troops = TotalTroops(s, army);
-  int moves = 10 - Smallest(5, static_cast<int16_t>(troops / 20000));
-  if (army >= 0 && army < maxarmies && s.armies[army].supply * 10000 / troops < 10) moves -= 1;
-  return static_cast<int16_t>(moves);
-}
-
-int16_t FleetMoveAllowance(const GameState& s, int fleet) {
-  if (fleet < 0 || fleet >= maxfleets) return 0;
-  const TFleet& f = s.fleets[fleet];
-  int moves = 30 - (f.ships - 50) / 10;
-  if (f.army >= 0 && f.army < maxarmies && f.ships > 0) moves -= TotalTroops(s, f.army) / 100 / f.ships + 1;
-  if (f.supply == 0) moves -= 3;
-  if (f.cond < 70) moves -= (70 - f.cond) / 4;
-  return static_cast<int16_t>(moves);
-}
-
-int32_t TradeIncome(const GameState& s, int nation) {
-  if (!ValidNation(nation)) return 0;
-  int32_t income = 0;
-  for (int k = 0; k < nationcount; ++k) {
-    const int16_t r = s.nations[nation].relations[k];
-    if (k != nation && (r == relTrade || r == relAlliance)) income += s.nations[k].tribute / 12;
-  }
-  return income;
-}
 
 void LaunchFleet(GameContext& ctx, int f) {
   GameState& s = ctx.state();

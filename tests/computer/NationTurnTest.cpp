@@ -6,6 +6,7 @@
 #include "computer/ComputerTurn.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "turns/TurnSequence.h"
 
 namespace marevast {
 namespace {

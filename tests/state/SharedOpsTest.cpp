@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 

@@ -10,9 +10,9 @@
 
 #include "combat/StrategicCombat.h"
 #include "computer/ComputerTurn.h"
-#include "maps/Geometry.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
+#include "state/Geometry.h"
 #include "state/HeadlessFrontend.h"
 #include "state/Invariants.h"
 #include "state/NewGame.h"

@@ -6,9 +6,9 @@
 
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
-#include "maps/Geometry.h"
 #include "policy/Relations.h"
 #include "state/GameContext.h"
+#include "state/Geometry.h"
 #include "state/Invariants.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
@@ -185,7 +185,10 @@ std::vector<std::string_view> AddedNews(const TurnStart& before, const GameState
 
 class GameRun {
  public:
-  GameRun(const GameOptions& options, uint32_t seed) : options_(options), ctx_(ui_) { result_.seed = seed; }
+  GameRun(const GameOptions& options, uint32_t seed) : options_(options), ctx_(ui_) {
+    result_.seed = seed;
+    AttachTurnSequence(ctx_);
+  }
 
   GameResult Play(std::atomic<int64_t>* progress);
 

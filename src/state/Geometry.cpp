@@ -1,4 +1,4 @@
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 
 #include <cstdlib>
 

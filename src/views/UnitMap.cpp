@@ -1,21 +1,21 @@
-#include "maps/UnitMap.h"
+#include "views/UnitMap.h"
 
 #include <algorithm>
 
 #include "combat/StrategicCombat.h"
 #include "forces/ArmyReorganisation.h"
-#include "forces/BlockQueries.h"
-#include "forces/DialogRunner.h"
 #include "forces/FleetReorganisation.h"
-#include "forces/MercenaryMarket.h"
 #include "forces/Mercenaries.h"
 #include "forces/Recruitment.h"
 #include "forces/Supply.h"
-#include "maps/Geometry.h"
-#include "maps/Information.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
+#include "state/BlockQueries.h"
+#include "state/Geometry.h"
+#include "state/MercenaryMarket.h"
 #include "state/SharedOps.h"
+#include "views/DialogRunner.h"
+#include "views/Information.h"
 
 namespace marevast {
 
