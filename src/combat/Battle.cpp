@@ -119,10 +119,9 @@ void TBattleMap::StartBattle() {
   compgen = {false, false};
   batover = false;
   cginterrupt = false;
-  if (st.battleon)
-    StartSideTurn();  // a saved battle resumes at the start of the saved side's turn
-  else
-    SetUpBattle();
+  // A battle set up by the rules (or a saved one) opens at the start of the side's turn.
+  if (!st.battleon) SetUpBattle();
+  StartSideTurn();
 
   // The human side's information window stands beside the battlefield until the battle ends.
   int att = AttackingNation(), def = DefendingNation();
@@ -184,7 +183,11 @@ void TBattleMap::SetUpBattle() {
   st.deployed = false;
   st.batside = 1;  // the defender deploys first
   st.batturn = 0;
-  StartSideTurn();
+}
+
+void SetUpBattle(GameContext& ctx) {
+  TBattleMap field(ctx);  // for its queries over the battle tables; its window state stays unused
+  field.SetUpBattle();
 }
 
 void TBattleMap::SortUnitsForBattle(int army) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/Battle.h"
 #include "combat/Conquest.h"
 #include "policy/Relations.h"
 #include "state/SharedOps.h"
@@ -90,6 +91,7 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
     // Fought on the tactical battlefield; the battle takes over from here.
     s.attarmy = static_cast<int16_t>(attacker);
     s.defarmy = static_cast<int16_t>(defender);
+    SetUpBattle(ctx);
     ctx.ui().StartBattle();
     return;
   }
