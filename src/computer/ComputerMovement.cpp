@@ -5,6 +5,7 @@
 
 #include "combat/StrategicCombat.h"
 #include "computer/ComputerCommon.h"
+#include "forces/Orders.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
 #include "state/Geometry.h"
@@ -120,19 +121,6 @@ int ChainPosition(const int16_t (&chain)[8], int k) {
   for (int i = 0; i < 8; ++i)
     if (chain[i] == k) position = i;
   return position;
-}
-
-void JoinBand(GameContext& ctx, int army, int band) {
-  GameState& s = ctx.state();
-  TMercBand& b = s.MercBand(band);
-  TArmyUnit& unit = s.armies[army].units[UnitCount(s, army)];
-  unit.merc = b.mname;
-  SetText(unit.name, b.mname >= 0 && b.mname < mercnamecount ? Text(s.mercnames[b.mname]) : std::string_view{});
-  unit.troops = b.troops;
-  unit.utype = b.utype;
-  unit.quality = b.quality;
-  b.troops = -1;
-  SetArmySquare(ctx, army);
 }
 
 bool Gone(const GameState& s, int army) { return s.armies[army].nat != s.turn; }

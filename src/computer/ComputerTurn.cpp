@@ -5,6 +5,7 @@
 #include "combat/StrategicCombat.h"
 #include "computer/ComputerCommon.h"
 #include "computer/ComputerMovement.h"
+#include "forces/Orders.h"
 #include "forces/Recruitment.h"
 #include "policy/Relations.h"
 #include "state/Geometry.h"
@@ -226,12 +227,11 @@ void ComputerRecruit(GameContext& ctx, int32_t deficit) {
     if (nation.recruits[slot].troops > 0) continue;
     const bool deepdebt = nation.money <= -(nation.population / 500);
     if (total >= deficit || nation.mobrate >= 100 || (deepdebt && raised >= 3)) break;
-    RandomRecruit(ctx, slot, city);
+    const TRecruit drawn = RandomRecruit(ctx, city);
+    const OrderResult order = RaiseRecruit(ctx, me, city, drawn.utype, drawn.troops);
+    if (!order.done) break;
     ++raised;
-    const TRecruit& r = nation.recruits[slot];
-    total += RecruitValue(s, r);
-    nation.money -= r.troops / 200 * s.unittypes[r.utype].initcost;
-    nation.mobrate = MobRateAfterRecruit(nation.mobrate, nation.population, r.troops);
+    total += RecruitValue(s, nation.recruits[order.number]);
   }
 }
 
@@ -267,19 +267,19 @@ int16_t RecruitCity(const GameState& s) {
   return static_cast<int16_t>(best >= 0 ? best : capital);
 }
 
-void RandomRecruit(GameContext& ctx, int slot, int city) {
+TRecruit RandomRecruit(GameContext& ctx, int city) {
   GameState& s = ctx.state();
-  if (slot < 0 || slot >= recruitslots) return;
   int r = ctx.rng.Random(100);
   int16_t type = r < 35 ? 0 : r < 60 ? 1 : r < 75 ? 2 : r < 90 ? 3 : 4;
   int m = s.unittypes[type].maxsize;
   int size = m / 3 + ctx.rng.Random(4 * (m / 5));
   size = std::min(size / 100 * 100, m);
-  TRecruit& recruit = s.nations[s.turn].recruits[slot];
+  TRecruit recruit;
   recruit.troops = static_cast<int16_t>(size);
   recruit.utype = type;
   recruit.ready = 0;
   recruit.city = static_cast<int16_t>(city);
+  return recruit;
 }
 
 void ComputerBuildFleet(GameContext& ctx) {
@@ -333,10 +333,7 @@ void MergeSmallArmy(GameContext& ctx) {
       if (j == i || big.nat != me || big.under == -1) continue;
       if (SquareDistance(small.crds, big.crds) >= 18 || UnitCount(s, i) + UnitCount(s, j) >= 20) continue;
       if (TotalTroops(s, j) >= 80000) continue;
-      big.money = static_cast<int16_t>(big.money + small.money);
-      big.supply = static_cast<int16_t>(big.supply + small.supply);
-      // The last unit moved removes the small army.
-      while (s.armies[i].nat == me && UnitCount(s, i) > 0) MoveArmyUnit(ctx, i, 0, j);
+      JoinArmies(ctx, j, i);
       return;
     }
   }
@@ -354,11 +351,7 @@ void MergeSmallFleet(GameContext& ctx) {
       TFleet& other = s.fleets[j];
       if (j == i || !emptyinservice(other)) continue;
       if (SquareDistance(small.crds, other.crds) >= 34 || small.ships + other.ships >= 100) continue;
-      small.ships = static_cast<int16_t>(small.ships + other.ships);
-      small.money = static_cast<int16_t>(small.money + other.money);
-      small.supply = static_cast<int16_t>(small.supply + other.supply);
-      SetFleetSquare(ctx, i);
-      RemoveFleet(ctx, j);
+      JoinFleets(ctx, i, j);
       return;
     }
   }

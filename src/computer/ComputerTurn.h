@@ -36,8 +36,8 @@ void ComputerRecruit(GameContext& ctx, int32_t deficit);
 // nearest an enemy capital.
 int16_t RecruitCity(const GameState& s);
 
-// Fills recruit slot `slot` of the nation on turn with a random unit raised at city.
-void RandomRecruit(GameContext& ctx, int slot, int city);
+// A random recruit to raise at city (type and size drawn from the game's generator; not ready).
+TRecruit RandomRecruit(GameContext& ctx, int city);
 
 // Orders a fleet when the nation has money and too few fleets for its size.
 void ComputerBuildFleet(GameContext& ctx);
