@@ -158,7 +158,7 @@ TCoords ShoreWater(const GameState& s, TCoords square, TCoords toward) {
   TCoords sea = none;
   int bestdistance = 0;
   VisitBlock(square, [&](TCoords c) {
-    if (s.Square(c) > 1 || EasternWaters(c)) return;
+    if (s.Square(c) > codeStorm || EasternWaters(c)) return;
     const int d = SquareDistance(c, toward);
     if (!IsSquare(sea) || d < bestdistance) {
       sea = c;
@@ -176,7 +176,7 @@ bool LandRoute(const GameState& s, TCoords from, TCoords to) {
 
 }  // namespace
 
-bool WaterKind(int code) { return code < 2 || code > 299; }
+bool WaterKind(int code) { return code < codeFirstLand || code >= codeFleetBase; }
 
 Zone RouteZone(const GameState& s, TCoords square) {
   Zone z;
@@ -669,7 +669,7 @@ void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target) {
   if (!OnMap(target) || s.fleets[fleet].crds == target) return;
   const int code = s.Square(target);
   // A fleet makes for the water beside a land target.
-  const TCoords goal = code >= 2 && code <= 247 ? NearestSquare(s, target, false) : target;
+  const TCoords goal = code >= codeFirstLand && code <= codeLastArmy ? NearestSquare(s, target, false) : target;
   auto gone = [&] { return s.fleets[fleet].nat != s.turn; };
   while (SquareDistance(s.fleets[fleet].crds, target) > 1) {
     TFleet& f = s.fleets[fleet];

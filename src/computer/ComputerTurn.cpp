@@ -286,13 +286,13 @@ void ComputerBuildFleet(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
   const TNation& nation = s.nations[me];
-  if (s.fleetstotal >= 99 || nation.money <= 3000) return;
+  if (s.fleetstotal >= fleetLimitForOrder || nation.money <= 3000) return;
   int count = 0;  // a fleet under construction counts 4, so none is ordered while one is built
   for (int f = 0; f < FleetsInUse(s); ++f)
     if (s.fleets[f].nat == me) count += s.fleets[f].weekno >= 0 ? 4 : 1;
   if (count == 0 || (count == 1 && nation.citytot > 50) || (count == 2 && nation.citytot > 100)) {
     int16_t city = FleetBuildCity(s, me);
-    if (city >= 0) OrderFleet(s, me, city, std::min(100, nation.citytot + 50));
+    if (city >= 0) OrderFleet(s, me, city, std::min<int>(maxFleetShips, nation.citytot + 50));
   }
 }
 
@@ -331,7 +331,7 @@ void MergeSmallArmy(GameContext& ctx) {
     for (int j = 0; j < total; ++j) {
       TArmy& big = s.armies[j];
       if (j == i || big.nat != me || big.under == -1) continue;
-      if (SquareDistance(small.crds, big.crds) >= 18 || UnitCount(s, i) + UnitCount(s, j) >= 20) continue;
+      if (SquareDistance(small.crds, big.crds) >= 18 || UnitCount(s, i) + UnitCount(s, j) >= armyunitslots) continue;
       if (TotalTroops(s, j) >= 80000) continue;
       JoinArmies(ctx, j, i);
       return;
@@ -350,7 +350,7 @@ void MergeSmallFleet(GameContext& ctx) {
     for (int j = 0; j < total; ++j) {
       TFleet& other = s.fleets[j];
       if (j == i || !emptyinservice(other)) continue;
-      if (SquareDistance(small.crds, other.crds) >= 34 || small.ships + other.ships >= 100) continue;
+      if (SquareDistance(small.crds, other.crds) >= 34 || small.ships + other.ships >= maxFleetShips) continue;
       JoinFleets(ctx, i, j);
       return;
     }

@@ -163,7 +163,7 @@ void TArmyToArmy::Transfer(TArmy& giver, ListBox& giverlist, TArmy& receiver, Li
       noroom = true;
     } else if (men > maxArmyTroops) {
       toolarge = true;
-    } else if (receiverfleet >= 0 && men / 500 > s.fleets[receiverfleet].ships) {
+    } else if (receiverfleet >= 0 && men / shipRoom > s.fleets[receiverfleet].ships) {
       nospace = true;
     } else {
       receiver.units[used] = unit;

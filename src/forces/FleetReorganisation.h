@@ -12,9 +12,6 @@
 
 namespace marevast {
 
-// No fleet is made by a split once this many fleets are in use.
-inline constexpr int16_t fleetLimitForSplit = 98;
-
 class TFleetToFleet {
  public:
   static constexpr int left = 20, top = 20, clientwidth = 490, clientheight = 255;

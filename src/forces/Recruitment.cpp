@@ -208,7 +208,7 @@ bool BuildFleetOpeningChecks(GameContext& ctx) {
     return false;
   }
   // 99 fleets leave room for exactly one more; a full table (100) is refused as well.
-  if (s.fleetstotal >= 99) {
+  if (s.fleetstotal >= fleetLimitForOrder) {
     ctx.ui().ShowMessage("You cannot build a fleet at this time.");
     return false;
   }

@@ -165,7 +165,7 @@ void TUnitMap::UnitMapClick(MouseButton button, TCoords c) {
   GameState& s = ctx_.state();
   if (!OnMap(c)) return;
   int code = s.Square(c);
-  if (code < 20 || code > 347) {
+  if (code < codeCityBase || code > codeLastFleet) {
     CheckForMove(c);
     return;
   }
@@ -241,7 +241,7 @@ void TUnitMap::Select(TCoords c, bool clicked) {
     if (owner == turn) {
       s.selfleet = fleet;
       if (ready && s.fleets[fleet].army == -1) {
-        if (TotalTroops(s, s.selarmy) / 500 > s.fleets[fleet].ships) {
+        if (TotalTroops(s, s.selarmy) / shipRoom > s.fleets[fleet].ships) {
           // A box with the question icon and an OK button only: to the player it is a message.
           ctx_.ui().ShowMessage("The army is too large for this fleet ?");
         } else {
@@ -287,13 +287,13 @@ void TUnitMap::CheckForMove(TCoords c) {
   GameState& s = ctx_.state();
   if (!OnMap(c)) return;
   int code = s.Square(c);
-  if (OwnArmy(selected.armynum) && code > 1) {
+  if (OwnArmy(selected.armynum) && code > codeStorm) {
     MoveHumanArmy(c);
   } else if (OwnFleet(selected.fltnum)) {
     const TFleet& f = s.fleets[selected.fltnum];
-    if (code <= 1) {
+    if (code <= codeStorm) {
       MoveHumanFleet(c);
-    } else if (code < 12 && SquareDistance(c, f.crds) == 1 && f.army >= 0) {
+    } else if (code <= codeLastLand && SquareDistance(c, f.crds) == 1 && f.army >= 0) {
       int16_t army = f.army;
       Land(ctx_, selected.fltnum, c);
       view_.PrintMapSquare(c);
@@ -442,7 +442,7 @@ void TUnitMap::RecruitMercenaries() {
     ctx_.ui().ShowMessage("You cannot recruit from an enemy city.");
   } else if (a.supply * 10000 / troops < 15) {
     ctx_.ui().ShowMessage("No mercenaries will join an army with so few supplies.");
-  } else if (OwnFleet(selected.fltnum) && troops / 500 > s.fleets[selected.fltnum].ships) {
+  } else if (OwnFleet(selected.fltnum) && troops / shipRoom > s.fleets[selected.fltnum].ships) {
     ctx_.ui().ShowMessage("Your fleet cannot carry any more troops.");
   } else {
     selected.armynum = army;

@@ -20,7 +20,7 @@ int16_t AdjacentArmy(const GameState& s, int army);
 int16_t AdjacentFleet(const GameState& s, int fleet);
 // An empty fleet for a split, on the last water square of the block around the fleet (no symbol
 // yet: the transfer dialog writes it or removes the fleet); -1 when there is no water square or
-// 98 fleets are in use.
+// fleetLimitForSplit fleets are in use.
 int16_t NewFleetNear(GameContext& ctx, int fleet);
 
 // What the window does for the rules: redraw squares and the selection mark, show the buttons.
