@@ -518,10 +518,7 @@ void DefendCapital(GameContext& ctx) {
   std::vector<Threat> threats;
   for (int a = 0; a < ArmiesInUse(s) && threats.size() < 9; ++a) {
     const TArmy& army = s.armies[a];
-    if (!ValidNation(army.nat) || army.nat == me || DifferentZone(s, army.crds, cap)) continue;
-    const int d = SquareDistance(army.crds, cap);
-    const bool enemy = Rel(s, me, army.nat) == relWar;
-    if ((enemy && d <= 19) || d <= 9) threats.push_back({a, army.nat, army.crds, enemy});
+    if (ThreatensCapital(s, me, a, cap)) threats.push_back({a, army.nat, army.crds, Rel(s, me, army.nat) == relWar});
   }
   if (threats.empty()) return;
 
@@ -552,6 +549,24 @@ void DefendCapital(GameContext& ctx) {
     const bool onland = threat.under != -1;
     MoveComputerArmy(ctx, a, onland && nearest->enemy ? threat.crds : cap);
   }
+}
+
+bool ThreatensCapital(const GameState& s, int nation, int army, TCoords cap) {
+  const TArmy& a = s.armies[army];
+  if (!ValidNation(a.nat) || a.nat == nation || DifferentZone(s, a.crds, cap)) return false;
+  const int d = SquareDistance(a.crds, cap);
+  return (Rel(s, nation, a.nat) == relWar && d <= 19) || d <= 9;
+}
+
+bool CapitalThreatened(const GameState& s, int nation, TCoords cap) {
+  for (int a = 0; a < ArmiesInUse(s); ++a)
+    if (ThreatensCapital(s, nation, a, cap)) return true;
+  return false;
+}
+
+bool NeedsFleet(const GameState& s, TCoords from, TCoords goal) {
+  if (DifferentZone(s, from, goal)) return true;
+  return !PassablePath(s, from, goal) && !IsSquare(RoutePoint(s, RouteKind(s, from), from, goal));
 }
 
 TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {

@@ -94,11 +94,11 @@ void ComputerDiplomacy(GameContext& ctx) {
       continue;
     }
     if (rel == relPeace && TradeCount(s, me) < 3 && stats.trades < 3 && s.nations[i].human == 0)
-      SetRelation(s, me, i, relTrade);
+      SetRelation(ctx, me, i, relTrade);
   }
 
   if (candidate >= 0 && ctx.rng.Random(10) == 0) {
-    SetRelation(s, me, candidate, relWar);
+    SetRelation(ctx, me, candidate, relWar);
     busy = true;
   }
 
@@ -112,7 +112,7 @@ void ComputerDiplomacy(GameContext& ctx) {
       for (int j = 0; j < nationcount; ++j) {
         if (j == me || s.nations[j].human != 0 || Rel(s, j, i) != relWar) continue;
         if (s.nations[j].citytot + mine.citytot <= s.nations[i].citytot || WarCount(s, j) >= 2) continue;
-        SetRelation(s, me, j, relAlliance);
+        SetRelation(ctx, me, j, relAlliance);
         busy = true;
         break;
       }
@@ -121,7 +121,7 @@ void ComputerDiplomacy(GameContext& ctx) {
 
   for (int i = 0; i < nationcount; ++i) {
     if (i == me || Rel(s, me, i) != relPeace || s.nations[i].unity < 1) continue;
-    if (TradeCount(s, me) < 3 && TradeCount(s, i) < 3 && s.nations[i].human == 0) SetRelation(s, me, i, relTrade);
+    if (TradeCount(s, me) < 3 && TradeCount(s, i) < 3 && s.nations[i].human == 0) SetRelation(ctx, me, i, relTrade);
   }
 
   // A trade partner is dropped for a richer nation at peace. Once dropped it is no longer a
@@ -131,8 +131,8 @@ void ComputerDiplomacy(GameContext& ctx) {
     for (int j = 0; j < nationcount; ++j) {
       if (j == me || s.nations[j].unity < 1 || Rel(s, me, j) != relPeace) continue;
       if (s.nations[j].tribute <= s.nations[i].tribute || TradeCount(s, j) >= 3 || s.nations[j].human != 0) continue;
-      SetRelation(s, me, i, relPeace);
-      SetRelation(s, me, j, relTrade);
+      SetRelation(ctx, me, i, relPeace);
+      SetRelation(ctx, me, j, relTrade);
       break;
     }
   }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "state/NewsEvent.h"
+
 namespace marevast {
 
 enum class Answer { Yes, No, Cancel };
@@ -44,6 +46,8 @@ class Frontend {
   virtual void PrintInfo() {}
   // The news list is shown in the information window.
   virtual void ShowNews() {}
+  // A news line was added to the news list (AddNews); the event says what it reports.
+  virtual void NewsAdded(const NewsEvent& /*event*/, const std::string& /*text*/) {}
 
   // Calls into the windows that rules make.
   virtual void StartBattle() {}

@@ -94,11 +94,11 @@ void FleetCycle(GameContext& ctx, int f) {
   const std::string nationName(Text(s.nations[fleet.nat].name));
   if (fleet.cond < 40) {
     ctx.ui().MakeSound(8);
-    AddNews(s, "A fleet belonging to " + nationName + " is lost at sea.");
+    AddNews(ctx, {NewsKind::FleetLost, fleet.nat}, "A fleet belonging to " + nationName + " is lost at sea.");
     RemoveFleet(ctx, f);
     return;
   }
-  if (b > 5) AddNews(s, "A fleet belonging to " + nationName + " is damaged in a storm.");
+  if (b > 5) AddNews(ctx, {NewsKind::FleetDamaged, fleet.nat}, "A fleet belonging to " + nationName + " is damaged in a storm.");
   if (fleet.supply == 0) fleet.cond = static_cast<int16_t>(fleet.cond - ctx.rng.Random(2));
   fleet.moves = FleetMoveAllowance(s, f);
 }
@@ -112,9 +112,9 @@ void Calendar(GameContext& ctx) {
     s.season = static_cast<int16_t>((s.season + 1) % seasoncount);
     if (s.season == 0) s.year -= 1;
   }
-  AddNews(s, " ");
+  AddNews(ctx, {NewsKind::Separator}, " ");
   const int season = s.season >= 0 && s.season < seasoncount ? s.season : 0;
-  AddNews(s, "Week  " + std::to_string(s.week) + "      " + std::string(Text(s.seasons[season].name)) + "      " +
+  AddNews(ctx, {NewsKind::Calendar}, "Week  " + std::to_string(s.week) + "      " + std::string(Text(s.seasons[season].name)) + "      " +
                  std::to_string(s.year) + "BC");
 }
 
@@ -185,7 +185,7 @@ void HealTreaties(GameContext& ctx) {
       const int v = s.nations[a].relations[b];
       if (v >= 0) continue;
       const int healed = ctx.rng.Random(3) == 0 ? std::min(0, v + 3) : v + 1;
-      SetRelation(s, a, b, healed);
+      SetRelation(ctx, a, b, healed);
     }
 }
 
@@ -200,7 +200,7 @@ void LaunchFleet(GameContext& ctx, int f) {
   const TCoords square = NearestSquare(s, s.cities[city].crds, false);
   // With no water near its city (a damaged record) the fleet stays in the yard, off the map.
   if (!OnMap(square)) return;
-  AddNews(s, std::string(Text(s.nations[fleet.nat].name)) + " finishes a new fleet at " +
+  AddNews(ctx, {NewsKind::FleetBuilt, fleet.nat, fleet.cond}, std::string(Text(s.nations[fleet.nat].name)) + " finishes a new fleet at " +
                  std::string(Text(s.cities[city].name)) + ".");
   fleet.crds = square;
   fleet.cond = 100;

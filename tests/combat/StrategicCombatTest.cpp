@@ -220,6 +220,10 @@ TEST_F(AssaultTest, AssaultEqualToTheDefenceFails) {
   EXPECT_EQ(Army(army).moves, 0);
   EXPECT_EQ(w.ui.sounds, std::vector<int>{6});
   EXPECT_EQ(News(w.s()), std::vector<std::string>{"Rome fails to capture Utica   (Carthage)."});
+  ASSERT_EQ(w.ui.news.size(), 1u);
+  EXPECT_EQ(w.ui.news[0].first.kind, NewsKind::AssaultFailed);
+  EXPECT_EQ(w.ui.news[0].first.nation, 0);
+  EXPECT_EQ(w.ui.news[0].first.other, 1);
   // Losses of factor 6000 x 6 / 6000 = 6.
   EXPECT_GE(Army(army).units[0].troops, 4000 - 6 * 38);
   EXPECT_LE(Army(army).units[0].troops, 4000 - 6 * 33);
@@ -241,6 +245,13 @@ TEST_F(AssaultTest, OverwhelmingAssaultTakesTheCityButLeavesThreeQuarters) {
   ASSERT_GE(w.s().newslast, 0);
   EXPECT_EQ(News(w.s())[0], "Utica   (Carthage)  falls to Rome.");
   EXPECT_EQ(w.s().Square(51, 50), CityCode(0, City(city).pop));
+  // The frontend hears the capture with its parties: Rome takes Utica from Carthage.
+  ASSERT_FALSE(w.ui.news.empty());
+  EXPECT_EQ(w.ui.news[0].first.kind, NewsKind::CityCaptured);
+  EXPECT_EQ(w.ui.news[0].first.nation, 0);
+  EXPECT_EQ(w.ui.news[0].first.other, 1);
+  EXPECT_EQ(w.ui.news[0].first.city, city);
+  EXPECT_EQ(w.ui.news[0].second, "Utica   (Carthage)  falls to Rome.");
   EXPECT_TRUE(w.Sound());
 }
 
