@@ -8,7 +8,7 @@
 #include <QShowEvent>
 #include <utility>
 
-#include "maps/Information.h"
+#include "views/Information.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"

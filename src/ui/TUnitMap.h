@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <array>
 
-#include "maps/UnitMap.h"
+#include "views/UnitMap.h"
 #include "ui/GameWindows.h"
 #include "ui/MapArt.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "maps/UnitMap.h"
+#include "views/UnitMap.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "maps/UnitMap.h"
+#include "views/UnitMap.h"
 #include "state/SharedOps.h"
 #include "views/AreaMap.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "maps/Information.h"
+#include "views/Information.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

@@ -1,6 +1,6 @@
 #include "views/SquarePictures.h"
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 
 namespace marevast {
 

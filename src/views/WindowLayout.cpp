@@ -1,6 +1,6 @@
 #include "views/WindowLayout.h"
 
-#include "maps/UnitMap.h"
+#include "views/UnitMap.h"
 
 namespace marevast {
 

@@ -2,7 +2,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "maps/Information.h"
+#include "views/Information.h"
 #include "support/PlaySurface.h"
 
 namespace marevast::ui::testing {

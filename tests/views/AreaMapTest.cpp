@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "forces/DialogRunner.h"
-#include "maps/UnitMap.h"
+#include "views/DialogRunner.h"
+#include "views/UnitMap.h"
 #include "support/SmallWorld.h"
 #include "views/AreaMap.h"
 

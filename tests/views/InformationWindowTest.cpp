@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "maps/Information.h"
+#include "views/Information.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 #include "views/InformationWindow.h"
@@ -35,7 +35,7 @@ struct InformationWorld : ::testing::Test {
   }
   int newsnumber = 0;
   void AddNewsLines(int count) {
-    for (int i = 0; i < count; ++i) AddNews(w.s(), "News line " + std::to_string(newsnumber++));
+    for (int i = 0; i < count; ++i) AddNews(w.ctx, {}, "News line " + std::to_string(newsnumber++));
   }
   std::vector<InfoPiece> PiecesOnRow(int y) const {
     std::vector<InfoPiece> found;
@@ -78,8 +78,8 @@ TEST_F(InformationWorld, UnitMovesAreDrawnInColumns) {
 }
 
 TEST_F(InformationWorld, NewsIsDrawnWholeInBlack) {
-  AddNews(w.s(), "Rome -declares war on Carthage");
-  AddNews(w.s(), "   (a line that looks like a conquest");
+  AddNews(w.ctx, {}, "Rome -declares war on Carthage");
+  AddNews(w.ctx, {}, "   (a line that looks like a conquest");
   info.InitializeForm();
   info.PrintNews();
   EXPECT_FALSE(info.showinfo);

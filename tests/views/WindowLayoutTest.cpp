@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "forces/DialogRunner.h"
-#include "maps/UnitMap.h"
+#include "views/DialogRunner.h"
+#include "views/UnitMap.h"
 #include "state/SavedGame.h"
 #include "support/SmallWorld.h"
 #include "views/AreaMap.h"

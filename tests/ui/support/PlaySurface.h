@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/UiTestSupport.h"
 #include "ui/MapArt.h"
