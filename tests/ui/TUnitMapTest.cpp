@@ -80,6 +80,9 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
   Click(land);
   EXPECT_EQ(s().armies[army].crds, land);
   EXPECT_TRUE(IsArmyCode(s().Square(land)));
+  // The square it left shows its land again.
+  MapPictures pictures;
+  EXPECT_EQ(Painted(&unitmap()).copy(unitmap().SquareRect(home)), pictures.Square(s(), s().Square(home)));
 }
 
 TEST_F(CarthageTurn, AFleetCarryingAnArmyShowsBothButtonGroups) {
