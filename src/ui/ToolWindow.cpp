@@ -30,6 +30,8 @@ QFrame* AddToolBar(QWidget* window) {
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setAutoFillBackground(true);
+  // A click on the bar between its buttons is no click on the map below it.
+  panel->setAttribute(Qt::WA_NoMousePropagation);
   return panel;
 }
 

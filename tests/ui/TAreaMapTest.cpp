@@ -43,7 +43,7 @@ TEST_F(CarthageTurn, TwoShowCitiesPressesReplayInOrderAfterARepaint) {
 
 TEST_F(CarthageTurn, AClickOnTheAreaMapMovesTheUnitMapsView) {
   ASSERT_EQ(unitmap().size(), QSize(431, 461));  // a new game's unit map: 13 x 13 squares
-  QTest::mouseClick(&areamap(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 80));
+  ClickAt(&areamap(), QPoint(100, 80));
   // Half the unit map's view is taken off: 431 div 64 = 6 squares, 461 div 64 = 7.
   EXPECT_EQ(s().nations[carthage].viewx, 94);
   EXPECT_EQ(s().nations[carthage].viewy, 43);

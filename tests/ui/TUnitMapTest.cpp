@@ -113,6 +113,24 @@ TEST_F(CarthageTurn, AFleetCarryingAnArmyShowsBothButtonGroups) {
   EXPECT_EQ(rules().selected.crds.xcrd, -1);
 }
 
+TEST_F(CarthageTurn, AClickOnTheToolBarsIsNoClickOnTheMaps) {
+  // Carthage's capital in the top row of the unit map, under the empty end of its tool bar.
+  const QPoint onBar(unitmap().width() - 40, 14);
+  const TCoords capital = s().cities[s().nations[carthage].capital].crds;
+  rules().AreaMapClicked(capital.xcrd - onBar.x() / 32, capital.ycrd);
+  ASSERT_EQ(rules().SquareAt(onBar.x(), onBar.y()), capital);
+  const TNation& player = s().nations[carthage];
+  const int viewx = player.viewx, viewy = player.viewy;
+
+  ClickAt(&unitmap(), onBar);
+  EXPECT_EQ(rules().selected.crds.xcrd, -1);
+  ClickAt(&areamap(), QPoint(areamap().width() - 4, 14));
+  EXPECT_EQ(player.viewx, viewx);
+  EXPECT_EQ(player.viewy, viewy);
+  ClickAt(&unitmap(), PixelOf(capital));  // the map itself still answers
+  EXPECT_EQ(rules().selected.citynum, s().nations[carthage].capital);
+}
+
 TEST_F(CarthageTurn, ResizingSnapsToWholeSquares) {
   struct Case {
     QSize asked, given;

@@ -25,6 +25,13 @@ inline constexpr int carthage = 1, numidia = 5;
 // The window as painted, in 32-bit RGB.
 inline QImage Painted(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// A click at a point of a window, delivered as the window system does: to the control under it.
+inline void ClickAt(QWidget* window, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  QWidget* target = window->childAt(at);
+  if (!target) target = window;
+  QTest::mouseClick(target, button, Qt::NoModifier, target->mapFrom(window, at));
+}
+
 struct CarthageTurn : ::testing::Test {
   MainWindowFixture f;
 
@@ -45,9 +52,7 @@ struct CarthageTurn : ::testing::Test {
     rules().AreaMapClicked(std::max(0, c.xcrd - rules().Cols() / 2), std::max(0, c.ycrd - rules().Rows() / 2));
   }
   QPoint PixelOf(TCoords c) { return unitmap().SquareRect(c).center(); }
-  void Click(TCoords c, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(&unitmap(), button, Qt::NoModifier, PixelOf(c));
-  }
+  void Click(TCoords c, Qt::MouseButton button = Qt::LeftButton) { ClickAt(&unitmap(), PixelOf(c), button); }
 
   // Puts the army on a free land square.
   void MoveArmyTo(int army, TCoords c) {
