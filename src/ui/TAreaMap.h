@@ -48,7 +48,6 @@ class TAreaMap : public QWidget, public AreaMapWindow, public AreaMapView {
   void DrawPoint(int marker, PixelRect rect, RasterOp op) override;
 
   QToolButton* Button(marevast::TAreaMap::Button b) const { return buttons_[b]; }
-  const QImage& Canvas() const { return canvas_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -52,7 +52,6 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   // The client rectangle of a square of the map (it may lie partly outside the window).
   QRect SquareRect(TCoords c) const;
   QToolButton* Button(marevast::TUnitMap::Button b) const { return buttons_[b]; }
-  const QImage& Canvas() const { return canvas_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -91,8 +91,8 @@ void TAreaMap::ResizeForm() {
 PixelRect TAreaMap::MarkerRect(TCoords square) const {
   int w = layout.clientwidth, h = layout.clientheight - maptop;
   PixelRect r;
-  r.left = w * (square.xcrd - 4) / maplength;
-  r.top = h * (square.ycrd - 4) / mapheight + maptop;
+  r.left = PixelX(square.xcrd - 4);
+  r.top = PixelY(square.ycrd - 4);
   r.right = r.left + w * 8 / maplength;
   r.bottom = r.top + h * 8 / mapheight;
   return r;
@@ -188,8 +188,8 @@ PixelRect TAreaMap::ViewFrame() const {
   int unitcols = unitmap_ ? unitmap_->clientwidth / TUnitMap::squaresize : 0;
   int unitrows = unitmap_ ? unitmap_->clientheight / TUnitMap::squaresize : 0;
   PixelRect r;
-  r.left = w * n.viewx / maplength;
-  r.top = h * n.viewy / mapheight + maptop;
+  r.left = PixelX(n.viewx);
+  r.top = PixelY(n.viewy);
   r.right = unitcols * w / maplength + r.left + 1;
   r.bottom = unitrows * h / mapheight + r.top;
   return r;
