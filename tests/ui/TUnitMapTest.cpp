@@ -149,6 +149,14 @@ TEST_F(CarthageTurn, KeysInTheUnitMapGoToTheMainWindow) {
   QTest::keyClick(&unitmap(), Qt::Key_C, Qt::ControlModifier);  // the main window's "show cities"
   ASSERT_EQ(area.drawlast, before + 1);
   EXPECT_EQ(area.drawlist[area.drawlast].kind, marevast::TAreaMap::drawCities);
+  // The main menu's shortcuts work from the game windows too: Shift+A is "Show armies".
+  for (QWidget* window : {static_cast<QWidget*>(&unitmap()), static_cast<QWidget*>(&information())}) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(area.drawlist[area.drawlast].kind, marevast::TAreaMap::drawArmies) << window->objectName().toStdString();
+    area.drawlist[area.drawlast].kind = marevast::TAreaMap::drawCities;
+  }
 }
 
 TEST_F(CarthageTurn, TheThreeWindowsFloatAboveTheMainWindowAndStayUntilItCloses) {
