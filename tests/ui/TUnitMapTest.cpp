@@ -56,9 +56,11 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
   EXPECT_EQ(unitmap().Button(UnitRules::sb_cancel)->x(), 174);
 
   // A right click on the neighbour only looks: no question, no attack, the army no longer acts.
+  const std::string shownBefore(Text(s().infolines[0]));
   ModalScript look;
   look.Run([&] { Click(beside, Qt::RightButton); });
   EXPECT_TRUE(look.seen.isEmpty());
+  EXPECT_EQ(std::string(Text(s().infolines[0])), shownBefore);  // another nation's units are not told
   EXPECT_EQ(s().selarmy, -1);
   EXPECT_EQ(s().nations[carthage].relations[s().armies[neighbour].nat] == relWar, false);
 
@@ -85,7 +87,7 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
   EXPECT_EQ(Painted(&unitmap()).copy(unitmap().SquareRect(home)), pictures.Square(s(), s().Square(home)));
 }
 
-TEST_F(CarthageTurn, AFleetCarryingAnArmyShowsBothButtonGroups) {
+TEST_F(CarthageTurn, TheToolBarFollowsWhatIsSelected) {
   int fleet = -1;
   for (int n = 0; n < FleetsInUse(s()) && fleet < 0; ++n)
     if (s().fleets[n].nat == carthage && s().fleets[n].weekno == -1 && s().fleets[n].army < 0) fleet = n;
@@ -107,6 +109,15 @@ TEST_F(CarthageTurn, AFleetCarryingAnArmyShowsBothButtonGroups) {
   }
   EXPECT_EQ(unitmap().Button(UnitRules::sb_cancel)->x(), 324);
   EXPECT_FALSE(unitmap().Button(UnitRules::sb_fortifycity)->isVisible());
+
+  // An own city: its one button, and Cancel beside it.
+  const TCoords capital = s().cities[s().nations[carthage].capital].crds;
+  LookAt(capital);
+  Click(capital);
+  EXPECT_TRUE(unitmap().Button(UnitRules::sb_fortifycity)->isVisible());
+  EXPECT_EQ(unitmap().Button(UnitRules::sb_fortifycity)->x(), 3);
+  EXPECT_EQ(unitmap().Button(UnitRules::sb_cancel)->x(), 30);
+  EXPECT_FALSE(unitmap().Button(UnitRules::sb_supplyfleet)->isVisible());
 
   unitmap().Button(UnitRules::sb_cancel)->click();
   for (int b = 0; b < UnitRules::buttoncount; ++b) EXPECT_FALSE(unitmap().Button(UnitRules::Button(b))->isVisible()) << b;
