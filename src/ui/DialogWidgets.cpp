@@ -93,17 +93,17 @@ std::pair<QPushButton*, QPushButton*> AddOkCancel(QWidget* parent, int clientwid
 
 FigureRow AddFigureRow(QWidget* parent, CaptionedFigure before, SpinnerSpec small, SpinnerSpec large,
                        CaptionedFigure after, CaptionedFigure cost) {
-  constexpr int top = 8, width = 86;
+  constexpr int top = 8, width = 80;
   auto figure = [&](const CaptionedFigure& f, int left) {
     const int below = AddCaptionLines(parent, {f.caption.first, f.caption.second}, left, top, width);
     return AddFigure(parent, f.name, left, below, width);
   };
   FigureRow row{};
   row.first = figure(before, 12);
-  row.small = AddSpinner(parent, small.name, small.caption, 118, top);
-  row.large = AddSpinner(parent, large.name, large.caption, 150, top);
-  row.second = figure(after, 184);
-  row.third = figure(cost, 274);
+  row.small = AddSpinner(parent, small.name, small.caption, 112, top);
+  row.large = AddSpinner(parent, large.name, large.caption, 144, top);
+  row.second = figure(after, 180);
+  row.third = figure(cost, 270);
   return row;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/ScreenshotScenes.h"
 
 #include "forces/Recruitment.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast::ui {

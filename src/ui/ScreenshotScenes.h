@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "maps/UnitMap.h"
+#include "state/UnitMapSelection.h"
 #include "state/GameContext.h"
 
 namespace marevast::ui {

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "forces/DialogRunner.h"
+#include "views/DialogRunner.h"
 #include "ui/UpDown.h"
 
 namespace marevast::ui::testing {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "forces/DialogControls.h"
-#include "maps/UnitMap.h"
+#include "views/UnitMap.h"
 #include "support/SmallWorld.h"
 #include "support/UiTestSupport.h"
 
