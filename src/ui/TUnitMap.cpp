@@ -147,6 +147,10 @@ void TUnitMap::StoreLayout() {
   StoreFormPosition(form_.State(), rules_);
 }
 
+void TUnitMap::Refresh() {
+  if (isVisible()) rules_.PaintForm();
+}
+
 void TUnitMap::CloseForTurn() {
   rules_.AllButtonsOff();
   hide();

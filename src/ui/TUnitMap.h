@@ -39,7 +39,8 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   void StoreLayout() override;
   // The command buttons go off with the window.
   void CloseForTurn() override;
-  void Refresh() override { rules_.PaintForm(); }
+  // A hidden window has nothing to repaint (a repaint also stores the view it shows).
+  void Refresh() override;
   void RedrawSquare(int x, int y) override;
 
   // UnitMapView: what the rules ask to be drawn.
