@@ -29,6 +29,9 @@ QFrame* Bevel(QWidget* parent, const char* name, QRect rect) {
 
 }  // namespace
 
+// The dialog's controls are given, their places are ours: the nation's name along the top, the
+// list of its cities below, the sixteen nation buttons four by four in nation order, OK at the
+// foot, each group in its bevel.
 TFindCity::TFindCity(FindRules& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
   setObjectName(QStringLiteral("TFindCity"));
   setWindowTitle(QString::fromLatin1(FindRules::caption));
