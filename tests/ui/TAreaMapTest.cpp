@@ -50,6 +50,19 @@ TEST_F(CarthageTurn, AClickOnTheAreaMapMovesTheUnitMapsView) {
   EXPECT_EQ(unitmap().findChild<QScrollBar*>(QStringLiteral("ScrollBarH"))->value(), 94);
 }
 
+TEST_F(CarthageTurn, TheViewFrameFollowsTheUnitMapAndLeavesNoTrace) {
+  rules().AreaMapClicked(40, 40);
+  const QImage framedHere = Painted(&areamap());
+  const AreaRules& area = areamap().Rules();
+  const PixelRect here = area.framerect;
+  rules().AreaMapClicked(200, 90);  // the frame moves away: its old place shows the map again
+  const QImage framedThere = Painted(&areamap());
+  EXPECT_NE(area.framerect, here);
+  EXPECT_NE(framedThere.pixel(here.left, here.top), framedHere.pixel(here.left, here.top));
+  rules().AreaMapClicked(40, 40);  // and back: drawn by XOR twice over, the map is as it was
+  EXPECT_EQ(Painted(&areamap()), framedHere);
+}
+
 TEST_F(CarthageTurn, ResizingTheAreaMapKeepsTheMapsProportions) {
   areamap().resize(330, 180);  // the first resize after the window is placed stays as it is
   QCoreApplication::processEvents();
