@@ -15,9 +15,12 @@ namespace marevast::ui::testing {
 DialogFixture::DialogFixture() { NewGameWith(*f.form, {rome}); }
 
 void DialogFixture::Play() {
+  // The game windows leave the scenario's game and open on the small world, as after Open.
+  f.form->CloseAllForms();
   s() = w.s();
   s().turn = rome;
   s().nations[rome].human = 1;
+  f.form->OpenAllForms();
   map_.reset();
 }
 
