@@ -273,7 +273,9 @@ void DeposeLeader(GameContext& ctx, int nation) {
   TNation& n = s.nations[nation];
   if (n.human != 0) {
     s.nationfallno = static_cast<int16_t>(nation);
+    ++ctx.play.deposing;
     HumanLeaderFalls(ctx);
+    --ctx.play.deposing;
   } else {
     AddNews(s, Name(s, nation) + " depose their leader " + std::string(Text(n.leader)) + ".");
   }
@@ -293,6 +295,13 @@ void DeposeLeader(GameContext& ctx, int nation) {
   n.money = n.money < 0 ? 0 : n.money + 1000;
   for (int i = 0; i < nationcount; ++i)
     if (n.relations[i] >= -5 && n.relations[i] <= -1) SetRelation(s, nation, i, relPeace);
+  // Mend: a human leader deposed on turn ends the turn only now. Ended from within the fall, the
+  // turn's end ran the quarter first, which found the nation, computer-led and still in debt,
+  // and deposed it again; this deposition then saw the cleared treasury and added 1,000 talents.
+  if (ctx.play.deposing == 0 && ctx.play.endturndue) {
+    ctx.play.endturndue = false;
+    EndTurn(ctx);
+  }
 }
 
 void CityRevolt(GameContext& ctx, int city) {

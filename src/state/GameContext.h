@@ -18,6 +18,8 @@ struct PlayControl {
   int events = 0;        // open play events
   int processing = 0;    // weekly or quarterly processing running
   bool pending = false;  // NextPlayer was asked for while an event was open
+  int deposing = 0;         // leader depositions running
+  bool endturndue = false;  // a leader deposed on turn ends the turn once the deposition is over
 };
 
 struct GameContext {

@@ -202,7 +202,14 @@ void HumanLeaderFalls(GameContext& ctx) {
   LeaderLeaves(ctx, fallen);
   // A leader who falls in the weekly processing has not begun the turn that is due: the nation
   // plays it under the computer.
-  if (fallen == s.turn && GameInProgress(s) && ctx.play.processing == 0) EndTurn(ctx);
+  if (fallen == s.turn && GameInProgress(s) && ctx.play.processing == 0) {
+    // Mend: a deposition that is still running ends the turn itself once it is over (see
+    // DeposeLeader); ending it here would run the quarter in the middle of it.
+    if (ctx.play.deposing > 0)
+      ctx.play.endturndue = true;
+    else
+      EndTurn(ctx);
+  }
   event.Finish();
 }
 

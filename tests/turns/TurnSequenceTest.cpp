@@ -147,6 +147,28 @@ TEST_F(TurnTest, ABankruptPlayerIsOverthrown) {
   EXPECT_EQ(ui.reports[0].result2, "Your army have deposed you because they have not been paid.");
 }
 
+// The last nation of the order starts its turn in the season's last cycle beyond its debt limit:
+// its leader is deposed once, and the end of that turn, with the quarter it brings, comes after
+// the deposition has cleared the debt, not in the middle of it.
+TEST_F(TurnTest, ABankruptLastPlayerIsDeposedOnceBeforeTheQuarterRuns) {
+  constexpr int thracia = 15;
+  MakeHuman(thracia, "Lysimachus");
+  MakeHuman(numidia);
+  w.s().nations[thracia].population = 1000000;
+  w.s().nations[thracia].money = -2001;
+  w.s().week = 11;
+  PlayAt(15);
+  NextPlayer(w.ctx);
+  EXPECT_EQ(w.s().nations[thracia].human, 0);
+  EXPECT_EQ(ui.reports.size(), 1u);
+  for (int i = 0; i <= w.s().newslast; ++i)
+    EXPECT_EQ(std::string(Text(w.s().news[i])).find("Thracia depose"), std::string::npos) << Text(w.s().news[i]);
+  EXPECT_LE(w.s().nations[thracia].money, 0) << "the debt cleared, and no 1,000 talents on top";
+  EXPECT_EQ(w.s().season, 1);
+  EXPECT_EQ(w.s().turn, numidia);
+  EXPECT_TRUE(w.Sound());
+}
+
 TEST(HumanFallsReport, ComposesEveryLabel) {
   SmallWorld w;
   GameState& s = w.s();
