@@ -719,11 +719,13 @@ void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target) {
   }
 }
 
-void ComputerArmyMoves(GameContext& ctx) {
+namespace {
+
+// The army phase's loop; with unmovedonly, only the armies that have not used a move yet act.
+void MoveArmiesOfTurn(GameContext& ctx, bool unmovedonly) {
   GameState& s = ctx.state();
-  DefendCapital(ctx);
   for (int a = 0; a < ArmiesInUse(s) && !s.battleon; ++a) {
-    if (s.armies[a].nat != s.turn) continue;
+    if (s.armies[a].nat != s.turn || (unmovedonly && ArmyMoved(s, a))) continue;
     ArmyCityVisits(ctx, a);
     if (Gone(s, a)) continue;
     const TArmy& army = s.armies[a];
@@ -754,10 +756,11 @@ void ComputerArmyMoves(GameContext& ctx) {
   }
 }
 
-void ComputerFleetMoves(GameContext& ctx) {
+// The fleet phase's loop; with unmovedonly, only the fleets that have not used a move yet act.
+void MoveFleetsOfTurn(GameContext& ctx, bool unmovedonly) {
   GameState& s = ctx.state();
   for (int f = 0; f < FleetsInUse(s); ++f) {
-    if (s.fleets[f].nat != s.turn || s.fleets[f].weekno != -1) continue;
+    if (s.fleets[f].nat != s.turn || s.fleets[f].weekno != -1 || (unmovedonly && FleetMoved(s, f))) continue;
     FleetCityVisits(ctx, f);
     if (s.fleets[f].nat != s.turn) continue;
     const int16_t port = FleetSupplyCity(s, f);
@@ -772,6 +775,20 @@ void ComputerFleetMoves(GameContext& ctx) {
       }
     }
   }
+}
+
+}  // namespace
+
+void ComputerArmyMoves(GameContext& ctx) {
+  DefendCapital(ctx);
+  MoveArmiesOfTurn(ctx, false);
+}
+
+void ComputerFleetMoves(GameContext& ctx) { MoveFleetsOfTurn(ctx, false); }
+
+void ResumeComputerMoves(GameContext& ctx) {
+  MoveArmiesOfTurn(ctx, true);
+  MoveFleetsOfTurn(ctx, true);
 }
 
 }  // namespace marevast

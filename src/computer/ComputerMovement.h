@@ -180,5 +180,8 @@ void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target);
 // The army phase (ends early when a battle begins) and the fleet phase of the turn.
 void ComputerArmyMoves(GameContext& ctx);
 void ComputerFleetMoves(GameContext& ctx);
+// The two phases again, once a tactical battle that interrupted the turn is over: only the
+// armies and fleets that have not used a move yet act (the capital's defence was seen to before).
+void ResumeComputerMoves(GameContext& ctx);
 
 }  // namespace marevast

@@ -378,6 +378,21 @@ void ComputerTurn(GameContext& ctx) {
   AdvanceTurn(ctx);
 }
 
+// Mend: the turn interrupted by a battle goes on where it stopped. Played again from the start,
+// the nation made its diplomacy, recruiting, taxes, fleet orders and merges twice in one cycle.
+// What is left is told by the tables alone (the armies and fleets that have not moved), so a
+// game saved during the battle resumes the same way.
+void ResumeComputerTurn(GameContext& ctx) {
+  GameState& s = ctx.state();
+  if (s.battleon) return;
+  if (ValidNation(s.turn) && s.nations[s.turn].unity > 0) {
+    SetTurnTitle(ctx);
+    ResumeComputerMoves(ctx);
+  }
+  if (s.battleon) return;
+  AdvanceTurn(ctx);
+}
+
 void PlayComputerCycle(GameContext& ctx) {
   GameState& s = ctx.state();
   do {

@@ -18,6 +18,11 @@ namespace marevast {
 // play resumes when the battle is over.
 void ComputerTurn(GameContext& ctx);
 
+// Goes on with the turn of the computer nation on turn once a tactical battle that interrupted it
+// is over: the armies and fleets that have not moved yet act, then the turn passes on as above
+// (unless another battle begins). What the nation did before the battle is not done again.
+void ResumeComputerTurn(GameContext& ctx);
+
 // Plays the turns of an all-computer game as the turn loop does (the tables packed before each
 // turn) until the cycle is complete -- playpos back at 0, the weekly processing run -- or a
 // battle begins. For the simulator, benchmarks and tests, where no nation is human.

@@ -215,10 +215,12 @@ void HumanLeaderFalls(GameContext& ctx) {
 
 void ResumeAfterBattle(GameContext& ctx) {
   PlayEvent event(ctx);
-  if (HumanOnTurn(ctx.state()))
+  if (HumanOnTurn(ctx.state())) {
     ctx.ui().OpenAllForms();
-  else
+  } else {
+    ResumeComputerTurn(ctx);
     NextPlayer(ctx);
+  }
   event.Finish();
 }
 
