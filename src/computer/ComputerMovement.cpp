@@ -660,8 +660,6 @@ void MoveComputerArmy(GameContext& ctx, int army, TCoords target) {
       MoveArmy(ctx, army, target);
     } else {
       wp = RouteStep(ctx, army, target);
-      // An army already on the beach where its fleet is to pick it up waits there.
-      if (wp == s.armies[army].crds) return;
       if (IsSquare(wp)) MoveArmy(ctx, army, wp);
     }
     if (Gone(s, army) || s.battleon || s.armies[army].under == -1) return;

@@ -7,6 +7,7 @@
 #include "maps/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "turns/TurnSequence.h"
 #include "turns/WeeklyProcessing.h"
 
 namespace marevast {
@@ -215,17 +216,49 @@ TEST(FleetForArmy, AnArmyOnTheShoreIsPickedUpWhereItStands) {
   EXPECT_TRUE(w.Sound());
 }
 
-TEST(MoveComputerArmy, AnArmyOnTheBeachWaitsForItsFleet) {
+// An army on the beach where its fleet is to meet it finds no way forward there: it spends a
+// move stepping off in an open direction and comes back, so it stands on the beach again, and
+// counts as moved, when the fleet arrives.
+TEST(MoveComputerArmy, AnArmyOnTheBeachIsThereWhenItsFleetComes) {
   SmallWorld w;
   GameState& s = w.s();
   const int16_t west[4] = {30, 90, 30, 80};
   std::copy(west, west + 4, s.searegions[0]);
   int army = w.AddArmy(0, Sq(79, 55), HeavyInfantry(4000));
   int fleet = w.AddFleet(0, Sq(95, 55), 20);
+  FreshMoves(w, army);
   MoveComputerArmy(w.ctx, army, Sq(120, 55));
   EXPECT_EQ(s.armies[army].crds, Sq(79, 55));
-  EXPECT_EQ(s.armies[army].moves, 20) << "no moves spent wandering off";
+  EXPECT_TRUE(ArmyMoved(s, army));
   EXPECT_EQ(s.fleets[fleet].route, Sq(80, 55));
+  EXPECT_TRUE(w.Sound());
+}
+
+// An army on the shore calls its fleet to carry it to a target across the sea. Whatever it does
+// while the fleet comes, it is still beside the meeting point when its nation's army phase is
+// over: the regroup step does not send it home in the same turn.
+TEST(ComputerArmyMoves, AnArmyThatCalledItsFleetIsNotSentHomeInTheSameTurn) {
+  SmallWorld w;
+  GameState& s = w.s();
+  w.Paint(100, 40, 139, 69, 2);
+  const int16_t west[4] = {30, 90, 30, 80}, east[4] = {90, 150, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);
+  std::copy(east, east + 4, s.searegions[1]);
+  w.AddCity(0, Sq(45, 45), 10, true);
+  w.AddCity(1, Sq(120, 55), 10, true);
+  w.SetRelation(0, 1, relWar);
+  int army = w.AddArmy(0, Sq(79, 55), HeavyInfantry(40000));
+  int fleet = w.AddFleet(0, Sq(95, 45), 80);
+  FreshMoves(w, army);
+  ComputerArmyMoves(w.ctx);
+  const TCoords meet = s.fleets[fleet].route;
+  ASSERT_GE(meet.xcrd, 0) << "the army called its fleet";
+  EXPECT_LE(SquareDistance(s.armies[army].crds, meet), 1);
+  ComputerFleetMoves(w.ctx);
+  FreshMoves(w, army);
+  ComputerArmyMoves(w.ctx);
+  EXPECT_EQ(s.armies[army].under, -1) << "aboard the next turn";
+  EXPECT_TRUE(w.Sound());
 }
 
 TEST(RouteStep, AnIslandInTheArmysOwnZoneIsReachedByFleet) {
