@@ -478,9 +478,7 @@ void SeekMercenaries(GameContext& ctx, int army) {
     const TMercBand& b = s.MercBand(band);
     if (b.troops <= 0 || !OnMap(b.crds)) continue;
     int d = SquareDistance(s.armies[army].crds, b.crds);
-    // A band across the water is not fetched: the army would embark for it, and the move to its
-    // target that follows in the same turn would have it landed again, turn after turn.
-    if (d > 19 || DifferentZone(s, s.armies[army].crds, b.crds)) continue;
+    if (d > 19) continue;
     int city = CityAt(s, b.crds);
     if (city < 0 || !ValidNation(s.cities[city].nat) || Rel(s, s.turn, s.cities[city].nat) == relWar) continue;
     if (best < 0 || d < bestdistance) {
