@@ -575,8 +575,6 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
     if (fleet.nat != s.turn || fleet.army >= 0 || fleet.weekno != -1 || fleet.moves <= 0 || !CanCarry(fleet, troops))
       continue;
     int d = SquareDistance(from, fleet.crds);
-    // A fleet another army called this turn is left to it, unless it lies beside this army.
-    if (IsSquare(fleet.route) && d > 1) continue;
     if (best < 0 || d < bestdistance) {
       best = f;
       bestdistance = d;

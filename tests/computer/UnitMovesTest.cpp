@@ -113,7 +113,7 @@ TEST(ComputerFleetMoves, LandsTheArmyAboardAtTheBeachAndAttacksWeakerEnemies) {
   EXPECT_TRUE(w.Sound());
 }
 
-TEST(FleetForArmy, TheFirstArmyToCallAFleetKeepsItAndWaitsOnFreeLand) {
+TEST(FleetForArmy, AnArmyWaitsForItsFleetOnFreeLandAndTheLastToCallHasIt) {
   SmallWorld w;
   GameState& s = w.s();
   const int16_t west[4] = {30, 90, 30, 80};
@@ -129,8 +129,8 @@ TEST(FleetForArmy, TheFirstArmyToCallAFleetKeepsItAndWaitsOnFreeLand) {
   EXPECT_EQ(SquareDistance(wp, s.fleets[fleet].route), 1);
   EXPECT_EQ(target, wp);
   TCoords other{120, 55};
-  EXPECT_EQ(FleetForArmy(w.ctx, second, other).xcrd, -1) << "the fleet is taken";
-  EXPECT_EQ(s.fleets[fleet].route, Sq(39, 55));
+  EXPECT_GE(FleetForArmy(w.ctx, second, other).xcrd, 0);
+  EXPECT_NE(s.fleets[fleet].route, Sq(39, 55)) << "the fleet now sails for the second army";
   EXPECT_TRUE(w.Sound());
 }
 
@@ -168,7 +168,7 @@ TEST(FleetForArmy, AnArmyBesideAFleetCalledFromAfarEmbarks) {
   FleetForArmy(w.ctx, far, target);
   ASSERT_GE(s.fleets[fleet].route.xcrd, 0) << "the far army called the fleet";
   TCoords other{120, 55};
-  EXPECT_EQ(FleetForArmy(w.ctx, near, other).xcrd, -1) << "three squares off, the fleet stays called";
+  EXPECT_GE(FleetForArmy(w.ctx, near, other).xcrd, 0) << "three squares off, it calls the fleet in turn";
   EXPECT_EQ(s.fleets[fleet].army, -1);
   TCoords third{120, 55};
   EXPECT_EQ(FleetForArmy(w.ctx, beside, third).xcrd, -1);
