@@ -58,16 +58,10 @@ class Line {
   int x_ = 0, y_ = 0;
 };
 
-// Embarking cuts a computer army down to its fleet's room; a fleet holding under half of the
-// army would leave aboard a part too weak for the target it sailed for, which lands again beside
-// the rest, merges with it and calls the fleet once more, turn after turn. Such a fleet is no
-// transport for the army. A fleet still being built counts with the ships ordered.
-bool CanCarry(const TFleet& fleet, int32_t troops) { return fleet.ships * shipRoom >= troops / 2; }
-
+// Whether the army's nation owns a fleet (any fleet record, one being built included).
 bool HasTransport(const GameState& s, int army) {
-  const int32_t troops = TotalTroops(s, army);
   for (int f = 0; f < FleetsInUse(s); ++f)
-    if (s.fleets[f].nat == s.armies[army].nat && CanCarry(s.fleets[f], troops)) return true;
+    if (s.fleets[f].nat == s.armies[army].nat) return true;
   return false;
 }
 
@@ -568,12 +562,10 @@ void DefendCapital(GameContext& ctx) {
 TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
   GameState& s = ctx.state();
   const TCoords from = s.armies[army].crds;
-  const int32_t troops = TotalTroops(s, army);
   int best = -1, bestdistance = 0;
   for (int f = 0; f < FleetsInUse(s); ++f) {
     const TFleet& fleet = s.fleets[f];
-    if (fleet.nat != s.turn || fleet.army >= 0 || fleet.weekno != -1 || fleet.moves <= 0 || !CanCarry(fleet, troops))
-      continue;
+    if (fleet.nat != s.turn || fleet.army >= 0 || fleet.weekno != -1 || fleet.moves <= 0) continue;
     int d = SquareDistance(from, fleet.crds);
     if (best < 0 || d < bestdistance) {
       best = f;
