@@ -68,7 +68,7 @@ bool HasTransport(const GameState& s, int army) {
 TCoords Waypoint(const GameState& s, int number) { return s.routepoints[number - 1]; }
 
 // Whether a unit routing with the kind sees the square b from a: fleets (kind 0) along any
-// straight water line, armies only along lines they can walk.
+// straight water line, armies only along lines they can walk (a mend: see the header).
 bool Sees(const GameState& s, int kind, TCoords a, TCoords b) {
   return kind == 0 ? StraightPath(s, a, b) : PassablePath(s, a, b);
 }
@@ -100,7 +100,8 @@ TCoords RoutePointFrom(const GameState& s, int kind, TCoords from, TCoords to, i
   if (!seen.empty() && seesgoal >= 0) return ChainStep(s, kind, seen, seesgoal);
   const bool fleetmode = kind == 0;
   if (seen.empty()) return OpenDirection(s, from, fleetmode);
-  // No waypoint sees the goal: try again from open ground beside it.
+  // No waypoint sees the goal: try again from open ground beside it. Mend: a bounded number of
+  // times, since a goal boxed in by the other kind of square would have the retries go on for ever.
   TCoords beside = OpenDirection(s, to, fleetmode);
   if (IsSquare(beside) && !Sees(s, kind, from, beside)) {
     if (retries <= 0) return none;
@@ -176,7 +177,9 @@ TCoords ShoreWater(const GameState& s, TCoords square, TCoords toward) {
 }
 
 // Whether an army can set out for the square over land: along a straight walkable line or
-// toward a land waypoint. Where neither holds, RouteStep calls for a fleet.
+// toward a land waypoint. Where neither holds, RouteStep calls for a fleet, and a nation without
+// one skips the target (a mend: by the zone alone, an island the sea regions do not set apart
+// was chosen turn after turn and never reached).
 bool LandRoute(const GameState& s, TCoords from, TCoords to) {
   return PassablePath(s, from, to) || IsSquare(RoutePoint(s, RouteKind(s, from), from, to));
 }
@@ -578,9 +581,9 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
     return none;
   }
   RayWalkResult walk = RayWalk(s, from, s.fleets[best].crds);
-  // An army already on the shore is picked up where it stands: the ray toward a fleet beyond a
-  // cape or an isthmus would send it over land, along a coast lined with its own cities, to a
-  // beach it may never reach.
+  // Mend: an army already on the shore is picked up where it stands. The ray toward a fleet
+  // beyond a cape, an isthmus or a range of high peaks sent it over land to a beach it could
+  // never walk to, and the fleet waited there for ever.
   if (!(walk.last == from)) {
     if (TCoords sea = ShoreWater(s, from, s.fleets[best].crds); IsSquare(sea)) {
       s.fleets[best].route = sea;
@@ -591,8 +594,8 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
   TCoords beach = walk.last;
   if (IsSquare(walk.first)) {
     s.fleets[best].route = walk.first;
-    // The army must be able to stand on the beach: a city or an army there would keep it a
-    // step short of the water for ever, so it goes to free land beside the meeting point.
+    // Mend: the army must be able to stand on the beach. A city or an army there kept it a step
+    // short of the water for ever, so it goes to free land beside the meeting point.
     if (!(beach == from) && !IsLandCode(s.Square(beach))) {
       TCoords free = walk.first;
       NearSquare(s, free, true);
@@ -601,7 +604,7 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
         beach = free;
       } else if (NearestShore(s, walk.first, from, free, sea)) {
         // Only cities and armies line the water there: the fleet meets the army at the
-        // nearest free shore instead.
+        // nearest free shore instead (a mend, as above).
         beach = free;
         s.fleets[best].route = sea;
       }
@@ -617,8 +620,9 @@ TCoords RouteStep(GameContext& ctx, int army, TCoords& target) {
   if (!DifferentZone(s, from, target)) {
     TCoords wp = RoutePoint(s, RouteKind(s, from), from, target);
     if (IsSquare(wp)) return wp;
-    // No waypoint leads there over land (an island or a coast cut off by a gulf within the
-    // zone): the army goes by sea, as it would to another zone.
+    // Mend: no waypoint leads there over land (an island the sea regions do not set apart, a
+    // march the waypoints cannot lead): the army goes by sea, as it would to another zone,
+    // instead of standing where it is for good.
   }
   return FleetForArmy(ctx, army, target);
 }
@@ -629,12 +633,15 @@ void MoveComputerArmy(GameContext& ctx, int army, TCoords target) {
   for (;;) {
     if (Gone(s, army) || s.battleon) return;
     TArmy& a = s.armies[army];
+    // Mend: the moves at the start of this pass, not of the call, so that every pass that gets
+    // nowhere costs a move and the call ends.
     const int m0 = a.moves;
     if (a.under == -1) {
       int fleet = FleetAt(s, a.crds);
       if (fleet >= 0) {
-        // The beach is free land with the sea beside it: a fleet sent to a city square would
-        // visit it, not land, and one sent to land behind the city could never come alongside.
+        // Mend: the beach is free land with the sea beside it. A fleet sent to a city square
+        // visited it instead of landing, and one sent to land behind the city could never come
+        // alongside: the army stayed aboard for ever.
         TCoords beach = RayWalk(s, target, a.crds).last;
         if (TCoords shore, sea; OnMap(beach) && !IsLandCode(s.Square(beach)))
           beach = NearestShore(s, beach, a.crds, shore, sea) ? shore : NearestSquare(s, beach, true);
@@ -667,12 +674,14 @@ void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target) {
   GameState& s = ctx.state();
   if (!OnMap(target) || s.fleets[fleet].crds == target) return;
   const int code = s.Square(target);
-  // A fleet makes for the water beside a land target.
+  // A fleet makes for the water beside a land target, directly when the way is clear, and does
+  // not sail away from a target it is already next to (a mend: the waypoints alone never
+  // brought it alongside a beach off its sea routes).
   const TCoords goal = code >= 2 && code <= 247 ? NearestSquare(s, target, false) : target;
   auto gone = [&] { return s.fleets[fleet].nat != s.turn; };
   while (SquareDistance(s.fleets[fleet].crds, target) > 1) {
     TFleet& f = s.fleets[fleet];
-    const int m0 = f.moves;
+    const int m0 = f.moves;  // per pass, as for armies (a mend)
     TCoords wp = none;
     if (StraightPath(s, f.crds, goal)) {
       MoveFleet(ctx, fleet, goal);

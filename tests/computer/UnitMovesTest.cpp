@@ -310,5 +310,92 @@ TEST(ComputerTurn, AnArmyIsCarriedAcrossTheSeaToItsTarget) {
   EXPECT_EQ(s.cities[target].nat, 0);
 }
 
+// Only the waypoints a test places are there (the small world's are all at (0, 0)).
+void ClearWaypoints(GameState& s) {
+  for (TCoords& p : s.routepoints) p = TCoords{-1, -1};
+}
+
+// Plays nation 0's turns (and the others', which have nothing to do) for the given cycles, or
+// until the news tell of an assault by Rome; true when one came.
+bool RomeAssaults(SmallWorld& w, int cycles) {
+  GameState& s = w.s();
+  for (int turn = 0; turn < 16 * cycles; ++turn) {
+    PackArmiesAndFleets(s);
+    ComputerTurn(w.ctx);
+    EXPECT_TRUE(w.Sound()) << "after turn " << turn;
+    for (int line = 0; line <= s.newslast; ++line) {
+      std::string_view text = Text(s.news[line]);
+      if (text.find("falls to Rome") != std::string_view::npos || text.find("Rome fails to capture") != std::string_view::npos)
+        return true;
+    }
+  }
+  return false;
+}
+
+// A ridge of high peaks crosses the straight line from the army to the enemy city; a land
+// waypoint stands in the pass at its southern end. An army that took the line of land squares for
+// a way would walk up to the ridge and stand there for ever: it goes by the pass.
+TEST(ComputerTurn, AnArmyGoesRoundARidgeOfHighPeaksByThePass) {
+  SmallWorld w(3);
+  GameState& s = w.s();
+  ClearWaypoints(s);
+  w.Paint(60, 40, 60, 66, 7);
+  s.routepoints[26 - 1] = Sq(60, 68);
+  w.AddCity(0, Sq(45, 45), 10, true);
+  w.AddCity(1, Sq(70, 50), 10, true);
+  w.SetRelation(0, 1, relWar);
+  w.AddArmy(0, Sq(50, 50), HeavyInfantry(40000));
+  EXPECT_TRUE(RomeAssaults(w, 12));
+}
+
+// An enemy island off the coast of the army's capital, in the army's own route zone, which no land
+// waypoint leads to; an enemy city far inland. With a fleet the army is carried to the island.
+// Without one it marches on the city it can walk to: sent by the land route alone it would stand
+// on the shore for ever, and choosing the island without a fleet to take it there it would go
+// back and forth between the shore and the capital.
+TEST(ComputerTurn, AnIslandInTheArmysOwnZoneIsTakenByFleetOrLeftForATargetByLand) {
+  for (bool fleet : {true, false}) {
+    SmallWorld w(5);
+    GameState& s = w.s();
+    ClearWaypoints(s);
+    w.Paint(86, 50, 90, 54, 2);
+    s.routepoints[26 - 1] = Sq(60, 50);  // the one land waypoint, which the island does not see
+    w.AddCity(0, Sq(77, 46), 10, true);
+    w.SetRelation(0, 1, relWar);
+    const int island = w.AddCity(1, Sq(88, 52), 10);
+    const int mainland = w.AddCity(1, Sq(41, 41), 10, true);
+    w.AddArmy(0, Sq(76, 48), HeavyInfantry(40000));
+    if (fleet) w.AddFleet(0, Sq(83, 60), 80);
+    EXPECT_TRUE(RomeAssaults(w, 16)) << (fleet ? "with a fleet" : "without a fleet");
+    const int taken = fleet ? island : mainland;
+    EXPECT_EQ(s.cities[taken].nat, 0) << (fleet ? "with a fleet" : "without a fleet");
+  }
+}
+
+// The army stands on the east shore of a land cut in two by a ridge of high peaks; its fleet lies
+// off the north-west. The straight line toward the fleet meets the sea beyond the ridge, a beach
+// the army can never walk to: the fleet comes to the sea beside it instead.
+TEST(FleetForArmy, AnArmyOnTheShoreIsNotSentToABeachBeyondTheMountains) {
+  SmallWorld w;
+  GameState& s = w.s();
+  ClearWaypoints(s);
+  const int16_t west[4] = {30, 90, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);  // the target lies in another zone
+  w.Paint(70, 40, 70, 69, 7);
+  s.routepoints[0] = Sq(85, 35);  // the one sea waypoint, off the north-east of the land
+  int army = w.AddArmy(0, Sq(79, 55), HeavyInfantry(4000));
+  int fleet = w.AddFleet(0, Sq(60, 30), 20);
+  for (int turn = 0; turn < 8 && s.armies[army].under != -1; ++turn) {
+    FreshMoves(w, army);
+    s.fleets[fleet].moves = 20;
+    s.fleets[fleet].route = TCoords{-1, -1};  // cleared every cycle
+    MoveComputerArmy(w.ctx, army, Sq(120, 55));
+    if (s.armies[army].under == -1) break;
+    ComputerFleetMoves(w.ctx);
+  }
+  EXPECT_EQ(s.armies[army].under, -1) << "aboard";
+  EXPECT_TRUE(w.Sound());
+}
+
 }  // namespace
 }  // namespace marevast
