@@ -7,6 +7,7 @@
 
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
+#include "state/SavedGame.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 #include "turns/PickLeaders.h"
@@ -530,41 +531,55 @@ TEST_F(TurnTest, ABattleStopsTheLoopAndItsEndResumesPlayOnce) {
 
 // A computer army attacks a player's army and the battle interrupts its nation's turn. When the
 // battle is over the turn goes on with the army that had not acted yet; the recruiting, taxes and
-// fleet orders already done are not done a second time, and play reaches the player once.
-TEST_F(TurnTest, AfterABattleTheInterruptedComputerTurnGoesOnWithoutRepeatingItself) {
-  MakeHuman(gaul);
-  // At war with many: the threat stays far above what one turn's recruiting makes up.
-  for (int enemy = gaul; enemy < 16; ++enemy) w.SetRelation(ptolemaic, enemy, relWar);
-  w.AddCity(ptolemaic, {45, 45}, 10, true);
-  w.s().nations[ptolemaic].money = 100000;
-  w.s().nations[ptolemaic].population = 10000000;
-  const int attacker = w.AddArmy(ptolemaic, {50, 50}, {{1, 4000}});
-  w.AddArmy(gaul, {51, 50}, {{1, 1000}});
-  const int idle = w.AddArmy(ptolemaic, {75, 65}, {{1, 1000}});
-  for (int a : {attacker, idle}) w.s().armies[a].moves = ArmyMoveAllowance(w.s(), a);
-  const auto recruits = [&] {
-    int n = 0;
-    for (const TRecruit& r : w.s().nations[ptolemaic].recruits) n += r.troops > 0;
-    return n;
-  };
-  PlayAt(ptolemaic);
-  NextPlayer(w.ctx);
-  ASSERT_TRUE(w.s().battleon);
-  ASSERT_EQ(w.s().turn, ptolemaic);
-  const int raised = recruits();
-  ASSERT_GT(raised, 0) << "the nation recruited before its armies moved";
-  const TCoords idleAt = w.s().armies[idle].crds;
-  const int32_t money = w.s().nations[ptolemaic].money;
-  w.s().battleon = false;  // the battle is over, the player's army still stands
-  ResumeAfterBattle(w.ctx);
-  EXPECT_EQ(recruits(), raised);
-  EXPECT_EQ(w.s().nations[ptolemaic].money, money);
-  EXPECT_NE(w.s().armies[idle].crds, idleAt) << "the army that had not acted goes home";
-  EXPECT_EQ(ui.Count("battle"), 1);
-  EXPECT_EQ(w.s().turn, gaul);
-  EXPECT_EQ(ui.Count("open"), 1);
-  EXPECT_TRUE(w.Sound());
-}
+// fleet orders already done are not done a second time, and play reaches the player once. The
+// same holds in a game saved during the battle and loaded again: what is left of the turn is read
+// from the tables the saved game holds.
+class InterruptedTurnTest : public TurnTest {
+ protected:
+  void BattleEndsAndPlayResumes(bool loaded) {
+    MakeHuman(gaul);
+    // At war with many: the threat stays far above what one turn's recruiting makes up.
+    for (int enemy = gaul; enemy < 16; ++enemy) w.SetRelation(ptolemaic, enemy, relWar);
+    w.AddCity(ptolemaic, {45, 45}, 10, true);
+    w.s().nations[ptolemaic].money = 100000;
+    w.s().nations[ptolemaic].population = 10000000;
+    const int attacker = w.AddArmy(ptolemaic, {50, 50}, {{1, 4000}});
+    w.AddArmy(gaul, {51, 50}, {{1, 1000}});
+    const int idle = w.AddArmy(ptolemaic, {75, 65}, {{1, 1000}});
+    for (int a : {attacker, idle}) w.s().armies[a].moves = ArmyMoveAllowance(w.s(), a);
+    const auto recruits = [&] {
+      int n = 0;
+      for (const TRecruit& r : w.s().nations[ptolemaic].recruits) n += r.troops > 0;
+      return n;
+    };
+    PlayAt(ptolemaic);
+    NextPlayer(w.ctx);
+    ASSERT_TRUE(w.s().battleon);
+    ASSERT_EQ(w.s().turn, ptolemaic);
+    const int raised = recruits();
+    ASSERT_GT(raised, 0) << "the nation recruited before its armies moved";
+    if (loaded) {
+      GameState saved;
+      ASSERT_TRUE(DecodeSavedGame(EncodeSavedGame(w.s()), saved, "battle.sav").ok);
+      w.s() = saved;
+    }
+    const TCoords idleAt = w.s().armies[idle].crds;
+    const int32_t money = w.s().nations[ptolemaic].money;
+    w.s().battleon = false;  // the battle is over, the player's army still stands
+    ResumeAfterBattle(w.ctx);
+    EXPECT_EQ(recruits(), raised);
+    EXPECT_EQ(w.s().nations[ptolemaic].money, money);
+    EXPECT_NE(w.s().armies[idle].crds, idleAt) << "the army that had not acted goes home";
+    EXPECT_EQ(ui.Count("battle"), 1);
+    EXPECT_EQ(w.s().turn, gaul);
+    EXPECT_EQ(ui.Count("open"), 1);
+    EXPECT_TRUE(w.Sound());
+  }
+};
+
+TEST_F(InterruptedTurnTest, AfterABattleTheComputerTurnGoesOnWithoutRepeatingItself) { BattleEndsAndPlayResumes(false); }
+
+TEST_F(InterruptedTurnTest, InAGameLoadedDuringTheBattleToo) { BattleEndsAndPlayResumes(true); }
 
 TEST_F(TurnTest, AfterABattleInAHumanTurnThePlayerGetsTheWindowsBack) {
   MakeHuman(rome);
