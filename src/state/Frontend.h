@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "state/NewsEvent.h"
+
 namespace marevast {
 
 enum class Answer { Yes, No, Cancel };
+
+// The mouse button of a click the windows forward to the rules (the unit map, the battlefield).
+enum class MouseButton { Left, Right, Middle };
 
 // The end-of-battle dialogs' rule classes (combat/BattleEnd.h), shown by the windows.
 class TBattleOver;
@@ -29,6 +34,9 @@ class Frontend {
   virtual void RedrawBattleSquare(int /*x*/, int /*y*/) {}
   // An information message box with an OK button.
   virtual void ShowMessage(const std::string& /*text*/) {}
+  // A question box with an OK button only: the player is told, not asked (the unit map's
+  // "The army is too large for this fleet ?"). Recorded as a message where there is no window.
+  virtual void ShowQuestion(const std::string& text) { ShowMessage(text); }
   // A confirmation box (Yes, No, Cancel); only Yes lets a destructive order go on.
   virtual Answer Confirm(const std::string& /*text*/) { return Answer::Yes; }
   // Waits tenths x 100 ms, keeping the windows painted.
@@ -41,6 +49,8 @@ class Frontend {
   virtual void PrintInfo() {}
   // The news list is shown in the information window.
   virtual void ShowNews() {}
+  // A news line was added to the news list (AddNews); the event says what it reports.
+  virtual void NewsAdded(const NewsEvent& /*event*/, const std::string& /*text*/) {}
 
   // Calls into the windows that rules make.
   virtual void StartBattle() {}

@@ -1,0 +1,151 @@
+#include "ui/QtFrontend.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "ui/GameText.h"
+#include "ui/TPremierForm.h"
+#include "ui/Waiting.h"
+#include "ui/WindowRegistry.h"
+
+namespace marevast::ui {
+
+namespace {
+
+// Boxes belong to the window in front (a dialog, when one is open), else to the main window.
+QWidget* BoxParent(TPremierForm& form) {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return &form;
+}
+
+}  // namespace
+
+void QtFrontend::MakeSound(int number) { form_.MakeSound(number); }
+
+void QtFrontend::RedrawSquare(int x, int y) {
+  GameWindows& w = form_.Windows();
+  if (w.unitMap) w.unitMap->RedrawSquare(x, y);
+  if (w.areaMap) w.areaMap->RedrawSquare(x, y);
+}
+
+void QtFrontend::RedrawBattleSquare(int x, int y) {
+  if (BattlefieldWindow* b = form_.Windows().battleMap) b->RedrawSquare(x, y);
+}
+
+void QtFrontend::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Marevast 2"), FromGameText(text), QMessageBox::Ok,
+                  BoxParent(form_));
+  box.setObjectName(QStringLiteral("MessageBox"));
+  box.exec();
+}
+
+void QtFrontend::ShowQuestion(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Marevast 2"), FromGameText(text), QMessageBox::Ok,
+                  BoxParent(form_));
+  box.setObjectName(QStringLiteral("QuestionBox"));
+  box.exec();
+}
+
+Answer QtFrontend::Confirm(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromGameText(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, BoxParent(form_));
+  box.setObjectName(QStringLiteral("ConfirmBox"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
+void QtFrontend::Pause(int tenths) {
+  if (tenths > 0) WaitKeepingPainted(tenths * 100);
+}
+
+int QtFrontend::ScreenHeight() const {
+  const QScreen* screen = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().height() : Frontend::ScreenHeight();
+}
+
+int QtFrontend::MainClientTop() const {
+  const QWidget* client = form_.centralWidget();
+  if (client && form_.isVisible()) return client->mapToGlobal(QPoint(0, 0)).y();
+  // Not shown yet: the window is maximised at the top of the screen, under its menu bar.
+  const QScreen* screen = form_.screen();
+  return (screen ? screen->availableGeometry().top() : 0) + form_.menuBar()->sizeHint().height();
+}
+
+void QtFrontend::PrintInfo() {
+  if (InformationWindow* w = form_.Windows().information) w->PrintInfo();
+}
+
+void QtFrontend::ShowNews() {
+  if (InformationWindow* w = form_.Windows().information) w->ShowNews();
+}
+
+void QtFrontend::StartBattle() { form_.StartBattle(); }
+void QtFrontend::RefreshForms() { form_.RefreshForms(); }
+void QtFrontend::OpenAllForms() { form_.OpenAllForms(); }
+void QtFrontend::CloseAllForms() { form_.CloseAllForms(); }
+void QtFrontend::EnableNation(int nation) { form_.EnableNation(nation); }
+void QtFrontend::DisableNation(int nation) { form_.DisableNation(nation); }
+void QtFrontend::SetTurnTitle(const std::string& caption) { form_.SetCaption(FromGameText(caption)); }
+void QtFrontend::TurnMenusOff() { form_.TurnMenusOff(); }
+void QtFrontend::HumanLeaderFalls(int nation) { form_.HumanLeaderFalls(nation); }
+void QtFrontend::SelectNation(int nation) { form_.SelectNation(nation); }
+void QtFrontend::SetHints(bool shown) { form_.SetHints(shown); }
+void QtFrontend::SetBusyCursor(bool busy) { form_.SetBusyCursor(busy); }
+bool QtFrontend::EndTurnWarning(const std::vector<std::string>& lines) { return form_.EndTurnWarning(lines); }
+void QtFrontend::PickLeaders() { form_.PickLeaders(); }
+
+bool QtFrontend::ComputerGeneralInterrupted() {
+  InformationWindow* w = form_.Windows().information;
+  return w && w->TakeLeftClick();
+}
+
+void QtFrontend::SetBattleCaption(const std::string& caption) {
+  if (BattlefieldWindow* b = form_.Windows().battleMap) b->SetCaption(caption);
+}
+
+void QtFrontend::HighlightBattleSquares(int ax, int ay, int bx, int by) {
+  if (BattlefieldWindow* b = form_.Windows().battleMap) b->Highlight(ax, ay, bx, by);
+}
+
+void QtFrontend::CloseBattlefield() { form_.CloseBattlefield(); }
+
+// The end-of-battle dialogs are shown by their windows once those exist; until then the rules'
+// own outcome stands (the frontend's defaults).
+void QtFrontend::ShowBattleOver(const TBattleOver& dialog) {
+  if (const auto& show = DialogView<const TBattleOver>::Handler()) show(dialog, BoxParent(form_));
+}
+
+Answer QtFrontend::OfferOfPeace(const TBattlePols& dialog) {
+  if (const auto& show = DialogView<const TBattlePols, Answer>::Handler()) return show(dialog, BoxParent(form_));
+  return Frontend::OfferOfPeace(dialog);
+}
+
+bool QtFrontend::PeaceBetweenHumans(THVHBatPols& dialog) {
+  if (const auto& show = DialogView<THVHBatPols, bool>::Handler()) return show(dialog, BoxParent(form_));
+  return Frontend::PeaceBetweenHumans(dialog);
+}
+
+void QtFrontend::StoreMainWindowPos(int16_t (&mainpos)[4]) {
+  const QRect client = form_.geometry();
+  mainpos[0] = static_cast<int16_t>(client.left());
+  mainpos[1] = static_cast<int16_t>(client.top());
+  mainpos[2] = static_cast<int16_t>(client.height());
+  mainpos[3] = static_cast<int16_t>(client.width());
+}
+
+// The main window stays maximised, as it always is; the stored position only matters to a
+// window that is not.
+void QtFrontend::PlaceMainWindow(const int16_t (&mainpos)[4]) {
+  if (form_.isMaximized() || mainpos[2] <= 0 || mainpos[3] <= 0) return;
+  form_.setGeometry(mainpos[0], mainpos[1], mainpos[3], mainpos[2]);
+}
+
+}  // namespace marevast::ui

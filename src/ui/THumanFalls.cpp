@@ -1,0 +1,62 @@
+#include "ui/THumanFalls.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/GameFont.h"
+#include "ui/GameText.h"
+#include "ui/Screenshots.h"
+#include "ui/TPremierForm.h"
+#include "ui/WindowRegistry.h"
+
+namespace marevast::ui {
+
+THumanFalls::THumanFalls(const marevast::THumanFalls& report, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("THumanFalls"));
+  setWindowTitle(QStringLiteral("End of Game"));
+  setFixedSize(clientwidth, clientheight);
+  move(10, 60);
+
+  auto label = [this](const char* name, const std::string& text, QRect where, QFont font, Qt::Alignment align) {
+    auto* l = new QLabel(FromGameText(text), this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(where);
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setWordWrap(true);
+    return l;
+  };
+  const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter, left = Qt::AlignLeft | Qt::AlignVCenter;
+  label("lbl_result1", report.result1, {16, 14, clientwidth - 32, 44}, GameFont(13, true), centred);
+  label("lbl_result2", report.result2, {16, 62, clientwidth - 32, 44}, GameFont(11), centred);
+  label("lbl_changes", report.changes, {16, 112, clientwidth - 32, 40}, GameFont(10), centred);
+
+  auto* frame = new QFrame(this);
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  frame->setGeometry(16, 158, clientwidth - 32, 124);
+  const int columnwidth = (clientwidth - 48) / 2;
+  const int lefts[2] = {24, 24 + columnwidth + 8};
+  const std::string* columns[2][4] = {{&report.nat1, &report.pop1, &report.cities1, &report.money1},
+                                      {&report.nat2, &report.pop2, &report.cities2, &report.money2}};
+  const char* names[2][4] = {{"lbl_nat1", "lbl_pop1", "lbl_cities1", "lbl_money1"},
+                             {"lbl_nat2", "lbl_pop2", "lbl_cities2", "lbl_money2"}};
+  for (int c = 0; c < 2; ++c)
+    for (int r = 0; r < 4; ++r)
+      label(names[c][r], *columns[c][r], {lefts[c], 166 + r * 27, columnwidth, 24}, GameFont(10, r == 0), left);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("btn_ok"));
+  ok->setDefault(true);
+  ok->setGeometry(clientwidth / 2 - 50, clientheight - 50, 100, 30);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+namespace {
+const bool screenshotRegistered = RegisterScreenshot({12, QStringLiteral("THumanFalls"), [](ScreenshotSession& session) {
+  THumanFalls dialog(marevast::THumanFalls(session.Form().State(), ScreenshotSession::humanNation), &session.Form());
+  session.Save(&dialog, QStringLiteral("THumanFalls"));
+}});
+}  // namespace
+
+}  // namespace marevast::ui

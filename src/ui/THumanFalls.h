@@ -1,0 +1,20 @@
+// "End of Game": the report of a human leader whose game is over, with the nation as it was in
+// 270 BC beside the nation now (texts composed by the rules, turns/TurnSequence.h).
+#pragma once
+
+#include <QDialog>
+
+#include "turns/TurnSequence.h"
+
+namespace marevast::ui {
+
+class THumanFalls : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int clientwidth = 450, clientheight = 347;
+
+  THumanFalls(const marevast::THumanFalls& report, QWidget* parent);
+};
+
+}  // namespace marevast::ui

@@ -1,0 +1,716 @@
+#include "ui/TPremierForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+#include <cstring>
+
+#include "views/Information.h"
+#include "views/UnitMap.h"
+#include "state/FileIO.h"
+#include "state/NewGame.h"
+#include "state/SavedGame.h"
+#include "state/ScenarioFile.h"
+#include "state/SharedOps.h"
+#include "turns/PickLeaders.h"
+#include "turns/TurnSequence.h"
+#include "ui/Art.h"
+#include "ui/Autosave.h"
+#include "ui/FileDialogs.h"
+#include "ui/GameData.h"
+#include "ui/GameText.h"
+#include "ui/HelpWindow.h"
+#include "ui/Hints.h"
+#include "ui/HotSeatCover.h"
+#include "ui/SoundPlayer.h"
+#include "ui/TAboutMarevast.h"
+#include "ui/THumanFalls.h"
+#include "ui/TPickLeaders.h"
+#include "ui/TToEndTurn.h"
+#include "ui/WindowRegistry.h"
+#include "ui/Screenshots.h"
+
+namespace marevast::ui {
+
+namespace {
+
+// The nation buttons and Nations items, in nation order.
+constexpr std::array<const char*, nationcount> nationNames = {
+    "Rome",   "Carthage", "Seleucid", "Ptolemaic", "Macedonia", "Numidia",  "Gaul",    "Greece",
+    "Celtiberia", "Illyria", "Dacia", "Bithynia", "Galatia",   "Armenia", "Media", "Thracia"};
+
+const QString commandsSheet = QStringLiteral(":/art/toolbar/commands.png");
+const QString nationsSheet = QStringLiteral(":/art/toolbar/nations.png");
+constexpr QSize glyph(20, 20);
+
+// The Strategy items and the buttons that do the same.
+const std::map<QString, QString> strategyButtons = {
+    {"sb_News", "mn_News"},     {"sb_Pols", "mn_Politics"},     {"sb_Tax", "mn_Taxation"},
+    {"sb_Balance", "mn_Balancesheet"}, {"sb_Newunit", "mn_Newunit"}, {"sb_Newfleet", "mn_Buildfleet"}};
+
+// Any modifier other than the one asked for makes the key a different command.
+bool OnlyModifier(const QKeyEvent* event, Qt::KeyboardModifier modifier) {
+  const Qt::KeyboardModifiers relevant =
+      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  return relevant == modifier;
+}
+
+}  // namespace
+
+TPremierForm::TPremierForm(Options options)
+    : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this) {
+  // The game this window plays goes on after a battle and a leader's fall through the turn loop.
+  AttachTurnSequence(ctx_);
+  setObjectName(QStringLiteral("TPremierForm"));
+  setProperty("helpContext", helpcontext);
+  setWindowTitle(QStringLiteral("Marevast 2"));
+  BuildToolBar();
+  BuildMenus();
+  TurnMenusOff();
+  mayclose_ = false;
+  InstallHelpKey(this, [this](int context) { ShowHelp(context); });
+
+  gameDirectory_ = options_.gameDirectory.isEmpty() ? FindGameDirectory() : QDir(options_.gameDirectory).absolutePath();
+  const QDir dir(gameDirectory_);
+  GameState& s = ctx_.state();
+  s.datapath = LocalPath(dir.filePath(scenarioFileName));
+  s.helppath = LocalPath(dir.filePath(QStringLiteral("help/index.html")));
+  sounds_ = std::make_unique<SoundPlayer>(dir.filePath(QStringLiteral("WAVS")) + QDir::separator());
+  if (ReadScenario(ctx_)) SetUpNewGame(ctx_);
+}
+
+TPremierForm::~TPremierForm() = default;
+
+// ---------------------------------------------------------------------------------------------
+// The tool bar and the menus
+
+QToolButton* TPremierForm::AddButton(QWidget* bar, const char* name, const char* hint, QIcon icon) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(QString::fromLatin1(hint));
+  button->setFixedSize(buttonsize, buttonsize);
+  button->setIcon(icon);
+  button->setIconSize(glyph);
+  button->setFocusPolicy(Qt::NoFocus);
+  bar->layout()->addWidget(button);
+  toolButtons_.push_back(button);
+  return button;
+}
+
+void TPremierForm::BuildToolBar() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(4, (toolbarheight - buttonsize) / 2, 4, (toolbarheight - buttonsize) / 2);
+  layout->setSpacing(1);
+
+  struct Command {
+    const char* name;
+    const char* hint;
+    int spaceBefore;
+  };
+  const Command commands[] = {{"sb_Open", "Open saved game", 0},  {"sb_Save", "Save game position", 0},
+                              {"sb_Endturn", "End player's turn", 8}, {"sb_News", "News", 8},
+                              {"sb_Pols", "International relations", 0}, {"sb_Tax", "Taxation", 0},
+                              {"sb_Balance", "Balance sheet", 0}, {"sb_Newunit", "Recruit unit", 0},
+                              {"sb_Newfleet", "Build fleet", 0}};
+  for (int i = 0; i < int(std::size(commands)); ++i) {
+    if (commands[i].spaceBefore) layout->addSpacing(commands[i].spaceBefore);
+    QToolButton* button =
+        AddButton(panel, commands[i].name, commands[i].hint, SharpIcon(ArtFrame(commandsSheet, i, 0, glyph)));
+    const QString name = button->objectName();
+    if (name == "sb_Open")
+      connect(button, &QToolButton::clicked, this, &TPremierForm::OpenGameFile);
+    else if (name == "sb_Save")
+      connect(button, &QToolButton::clicked, this, &TPremierForm::SaveGameFile);
+    else if (name == "sb_Endturn")
+      connect(button, &QToolButton::clicked, this, &TPremierForm::EndTurn);
+    else
+      connect(button, &QToolButton::clicked, this, [this, item = strategyButtons.at(name)] { StrategicDecision(item); });
+  }
+
+  layout->addSpacing(12);
+  romeButton_ = int(toolButtons_.size());
+  for (int n = 0; n <= nationcount; ++n) {
+    const QString name = n < nationcount ? QStringLiteral("sb_") + nationNames[n] : QStringLiteral("sb_Allnations");
+    const QByteArray hint = n < nationcount ? QByteArray(nationNames[n]) : QByteArray("All nations");
+    QToolButton* button = AddButton(panel, name.toLatin1().constData(), hint.constData(),
+                                    TwoStateIcon(ArtFrame(nationsSheet, n, 0, glyph), ArtFrame(nationsSheet, n, 1, glyph)));
+    // One group with at most one button down, all of them up allowed: SelectNation keeps it so.
+    button->setCheckable(true);
+    connect(button, &QToolButton::clicked, this, [this, n] { ChangeNation(n); });
+  }
+  layout->addStretch(1);
+  panel->setFixedHeight(toolbarheight);
+
+  auto* client = new QWidget(this);
+  auto* column = new QVBoxLayout(client);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(panel);
+  column->addStretch(1);
+  setCentralWidget(client);
+}
+
+QAction* TPremierForm::AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
+  QAction* item = menu->addAction(QString::fromLatin1(caption));
+  item->setObjectName(QString::fromLatin1(name));
+  if (shortcut) item->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+  items_[item->objectName()] = item;
+  return item;
+}
+
+void TPremierForm::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto addMenu = [&](const char* name, const char* caption) {
+    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+  };
+  auto connectItem = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
+
+  QMenu* file = addMenu("mt_File", "File");
+  connectItem(AddItem(file, "mn_Newgame", "New"), [this] { NewGame(); });
+  connectItem(AddItem(file, "mn_Open", "Open"), [this] { OpenGameFile(); });
+  connectItem(AddItem(file, "mn_Save", "Save"), [this] { SaveGameFile(); });
+  connectItem(AddItem(file, "mn_SaveAs", "Save As"), [this] { SaveGameFileAs(); });
+  connectItem(AddItem(file, "mn_Exit", "Close"), [this] { Quit(); });
+
+  QMenu* game = addMenu("mt_Game", "Game");
+  connectItem(AddItem(game, "mn_Endturn", "End turn"), [this] { EndTurn(); });
+  connectItem(AddItem(game, "mn_Newplayer", "New player"), [this] { NewPlayer(); });
+  connectItem(AddItem(game, "mn_Newnation", "New nation"), [this] { NewNation(); });
+  connectItem(AddItem(game, "mn_Abdicate", "Abdicate"), [this] { Abdicate(); });
+
+  QMenu* strategy = addMenu("mt_Strategy", "Strategy");
+  const std::tuple<const char*, const char*, const char*> strategic[] = {
+      {"mn_News", "News", "Shift+W"},
+      {"mn_Politics", "International relations", nullptr},
+      {"mn_Taxation", "Taxation", nullptr},
+      {"mn_Balancesheet", "Balance sheet", "Shift+B"},
+      {"mn_Newunit", "Recruit unit", nullptr},
+      {"mn_Buildfleet", "Build fleet", nullptr}};
+  for (const auto& [name, caption, key] : strategic)
+    connectItem(AddItem(strategy, name, caption, key), [this, item = QString::fromLatin1(name)] { StrategicDecision(item); });
+
+  nationsMenu_ = addMenu("mt_Nations", "Nations");
+  for (int n = 0; n <= nationcount; ++n) {
+    const QByteArray name = n < nationcount ? "mn_" + QByteArray(nationNames[n]) : QByteArray("mn_Allnations");
+    QAction* item = AddItem(nationsMenu_, name.constData(), n < nationcount ? nationNames[n] : "All nations");
+    item->setCheckable(true);
+    nationItems_[n] = item;
+    connectItem(item, [this, n] { ChangeNation(n); });
+  }
+
+  QMenu* area = addMenu("mt_Areamap", "Area map");
+  using enum AreaMapCommand;
+  const std::tuple<const char*, const char*, const char*, AreaMapCommand> shows[] = {
+      {"mn_Showcities", "Show cities", "Shift+C", ShowCities},   {"mn_Showcapital", "Show capital", "Shift+P", ShowCapital},
+      {"mn_Showarmies", "Show armies", "Shift+A", ShowArmies},   {"mn_Showfleets", "Show fleets", "Shift+F", ShowFleets},
+      {"mn_Showall", "Show all", "Shift+L", ShowAll}};
+  for (const auto& [name, caption, key, command] : shows)
+    connectItem(AddItem(area, name, caption, key), [this, command] { ShowOnAreaMap(command); });
+  area->addSeparator();
+  QMenu* mercs = area->addMenu(QStringLiteral("Show mercenaries"));
+  mercs->menuAction()->setObjectName(QStringLiteral("mn_Mercenaries"));
+  items_["mn_Mercenaries"] = mercs->menuAction();
+  const std::tuple<const char*, const char*, const char*, AreaMapCommand> bands[] = {
+      {"mn_Lightinfantry", "Light infantry", "Shift+1", LightInfantry},
+      {"mn_Heavyinfantry", "Heavy infantry", "Shift+2", HeavyInfantry},
+      {"mn_Archers", "Archers", "Shift+3", Archers},
+      {"mn_Lightcavalry", "Light cavalry", "Shift+4", LightCavalry},
+      {"mn_Heavycavalry", "Heavy cavalry", "Shift+5", HeavyCavalry},
+      {"mn_Allmercs", "All mercenaries", "Shift+M", AllMercenaries}};
+  for (const auto& [name, caption, key, command] : bands)
+    connectItem(AddItem(mercs, name, caption, key), [this, command] { ShowOnAreaMap(command); });
+  area->addSeparator();
+  connectItem(AddItem(area, "mn_Findcity", "Find a city", "Shift+D"), [this] { StrategicDecision("mn_Findcity"); });
+
+  QMenu* unit = addMenu("mt_Unitmap", "Unit map");
+  auto addSubmenu = [&](QMenu* parent, const char* name, const char* caption) {
+    QMenu* sub = parent->addMenu(QString::fromLatin1(caption));
+    sub->menuAction()->setObjectName(QString::fromLatin1(name));
+    items_[sub->menuAction()->objectName()] = sub->menuAction();
+    return sub;
+  };
+  auto addOrder = [&](QMenu* menu, const char* name, const char* caption, const char* key = nullptr) {
+    connectItem(AddItem(menu, name, caption, key), [this, item = QString::fromLatin1(name)] { UnitMapAction(item); });
+  };
+  QMenu* army = addSubmenu(unit, "mn_Army", "Army");
+  addOrder(army, "mn_Supplyarmy", "Supply army");
+  addOrder(army, "mn_Recruitmercs", "Recruit mercenaries");
+  addOrder(army, "mn_Transferunit", "Transfer unit");
+  addOrder(army, "mn_Splitarmy", "Split army");
+  addOrder(army, "mn_Joinarmies", "Join armies");
+  addOrder(army, "mn_Changeunits", "Change units");
+  addOrder(army, "mn_Disbandarmy", "Disband army");
+  unit->addSeparator();
+  QMenu* fleet = addSubmenu(unit, "mn_Fleet", "Fleet");
+  addOrder(fleet, "mn_Supplyfleet", "Supply fleet");
+  addOrder(fleet, "mn_Repairfleet", "Repair fleet");
+  addOrder(fleet, "mn_Transferships", "Transfer ships");
+  addOrder(fleet, "mn_Splitfleet", "Split fleet");
+  addOrder(fleet, "mn_Joinfleets", "Join fleets");
+  addOrder(fleet, "mn_Scuttlefleet", "Scuttle fleet");
+  unit->addSeparator();
+  QMenu* city = addSubmenu(unit, "mn_City", "City");
+  addOrder(city, "mn_Fortifycity", "Fortify city");
+  unit->addSeparator();
+  addOrder(unit, "mn_Cancelselection", "Cancel selection", "Shift+X");
+
+  helpMenu_ = addMenu("mt_Help", "Help");
+  connectItem(AddItem(helpMenu_, "mn_Helptopics", "Help topics"), [this] { HelpTopics(); });
+  helpMenu_->addSeparator();
+  QAction* hints = AddItem(helpMenu_, "mn_Showhints", "Show hints");
+  hints->setCheckable(true);
+  hints->setChecked(true);
+  // The tick follows the hint display, set by ToggleHints and SetHints, never by the click itself.
+  connect(hints, &QAction::triggered, this, [this] {
+    items_["mn_Showhints"]->setChecked(hintsShown_);
+    ToggleHints();
+  });
+  helpMenu_->addSeparator();
+  connectItem(AddItem(helpMenu_, "mn_About", "About Marevast"), [this] { About(); });
+}
+
+std::vector<QMenu*> TPremierForm::TurnMenus() const {
+  std::vector<QMenu*> menus;
+  for (QAction* action : menuBar()->actions())
+    if (action->menu() && action->menu() != helpMenu_) menus.push_back(action->menu());
+  return menus;
+}
+
+QAction* TPremierForm::Item(const QString& name) const {
+  const auto found = items_.find(name);
+  return found == items_.end() ? nullptr : found->second;
+}
+
+QToolButton* TPremierForm::Button(const QString& name) const {
+  for (QToolButton* button : toolButtons_)
+    if (button->objectName() == name) return button;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus on and off
+
+void TPremierForm::TurnMenusOn() {
+  for (QMenu* menu : TurnMenus())
+    for (QAction* item : menu->actions()) {
+      item->setEnabled(true);
+      if (item->menu())
+        for (QAction* sub : item->menu()->actions()) sub->setEnabled(true);
+    }
+  for (int n = 0; n <= nationcount; ++n) {
+    if (n < nationcount && State().nations[n].unity == 0) nationItems_[n]->setEnabled(false);
+    nationItems_[n]->setChecked(false);
+  }
+  for (std::size_t i = 1; i < toolButtons_.size(); ++i) toolButtons_[i]->show();
+}
+
+void TPremierForm::TurnMenusOff() {
+  for (QMenu* menu : TurnMenus())
+    for (QAction* item : menu->actions()) {
+      item->setEnabled(false);
+      if (item->menu())
+        for (QAction* sub : item->menu()->actions()) sub->setEnabled(false);
+    }
+  for (const char* name : {"mn_Newgame", "mn_Open", "mn_Exit"}) items_[name]->setEnabled(true);
+  for (std::size_t i = 1; i < toolButtons_.size(); ++i) toolButtons_[i]->hide();
+}
+
+void TPremierForm::EnableNation(int nation) {
+  if (nation < 0 || nation > nationcount) return;
+  nationItems_[nation]->setEnabled(true);
+  toolButtons_[romeButton_ + nation]->setEnabled(true);
+}
+
+void TPremierForm::DisableNation(int nation) {
+  if (nation < 0 || nation > nationcount) return;
+  nationItems_[nation]->setEnabled(false);
+  nationItems_[nation]->setChecked(false);
+  toolButtons_[romeButton_ + nation]->setEnabled(false);
+}
+
+int TPremierForm::ShownNation() const {
+  const GameState& s = ctx_.state();
+  return ValidNation(s.turn) ? s.nations[s.turn].shownat : -1;
+}
+
+void TPremierForm::SelectNation(int nation) {
+  if (nation < 0 || nation > nationcount) return;
+  GameState& s = State();
+  const int before = ShownNation();
+  if (before >= 0 && before <= nationcount) nationItems_[before]->setChecked(false);
+  if (ValidNation(s.turn)) s.nations[s.turn].shownat = static_cast<int16_t>(nation);
+  for (int n = 0; n <= nationcount; ++n) {
+    nationItems_[n]->setChecked(n == nation);
+    toolButtons_[romeButton_ + n]->setChecked(n == nation);
+  }
+  if (nation < nationcount) ShowNationStatus(ctx_, nation);
+  if (windows_.areaMap) windows_.areaMap->NationSelected(nation);
+}
+
+void TPremierForm::ChangeNation(int nation) { SelectNation(nation); }
+
+// ---------------------------------------------------------------------------------------------
+// The game windows
+
+void TPremierForm::CreateGameWindows() {
+  for (const GameWindowRegistration& window : GameWindowRegistrations()) window.create(*this);
+}
+
+std::vector<GameToolWindow*> TPremierForm::ToolWindows() const {
+  std::vector<GameToolWindow*> list;
+  for (GameToolWindow* w : std::initializer_list<GameToolWindow*>{windows_.areaMap, windows_.unitMap, windows_.information})
+    if (w) list.push_back(w);
+  return list;
+}
+
+void TPremierForm::TurnBegins() {
+  const GameState& s = State();
+  const std::tuple<int, int, int, int> turn{s.year, s.season, s.week, s.playpos};
+  if (turn == openedTurn_) return;
+  openedTurn_ = turn;
+  Autosave(s, options_.autosaveDirectory.isEmpty() ? UserDataDirectory() : options_.autosaveDirectory);
+  int humans = 0;
+  for (const TNation& n : s.nations) humans += n.human != 0;
+  if (humans >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
+    SetCaption(FromGameText(TurnTitle(s)));
+    TurnMenusOff();  // nothing of the turn before the player is at the desk
+    HotSeatCover cover(FromGameText(Text(s.nations[s.turn].name)), FromGameText(Text(s.nations[s.turn].leader)),
+                       s.turn, this);
+    cover.exec();
+  }
+}
+
+void TPremierForm::OpenAllForms() {
+  TurnBegins();
+  for (GameToolWindow* w : ToolWindows()) w->OpenForTurn();
+  TurnMenusOn();
+  const int shown = ShownNation();
+  if (shown >= 0 && shown <= nationcount) nationItems_[shown]->setChecked(true);
+}
+
+void TPremierForm::CloseAllForms() {
+  StoreFormPositions();
+  for (GameToolWindow* w : ToolWindows()) w->CloseForTurn();
+  TurnMenusOff();
+}
+
+void TPremierForm::StoreFormPositions() {
+  if (!ValidNation(State().turn)) return;
+  for (GameToolWindow* w : ToolWindows()) w->StoreLayout();
+}
+
+void TPremierForm::RefreshForms() {
+  if (windows_.unitMap) windows_.unitMap->Refresh();
+  if (ValidNation(State().turn)) ShowNationStatus(ctx_, State().turn);
+}
+
+void TPremierForm::StartBattle() {
+  CloseAllForms();
+  if (QToolButton* save = Button("sb_Save")) save->show();
+  if (windows_.battleMap) windows_.battleMap->Begin();
+  GameState& s = State();
+  std::memset(s.infolines, 0, sizeof s.infolines);
+  s.infolast = -1;
+  if (windows_.information) {
+    windows_.information->PrintInfo();
+    windows_.information->Widget()->show();
+  }
+}
+
+void TPremierForm::CloseBattlefield() {
+  if (windows_.battleMap) windows_.battleMap->Widget()->hide();
+  if (windows_.information) windows_.information->Widget()->hide();
+}
+
+void TPremierForm::ResetBattle() {
+  CloseBattlefield();
+  State().battleon = false;
+  State().deployed = false;
+  TurnMenusOn();
+}
+
+// ---------------------------------------------------------------------------------------------
+// File menu
+
+void TPremierForm::BeginPlay() {
+  GameState& s = State();
+  if (!GameInProgress(s)) {
+    TurnMenusOff();
+    return;
+  }
+  TurnMenusOn();
+  for (int n = 0; n < nationcount; ++n) EnableNation(n);
+  if (ValidNation(s.turn) && s.nations[s.turn].human)
+    StartHumanTurn(ctx_);
+  else
+    NextPlayer(ctx_);
+}
+
+void TPremierForm::NewGame() {
+  GameState& s = State();
+  const bool inProgress = GameInProgress(s);
+  if (inProgress && ctx_.ui().Confirm("Are you sure you want to start a new game ?") != Answer::Yes) return;
+  if (inProgress) {
+    if (s.battleon)
+      ResetBattle();
+    else
+      CloseAllForms();
+  }
+  if (!ReadScenario(ctx_)) {
+    TurnMenusOff();
+    SetCaption(QStringLiteral("Marevast 2"));
+    return;
+  }
+  SetUpNewGame(ctx_);
+  openedTurn_ = {-1, -1, -1, -1};
+  SetCaption(QStringLiteral("Marevast 2"));
+  PickLeaders();
+  BeginPlay();
+}
+
+bool TPremierForm::ValidateSavedGame(const QString& path) {
+  // The file is checked before anything of the game in progress is closed, so a file that is no
+  // saved game leaves the game playing exactly as it was.
+  std::vector<uint8_t> bytes;
+  const std::string local = LocalPath(path);
+  const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
+  FileResult result = ReadWholeFile(local, largest, bytes) ? FileResult::Success()
+                                                           : FileResult::Failure(CannotOpenMessage(local));
+  if (result) {
+    auto scratch = std::make_unique<GameState>(State());
+    result = DecodeSavedGame(bytes, *scratch, local);
+  }
+  if (!result) ctx_.ui().ShowMessage(result.message);
+  return result.ok;
+}
+
+bool TPremierForm::OpenGameFileNamed(const QString& path) {
+  if (!ValidateSavedGame(path)) return false;
+  GameState& s = State();
+  if (GameInProgress(s)) CloseAllForms();
+  if (s.battleon) ResetBattle();
+  const std::string previous = s.savepath;
+  s.savepath = LocalPath(path);
+  if (!LoadGame(ctx_)) {  // the file changed since it was checked
+    s.savepath = previous;
+    if (GameInProgress(s) && !s.battleon) OpenAllForms();
+    return false;
+  }
+  s.hasfile = true;
+  openedTurn_ = {-1, -1, -1, -1};
+  TurnMenusOn();
+  for (int n = 0; n < nationcount; ++n) {
+    if (s.nations[n].unity != 0)
+      EnableNation(n);
+    else
+      DisableNation(n);
+  }
+  marevast::SetTurnTitle(ctx_);
+  if (s.battleon)
+    StartBattle();
+  else
+    StartTurn(ctx_);
+  return true;
+}
+
+void TPremierForm::OpenGameFile() {
+  FileDialogs fallback;
+  FileDialogs& dialogs = options_.fileDialogs ? *options_.fileDialogs : fallback;
+  const QString path = dialogs.OpenGame(this, DialogFolder(FromLocalPath(State().savepath)));
+  if (path.isEmpty()) return;
+  OpenGameFileNamed(path);
+}
+
+void TPremierForm::SaveGameFile() {
+  StoreFormPositions();
+  if (State().hasfile)
+    SaveGame(ctx_);
+  else
+    SaveGameFileAs();
+}
+
+void TPremierForm::SaveGameFileAs() {
+  FileDialogs fallback;
+  FileDialogs& dialogs = options_.fileDialogs ? *options_.fileDialogs : fallback;
+  GameState& s = State();
+  const QString path = dialogs.SaveGame(this, DialogFolder(FromLocalPath(s.savepath)));
+  if (path.isEmpty()) return;
+  StoreFormPositions();
+  const std::string previous = s.savepath;
+  const bool hadFile = s.hasfile;
+  s.savepath = LocalPath(path);
+  if (SaveGame(ctx_)) {
+    s.hasfile = true;
+  } else {
+    // A file that could not be written is not the game's file: the next Save asks again.
+    s.savepath = previous;
+    s.hasfile = hadFile;
+  }
+}
+
+bool TPremierForm::CheckQuit() {
+  mayclose_ = !GameInProgress(State()) || ctx_.ui().Confirm("Are you sure you want to quit ?") == Answer::Yes;
+  return mayclose_;
+}
+
+void TPremierForm::Quit() { close(); }
+
+void TPremierForm::closeEvent(QCloseEvent* event) {
+  if (!CheckQuit()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (help_) help_->close();
+  QApplication::quit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game menu and the turn dialogs
+
+void TPremierForm::EndTurn() { marevast::EndTurn(ctx_); }
+void TPremierForm::NewPlayer() { marevast::NewPlayer(ctx_); }
+void TPremierForm::NewNation() { marevast::NewNation(ctx_); }
+void TPremierForm::Abdicate() { marevast::Abdicate(ctx_); }
+
+bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines) {
+  TToEndTurn dialog(lines, this);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void TPremierForm::PickLeaders() {
+  marevast::TPickLeaders rules(ctx_);
+  TPickLeaders dialog(rules, this);
+  dialog.exec();
+}
+
+void TPremierForm::HumanLeaderFalls(int nation) {
+  THumanFalls dialog(marevast::THumanFalls(State(), nation), this);
+  dialog.exec();
+}
+
+void TPremierForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+void TPremierForm::SetBusyCursor(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TPremierForm::MakeSound(int number) { sounds_->Play(number); }
+
+// ---------------------------------------------------------------------------------------------
+// Strategy, area map and unit map commands
+
+void TPremierForm::StrategicDecision(const QString& itemName) {
+  if (!GameInProgress(State())) return;
+  if (itemName == "mn_News") {
+    if (windows_.information) windows_.information->ShowNews();
+    return;
+  }
+  if (const Command command = FindCommand(itemName)) command(*this);
+}
+
+void TPremierForm::ShowOnAreaMap(AreaMapCommand command) {
+  if (windows_.areaMap) windows_.areaMap->Show(command);
+}
+
+void TPremierForm::UnitMapAction(const QString& itemName) {
+  if (!windows_.unitMap) return;
+  TUnitMap& map = windows_.unitMap->Rules();
+  static const std::map<QString, void (TUnitMap::*)()> orders = {
+      {"mn_Supplyarmy", &TUnitMap::SupplyArmy},         {"mn_Recruitmercs", &TUnitMap::RecruitMercenaries},
+      {"mn_Transferunit", &TUnitMap::ArmyToArmyTransfer}, {"mn_Splitarmy", &TUnitMap::SplitArmy},
+      {"mn_Joinarmies", &TUnitMap::JoinArmies},         {"mn_Changeunits", &TUnitMap::ChangeUnitDetails},
+      {"mn_Disbandarmy", &TUnitMap::DisbandArmy},       {"mn_Supplyfleet", &TUnitMap::SupplyFleet},
+      {"mn_Repairfleet", &TUnitMap::RepairFlt},         {"mn_Transferships", &TUnitMap::FleetToFleetTransfer},
+      {"mn_Splitfleet", &TUnitMap::SplitFleet},         {"mn_Joinfleets", &TUnitMap::JoinFleets},
+      {"mn_Scuttlefleet", &TUnitMap::ScuttleFleet},     {"mn_Fortifycity", &TUnitMap::Fortify},
+      {"mn_Cancelselection", &TUnitMap::CancelSelection}};
+  const auto order = orders.find(itemName);
+  if (order != orders.end()) (map.*(order->second))();
+  windows_.unitMap->Refresh();
+}
+
+void TPremierForm::keyPressEvent(QKeyEvent* event) {
+  GameState& s = State();
+  if (!GameInProgress(s) || !ValidNation(s.turn)) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  if (OnlyModifier(event, Qt::ShiftModifier) && event->key() == Qt::Key_N) {
+    const int shown = ShownNation();
+    if (ValidNation(shown)) ShowNationStatus(ctx_, shown);
+    return;
+  }
+  if (OnlyModifier(event, Qt::ControlModifier)) {
+    using enum AreaMapCommand;
+    switch (event->key()) {
+      case Qt::Key_A: ShowOnAreaMap(ShowArmies); return;
+      case Qt::Key_C: ShowOnAreaMap(ShowCities); return;
+      case Qt::Key_F: ShowOnAreaMap(ShowFleets); return;
+      case Qt::Key_L: ShowOnAreaMap(ShowAll); return;
+      case Qt::Key_Q: ShowOnAreaMap(ShowCapital); return;
+      case Qt::Key_N: ShowNationStatus(ctx_, s.turn); return;
+      default: break;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help, hints and the about box
+
+void TPremierForm::SetHints(bool shown) {
+  hintsShown_ = shown;
+  items_["mn_Showhints"]->setChecked(shown);
+  SetApplicationHints(shown);
+}
+
+void TPremierForm::ToggleHints() {
+  GameState& s = State();
+  if (!GameInProgress(s) || !ValidNation(s.turn)) return;
+  SetHints(!hintsShown_);
+  s.nations[s.turn].hints = s.nations[s.turn].hints ? 0 : 1;
+}
+
+void TPremierForm::ShowHelp(int context) {
+  const QString folder = QDir(gameDirectory_).filePath(QStringLiteral("help"));
+  // A modal dialog blocks every other window, so its help is a window of its own.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    auto* help = new HelpWindow(folder, modal);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->ShowContext(context);
+    return;
+  }
+  if (!help_) help_ = new HelpWindow(folder, this);
+  help_->ShowContext(context);
+}
+
+void TPremierForm::HelpTopics() { ShowHelp(0); }
+
+void TPremierForm::About() {
+  TAboutMarevast about(this);
+  about.exec();
+}
+
+namespace {
+const bool screenshotRegistered = RegisterScreenshot({0, QStringLiteral("TPremierForm"), [](ScreenshotSession& session) {
+  session.Save(&session.Form(), QStringLiteral("TPremierForm"));
+}});
+}  // namespace
+
+}  // namespace marevast::ui

@@ -1,0 +1,165 @@
+// The main window: it owns the game, carries the menus and the tool bar every command starts
+// from, opens and closes the game windows around each human turn and plays the sounds. Its
+// client area is only the 28-pixel tool bar; the game windows float above it.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "state/GameContext.h"
+#include "ui/GameWindows.h"
+#include "ui/QtDialogRunner.h"
+#include "ui/QtFrontend.h"
+
+class QToolButton;
+class QMenu;
+
+namespace marevast::ui {
+
+class FileDialogs;
+class HelpWindow;
+class SoundPlayer;
+
+class TPremierForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int helpcontext = 1;
+  static constexpr int toolbarheight = 28, buttonsize = 22;
+  static constexpr int allnations = nationcount;  // the "All nations" button and item
+
+  struct Options {
+    // The folder of the scenario, "WAVS" and "help"; FindGameDirectory() when empty.
+    QString gameDirectory;
+    // The open and save dialogs; the player's own when null (tests script them).
+    FileDialogs* fileDialogs = nullptr;
+    // Where autosave.sav goes; the player's data directory when empty.
+    QString autosaveDirectory;
+    // With two or more human nations each turn opens behind a covering window.
+    bool hotSeatCover = true;
+  };
+
+  // The creation handler: menus off, paths, the scenario read and a game set up.
+  explicit TPremierForm(Options options);
+  TPremierForm() : TPremierForm(Options{}) {}
+  ~TPremierForm() override;
+
+  GameContext& Context() { return ctx_; }
+  GameState& State() { return ctx_.state(); }
+  GameWindows& Windows() { return windows_; }
+  DialogRunner& Dialogs() { return dialogRunner_; }
+  bool MayClose() const { return mayclose_; }
+  bool HintsShown() const { return hintsShown_; }
+  QString GameDirectory() const { return gameDirectory_; }
+
+  // Play begins as after the new-game dialog: menus on, every nation enabled, and the first
+  // human turn (after the computer nations before it); menus off when nobody is human.
+  void BeginPlay();
+
+  // File menu.
+  void NewGame();
+  void OpenGameFile();
+  // Opens that saved game as Open does after its dialog; false when it could not be loaded.
+  bool OpenGameFileNamed(const QString& path);
+  void SaveGameFile();
+  void SaveGameFileAs();
+  void Quit();
+  // Game menu.
+  void EndTurn();
+  void NewPlayer();
+  void NewNation();
+  void Abdicate();
+  // Strategy menu, its buttons and "Find a city" (by the item's object name).
+  void StrategicDecision(const QString& itemName);
+  void ShowOnAreaMap(AreaMapCommand command);
+  // The Unit map menu's orders, passed to the unit map (by the item's object name).
+  void UnitMapAction(const QString& itemName);
+  void ChangeNation(int nation);
+  // Help menu.
+  void HelpTopics();
+  void ToggleHints();
+  void About();
+  // Opens the help on the page of a help context.
+  void ShowHelp(int context);
+
+  // Operations the rules and the other windows use.
+  void RefreshForms();
+  void OpenAllForms();
+  void CloseAllForms();
+  void StoreFormPositions();
+  void TurnMenusOn();
+  void TurnMenusOff();
+  void EnableNation(int nation);
+  void DisableNation(int nation);
+  void SelectNation(int nation);
+  void MakeSound(int number);
+  void SetCaption(const QString& caption);
+  void StartBattle();
+  void ResetBattle();
+  // The battle is over: the battlefield and the information window are hidden (the rules then
+  // show the end-of-battle dialog and hand play on, which is the battle's conclusion).
+  void CloseBattlefield();
+  void HumanLeaderFalls(int nation);
+  void SetHints(bool shown);
+  void SetBusyCursor(bool busy);
+  // The "End turn ?" dialog; true for "End turn".
+  bool EndTurnWarning(const std::vector<std::string>& lines);
+  // The "Human and computer leaders" dialog.
+  void PickLeaders();
+
+  // Creates the game windows that exist (area map, unit map, information, battlefield), in that
+  // order; main() calls it right after creating the main window.
+  void CreateGameWindows();
+
+  // Controls by object name (tests and the screenshot run find them the same way).
+  QAction* Item(const QString& name) const;
+  QToolButton* Button(const QString& name) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildToolBar();
+  void BuildMenus();
+  QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut = nullptr);
+  QToolButton* AddButton(QWidget* bar, const char* name, const char* hint, QIcon icon);
+  std::vector<QMenu*> TurnMenus() const;
+  std::vector<GameToolWindow*> ToolWindows() const;
+  bool CheckQuit();
+  bool ValidateSavedGame(const QString& path);
+  // What happens when a human turn begins (as opposed to the windows coming back after a battle).
+  void TurnBegins();
+  int ShownNation() const;
+
+  Options options_;
+  QtFrontend frontend_;
+  GameContext ctx_;
+  QtDialogRunner dialogRunner_;
+  GameWindows windows_;
+  QString gameDirectory_;
+  std::unique_ptr<SoundPlayer> sounds_;
+  HelpWindow* help_ = nullptr;
+
+  std::vector<QToolButton*> toolButtons_;  // in tool-bar order, sb_Open first
+  int romeButton_ = 0;                     // position of sb_Rome among them
+  std::map<QString, QAction*> items_;
+  std::array<QAction*, nationcount + 1> nationItems_{};
+  QMenu* nationsMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+
+  bool mayclose_ = false;
+  bool hintsShown_ = true;
+  bool busy_ = false;
+  // The turn (year, season, week, playpos) whose windows were last opened, so the autosave and
+  // the hot-seat cover come once per turn and not when the windows return after a battle.
+  std::tuple<int, int, int, int> openedTurn_{-1, -1, -1, -1};
+};
+
+}  // namespace marevast::ui

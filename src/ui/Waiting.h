@@ -1,0 +1,16 @@
+// Waits of the rules (timed pauses, synchronous sounds): the windows keep painting and timers
+// run, but no click or key reaches the game while they last, so nothing can start a second
+// command inside the one that is waiting.
+#pragma once
+
+#include <functional>
+
+namespace marevast::ui {
+
+// Returns after the milliseconds.
+void WaitKeepingPainted(int milliseconds);
+// Returns when done() is true, checked whenever an event has been handled, or after the
+// milliseconds at the latest; true when done.
+bool WaitKeepingPainted(const std::function<bool()>& done, int milliseconds);
+
+}  // namespace marevast::ui

@@ -1,0 +1,594 @@
+#include "views/UnitMap.h"
+
+#include <algorithm>
+
+#include "combat/StrategicCombat.h"
+#include "forces/ArmyReorganisation.h"
+#include "forces/FleetReorganisation.h"
+#include "forces/Mercenaries.h"
+#include "forces/Orders.h"
+#include "forces/Recruitment.h"
+#include "forces/Supply.h"
+#include "maps/Movement.h"
+#include "policy/Relations.h"
+#include "state/BlockQueries.h"
+#include "state/Geometry.h"
+#include "state/MercenaryMarket.h"
+#include "state/SharedOps.h"
+#include "views/DialogRunner.h"
+#include "views/Information.h"
+
+namespace marevast {
+
+namespace {
+
+constexpr int armyButtonLefts[7] = {3, 27, 51, 75, 99, 123, 147};
+
+// Runs a dialog through the window and makes sure it has closed (a split is confirmed or undone).
+template <typename Dialog>
+void RunModal(DialogRunner& dialogs, Dialog& dialog) {
+  dialogs.Run(dialog);
+  CloseUnlessClosed(dialog);
+}
+
+}  // namespace
+
+int16_t AdjacentArmy(const GameState& s, int army) {
+  if (!ArmyInUse(s, army)) return -1;
+  const TArmy& a = s.armies[army];
+  int16_t found = -1;
+  for (int n = 0, total = ArmiesInUse(s); n < total; ++n)
+    if (n != army && s.armies[n].nat == a.nat && AdjacentSquares(s.armies[n].crds, a.crds)) found = static_cast<int16_t>(n);
+  return found;
+}
+
+int16_t AdjacentFleet(const GameState& s, int fleet) {
+  if (!FleetInUse(s, fleet)) return -1;
+  const TFleet& f = s.fleets[fleet];
+  int16_t found = -1;
+  for (int n = 0, total = FleetsInUse(s); n < total; ++n) {
+    const TFleet& other = s.fleets[n];
+    if (n != fleet && other.nat == f.nat && other.weekno == -1 && AdjacentSquares(other.crds, f.crds))
+      found = static_cast<int16_t>(n);
+  }
+  return found;
+}
+
+int16_t NewFleetNear(GameContext& ctx, int fleet) {
+  GameState& s = ctx.state();
+  if (!FleetInUse(s, fleet)) return -1;
+  TCoords water = s.fleets[fleet].crds;
+  NearSquare(s, water, false);
+  if (water.xcrd < 0 || s.fleetstotal >= fleetLimitForSplit) return -1;
+  int16_t number = s.fleetstotal;
+  s.fleetstotal = static_cast<int16_t>(number + 1);
+  TFleet& f = s.fleets[number];
+  f = TFleet{};
+  f.crds = water;
+  f.route = TCoords{-1, -1};
+  f.nat = s.turn;
+  f.cond = s.fleets[fleet].cond;
+  f.army = -1;
+  f.weekno = -1;
+  f.under = 0;
+  return number;
+}
+
+TUnitMap::TUnitMap(GameContext& ctx, UnitMapView& view, DialogRunner& dialogs)
+    : buttons{{{"sb_supplyarmy", "Supply army", false, 3},
+               {"sb_recruitmercs", "Recruit mercenaries", false, 27},
+               {"sb_transferunit", "Transfer units", false, 51},
+               {"sb_splitarmy", "Split army", false, 75},
+               {"sb_joinarmies", "Join armies", false, 99},
+               {"sb_changeunit", "Change units", false, 123},
+               {"sb_disbandarmy", "Disband army", false, 147},
+               {"sb_supplyfleet", "Supply fleet", false, 3},
+               {"sb_repairfleet", "Repair fleet", false, 27},
+               {"sb_transferships", "Transfer ships", false, 51},
+               {"sb_splitfleet", "Split fleet", false, 75},
+               {"sb_joinfleets", "Join fleets", false, 99},
+               {"sb_scuttle", "Scuttle fleet", false, 123},
+               {"sb_fortifycity", "Fortify city", false, 3},
+               {"sb_cancel", "Cancel selection", false, 0}}},
+      ctx_(ctx),
+      view_(view),
+      dialogs_(dialogs) {}
+
+// ---- Window geometry and view ----
+
+void TUnitMap::InitializeForm() {
+  TNation& n = ctx_.state().nations[ctx_.state().turn];
+  scrollh = std::clamp<int>(n.viewx, 0, scrollhmax);
+  scrollv = std::clamp<int>(n.viewy, 0, scrollvmax);
+  left = n.unitmappos[0];
+  top = n.unitmappos[1];
+  // A player without a stored layout (zero size) keeps the design size.
+  if (n.unitmappos[2] > 0 && n.unitmappos[3] > 0) {
+    clientheight = n.unitmappos[2];
+    clientwidth = n.unitmappos[3];
+  }
+  selected = UnitMapSelection{};
+  view_.ViewChanged();
+}
+
+void TUnitMap::PaintForm() {
+  TNation& n = ctx_.state().nations[ctx_.state().turn];
+  int cols = Cols(), rows = Rows();
+  n.viewx = Largest(0, Smallest(static_cast<int16_t>(scrollh), static_cast<int16_t>(319 - cols)));
+  n.viewy = Largest(0, Smallest(static_cast<int16_t>(scrollv), static_cast<int16_t>(139 - rows)));
+  view_.RepaintSquares();
+  if (n.viewx == 319 - cols) scrollh = scrollhmax;
+  if (n.viewy == 139 - rows) scrollv = scrollvmax;
+  if (selected.crds.xcrd >= 0) Reselect();
+  view_.ViewChanged();
+}
+
+void TUnitMap::ResizeForm() {
+  clientwidth -= (clientwidth - 15) % squaresize;
+  clientheight -= (clientheight - 45) % squaresize;
+  if (clientwidth - 15 < 256) clientwidth = 271;
+  if (clientheight - 45 < 256) clientheight = 301;
+}
+
+void TUnitMap::AreaMapClicked(int x, int y) {
+  TNation& n = ctx_.state().nations[ctx_.state().turn];
+  n.viewx = Smallest(static_cast<int16_t>(x), static_cast<int16_t>(320 - Cols()));
+  n.viewy = Smallest(static_cast<int16_t>(y), static_cast<int16_t>(140 - Rows()));
+  // Mend: the scroll bars hold positions up to their maxima only. At the smallest window the
+  // view asked for lies beyond them, and the next repaint, reading the bars, moved the view a
+  // square; the view is put where the bars can keep it.
+  scrollh = std::clamp<int>(n.viewx, 0, scrollhmax);
+  scrollv = std::clamp<int>(n.viewy, 0, scrollvmax);
+  PaintForm();
+}
+
+TCoords TUnitMap::SquareAt(int x, int y) const {
+  const TNation& n = ctx_.state().nations[ctx_.state().turn];
+  return TCoords{static_cast<int16_t>(x / squaresize + n.viewx), static_cast<int16_t>((y - maptop) / squaresize + n.viewy)};
+}
+
+bool TUnitMap::SquareVisible(TCoords c) const {
+  const TNation& n = ctx_.state().nations[ctx_.state().turn];
+  return c.xcrd >= n.viewx && c.xcrd <= n.viewx + Cols() && c.ycrd >= n.viewy && c.ycrd <= n.viewy + Rows();
+}
+
+// ---- Clicks and the selection ----
+
+bool TUnitMap::OwnArmy(int army) const {
+  const GameState& s = ctx_.state();
+  return ArmyInUse(s, army) && s.armies[army].nat == s.turn;
+}
+
+bool TUnitMap::OwnFleet(int fleet) const {
+  const GameState& s = ctx_.state();
+  return FleetInUse(s, fleet) && s.fleets[fleet].nat == s.turn;
+}
+
+void TUnitMap::UnitMapClick(MouseButton button, TCoords c) {
+  GameState& s = ctx_.state();
+  if (!OnMap(c)) return;
+  int code = s.Square(c);
+  if (code < codeCityBase || code > codeLastFleet) {
+    CheckForMove(c);
+    return;
+  }
+  if (button == MouseButton::Left) {
+    if (IsCityCode(code)) ShowCityDetails(ctx_, c);
+    if (IsArmyCode(code)) ShowArmyDetails(ctx_, c);
+    if (IsFleetCode(code)) ShowFleetDetails(ctx_, c);
+  } else if (button == MouseButton::Right) {
+    if (IsCityCode(code)) ShowCityUnits(ctx_, c);
+    if (IsArmyCode(code)) ShowArmyUnits(ctx_, c);
+    if (IsFleetCode(code)) ShowFleetUnits(ctx_, c);
+    // A right click only looks: it never starts an attack or an embarkation.
+    int16_t army = ArmyAt(s, c), fleet = FleetAt(s, c);
+    if (!(army >= 0 && s.armies[army].nat == s.turn)) s.selarmy = -1;
+    if (!(fleet >= 0 && s.fleets[fleet].nat == s.turn)) s.selfleet = -1;
+  }
+  SelectUnit(c);
+}
+
+void TUnitMap::SelectUnit(TCoords c) { Select(c, true); }
+
+void TUnitMap::Reselect() { Select(selected.crds, false); }
+
+bool TUnitMap::AskOrAtWar(int owner, const char* question) {
+  GameState& s = ctx_.state();
+  if (owner < 0 || owner >= nationcount) return false;
+  if (s.nations[s.turn].relations[owner] == relWar) return true;
+  if (ctx_.ui().Confirm(question) != Answer::Yes) return false;
+  SetRelation(ctx_, s.turn, owner, relWar);
+  return true;
+}
+
+void TUnitMap::Select(TCoords c, bool clicked) {
+  GameState& s = ctx_.state();
+  if (!OnMap(c)) return;
+  int turn = s.turn;
+  bool ready = clicked && ArmyInUse(s, s.selarmy) && s.armies[s.selarmy].moves > 0 &&
+               AdjacentSquares(s.armies[s.selarmy].crds, c);
+  int16_t code = s.Square(c);
+  if (selected.crds.xcrd >= 0) view_.PrintMapSquare(selected.crds);
+  selected.crds = c;
+  selected.square = code;
+  if (SquareVisible(c)) view_.DrawSelectionMark(c);
+  int owner = -1;
+  if (IsCityCode(code)) {
+    selected.citynum = CityAt(s, c);
+    selected.armynum = selected.fltnum = -1;
+    owner = selected.citynum >= 0 ? s.cities[selected.citynum].nat : -1;
+    if (ready && owner != turn && selected.citynum >= 0 && AskOrAtWar(owner, "Are you sure you want to attack this city ?")) {
+      ArmyAttacksCity(ctx_, s.selarmy, selected.citynum);
+      EndUMSelection();
+      ctx_.ui().ShowNews();
+    }
+    s.selarmy = s.selfleet = -1;
+  } else if (IsArmyCode(code)) {
+    selected.armynum = ArmyAt(s, c);
+    selected.citynum = selected.fltnum = -1;
+    owner = selected.armynum >= 0 ? s.armies[selected.armynum].nat : -1;
+    if (owner == turn) {
+      s.selarmy = selected.armynum;
+    } else {
+      if (ready && selected.armynum >= 0 && AskOrAtWar(owner, "Are you sure you want to attack this army ?")) {
+        ArmyAttacksArmy(ctx_, s.selarmy, selected.armynum);
+        EndUMSelection();
+      }
+      s.selarmy = s.selfleet = -1;
+    }
+  } else if (IsFleetCode(code)) {
+    selected.fltnum = FleetAt(s, c);
+    selected.armynum = selected.citynum = -1;
+    int16_t fleet = selected.fltnum;
+    owner = fleet >= 0 ? s.fleets[fleet].nat : -1;
+    if (owner == turn) {
+      s.selfleet = fleet;
+      if (ready && s.fleets[fleet].army == -1) {
+        if (TotalTroops(s, s.selarmy) / shipRoom > s.fleets[fleet].ships) {
+          // A box with the question icon and an OK button only: to the player it is a message.
+          ctx_.ui().ShowQuestion("The army is too large for this fleet ?");
+        } else {
+          Embark(ctx_, s.selarmy, fleet);
+          FleetButtonsOn();
+          PaintForm();
+          ShowFleetDetails(ctx_, s.fleets[fleet].crds);
+        }
+      }
+      s.selarmy = -1;
+    } else if (!FleetInUse(s, s.selfleet) || s.fleets[s.selfleet].moves <= 0 || !AdjacentSquares(s.fleets[s.selfleet].crds, c)) {
+      s.selarmy = s.selfleet = -1;
+    } else if (clicked) {
+      if (OwnCityNear(s, owner, c) >= 0) {
+        ctx_.ui().ShowMessage("You cannot attack a fleet docked at its own city !");
+      } else if (fleet >= 0 && AskOrAtWar(owner, "Are you sure you want to attack this fleet ?")) {
+        FleetAttacksFleet(ctx_, s.selfleet, fleet);
+        EndUMSelection();
+        PaintForm();
+        ctx_.ui().ShowNews();
+      }
+    }
+  } else {
+    selected.armynum = selected.citynum = selected.fltnum = -1;
+    AllButtonsOff();
+    return;
+  }
+  if (owner == turn) {
+    if (selected.citynum >= 0)
+      CityButtonsOn();
+    else if (selected.armynum >= 0)
+      ArmyButtonsOn();
+    else if (selected.fltnum >= 0)
+      FleetButtonsOn();
+    else
+      AllButtonsOff();
+  } else {
+    AllButtonsOff();
+  }
+}
+
+void TUnitMap::CheckForMove(TCoords c) {
+  GameState& s = ctx_.state();
+  if (!OnMap(c)) return;
+  int code = s.Square(c);
+  if (OwnArmy(selected.armynum) && code > codeStorm) {
+    MoveHumanArmy(c);
+  } else if (OwnFleet(selected.fltnum)) {
+    const TFleet& f = s.fleets[selected.fltnum];
+    if (code <= codeStorm) {
+      MoveHumanFleet(c);
+    } else if (code <= codeLastLand && SquareDistance(c, f.crds) == 1 && f.army >= 0) {
+      int16_t army = f.army;
+      Land(ctx_, selected.fltnum, c);
+      view_.PrintMapSquare(c);
+      EndUMSelection();
+      if (ArmyInUse(s, army)) ShowArmyDetails(ctx_, s.armies[army].crds);
+    }
+  }
+}
+
+void TUnitMap::MoveHumanArmy(TCoords c) {
+  GameState& s = ctx_.state();
+  int16_t army = selected.armynum;
+  MoveArmy(ctx_, army, c);
+  if (ArmyInUse(s, army) && SquareDistance(s.armies[army].crds, c) > 0 && s.armies[army].moves > 0) MoveArmy(ctx_, army, c);
+  if (!ArmyInUse(s, army)) {  // lost in an attack on the way
+    EndUMSelection();
+    return;
+  }
+  selected.crds = s.armies[army].crds;
+  UpdateUMSelection();
+  if (s.armies[army].moves == 0) EndUMSelection();
+}
+
+void TUnitMap::MoveHumanFleet(TCoords c) {
+  GameState& s = ctx_.state();
+  int16_t fleet = selected.fltnum;
+  MoveFleet(ctx_, fleet, c);
+  if (FleetInUse(s, fleet) && SquareDistance(s.fleets[fleet].crds, c) > 0 && s.fleets[fleet].moves > 0) MoveFleet(ctx_, fleet, c);
+  if (!FleetInUse(s, fleet)) {
+    EndUMSelection();
+    return;
+  }
+  selected.crds = s.fleets[fleet].crds;
+  UpdateUMSelection();
+  if (s.fleets[fleet].moves == 0) EndUMSelection();
+}
+
+void TUnitMap::UpdateUMSelection() {
+  if (selected.citynum >= 0) ShowCityDetails(ctx_, selected.crds);
+  if (selected.armynum >= 0) ShowArmyDetails(ctx_, selected.crds);
+  if (selected.fltnum >= 0) ShowFleetDetails(ctx_, selected.crds);
+  PaintForm();
+  ctx_.ui().PrintInfo();
+}
+
+void TUnitMap::EndUMSelection() {
+  GameState& s = ctx_.state();
+  if (selected.crds.xcrd >= 0) view_.PrintMapSquare(selected.crds);
+  selected.armynum = selected.citynum = selected.fltnum = -1;
+  selected.crds.xcrd = -1;
+  s.selarmy = s.selfleet = -1;
+  AllButtonsOff();
+}
+
+// ---- Tool bar ----
+
+void TUnitMap::AllButtonsOff() {
+  for (ToolButton& b : buttons) b.visible = false;
+  for (int i = 0; i < 7; ++i) buttons[sb_supplyarmy + i].left = armyButtonLefts[i];
+  view_.ButtonsChanged();
+}
+
+void TUnitMap::ArmyButtonsOn() {
+  AllButtonsOff();
+  for (int i = sb_supplyarmy; i <= sb_disbandarmy; ++i) buttons[i].visible = true;
+  buttons[sb_cancel].left = 174;
+  buttons[sb_cancel].visible = true;
+  view_.ButtonsChanged();
+}
+
+void TUnitMap::FleetButtonsOn() {
+  AllButtonsOff();
+  for (int i = sb_supplyfleet; i <= sb_scuttle; ++i) buttons[i].visible = true;
+  buttons[sb_cancel].left = 150;
+  buttons[sb_cancel].visible = true;
+  const GameState& s = ctx_.state();
+  if (FleetInUse(s, selected.fltnum) && s.fleets[selected.fltnum].army >= 0) {
+    // The army aboard is managed from the fleet's selection.
+    for (int i = 0; i < 7; ++i) {
+      buttons[sb_supplyarmy + i].visible = true;
+      buttons[sb_supplyarmy + i].left = 153 + 24 * i;
+    }
+    buttons[sb_cancel].left = 324;
+  }
+  view_.ButtonsChanged();
+}
+
+void TUnitMap::CityButtonsOn() {
+  AllButtonsOff();
+  buttons[sb_fortifycity].visible = true;
+  buttons[sb_cancel].left = 30;
+  buttons[sb_cancel].visible = true;
+  view_.ButtonsChanged();
+}
+
+// ---- Order handlers ----
+//
+// The army orders "Supply army", "Recruit mercenaries" and "Change units" write the army they act
+// on into selected.armynum just before their dialog opens (the dialog reads it there); a refused
+// order leaves the selection as it was, so a following click on land still lands a fleet's army.
+
+int16_t TUnitMap::OrderArmy() const {
+  const GameState& s = ctx_.state();
+  int16_t army = selected.armynum;
+  if (selected.fltnum >= 0) army = OwnFleet(selected.fltnum) ? s.fleets[selected.fltnum].army : int16_t{-1};
+  return OwnArmy(army) ? army : int16_t{-1};
+}
+
+void TUnitMap::AfterDialog() {
+  const GameState& s = ctx_.state();
+  // A dialog may have removed what was selected (every unit disbanded, every ship moved away).
+  if (selected.armynum >= 0 && !ArmyInUse(s, selected.armynum)) selected.armynum = -1;
+  if (selected.fltnum >= 0 && !FleetInUse(s, selected.fltnum)) selected.fltnum = -1;
+  if (selected.armynum < 0 && selected.fltnum < 0 && selected.citynum < 0)
+    EndUMSelection();
+  else
+    UpdateUMSelection();
+}
+
+void TUnitMap::SupplyArmy() {
+  const GameState& s = ctx_.state();
+  int16_t army = OrderArmy();
+  if (army < 0) return;
+  TCoords sq = s.armies[army].crds;
+  if (ProviderCityNear(s, s.turn, sq) < 0 && OwnFleetNear(s, s.turn, sq) < 0) return;
+  selected.armynum = army;
+  TAFSupply dialog(ctx_, selected);
+  RunModal(dialogs_, dialog);
+  AfterDialog();
+}
+
+void TUnitMap::RecruitMercenaries() {
+  const GameState& s = ctx_.state();
+  int16_t army = OrderArmy();
+  if (army < 0) return;
+  int16_t city = BandCityNear(s, army);
+  if (city < 0) return;
+  const TArmy& a = s.armies[army];
+  int32_t troops = TotalTroops(s, army);
+  int owner = s.cities[city].nat;
+  if (a.units[armyunitslots - 1].troops >= 1) {
+    ctx_.ui().ShowMessage("This army already has 20 units.");
+  } else if (troops > maxArmyTroops) {
+    ctx_.ui().ShowMessage("This army cannot get any bigger.");
+  } else if (owner >= 0 && owner < nationcount && s.nations[owner].relations[s.turn] == relWar) {
+    ctx_.ui().ShowMessage("You cannot recruit from an enemy city.");
+  } else if (a.supply * 10000 / troops < 15) {
+    ctx_.ui().ShowMessage("No mercenaries will join an army with so few supplies.");
+  } else if (OwnFleet(selected.fltnum) && troops / shipRoom > s.fleets[selected.fltnum].ships) {
+    ctx_.ui().ShowMessage("Your fleet cannot carry any more troops.");
+  } else {
+    selected.armynum = army;
+    TRecruitMercs dialog(ctx_, selected);
+    RunModal(dialogs_, dialog);
+    AfterDialog();
+  }
+}
+
+void TUnitMap::ArmyToArmyTransfer() {
+  int16_t army = OrderArmy();
+  if (army < 0 || AdjacentArmy(ctx_.state(), army) < 0) return;
+  TArmyToArmy dialog(ctx_, selected);
+  RunModal(dialogs_, dialog);
+  AfterDialog();
+}
+
+void TUnitMap::SplitArmy() {
+  const GameState& s = ctx_.state();
+  int16_t army = OrderArmy();
+  if (army < 0) return;
+  if (s.armies[army].units[1].troops < 1) {
+    ctx_.ui().ShowMessage("You can not split an army containing only 1 unit.");
+    return;
+  }
+  if (NewArmyNear(ctx_, s.turn, s.armies[army].crds) < 0) return;
+  TArmyToArmy dialog(ctx_, selected);
+  RunModal(dialogs_, dialog);
+  AfterDialog();
+}
+
+void TUnitMap::JoinArmies() {
+  GameState& s = ctx_.state();
+  int16_t army = OrderArmy();
+  if (army < 0) return;
+  int16_t other = AdjacentArmy(s, army);
+  if (other < 0) return;
+  if (ShowOrderResult(ctx_, marevast::JoinArmies(ctx_, army, other))) {
+    selected.square = s.Square(s.armies[army].crds);
+    UpdateUMSelection();
+  }
+}
+
+void TUnitMap::ChangeUnitDetails() {
+  int16_t army = OrderArmy();
+  if (army < 0) return;
+  selected.armynum = army;
+  TChangeArmyUnits dialog(ctx_, selected, dialogs_);
+  RunModal(dialogs_, dialog);
+  AfterDialog();
+}
+
+void TUnitMap::DisbandArmy() {
+  int16_t army = selected.armynum;
+  if (selected.fltnum >= 0 || !OwnArmy(army)) return;
+  if (ShowOrderResult(ctx_, marevast::DisbandArmy(ctx_, army))) EndUMSelection();
+}
+
+void TUnitMap::SupplyFleet() {
+  const GameState& s = ctx_.state();
+  int16_t fleet = selected.fltnum;
+  if (!OwnFleet(fleet)) return;
+  TCoords sq = s.fleets[fleet].crds;
+  if (ProviderCityNear(s, s.turn, sq) < 0 && OwnFleetNear(s, s.turn, sq, fleet) < 0) return;
+  selected.armynum = -1;  // the fleet itself is supplied, not an army written here before
+  TAFSupply dialog(ctx_, selected);
+  RunModal(dialogs_, dialog);
+  AfterDialog();
+}
+
+void TUnitMap::RepairFlt() {
+  const GameState& s = ctx_.state();
+  int16_t fleet = selected.fltnum;
+  if (!OwnFleet(fleet)) return;
+  if (OwnCityNear(s, s.turn, s.fleets[fleet].crds) < 0) {
+    ctx_.ui().ShowMessage("The fleet can only be repaired at one of your cities.");
+  } else if (s.fleets[fleet].army >= 0) {
+    ctx_.ui().ShowMessage("A fleet cannot be repaired while it is carrying an army.");
+  } else {
+    TRepairFleet dialog(ctx_, selected);
+    RunModal(dialogs_, dialog);
+    AfterDialog();
+  }
+}
+
+void TUnitMap::FleetToFleetTransfer() {
+  int16_t fleet = selected.fltnum;
+  if (!OwnFleet(fleet) || AdjacentFleet(ctx_.state(), fleet) < 0) return;
+  TFleetToFleet dialog(ctx_, selected);
+  RunModal(dialogs_, dialog);
+  AfterDialog();
+}
+
+void TUnitMap::SplitFleet() {
+  const GameState& s = ctx_.state();
+  int16_t fleet = selected.fltnum;
+  if (!OwnFleet(fleet)) return;
+  if (s.fleets[fleet].ships < 20) {
+    ctx_.ui().ShowMessage("You can not split a fleet containing less than 20 ships.");
+  } else if (s.fleets[fleet].army >= 0) {
+    ctx_.ui().ShowMessage("You can not split a fleet carrying an army.");
+  } else if (NewFleetNear(ctx_, fleet) < 0) {
+    ctx_.ui().ShowMessage("You can not make any more fleets at this time.");
+  } else {
+    TFleetToFleet dialog(ctx_, selected);
+    RunModal(dialogs_, dialog);
+    AfterDialog();
+  }
+}
+
+void TUnitMap::JoinFleets() {
+  GameState& s = ctx_.state();
+  int16_t fleet = selected.fltnum;
+  if (!OwnFleet(fleet)) return;
+  int16_t other = AdjacentFleet(s, fleet);
+  if (other < 0) return;
+  if (ShowOrderResult(ctx_, marevast::JoinFleets(ctx_, fleet, other))) {
+    selected.square = s.Square(s.fleets[fleet].crds);
+    UpdateUMSelection();
+  }
+}
+
+void TUnitMap::ScuttleFleet() {
+  int16_t fleet = selected.fltnum;
+  if (!OwnFleet(fleet)) return;
+  if (ShowOrderResult(ctx_, marevast::ScuttleFleet(ctx_, fleet))) EndUMSelection();
+}
+
+void TUnitMap::Fortify() {
+  const GameState& s = ctx_.state();
+  int16_t city = selected.citynum;
+  if (city < 0 || city >= citycount || s.cities[city].nat != s.turn) return;
+  if (CityBesieged(s, city)) {
+    ctx_.ui().ShowMessage("You cannot fortify a city which is under siege.");
+  } else if (s.cities[city].fort == 100) {
+    ctx_.ui().ShowMessage("This city cannot be fortified any further.");
+  } else if (s.cities[city].fort > 100) {
+    ctx_.ui().ShowMessage("This city is already being fortified.");
+  } else {
+    TFortifyCity dialog(ctx_, selected);
+    RunModal(dialogs_, dialog);
+    AfterDialog();
+  }
+}
+
+}  // namespace marevast

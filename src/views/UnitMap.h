@@ -1,0 +1,126 @@
+// The unit map's selection and orders: what a click on a square with a mouse button does (select,
+// move, attack, embark, land), the tool bar's state, and the order handlers of its buttons (and of
+// the main window's Unit map menu), each with its checks and messages. The window draws the map
+// and forwards its events here; the management dialogs it opens are run through a DialogRunner.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "state/GameContext.h"
+#include "state/UnitMapSelection.h"
+
+namespace marevast {
+
+class DialogRunner;
+
+// The last army (in number order) of the same nation standing next to the army; -1 for none.
+int16_t AdjacentArmy(const GameState& s, int army);
+// The last fleet in service of the same nation standing next to the fleet; -1 for none.
+int16_t AdjacentFleet(const GameState& s, int fleet);
+// An empty fleet for a split, on the last water square of the block around the fleet (no symbol
+// yet: the transfer dialog writes it or removes the fleet); -1 when there is no water square or
+// fleetLimitForSplit fleets are in use.
+int16_t NewFleetNear(GameContext& ctx, int fleet);
+
+// What the window does for the rules: redraw squares and the selection mark, show the buttons.
+class UnitMapView {
+ public:
+  virtual ~UnitMapView() = default;
+  virtual void RepaintSquares() {}             // every visible square
+  virtual void PrintMapSquare(TCoords) {}      // one square (which also removes the mark)
+  virtual void DrawSelectionMark(TCoords) {}   // the mark on a visible square
+  virtual void ButtonsChanged() {}             // the tool bar's buttons changed
+  virtual void ViewChanged() {}                // viewx/viewy or the scroll bars changed
+};
+
+class TUnitMap {
+ public:
+  static constexpr const char* caption = "Unit map";
+  static constexpr int helpcontext = 3;
+  static constexpr int squaresize = 32, maptop = 30;
+
+  // The tool bar, in the order of the window's buttons.
+  enum Button {
+    sb_supplyarmy, sb_recruitmercs, sb_transferunit, sb_splitarmy, sb_joinarmies, sb_changeunit, sb_disbandarmy,
+    sb_supplyfleet, sb_repairfleet, sb_transferships, sb_splitfleet, sb_joinfleets, sb_scuttle,
+    sb_fortifycity, sb_cancel, buttoncount
+  };
+  struct ToolButton {
+    const char* name;
+    const char* hint;
+    bool visible;
+    int left;
+  };
+
+  TUnitMap(GameContext& ctx, UnitMapView& view, DialogRunner& dialogs);
+
+  // Window geometry and view (per player: unitmappos, viewx, viewy).
+  void InitializeForm();
+  int Cols() const { return (clientwidth - 15) / squaresize; }
+  int Rows() const { return (clientheight - 45) / squaresize; }
+  void PaintForm();
+  void ResizeForm();
+  void UnitMapScrolled() { PaintForm(); }
+  void AreaMapClicked(int x, int y);
+  // The square under a point of the client area (x, y in pixels).
+  TCoords SquareAt(int x, int y) const;
+  bool SquareVisible(TCoords c) const;
+
+  // Clicks and the selection.
+  void UnitMapClick(MouseButton button, TCoords c);
+  void SelectUnit(TCoords c);
+  void CheckForMove(TCoords c);
+  void MoveHumanArmy(TCoords c);
+  void MoveHumanFleet(TCoords c);
+  void UpdateUMSelection();
+  void EndUMSelection();
+  void CancelSelection() { EndUMSelection(); }
+
+  // Tool bar states.
+  void AllButtonsOff();
+  void ArmyButtonsOn();
+  void FleetButtonsOn();
+  void CityButtonsOn();
+
+  // Order handlers (tool bar and the main window's Unit map menu).
+  void SupplyArmy();
+  void RecruitMercenaries();
+  void ArmyToArmyTransfer();
+  void SplitArmy();
+  void JoinArmies();
+  void ChangeUnitDetails();
+  void DisbandArmy();
+  void SupplyFleet();
+  void RepairFlt();
+  void FleetToFleetTransfer();
+  void SplitFleet();
+  void JoinFleets();
+  void ScuttleFleet();
+  void Fortify();
+
+  UnitMapSelection selected;
+  std::array<ToolButton, buttoncount> buttons;
+  int clientwidth = 264, clientheight = 364;
+  int left = 0, top = 0;
+  int scrollh = 0, scrollv = 0;  // scroll bar positions
+  static constexpr int scrollhmax = 310, scrollvmax = 130;
+
+ private:
+  // Re-selects the selected square after a repaint: numbers, mark and buttons only; a repaint
+  // never orders an attack or an embarkation.
+  void Reselect();
+  void Select(TCoords c, bool clicked);
+  bool OwnArmy(int army) const;
+  bool OwnFleet(int fleet) const;
+  // "The army" of an army order: the army aboard the selected fleet, else the selected army.
+  int16_t OrderArmy() const;
+  bool AskOrAtWar(int owner, const char* question);
+  void AfterDialog();
+
+  GameContext& ctx_;
+  UnitMapView& view_;
+  DialogRunner& dialogs_;
+};
+
+}  // namespace marevast

@@ -1,0 +1,92 @@
+// What the window tests share: a main window on the shipped scenario with scripted file dialogs
+// and its autosaves in a temporary folder, and a way to answer the modal dialogs a command opens.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "ui/FileDialogs.h"
+#include "ui/TPremierForm.h"
+
+namespace marevast::ui::testing {
+
+// Answers the open and save dialogs from a script; counts how often each was shown.
+class ScriptedFileDialogs : public FileDialogs {
+ public:
+  std::deque<QString> openAnswers, saveAnswers;  // an empty text cancels
+  int opens = 0, saves = 0;
+  QString lastFolder;
+  QString OpenGame(QWidget*, const QString& folder) override;
+  QString SaveGame(QWidget*, const QString& folder) override;
+};
+
+// A main window on the shipped scenario, shown, its game windows created.
+struct MainWindowFixture {
+  MainWindowFixture();
+  ~MainWindowFixture();
+  QTemporaryDir folder;  // autosaves and the test's saved games
+  ScriptedFileDialogs dialogs;
+  std::unique_ptr<TPremierForm> form;
+  QString FilePath(const QString& name) const { return folder.filePath(name); }
+};
+
+// Every modal dialog or message box opened while `action` runs is handed to the next handler in
+// order (as the widget in front); a handler must close it. A modal window with no handler left is
+// rejected and counted in `unexpected`, so a test never hangs.
+class ModalScript {
+ public:
+  using Handler = std::function<void(QWidget*)>;
+  ModalScript& Then(Handler handler) {
+    handlers_.push_back(std::move(handler));
+    return *this;
+  }
+  // What handles the modal windows that come after the scripted ones (instead of rejecting them).
+  ModalScript& Otherwise(Handler handler) {
+    otherwise_ = std::move(handler);
+    return *this;
+  }
+  void Run(const std::function<void()>& action);
+  int handled = 0;
+  int unexpected = 0;
+  QStringList seen;  // object names of the modal windows, in order
+
+ private:
+  std::deque<Handler> handlers_;
+  Handler otherwise_;
+};
+
+// The widget named so inside the window, or null.
+template <class W>
+W* Child(QWidget* window, const QString& name) {
+  return window->findChild<W*>(name);
+}
+
+// The nation buttons and Nations items, in nation order, as the main window names them.
+QString NationButton(int nation);
+QString NationItem(int nation);
+// The check box a TPickLeaders row carries ("cbx_carthage").
+QString LeaderBox(int nation);
+
+// Ticks the nations in the leaders dialog and presses OK.
+ModalScript::Handler TickLeaders(std::vector<int> nations);
+// Presses the button of that object name in the window in front.
+ModalScript::Handler Press(const QString& buttonName);
+// Answers a message box with that standard button.
+ModalScript::Handler Answer(int standardButton);
+
+// Goes on through whatever play brings: "End turn" in the warning, OK in message boxes, Yes in
+// confirmations, a click on the hot-seat cover.
+ModalScript::Handler CarryOn();
+
+// Starts a new game through File > New with these nations human; the modal windows that follow
+// are carried on through. Returns the object names of every modal window seen.
+QStringList NewGameWith(TPremierForm& form, std::vector<int> humans);
+// Ends the turn with End turn, carrying on through whatever follows.
+QStringList EndTurnCarryingOn(TPremierForm& form);
+
+}  // namespace marevast::ui::testing
