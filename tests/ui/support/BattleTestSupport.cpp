@@ -1,0 +1,62 @@
+#include "support/BattleTestSupport.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "maps/Geometry.h"
+#include "state/NewGame.h"
+#include "state/SharedOps.h"
+#include "turns/PickLeaders.h"
+
+namespace marevast::ui::testing {
+
+StandInInformation::StandInInformation(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("TInformation"));
+  resize(330, 414);
+}
+
+void StandInInformation::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+bool StandInInformation::TakeLeftClick() {
+  QCoreApplication::sendPostedEvents(this, QEvent::MouseButtonPress);
+  const bool pressed = pressed_;
+  pressed_ = false;
+  return pressed;
+}
+
+void StartSeededGame(TPremierForm& form, const std::vector<int>& humans, uint32_t seed) {
+  SetUpNewGameWithSeed(form.Context(), seed);
+  marevast::TPickLeaders leaders(form.Context());
+  for (int n : humans) leaders.HumanOrComputer(n);
+  leaders.OK();
+  for (TNation& n : form.State().nations) n.delays[0] = n.delays[1] = 0;
+  form.BeginPlay();
+}
+
+int FirstArmyOf(const GameState& s, int nation) {
+  for (int a = 0; a < s.armiestotal && a < maxarmies; ++a)
+    if (s.armies[a].nat == nation) return a;
+  return -1;
+}
+
+bool PlaceArmyNextTo(TPremierForm& form, int army, int enemy) {
+  GameContext& ctx = form.Context();
+  GameState& s = ctx.state();
+  const TCoords target = s.armies[enemy].crds;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      const TCoords c{static_cast<int16_t>(target.xcrd + dx), static_cast<int16_t>(target.ycrd + dy)};
+      if ((dx == 0 && dy == 0) || !OnMap(c) || !IsLandCode(s.Square(c))) continue;
+      TArmy& a = s.armies[army];
+      WriteSquare(ctx, a.crds, a.under);
+      a.crds = c;
+      a.under = s.Square(c);
+      SetArmySquare(ctx, army);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace marevast::ui::testing
