@@ -1,5 +1,5 @@
 # Shared by run.sh and test.sh: the Debian packages the build needs, installed when missing.
-# Extend MAREVAST_PACKAGES when the build needs more (the Qt 6 packages join it with the windows).
+# Extend MAREVAST_PACKAGES when the build needs more.
 
 MAREVAST_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MAREVAST_PACKAGES=(
@@ -8,6 +8,19 @@ MAREVAST_PACKAGES=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  # The game's windows: Qt 6 Widgets, Multimedia for the sounds, the book-like fonts the game
+  # asks for (P052, TeX Gyre Pagella).
+  qt6-base-dev
+  qt6-multimedia-dev
+  qt6-tools-dev
+  libgl-dev
+  fonts-urw-base35
+  fonts-texgyre
+  # The window tests: the program on a virtual X display, found and driven from outside.
+  xvfb
+  xauth
+  x11-utils
+  xdotool
 )
 
 # Installs those of MAREVAST_PACKAGES that are not installed (apt-get, with sudo when not root).

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game in build/ and starts it from its game directory (build/game, where the scenario,
-# sounds and help are assembled). Until the game window exists it checks the shipped scenario and
-# runs a short all-computer simulation, whichever of the two tools exists.
-# MAREVAST_GAME_TARGET names the game's executable (marevast2 unless set).
+# Installs what the build needs (Qt 6 included), builds the game in build/ and starts it from its
+# game directory (build/game, where the scenario, sounds and help are assembled). Arguments go to
+# the game (a saved game to open, --version ...).
 # MAREVAST_BUILD_DIR chooses another build directory.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -14,24 +13,10 @@ BUILD="$(realpath -m "${MAREVAST_BUILD_DIR:-build}")"
 cmake -S . -B "$BUILD"
 cmake --build "$BUILD" -j"$JOBS"
 
-GAME="$(find_executable "$BUILD" "${MAREVAST_GAME_TARGET:-marevast2}")"
-if [ -n "$GAME" ]; then
-  cd "$BUILD/game"
-  exec "$GAME" "$@"
+GAME="$BUILD/src/app/marevast2"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display to open the game on; run it under Xvfb instead: (cd $BUILD/game && xvfb-run -a $GAME)"
+  exit 1
 fi
-
-ran=0
-SCENARIO_TOOL="$(find_executable "$BUILD" marevast-scenario)"
-if [ -n "$SCENARIO_TOOL" ]; then
-  "$SCENARIO_TOOL" check "$BUILD/game/Marevast 2.DAT"
-  echo "Scenario check passed: $BUILD/game/Marevast 2.DAT"
-  ran=1
-fi
-SIM="$(find_executable "$BUILD" marevast-sim)"
-if [ -n "$SIM" ]; then
-  (cd "$BUILD/game" && "$SIM" --games 1 --years 5 --check)
-  ran=1
-fi
-if [ "$ran" -eq 0 ]; then
-  echo "Built. There is no game window, scenario tool or simulator to run yet."
-fi
+cd "$BUILD/game"
+exec "$GAME" "$@"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything in build/ and runs every test; then builds the core, tools and tests with
+# Builds everything in build/ and runs every test, the window tests included (on Qt's offscreen
+# platform, and one that starts the program under Xvfb); then builds the core, tools and tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs the tests there, and a
 # short all-computer simulation with every invariant checked once the simulator exists.
 # MAREVAST_BUILD_DIR and MAREVAST_ASAN_BUILD_DIR choose other build directories.
@@ -13,7 +14,7 @@ BUILD="$(realpath -m "${MAREVAST_BUILD_DIR:-build}")"
 
 cmake -S . -B "$BUILD"
 cmake --build "$BUILD" -j"$JOBS"
-ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS"
 
 cmake -S . -B "$ASAN_BUILD" -DMAREVAST_SANITIZE=ON -DMAREVAST_CORE_ONLY=ON
 cmake --build "$ASAN_BUILD" -j"$JOBS"

@@ -12,7 +12,7 @@
 namespace marevast::ui {
 
 // A file text (Windows-1252 bytes) for the screen. The five bytes that code page leaves unused
-// show as themselves in Latin-1, so nothing from a file is lost.
+// show as the Latin-1 characters of the same numbers; they cannot be typed.
 QString FromGameText(std::string_view text);
 // Whether every character of text has a Windows-1252 byte.
 bool FitsGameText(const QString& text);

@@ -177,7 +177,7 @@ void InstallHelpKey(QObject* owner, std::function<void(int)> open) {
 }
 
 namespace {
-const bool screenshotRegistered = RegisterScreenshot({15, QStringLiteral("HelpWindow"), [](ScreenshotSession& session) {
+const bool screenshotRegistered = RegisterScreenshot({16, QStringLiteral("HelpWindow"), [](ScreenshotSession& session) {
   session.Form().ShowHelp(TPremierForm::helpcontext);
   if (auto* help = session.Form().findChild<HelpWindow*>()) session.Save(help, QStringLiteral("HelpWindow"));
 }});

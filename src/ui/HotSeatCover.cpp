@@ -58,7 +58,7 @@ void HotSeatCover::keyPressEvent(QKeyEvent* event) {
 }
 
 namespace {
-const bool screenshotRegistered = RegisterScreenshot({14, QStringLiteral("HotSeatCover"), [](ScreenshotSession& session) {
+const bool screenshotRegistered = RegisterScreenshot({15, QStringLiteral("HotSeatCover"), [](ScreenshotSession& session) {
   const TNation& nation = session.Form().State().nations[ScreenshotSession::humanNation];
   HotSeatCover cover(FromGameText(Text(nation.name)), FromGameText(Text(nation.leader)), ScreenshotSession::humanNation,
                      &session.Form());

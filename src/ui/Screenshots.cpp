@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "state/NewGame.h"
+#include "state/ScenarioFile.h"
 #include "turns/PickLeaders.h"
 #include "ui/TPremierForm.h"
 #include "ui/Waiting.h"
@@ -31,6 +32,11 @@ ScreenshotSession::ScreenshotSession(const QString& folder) : folder_(folder) {
   form_->CreateGameWindows();
   form_->resize(1024, 160);
   form_->show();
+  // From the scenario as read, so the same seed always sets up the same game.
+  if (!ReadScenario(form_->Context())) {
+    failed_ = true;
+    return;
+  }
   SetUpNewGameWithSeed(form_->Context(), screenshotSeed);
   marevast::TPickLeaders leaders(form_->Context());
   leaders.HumanOrComputer(humanNation);
@@ -53,6 +59,7 @@ bool ScreenshotSession::Save(QWidget* window, const QString& className) {
 
 int WriteScreenshots(const QString& folder) {
   ScreenshotSession session(folder);
+  if (session.Failed()) return 1;
   for (const ScreenshotRegistration& shot : ScreenshotRegistrations()) shot.shoot(session);
   return session.Failed() || session.Form().State().nations[ScreenshotSession::humanNation].human == 0 ? 1 : 0;
 }

@@ -26,12 +26,12 @@ TAboutMarevast::TAboutMarevast(QWidget* parent) : QDialog(parent) {
   setFixedSize(clientwidth, clientheight);
 
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(12, 8, 12, 10);
-  column->setSpacing(6);
+  column->setContentsMargins(10, 4, 10, 6);
+  column->setSpacing(4);
 
   auto* title = new QLabel(QStringLiteral("Marevast  2    v") + QStringLiteral(MAREVAST_VERSION), this);
   title->setObjectName(QStringLiteral("lbl_title"));
-  title->setFont(GameFont(18, true));
+  title->setFont(GameFont(16, true));
   title->setAlignment(Qt::AlignCenter);
 
   const QPixmap picture = QPixmap(QStringLiteral(":/art/about/about.png"));
@@ -40,10 +40,9 @@ TAboutMarevast::TAboutMarevast(QWidget* parent) : QDialog(parent) {
   art->setAlignment(Qt::AlignCenter);
   if (!picture.isNull()) art->setPixmap(SharpPixmap(picture, devicePixelRatioF()));
 
-  auto* titleRow = new QHBoxLayout;
-  titleRow->addWidget(art, 0);
-  titleRow->addWidget(title, 1);
-  column->addLayout(titleRow);
+  // The picture stands across the box below the title.
+  column->addWidget(title);
+  column->addWidget(art);
 
   auto framed = [this](const QString& text) {
     auto* label = new QLabel(text, this);
@@ -51,14 +50,14 @@ TAboutMarevast::TAboutMarevast(QWidget* parent) : QDialog(parent) {
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFont(GameFont(9));
-    label->setMargin(4);
+    label->setMargin(2);
     return label;
   };
   QLabel* edition = framed(QStringLiteral("The Linux edition, on Qt 6.\n"
                                           "Sixteen nations of 270 BC and their 334 cities.\n"
                                           "One to sixteen players at one desk."));
   edition->setObjectName(QStringLiteral("lbl_edition"));
-  column->addWidget(edition, 1);
+  column->addWidget(edition);
   QLabel* note = framed(QStringLiteral("Press F1 in any window for its help."));
   note->setObjectName(QStringLiteral("lbl_note"));
   column->addWidget(note);
@@ -94,6 +93,14 @@ const bool screenshotRegistered = RegisterScreenshot({13, QStringLiteral("TAbout
   TAboutMarevast about(&session.Form());
   session.Save(&about, QStringLiteral("TAboutMarevast"));
 }});
+#ifdef MAREVAST_HAVE_AUTOMATON
+// The viewer with a pattern drawn, from a fixed seed so the picture is the same every time.
+const bool automatonRegistered = RegisterScreenshot({14, QStringLiteral("TCellAuto"), [](ScreenshotSession& session) {
+  TCellAuto viewer(&session.Form(), [] { return 2701u; });
+  viewer.NewPattern();
+  session.Save(&viewer, QStringLiteral("TCellAuto"));
+}});
+#endif
 }  // namespace
 
 }  // namespace marevast::ui

@@ -95,7 +95,6 @@ QToolButton* TPremierForm::AddButton(QWidget* bar, const char* name, const char*
   button->setFixedSize(buttonsize, buttonsize);
   button->setIcon(icon);
   button->setIconSize(glyph);
-  button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   bar->layout()->addWidget(button);
   toolButtons_.push_back(button);
@@ -382,6 +381,7 @@ void TPremierForm::TurnBegins() {
   for (const TNation& n : s.nations) humans += n.human != 0;
   if (humans >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
     SetCaption(FromGameText(TurnTitle(s)));
+    TurnMenusOff();  // nothing of the turn before the player is at the desk
     HotSeatCover cover(FromGameText(Text(s.nations[s.turn].name)), FromGameText(Text(s.nations[s.turn].leader)),
                        s.turn, this);
     cover.exec();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
@@ -52,13 +53,14 @@ TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, QWidget* parent) :
 }
 
 namespace {
-// Carthage's armies as a careless player leaves them: out of supplies and of pay.
+// Carthage's armies as a careless player leaves them: short of supplies (not so short that their
+// moves are cut, which would count as moving) and of pay.
 const bool screenshotRegistered = RegisterScreenshot({11, QStringLiteral("TToEndTurn"), [](ScreenshotSession& session) {
   GameState careless = session.Form().State();
-  for (TArmy& army : careless.armies)
-    if (army.nat == ScreenshotSession::humanNation) {
-      army.supply = 0;
-      army.money = -1;
+  for (int a = 0; a < careless.armiestotal; ++a)
+    if (careless.armies[a].nat == ScreenshotSession::humanNation) {
+      careless.armies[a].supply = static_cast<int16_t>(TotalTroops(careless, a) * 15 / 10000 + 1);
+      careless.armies[a].money = -1;
     }
   TToEndTurn dialog(marevast::TToEndTurn(careless).Shown(), &session.Form());
   session.Save(&dialog, QStringLiteral("TToEndTurn"));

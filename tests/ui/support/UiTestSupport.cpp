@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolButton>
+
+#include "ui/TPickLeaders.h"
 
 #include "state/Tables.h"
 
@@ -57,6 +60,10 @@ void ModalScript::Run(const std::function<void()>& action) {
     if (!modal || modal == last || !modal->isVisible()) return;
     last = modal;
     seen.append(modal->objectName());
+    if (handlers_.empty() && otherwise_) {
+      otherwise_(modal);
+      return;
+    }
     if (handlers_.empty()) {
       ++unexpected;
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
@@ -100,10 +107,31 @@ ModalScript::Handler Answer(int standardButton) {
   };
 }
 
-void NewGameWith(TPremierForm& form, std::vector<int> humans) {
+ModalScript::Handler CarryOn() {
+  return [](QWidget* window) {
+    if (auto* box = qobject_cast<QMessageBox*>(window)) {
+      QAbstractButton* yes = box->button(QMessageBox::Yes);
+      (yes ? yes : box->button(QMessageBox::Ok))->click();
+    } else if (window->objectName() == QStringLiteral("TToEndTurn") || window->objectName() == QStringLiteral("THumanFalls")) {
+      Child<QAbstractButton>(window, QStringLiteral("btn_ok"))->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(window)) {
+      dialog->accept();
+    }
+  };
+}
+
+QStringList NewGameWith(TPremierForm& form, std::vector<int> humans) {
   ModalScript script;
-  script.Then(TickLeaders(std::move(humans)));
+  script.Then(TickLeaders(std::move(humans))).Otherwise(CarryOn());
   script.Run([&] { form.Item(QStringLiteral("mn_Newgame"))->trigger(); });
+  return script.seen;
+}
+
+QStringList EndTurnCarryingOn(TPremierForm& form) {
+  ModalScript script;
+  script.Otherwise(CarryOn());
+  script.Run([&] { form.Button(QStringLiteral("sb_Endturn"))->click(); });
+  return script.seen;
 }
 
 }  // namespace marevast::ui::testing

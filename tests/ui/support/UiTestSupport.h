@@ -45,6 +45,11 @@ class ModalScript {
     handlers_.push_back(std::move(handler));
     return *this;
   }
+  // What handles the modal windows that come after the scripted ones (instead of rejecting them).
+  ModalScript& Otherwise(Handler handler) {
+    otherwise_ = std::move(handler);
+    return *this;
+  }
   void Run(const std::function<void()>& action);
   int handled = 0;
   int unexpected = 0;
@@ -52,6 +57,7 @@ class ModalScript {
 
  private:
   std::deque<Handler> handlers_;
+  Handler otherwise_;
 };
 
 // The widget named so inside the window, or null.
@@ -73,7 +79,14 @@ ModalScript::Handler Press(const QString& buttonName);
 // Answers a message box with that standard button.
 ModalScript::Handler Answer(int standardButton);
 
-// Starts a new game through File > New with these nations human.
-void NewGameWith(TPremierForm& form, std::vector<int> humans);
+// Goes on through whatever play brings: "End turn" in the warning, OK in message boxes, Yes in
+// confirmations, a click on the hot-seat cover.
+ModalScript::Handler CarryOn();
+
+// Starts a new game through File > New with these nations human; the modal windows that follow
+// are carried on through. Returns the object names of every modal window seen.
+QStringList NewGameWith(TPremierForm& form, std::vector<int> humans);
+// Ends the turn with End turn, carrying on through whatever follows.
+QStringList EndTurnCarryingOn(TPremierForm& form);
 
 }  // namespace marevast::ui::testing
