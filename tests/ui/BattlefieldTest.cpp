@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -247,14 +248,22 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
   ASSERT_TRUE(s.battleon);
   const int16_t turn = s.batturn;
 
-  // The player clicks the information window while the general moves the first unit.
-  QWidget* information = g.f.form->Windows().information->Widget();
-  g.ui.onSound = [&](int) {
-    if (!g.ui.onSound) return;
+  // The player clicks the information window while the general moves the first unit; the press
+  // waits until the general looks between two units. A click on End turn made meanwhile is dropped.
+  auto* information = dynamic_cast<StandInInformation*>(g.f.form->Windows().information);
+  ASSERT_NE(information, nullptr) << "the test queues its click on the stand-in information window";
+  information->beforeLook = [&] {
+    if (g.ui.sounds.empty()) return;
     QCoreApplication::postEvent(information, new QMouseEvent(QEvent::MouseButtonPress, QPointF(20, 20),
                                                              information->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
                                                              Qt::LeftButton, Qt::NoModifier));
-    g.ui.onSound = nullptr;
+    QWidget* endturn = g.window->ToolButton(TBattleMap::sb_endturn);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+      QCoreApplication::postEvent(endturn, new QMouseEvent(type, QPointF(5, 5), endturn->mapToGlobal(QPointF(5, 5)),
+                                                           Qt::LeftButton, type == QEvent::MouseButtonPress
+                                                                               ? Qt::LeftButton : Qt::NoButton,
+                                                           Qt::NoModifier));
+    information->beforeLook = nullptr;
   };
   g.ui.sounds.clear();
   g.Press(TBattleMap::sb_compgen);

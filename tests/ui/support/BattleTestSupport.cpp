@@ -1,12 +1,10 @@
 #include "support/BattleTestSupport.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-
 #include "maps/Geometry.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
 #include "turns/PickLeaders.h"
+#include "ui/PendingInput.h"
 
 namespace marevast::ui::testing {
 
@@ -15,15 +13,9 @@ StandInInformation::StandInInformation(QWidget* parent) : QWidget(parent, Qt::To
   resize(330, 414);
 }
 
-void StandInInformation::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) pressed_ = true;
-}
-
 bool StandInInformation::TakeLeftClick() {
-  QCoreApplication::sendPostedEvents(this, QEvent::MouseButtonPress);
-  const bool pressed = pressed_;
-  pressed_ = false;
-  return pressed;
+  if (beforeLook) beforeLook();
+  return TakeLeftPress(this);
 }
 
 void StartSeededGame(TPremierForm& form, const std::vector<int>& humans, uint32_t seed) {

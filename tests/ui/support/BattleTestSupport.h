@@ -30,9 +30,9 @@ class RecordingFrontend : public QtFrontend {
   std::function<void(int)> onSound;
 };
 
-// An information window for the battle tests when the program has none: it counts the left
-// presses that reach it, and TakeLeftClick delivers the presses waiting for it first, as the
-// computer general's check between two units takes them from the queue.
+// An information window for the battle tests when the program has none: between two of the
+// general's units it takes the waiting input and reports a left press on itself. beforeLook runs
+// first: a test queues the player's click there, where it waits in a game for the general's look.
 class StandInInformation : public QWidget, public InformationWindow {
  public:
   explicit StandInInformation(QWidget* parent);
@@ -41,12 +41,7 @@ class StandInInformation : public QWidget, public InformationWindow {
   void ShowNews() override {}
   bool TakeLeftClick() override;
   int prints = 0;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-
- private:
-  bool pressed_ = false;
+  std::function<void()> beforeLook;
 };
 
 // A new game with these nations human, set up with a fixed seed so the computer nations play the
