@@ -15,6 +15,7 @@
 
 #include "ui/GameFont.h"
 #include "ui/Screenshots.h"
+#include "ui/SoundPlayer.h"
 #include "ui/TPremierForm.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   }
   PreferX11OnWayland();
 
+  marevast::ui::QuietenAudioServiceMessages();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Marevast 2"));
   QApplication::setApplicationVersion(QStringLiteral(MAREVAST_VERSION));
