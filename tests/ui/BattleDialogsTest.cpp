@@ -115,7 +115,7 @@ TEST_P(OfferOfPeace, YesMakesPeaceAndNoLeavesTheWar) {
   StartSeededGame(*f.form, {carthage});
   GameContext& ctx = f.form->Context();
   GameState& s = ctx.state();
-  SetRelation(s, rome, carthage, relWar);
+  SetRelation(ctx, rome, carthage, relWar);
   marevast::TBattlePols rules(ctx, rome, carthage);
   rules.InitializeForm();
 

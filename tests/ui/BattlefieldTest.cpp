@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/BattleTestSupport.h"
 #include "support/UiTestSupport.h"

@@ -1,10 +1,11 @@
 #include "support/BattleTestSupport.h"
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
 #include "turns/PickLeaders.h"
 #include "ui/PendingInput.h"
+#include "views/UnitMap.h"
 
 namespace marevast::ui::testing {
 
@@ -49,6 +50,14 @@ bool PlaceArmyNextTo(TPremierForm& form, int army, int enemy) {
       return true;
     }
   return false;
+}
+
+void AttackFromUnitMap(TPremierForm& form, int army, int enemy) {
+  UnitMapView view;  // the unit map's rules on their own: only their clicks matter here
+  marevast::TUnitMap map(form.Context(), view, form.Dialogs());
+  const GameState& s = form.State();
+  map.UnitMapClick(MouseButton::Left, s.armies[army].crds);
+  map.UnitMapClick(MouseButton::Left, s.armies[enemy].crds);
 }
 
 }  // namespace marevast::ui::testing
