@@ -37,10 +37,7 @@ struct OpenBattle {
   explicit OpenBattle(std::vector<int> humans) {
     own = f.form->Context().frontend;
     f.form->Context().frontend = &ui;
-    ModalScript covers;
-    for (std::size_t i = 1; i < humans.size(); ++i)
-      covers.Then([](QWidget* cover) { qobject_cast<QDialog*>(cover)->accept(); });
-    covers.Run([&] { StartSeededGame(*f.form, humans); });
+    StartSeededGame(*f.form, humans);
     window = dynamic_cast<TBattleMap*>(f.form->Windows().battleMap);
     attacker = f.form->State().turn;
     defender = attacker == carthage ? rome : carthage;

@@ -32,10 +32,7 @@ struct BattleGame {
     own = f.form->Context().frontend;
     f.form->Context().frontend = &ui;
     if (!f.form->Windows().information) f.form->Windows().information = new StandInInformation(f.form.get());
-    ModalScript covers;  // with two human nations each turn opens behind the hot-seat cover
-    for (std::size_t i = 1; i < humans.size(); ++i)
-      covers.Then([](QWidget* cover) { qobject_cast<QDialog*>(cover)->accept(); });
-    covers.Run([&] { StartSeededGame(*f.form, humans); });
+    StartSeededGame(*f.form, humans);
     window = dynamic_cast<TBattleMap*>(f.form->Windows().battleMap);
     attacker = State().turn;
     army = FirstArmyOf(State(), attacker);

@@ -1,5 +1,9 @@
 #include "support/BattleTestSupport.h"
 
+#include <QDialog>
+
+#include "support/UiTestSupport.h"
+
 #include "state/Geometry.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
@@ -25,7 +29,14 @@ void StartSeededGame(TPremierForm& form, const std::vector<int>& humans, uint32_
   for (int n : humans) leaders.HumanOrComputer(n);
   leaders.OK();
   for (TNation& n : form.State().nations) n.delays[0] = n.delays[1] = 0;
-  form.BeginPlay();
+  // Whatever greets the first human turn (a computer nation's offer, the hot-seat cover of each
+  // human player) is acknowledged.
+  ModalScript greetings;
+  for (int i = 0; i < 2 * nationcount; ++i)
+    greetings.Then([](QWidget* window) {
+      if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->accept();
+    });
+  greetings.Run([&] { form.BeginPlay(); });
 }
 
 int FirstArmyOf(const GameState& s, int nation) {
