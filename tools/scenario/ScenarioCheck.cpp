@@ -6,6 +6,7 @@
 #include "computer/ComputerMovement.h"
 #include "forces/Recruitment.h"
 #include "maps/Geometry.h"
+#include "state/FieldRanges.h"
 #include "state/Invariants.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
@@ -44,13 +45,11 @@ class Checker {
   std::string CityName(int c) const { return "city " + std::to_string(c) + " (" + std::string(Text(s_.cities[c].name)) + ")"; }
   std::string NationName(int n) const { return std::string(Text(s_.nations[n].name)); }
 
-  // The scenario holds no order of play; the invariants are checked as at a new game.
+  // Every value in its range, and the invariants as a new game starts from the scenario: what the
+  // game itself refuses to start from.
   void Invariants() {
-    GameState copy = s_;
-    for (int n = 0; n < nationcount; ++n) copy.playorder[n] = static_cast<int16_t>(n);
-    copy.playpos = 0;
-    copy.turn = 0;
-    for (const std::string& line : CheckInvariants(copy)) Fault(line);
+    for (const std::string& line : OutOfRangeScenarioValues(s_)) Fault(line);
+    for (const std::string& line : CheckScenarioInvariants(s_)) Fault(line);
   }
 
   // The record indexes the later checks follow; without them nothing more can be read safely.
