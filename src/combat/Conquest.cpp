@@ -10,6 +10,7 @@
 #include "policy/Relations.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -28,7 +29,7 @@ int16_t Clip16(int64_t v) { return static_cast<int16_t>(v); }  // the 16-bit fie
 void GainCity(GameState& s, int nation, int city, int goldfactor) {
   TNation& n = s.nations[nation];
   const int tribute = Tribute(s, city);
-  n.population += s.cities[city].pop * 3000;
+  Add32(n.population, int64_t{s.cities[city].pop} * 3000);
   n.citytot = Clip16(n.citytot + 1);
   n.money += goldfactor * tribute;
   n.tribute = Clip16(n.tribute + 4 * tribute);

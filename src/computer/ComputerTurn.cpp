@@ -10,6 +10,7 @@
 #include "policy/Relations.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -231,7 +232,7 @@ void ComputerRecruit(GameContext& ctx, int32_t deficit) {
     ++raised;
     const TRecruit& r = nation.recruits[slot];
     total += RecruitValue(s, r);
-    nation.money -= r.troops / 200 * s.unittypes[r.utype].initcost;
+    Add32(nation.money, -(int64_t{r.troops / 200} * s.unittypes[r.utype].initcost));
     nation.mobrate = MobRateAfterRecruit(nation.mobrate, nation.population, r.troops);
   }
 }

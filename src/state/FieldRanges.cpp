@@ -60,8 +60,6 @@ void Nations(const GameState& s, Faults& f) {
     for (int i = 0; i < citycount; ++i) f.Check(who, "a citylist entry", nat.citylist[i], ranges::citylistEntry);
     f.Check(who, "money", nat.money, ranges::money);
     f.Check(who, "startmoney", nat.startmoney, ranges::money);
-    f.Check(who, "population", nat.population, ranges::population);
-    f.Check(who, "startpop", nat.startpop, ranges::population);
     f.Check(who, "unity", nat.unity, ranges::unity);
     f.Check(who, "mobrate", nat.mobrate, ranges::percent);
     f.Check(who, "taxrate", nat.taxrate, ranges::percent);

@@ -10,10 +10,11 @@
 //             crds on the map (a record of no nation may stand at -1, -1: not placed)
 //   nation    relations -24..3 (cooling-off counts start at -8 to -24)   citylist -32768..333
 //             (below 0 empty)   money, startmoney -999,999,999..999,999,999 (what the game can
-//             show)   population, startpop 0..2^31-1   unity -32768..990 (0 or below: fallen)
+//             show)   unity -32768..990 (0 or below: fallen)
 //             mobrate 0..100   taxrate 0..100   capital -1..333   citytot, startcities 0..334
 //             conqueror -1..15   shownat 0..15   hints, mapmode, human 0..1
-//             tribute, enemies, window layouts, delays, view any
+//             population, startpop, tribute (sums kept in 32 and 16 bits), enemies, window
+//             layouts, delays, view any
 //   recruit   troops 0..32767; in use (troops above 0): ready 0..24, utype 0..4, city 0..333
 //   army      nat -1..15; in use: crds on the map, under -1 or a stored code, supply 0..32767,
 //             money 0..32767, morale 0..1000 (51..70 in normal play, +3 for each battle won),
@@ -71,7 +72,6 @@ inline constexpr FieldRange cityWealth{0, 10000};
 inline constexpr FieldRange relation{-24, relWar};
 inline constexpr FieldRange citylistEntry{INT16_MIN, citycount - 1};
 inline constexpr FieldRange money{-999999999, 999999999};
-inline constexpr FieldRange population{0, INT32_MAX};
 inline constexpr FieldRange unity{INT16_MIN, 990};
 inline constexpr FieldRange percent{0, 100};  // mobrate, taxrate
 inline constexpr FieldRange cityCount{0, citycount};

@@ -434,6 +434,12 @@ TEST(ScenarioProgram, ExitStatusSaysWhetherAllWasWell) {
   EXPECT_NE(ReadLog(log).find("Cannot open file"), std::string::npos) << ReadLog(log);
   EXPECT_EQ(RunTool("frobnicate", log), 2);
   EXPECT_EQ(RunTool("build only-one-argument", log), 2);
+  EXPECT_EQ(RunTool("", log), 2);
+  EXPECT_NE(ReadLog(log).find("usage: marevast-scenario build"), std::string::npos) << ReadLog(log);
+  for (const char* help : {"--help", "-h", "help"}) {
+    EXPECT_EQ(RunTool(help, log), 0) << help;
+    EXPECT_NE(ReadLog(log).find("marevast-scenario render FILE.DAT OUT.png"), std::string::npos) << help;
+  }
 }
 
 // ---------------- the shipped scenario ----------------
@@ -459,6 +465,17 @@ TEST(ShippedScenario, IsSoundAndRebuildsByteForByte) {
   faults = CompileSources(dumped, rebuilt);
   ASSERT_TRUE(faults.empty()) << Joined(faults);
   EXPECT_EQ(FirstDifference(EncodeScenario(rebuilt), shipped), "");
+}
+
+// The picture the README shows is the one the tool draws from the shipped scenario; after a change
+// of the world data it is drawn again with: marevast-scenario render "Marevast 2.DAT" docs/map.png
+TEST(ShippedScenario, TheCommittedMapPictureIsWhatRenderDraws) {
+  GameState s;
+  if (!ReadScenario(s, MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "the world data is not built yet";
+  std::vector<uint8_t> committed;
+  ASSERT_TRUE(ReadWholeFile(std::string(MAREVAST_SOURCE_DIR) + "/docs/map.png", 16 << 20, committed));
+  EXPECT_TRUE(EncodePng(RenderScenario(s)) == committed)
+      << "docs/map.png is not what marevast-scenario render draws from the shipped scenario";
 }
 
 }  // namespace
