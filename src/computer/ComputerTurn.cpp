@@ -232,7 +232,7 @@ void ComputerRecruit(GameContext& ctx, int32_t deficit) {
     ++raised;
     const TRecruit& r = nation.recruits[slot];
     total += RecruitValue(s, r);
-    Add32(nation.money, -(int64_t{r.troops / 200} * s.unittypes[r.utype].initcost));
+    AddToTreasury(nation.money, -(int64_t{r.troops / 200} * s.unittypes[r.utype].initcost));
     nation.mobrate = MobRateAfterRecruit(nation.mobrate, nation.population, r.troops);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "maps/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -184,7 +185,7 @@ int16_t OrderFleet(GameState& s, int nation, int city, int ships) {
   f.army = -1;
   f.ships = static_cast<int16_t>(ships);
   f.weekno = 24;
-  s.nations[nation].money -= ships * 10;
+  AddToTreasury(s.nations[nation].money, -(ships * 10));
   return number;
 }
 
@@ -363,7 +364,7 @@ void TArmyRecruits::RecruitUnit() {
   lbx_units.Add(line);
   // The new line carries its slot, so that selecting it disbands this recruit and no other.
   slotnos.push_back(static_cast<int16_t>(slot));
-  n.money -= unitsize / 200 * t.initcost;
+  AddToTreasury(n.money, -(unitsize / 200 * t.initcost));
   n.mobrate = MobRateAfterRecruit(n.mobrate, n.population, unitsize);
   if (city != n.capital && (lbx_cities.Count() == 0 || lbx_cities.items[0] != "All cities")) {
     int line0 = lbx_cities.ItemIndex();

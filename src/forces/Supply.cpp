@@ -4,6 +4,7 @@
 
 #include "maps/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -213,7 +214,7 @@ void TAFSupply::TransferSupply() {
   TCity& city = s.cities[citprv];
   OwnSupply() = static_cast<int16_t>(OwnSupply() + supps);
   city.supply = static_cast<int16_t>(city.supply - supps);
-  if (city.nat >= 0 && city.nat < nationcount) s.nations[city.nat].money += supps / 5;
+  if (city.nat >= 0 && city.nat < nationcount) AddToTreasury(s.nations[city.nat].money, supps / 5);
   OwnMoney() = static_cast<int16_t>(OwnMoney() - supps / 5);
   supps = 0;
   PrintNumbers();
@@ -257,7 +258,7 @@ void TFortifyCity::OK() {
     GameState& s = ctx_.state();
     TCity& city = s.cities[cityno];
     city.fort = static_cast<int16_t>(city.fort + fortinc * 100);
-    s.nations[s.turn].money -= static_cast<int32_t>(city.pop) * fortinc;
+    AddToTreasury(s.nations[s.turn].money, -(int64_t{city.pop} * fortinc));
   }
   closed_ = true;
 }
@@ -299,7 +300,7 @@ void TRepairFleet::OK() {
     TFleet& f = s.fleets[fltno];
     f.cond = static_cast<int16_t>(f.cond + repinc);
     f.moves = 0;
-    if (f.nat >= 0 && f.nat < nationcount) s.nations[f.nat].money -= f.ships * repinc / 5;
+    if (f.nat >= 0 && f.nat < nationcount) AddToTreasury(s.nations[f.nat].money, -(f.ships * repinc / 5));
   }
   closed_ = true;
 }

@@ -16,6 +16,7 @@
 #include "maps/Movement.h"
 #include "policy/Relations.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -516,7 +517,7 @@ void TUnitMap::DisbandArmy() {
     return;
   }
   if (ctx_.ui().Confirm("Are you sure you want to disband this army ?") != Answer::Yes) return;
-  s.nations[s.turn].money += s.armies[army].money;
+  AddToTreasury(s.nations[s.turn].money, s.armies[army].money);
   s.cities[city].supply = static_cast<int16_t>(s.cities[city].supply + s.armies[army].supply);
   RemoveArmy(ctx_, army);
   EndUMSelection();
@@ -609,7 +610,7 @@ void TUnitMap::ScuttleFleet() {
     ctx_.ui().ShowMessage("To scuttle a fleet it must be near one of your cities.");
   } else if (ctx_.ui().Confirm("Are you sure you want to scuttle this fleet ?") == Answer::Yes) {
     ctx_.ui().MakeSound(8);
-    s.nations[s.turn].money += s.fleets[fleet].money;
+    AddToTreasury(s.nations[s.turn].money, s.fleets[fleet].money);
     s.cities[city].supply = static_cast<int16_t>(s.cities[city].supply + s.fleets[fleet].supply);
     RemoveFleet(ctx_, fleet);
     EndUMSelection();

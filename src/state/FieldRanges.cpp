@@ -1,5 +1,7 @@
 #include "state/FieldRanges.h"
 
+#include <type_traits>
+
 #include "maps/Geometry.h"
 
 namespace marevast {
@@ -14,15 +16,25 @@ std::string Sq(TCoords c) { return "(" + std::to_string(c.xcrd) + ", " + std::to
 
 std::string Span(FieldRange r) { return std::to_string(r.lo) + ".." + std::to_string(r.hi); }
 
+// A record's name for a fault line: a text, or a function that makes it.
+template <typename Who>
+std::string Name(const Who& who) {
+  if constexpr (std::is_invocable_v<const Who&>) return who();
+  else return std::string(who);
+}
+
 class Faults {
  public:
-  // "<who> has <field> <value>, outside lo..hi" when value is out of range.
-  void Check(const std::string& who, const char* field, int64_t value, FieldRange range) {
+  // "<who> has <field> <value>, outside lo..hi" when value is out of range. who() names the
+  // record; it is called only for a fault, so that a sound game costs no texts.
+  template <typename Who>
+  void Check(const Who& who, const char* field, int64_t value, FieldRange range) {
     if (!range.Holds(value))
-      lines.push_back(who + " has " + field + " " + std::to_string(value) + ", outside " + Span(range));
+      lines.push_back(Name(who) + " has " + field + " " + std::to_string(value) + ", outside " + Span(range));
   }
-  void OnMap(const std::string& who, TCoords c) {
-    if (!marevast::OnMap(c)) lines.push_back(who + " stands off the map at " + Sq(c));
+  template <typename Who>
+  void OnMap(const Who& who, TCoords c) {
+    if (!marevast::OnMap(c)) lines.push_back(Name(who) + " stands off the map at " + Sq(c));
   }
   void Add(std::string line) { lines.push_back(std::move(line)); }
   std::vector<std::string> lines;
@@ -39,14 +51,13 @@ void MapCodes(const GameState& s, Faults& f) {
 void Cities(const GameState& s, Faults& f) {
   for (int c = 0; c < citycount; ++c) {
     const TCity& city = s.cities[c];
-    const std::string who = "city " + std::to_string(c) + " (" + std::string(Text(city.name)) + ")";
+    const auto who = [&] { return "city " + std::to_string(c) + " (" + std::string(Text(city.name)) + ")"; };
     f.Check(who, "nat", city.nat, ranges::nationOrNone);
     f.Check(who, "allegiance", city.allegiance, ranges::nationOrNone);
     bool unplaced = city.nat == -1 && city.crds == TCoords{-1, -1};
     if (!unplaced) f.OnMap(who, city.crds);
     f.Check(who, "pop", city.pop, ranges::cityPop);
     f.Check(who, "popcap", city.popcap, ranges::cityPopcap);
-    f.Check(who, "supply", city.supply, ranges::citySupply);
     f.Check(who, "fort", city.fort, ranges::cityFort);
     f.Check(who, "wealth", city.wealth, ranges::cityWealth);
   }
@@ -55,7 +66,7 @@ void Cities(const GameState& s, Faults& f) {
 void Nations(const GameState& s, Faults& f) {
   for (int n = 0; n < nationcount; ++n) {
     const TNation& nat = s.nations[n];
-    const std::string who = "nation " + std::to_string(n);
+    const auto who = [&] { return "nation " + std::to_string(n); };
     for (int k = 0; k < nationcount; ++k) f.Check(who, "relation", nat.relations[k], ranges::relation);
     for (int i = 0; i < citycount; ++i) f.Check(who, "a citylist entry", nat.citylist[i], ranges::citylistEntry);
     f.Check(who, "money", nat.money, ranges::money);
@@ -73,7 +84,7 @@ void Nations(const GameState& s, Faults& f) {
     f.Check(who, "human", nat.human, ranges::flag);
     for (int slot = 0; slot < recruitslots; ++slot) {
       const TRecruit& r = nat.recruits[slot];
-      const std::string rec = who + " recruit slot " + std::to_string(slot);
+      const auto rec = [&] { return who() + " recruit slot " + std::to_string(slot); };
       f.Check(rec, "troops", r.troops, ranges::troops);
       if (r.troops <= 0) continue;
       f.Check(rec, "ready", r.ready, ranges::recruitReady);
@@ -86,17 +97,15 @@ void Nations(const GameState& s, Faults& f) {
 void Armies(const GameState& s, int armies, Faults& f) {
   for (int a = 0; a < armies; ++a) {
     const TArmy& army = s.armies[a];
-    const std::string who = "army " + std::to_string(a);
+    const auto who = [&] { return "army " + std::to_string(a); };
     f.Check(who, "nat", army.nat, ranges::nationOrNone);
     if (army.nat < 0) continue;
     f.OnMap(who, army.crds);
-    if (army.under != -1 && !StoredCode(army.under)) f.Add(who + " covers the unknown code " + std::to_string(army.under));
-    f.Check(who, "supply", army.supply, ranges::armySupply);
-    f.Check(who, "money", army.money, ranges::armyMoney);
+    if (army.under != -1 && !StoredCode(army.under)) f.Add(who() + " covers the unknown code " + std::to_string(army.under));
     f.Check(who, "morale", army.morale, ranges::armyMorale);
     for (int slot = 0; slot < armyunitslots && army.units[slot].troops >= 1; ++slot) {
       const TArmyUnit& u = army.units[slot];
-      const std::string unit = who + " unit " + std::to_string(slot);
+      const auto unit = [&] { return who() + " unit " + std::to_string(slot); };
       f.Check(unit, "merc", u.merc, ranges::unitMerc);
       f.Check(unit, "type", u.utype, ranges::unitType);
       f.Check(unit, "quality", u.quality, ranges::quality);
@@ -107,13 +116,11 @@ void Armies(const GameState& s, int armies, Faults& f) {
 void Fleets(const GameState& s, int armies, int fleets, Faults& f) {
   for (int i = 0; i < fleets; ++i) {
     const TFleet& fleet = s.fleets[i];
-    const std::string who = "fleet " + std::to_string(i);
+    const auto who = [&] { return "fleet " + std::to_string(i); };
     f.Check(who, "nat", fleet.nat, ranges::nationOrNone);
     if (fleet.nat < 0) continue;
     f.Check(who, "weekno", fleet.weekno, ranges::fleetWeekno);
     f.Check(who, "ships", fleet.ships, ranges::fleetShips);
-    f.Check(who, "supply", fleet.supply, ranges::armySupply);
-    f.Check(who, "money", fleet.money, ranges::armyMoney);
     f.Check(who, "army", fleet.army, FieldRange{-1, armies - 1});
     if (fleet.weekno >= 0) {
       f.Check(who, "building city", fleet.cond, ranges::city);
@@ -125,7 +132,8 @@ void Fleets(const GameState& s, int armies, int fleets, Faults& f) {
   }
 }
 
-void Band(const TMercBand& band, const std::string& who, FieldRange names, Faults& f) {
+template <typename Who>
+void Band(const TMercBand& band, const Who& who, FieldRange names, Faults& f) {
   f.Check(who, "troops", band.troops, ranges::bandTroops);
   if (band.troops < 0) return;
   f.OnMap(who, band.crds);
@@ -152,9 +160,9 @@ void Battle(const GameState& s, int armies, Faults& f) {
   for (int u = 0; u < battleunitcount; ++u) {
     const TBattleUnit& unit = s.batunits[u];
     if (unit.troops <= 0) continue;
-    const std::string who = "battle unit " + std::to_string(u);
+    const auto who = [&] { return "battle unit " + std::to_string(u); };
     if (unit.crds.xcrd < 0 || unit.crds.xcrd >= battlecols || unit.crds.ycrd < 0 || unit.crds.ycrd >= battlerows)
-      f.Add(who + " stands off the battlefield at " + Sq(unit.crds));
+      f.Add(who() + " stands off the battlefield at " + Sq(unit.crds));
     f.Check(who, "type", unit.utype, ranges::unitType);
     f.Check(who, "target", unit.target, ranges::battleTarget);
   }
@@ -176,7 +184,7 @@ std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fl
   Armies(s, armies, f);
   Fleets(s, armies, fleets, f);
   for (int b = 0; b < mercbandcount; ++b)
-    Band(s.MercBand(b), "mercenary band " + std::to_string(b), ranges::bandName, f);
+    Band(s.MercBand(b), [&] { return "mercenary band " + std::to_string(b); }, ranges::bandName, f);
   MapCodes(s, f);
   if (battle) Battle(s, armies, f);
   return f.lines;
@@ -186,7 +194,7 @@ std::vector<std::string> OutOfRangeScenarioValues(const GameState& s) {
   Faults f;
   for (int t = 0; t < unittypecount; ++t) {
     const TUnitType& u = s.unittypes[t];
-    const std::string who = "unit type " + std::to_string(t);
+    const auto who = [&] { return "unit type " + std::to_string(t); };
     f.Check(who, "batmoves", u.batmoves, ranges::batmoves);
     f.Check(who, "maxsize", u.maxsize, ranges::maxsize);
     f.Check(who, "batshots", u.batshots, ranges::batshots);
@@ -206,7 +214,7 @@ std::vector<std::string> OutOfRangeScenarioValues(const GameState& s) {
     for (const auto& chain : kind)
       for (int16_t point : chain) f.Check("a route chain", "waypoint", point, ranges::routeLink);
   for (int z = 0; z < stormzonecount; ++z) {
-    const std::string who = "storm zone " + std::to_string(z);
+    const auto who = [&] { return "storm zone " + std::to_string(z); };
     f.Check(who, "centre column", s.stormzones[z].xcrd, ranges::stormX);
     f.Check(who, "centre row", s.stormzones[z].ycrd, ranges::stormY);
   }

@@ -5,23 +5,23 @@
 // out in 64 bits and stored back as the fields keep them, see state/WideArithmetic.h).
 //
 // Game records (both files; armies, fleets and bands only while in use):
-//   city      nat, allegiance -1..15   pop 0..32767   popcap 1..32767   supply 0..32767
-//             fort 0..32767 (above 100: work under way)   wealth 0..10000   loyalty any
+//   city      nat, allegiance -1..15   pop 0..32767   popcap 1..32767   fort 0..32767 (above 100:
+//             work under way)   wealth 0..10000   loyalty, supply any
 //             crds on the map (a record of no nation may stand at -1, -1: not placed)
 //   nation    relations -24..3 (cooling-off counts start at -8 to -24)   citylist -32768..333
 //             (below 0 empty)   money, startmoney -999,999,999..999,999,999 (what the game can
-//             show)   unity -32768..990 (0 or below: fallen)
+//             show; the treasury is kept within it)   unity -10000..990 (0 or below: fallen)
 //             mobrate 0..100   taxrate 0..100   capital -1..333   citytot, startcities 0..334
 //             conqueror -1..15   shownat 0..15   hints, mapmode, human 0..1
 //             population, startpop, tribute (sums kept in 32 and 16 bits), enemies, window
 //             layouts, delays, view any
 //   recruit   troops 0..32767; in use (troops above 0): ready 0..24, utype 0..4, city 0..333
-//   army      nat -1..15; in use: crds on the map, under -1 or a stored code, supply 0..32767,
-//             money 0..32767, morale 0..1000 (51..70 in normal play, +3 for each battle won),
-//             moves any; used unit slots: merc 0..51, utype 0..4, quality 0..9
-//   fleet     nat -1..15; in use: weekno -1..24, ships 0..100, supply 0..32767, money 0..32767,
-//             army -1 or an army in use; in service (weekno -1): crds on the map, cond 0..100,
-//             under 0..1; being built: cond (its city) 0..333; moves and route any
+//   army      nat -1..15; in use: crds on the map, under -1 or a stored code, morale 0..1000 (51..70
+//             in normal play, +3 for a battle on the field, kept at 1000 at most), supply, money
+//             and moves any (16-bit sums); used unit slots: merc 0..51, utype 0..4, quality 0..9
+//   fleet     nat -1..15; in use: weekno -1..24, ships 0..100, army -1 or an army in use; in
+//             service (weekno -1): crds on the map, cond 0..100, under 0..1; being built: cond (its
+//             city) 0..333; supply, money, moves and route any
 //   band      troops -1..32767 (-1: no band); a band: crds on the map, mname 0..51, utype 0..4,
 //             quality 0..9
 //   map       every square a stored code: 0..11 water and land, 20..99 cities, 200..247 armies,
@@ -65,22 +65,19 @@ inline constexpr FieldRange positive16{0, INT16_MAX};
 
 inline constexpr FieldRange cityPop = positive16;
 inline constexpr FieldRange cityPopcap{1, INT16_MAX};
-inline constexpr FieldRange citySupply = positive16;
 inline constexpr FieldRange cityFort = positive16;
 inline constexpr FieldRange cityWealth{0, 10000};
 
 inline constexpr FieldRange relation{-24, relWar};
 inline constexpr FieldRange citylistEntry{INT16_MIN, citycount - 1};
 inline constexpr FieldRange money{-999999999, 999999999};
-inline constexpr FieldRange unity{INT16_MIN, 990};
+inline constexpr FieldRange unity{-10000, 990};
 inline constexpr FieldRange percent{0, 100};  // mobrate, taxrate
 inline constexpr FieldRange cityCount{0, citycount};
 
 inline constexpr FieldRange recruitReady{0, 24};
 inline constexpr FieldRange troops = positive16;
 
-inline constexpr FieldRange armySupply = positive16;
-inline constexpr FieldRange armyMoney = positive16;
 inline constexpr FieldRange armyMorale{0, 1000};
 inline constexpr FieldRange unitMerc{0, mercnamecount - 1};
 

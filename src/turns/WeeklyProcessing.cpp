@@ -127,7 +127,7 @@ void ArmyUpkeep(GameContext& ctx, int a) {
     const TArmyUnit& unit = army.units[slot];
     if (unit.troops <= 0) continue;
     if (unit.merc == 0) {
-      Add32(nation.money, -int64_t{UnitUpkeep(s, unit.utype, unit.troops)});
+      AddToTreasury(nation.money, -int64_t{UnitUpkeep(s, unit.utype, unit.troops)});
     } else if (army.money > 0) {
       army.money = Keep16(army.money - int64_t{MercenaryPay(s, unit)});
     } else {
@@ -164,9 +164,9 @@ void NationQuarter(GameContext& ctx, int n) {
   TNation& nation = s.nations[n];
   if (nation.unity <= 0) return;
   nation.mobrate = std::max<int16_t>(0, nation.mobrate - 3);
-  Add32(nation.money, int64_t{nation.tribute} * nation.taxrate / 100 + nation.tribute / 4 - 7 * nation.citytot -
+  AddToTreasury(nation.money, int64_t{nation.tribute} * nation.taxrate / 100 + nation.tribute / 4 - 7 * nation.citytot -
                           nation.population / 20000);
-  Add32(nation.money, TradeIncome(s, n));
+  AddToTreasury(nation.money, TradeIncome(s, n));
   const int unity = nation.unity + (15 - nation.mobrate / 5) + (10 - nation.taxrate / 2);
   nation.unity = static_cast<int16_t>(std::clamp(unity, 300, 990));
   if (nation.human == 0) {
@@ -257,12 +257,12 @@ void QuarterlyProcessing(GameContext& ctx) {
   GameState& s = ctx.state();
   for (int f = 0; f < s.fleetstotal && f < maxfleets; ++f) {
     const TFleet& fleet = s.fleets[f];
-    if (ValidNation(fleet.nat) && fleet.weekno == -1) Add32(s.nations[fleet.nat].money, -3 * int64_t{fleet.ships});
+    if (ValidNation(fleet.nat) && fleet.weekno == -1) AddToTreasury(s.nations[fleet.nat].money, -3 * int64_t{fleet.ships});
   }
   for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) ArmyUpkeep(ctx, a);
   for (TNation& n : s.nations)
     for (const TRecruit& r : n.recruits)
-      if (r.troops > 0) Add32(n.money, -int64_t{UnitUpkeep(s, r.utype, r.troops)});
+      if (r.troops > 0) AddToTreasury(n.money, -int64_t{UnitUpkeep(s, r.utype, r.troops)});
   for (TNation& n : s.nations) {
     n.population = 0;
     n.tribute = 0;

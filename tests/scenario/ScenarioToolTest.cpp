@@ -241,6 +241,14 @@ TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
   };
   const StateDamage cases[] = {
       {"a city in the sea", [](GameState& s) { s.cities[5].crds = {0, 60}; }, "city 5 (Town35) at 0 60 stands in the sea"},
+      {"a mobilisation rate the rules overflow on", [](GameState& s) { s.nations[2].mobrate = 20000; },
+       "nation 2 has mobrate 20000, outside 0..100"},
+      {"a treasury near -2^31", [](GameState& s) { s.nations[3].money = -2147483000; },
+       "nation 3 has money -2147483000, outside -999999999..999999999"},
+      {"a unit type of negative strength", [](GameState& s) { s.unittypes[1].strength = -5; },
+       "unit type 1 has strength -5, outside 0..1000"},
+      {"a storm zone by the edge", [](GameState& s) { s.stormzones[4].xcrd = 3; },
+       "storm zone 4 has centre column 3, outside 10..309"},
       {"two cities on one square", [](GameState& s) { s.cities[6].crds = s.cities[5].crds; }, "shares its square"},
       {"a city code for the wrong size",
        [](GameState& s) { s.Square(s.cities[17].crds) = 21; }, "city 17 (Town119) at"},

@@ -183,7 +183,8 @@ class Checker {
         std::string through;
         for (int c = 0; c < citycount; ++c) {
           bool touches = false;
-          VisitBlock(s_.cities[c].crds, [&](TCoords q) { touches = touches || pieces[q.xcrd * mapheight + q.ycrd] == piece; });
+          const auto thispiece = piece;  // clang 14 lets no lambda capture a structured binding
+          VisitBlock(s_.cities[c].crds, [&](TCoords q) { touches = touches || pieces[q.xcrd * mapheight + q.ycrd] == thispiece; });
           if (touches) through += (through.empty() ? "" : ", ") + CityName(c);
         }
         Fault("the land at " + Sq(first[piece]) + " (" + std::to_string(count) + (count == 1 ? " square" : " squares") +
