@@ -8,6 +8,9 @@ MAREVAST_PACKAGES=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  clang
+  libclang-rt-14-dev
+  lld
 )
 
 # Installs those of MAREVAST_PACKAGES that are not installed (apt-get, with sudo when not root).

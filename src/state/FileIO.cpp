@@ -110,8 +110,6 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-std::string FileProblem(int error) { return Problem(error, Access::Read); }
-
 std::string CannotOpenMessage(const std::string& path, const std::string& why) {
   return "Cannot open file " + path + ": " + why + ".";
 }

@@ -32,9 +32,6 @@ FileResult ReadWholeFile(const std::string& path, std::size_t limit, std::vector
 // whole, and the result is "Cannot create file X: <why>." (X as given).
 FileResult ReplaceFile(const std::string& path, std::span<const uint8_t> bytes);
 
-// What errno says about a file, in plain words ("there is no such file", "it is a folder"...).
-std::string FileProblem(int error);
-
 // "Cannot open file X: why." and "Cannot create file X: why.".
 std::string CannotOpenMessage(const std::string& path, const std::string& why);
 std::string CannotCreateMessage(const std::string& path, const std::string& why);

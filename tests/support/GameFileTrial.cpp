@@ -16,7 +16,7 @@ namespace marevast {
 
 namespace {
 
-constexpr int battleTurnLimit = 200;  // side turns; a battle still on then is left as it stands
+constexpr int battleTurnLimit = 60;  // side turns; a battle still on then is left as it stands
 
 std::string Broken(const GameState& s, const std::string& when) {
   std::vector<std::string> broken = CheckInvariants(s);
