@@ -174,6 +174,10 @@ void CheckForces(const GameState& s, int armies, int fleets, Report& r) {
     if (fleet.under != 0 && fleet.under != 1) r.Add("fleet ", f, " covers code ", fleet.under, ", not water");
     claim(fleet.crds);
   }
+  // The lowest-numbered city of each square, as CityAt finds it, looked up once for the whole map.
+  std::vector<int16_t> cityOn(maplength * mapheight, -1);
+  for (int c = citycount - 1; c >= 0; --c)
+    if (OnMap(s.cities[c].crds)) cityOn[s.cities[c].crds.xcrd * mapheight + s.cities[c].crds.ycrd] = static_cast<int16_t>(c);
   for (int x = 0; x < maplength; ++x)
     for (int y = 0; y < mapheight; ++y) {
       int code = s.Square(x, y);
@@ -185,7 +189,7 @@ void CheckForces(const GameState& s, int armies, int fleets, Report& r) {
         int n = claimed[x * mapheight + y];
         if (n != 1) r.Add("square ", Where(c), " holds code ", code, " but ", n, " armies or fleets stand there");
       } else if (IsCityCode(code)) {
-        int city = CityAt(s, c);
+        int city = cityOn[x * mapheight + y];
         if (city < 0 || s.cities[city].nat != CodeOwner(code))
           r.Add("square ", Where(c), " holds city code ", code, " but no city of nation ", CodeOwner(code), " is there");
       }
