@@ -30,7 +30,7 @@ for target in $TARGETS; do
   case "$target" in SavedGame) maxlen=258715 ;; *) maxlen=140707 ;; esac
   corpus="$BUILD/corpus/$lower" logs="$BUILD/logs/$lower" found="$BUILD/found/$lower"
   mkdir -p "$corpus" "$logs" "$found"
-  rm -f "$logs"/fuzz-*.log "$found"/*
+  rm -f "$logs"/*.log "$found"/*
   start=$(date +%s)
   if [ -n "${MAREVAST_FUZZ_TIME:-}" ]; then
     args=(-max_total_time="$MAREVAST_FUZZ_TIME")
@@ -39,19 +39,25 @@ for target in $TARGETS; do
     workers="$JOBS"
     args=(-runs=$(((RUNS + workers - 1) / workers)) -jobs="$workers" -workers="$workers")
   fi
-  # Run from the log folder: libFuzzer writes one fuzz-<n>.log per job there.
+  # Run from the log folder: libFuzzer writes one fuzz-<n>.log per job there (one process writes
+  # only the driver's log).
   status=0
   (cd "$logs" && "$BUILD/fuzz/fuzz_$target" "${args[@]}" -max_len="$maxlen" -artifact_prefix="$found/" -print_final_stats=1 \
-     "$corpus" "$MAREVAST_ROOT/fuzz/corpus/$lower" > "$logs/fuzz-0.log" 2>&1) || status=$?
+     "$corpus" "$MAREVAST_ROOT/fuzz/corpus/$lower" > "$logs/driver.log" 2>&1) || status=$?
   seconds=$(($(date +%s) - start))
-  inputs=$(cat "$logs"/fuzz-*.log | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{s += $1} END {print s + 0}')
-  coverage=$(cat "$logs"/fuzz-*.log | sed -n 's/^#[0-9]*.* cov: \([0-9]*\) ft: \([0-9]*\).*/\1 \2/p' | sort -n | tail -1)
+  # Each job's last status line counts its inputs, also for a job that was stopped early.
+  inputs=0
+  for log in "$logs"/*.log; do
+    n=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')
+    inputs=$((inputs + ${n:-0}))
+  done
+  coverage=$(cat "$logs"/*.log | sed -n 's/^#[0-9]*.* cov: \([0-9]*\) ft: \([0-9]*\).*/\1 \2/p' | sort -n | tail -1)
   echo "$target: $inputs inputs in $seconds s over $workers process(es); coverage (edges, features): ${coverage:-none}; corpus $(ls "$corpus" | wc -l) files"
   if compgen -G "$found/*" > /dev/null; then
     mkdir -p "tests/regression/$lower"
     for f in "$found"/*; do cp "$f" "tests/regression/$lower/found-$(basename "$f")"; done
     echo "$target: FAILED; the inputs are in tests/regression/$lower/ and the reports in $logs/"
-    grep -h -A3 "runtime error\|ERROR: AddressSanitizer\|fault:" "$logs"/fuzz-*.log | head -40 || true
+    grep -h -A3 "runtime error\|ERROR: AddressSanitizer\|fault:" "$logs"/*.log | head -40 || true
     failed=1
   elif [ "$status" -ne 0 ]; then
     echo "$target: libFuzzer exited with $status; see $logs/"
