@@ -9,7 +9,7 @@
 #include "ui/GameText.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
-#include "ui/UpDownSpinner.h"
+#include "ui/UpDown.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
@@ -56,12 +56,10 @@ TBattleDelays::TBattleDelays(marevast::TBattleDelays& rules, QWidget* parent) : 
     for (int s = 0; s < 2; ++s) {
       const int centre = left + columnwidth / 2 + (s == 0 ? -28 : 28);
       AddLabel(this, s == 0 ? QStringLiteral("0.1") : QStringLiteral("1.0"), {centre - 20, 64, 40, 18});
-      auto* spinner = new UpDownSpinner(this);
-      spinner->setObjectName(QString::fromLatin1(s == 0 ? columns[c].fine : columns[c].coarse));
-      spinner->move(centre - UpDownSpinner::width / 2, 84);
+      auto* spinner = new UpDown(s == 0 ? columns[c].fine : columns[c].coarse, centre - UpDown::width / 2, 84, this);
       const Control control = s == 0 ? columns[c].finecontrol : columns[c].coarsecontrol;
-      connect(spinner, &UpDownSpinner::Clicked, this, [this, control](bool up) {
-        rules_.ChangeDelay(control, up);
+      connect(spinner, &UpDown::Clicked, this, [this, control](SpinDirection dir) {
+        rules_.ChangeDelay(control, dir == SpinDirection::Up);
         Sync();
       });
     }

@@ -10,7 +10,7 @@
 #include "ui/PeaceTerms.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
-#include "ui/UpDownSpinner.h"
+#include "ui/UpDown.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
@@ -65,10 +65,9 @@ THVHBatPols::THVHBatPols(marevast::THVHBatPols& rules, QWidget* parent) : QDialo
     const int left = thousands ? clientwidth / 2 + 30 : clientwidth / 2 - 90;
     AddLabel(this, thousands ? QStringLiteral("1000s") : QStringLiteral("100s"), {left, spinnertop - 22, 60, 20}, nullptr,
              Qt::AlignHCenter);
-    auto* spinner = new UpDownSpinner(this);
-    spinner->setObjectName(thousands ? QStringLiteral("ud_1000s") : QStringLiteral("ud_100s"));
-    spinner->move(left + 30 - UpDownSpinner::width / 2, spinnertop);
-    connect(spinner, &UpDownSpinner::Clicked, this, [this, thousands](bool up) { ChangeMoney(thousands, up); });
+    auto* spinner = new UpDown(thousands ? "ud_1000s" : "ud_100s", left + 30 - UpDown::width / 2, spinnertop, this);
+    connect(spinner, &UpDown::Clicked, this,
+            [this, thousands](SpinDirection dir) { ChangeMoney(thousands, dir == SpinDirection::Up); });
   }
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);

@@ -1,8 +1,7 @@
 // The end-of-battle dialogs and the delays dialog as the player meets them on the shipped
-// scenario, and the two small pieces they share: the spinners and the recoloured pictures.
+// scenario, the battlefield's look for the player's click, and the recoloured pictures.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -13,24 +12,14 @@
 #include "policy/Relations.h"
 #include "state/SharedOps.h"
 #include "support/BattleTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "support/UiTestSupport.h"
 #include "ui/Art.h"
 #include "ui/TBattleMap.h"
 #include "ui/PendingInput.h"
-#include "ui/UpDownSpinner.h"
 
 namespace marevast::ui::testing {
 namespace {
-
-constexpr int rome = 0, carthage = 1;
-
-void Spin(QWidget* dialog, const char* spinner, bool up, int clicks) {
-  auto* ud = Child<UpDownSpinner>(dialog, QString::fromLatin1(spinner));
-  ASSERT_NE(ud, nullptr) << spinner;
-  for (int i = 0; i < clicks; ++i) Child<QToolButton>(ud, up ? QStringLiteral("btn_up") : QStringLiteral("btn_down"))->click();
-}
-
-QString LabelText(QWidget* dialog, const char* name) { return Child<QLabel>(dialog, QString::fromLatin1(name))->text(); }
 
 // A started game whose Carthage army has attacked Rome's and is deploying, the sounds recorded.
 struct OpenBattle {
@@ -81,7 +70,9 @@ TEST_P(BattleDelaysDialog, ChangesTheDelaysWithinRangeAndCancelKeepsThem) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Change delays"));
     EXPECT_EQ(LabelText(dialog, "lbl_shot"), QStringLiteral("2.0  secs"));
     EXPECT_EQ(LabelText(dialog, "lbl_attack"), QStringLiteral("3.0  secs"));
-    for (const auto& [spinner, clicks] : c.clicks) Spin(dialog, spinner, clicks > 0, std::abs(clicks));
+    for (const auto& [spinner, clicks] : c.clicks)
+      ClickArrow(dialog, QString::fromLatin1(spinner), clicks > 0 ? SpinDirection::Up : SpinDirection::Down,
+                 std::abs(clicks));
     EXPECT_EQ(LabelText(dialog, "lbl_shot"), QString::fromLatin1(c.shotShown));
     EXPECT_EQ(LabelText(dialog, "lbl_attack"), QString::fromLatin1(c.attackShown));
     Child<QAbstractButton>(dialog, c.ok ? QStringLiteral("btn_ok") : QStringLiteral("btn_cancel"))->click();
@@ -157,8 +148,8 @@ TEST_P(PeaceBetweenHumans, TheMoneyMovesOnOkOnly) {
     EXPECT_EQ(LabelText(dialog, "lbl_result1").toStdString(), w + " has defeated " + l + " in battle.");
     EXPECT_EQ(LabelText(dialog, "lbl_nat1").toStdString(), w);
     EXPECT_EQ(LabelText(dialog, "lbl_nat2").toStdString(), l);
-    Spin(dialog, "ud_1000s", true, 1);
-    Spin(dialog, "ud_100s", false, 1);
+    ClickArrow(dialog, "ud_1000s", SpinDirection::Up);
+    ClickArrow(dialog, "ud_100s", SpinDirection::Down);
     EXPECT_EQ(LabelText(dialog, "lbl_mon1"), LabelText(dialog, "lbl_mon2"));
     QString amount = LabelText(dialog, "lbl_mon1");
     amount.chop(QStringLiteral(" talents").size());
@@ -176,21 +167,6 @@ TEST_P(PeaceBetweenHumans, TheMoneyMovesOnOkOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OkOrCancel, PeaceBetweenHumans, ::testing::Bool());
-
-TEST(UpDownSpinner, ReportsOnlyTheDirectionOfEachClick) {
-  QWidget parent;
-  UpDownSpinner spinner(&parent);
-  EXPECT_EQ(spinner.Position(), UpDownSpinner::start);
-  QSignalSpy clicks(&spinner, &UpDownSpinner::Clicked);
-  Child<QToolButton>(&spinner, QStringLiteral("btn_up"))->click();
-  Child<QToolButton>(&spinner, QStringLiteral("btn_down"))->click();
-  Child<QToolButton>(&spinner, QStringLiteral("btn_down"))->click();
-  ASSERT_EQ(clicks.size(), 3);
-  EXPECT_TRUE(clicks[0][0].toBool());
-  EXPECT_FALSE(clicks[1][0].toBool());
-  EXPECT_FALSE(clicks[2][0].toBool());
-  EXPECT_EQ(spinner.Position(), UpDownSpinner::start - 1);
-}
 
 QMouseEvent* Press(QEvent::Type type, Qt::MouseButton button) {
   return new QMouseEvent(type, QPointF(4, 4), QPointF(4, 4), button,
