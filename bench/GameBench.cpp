@@ -15,6 +15,7 @@
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
+#include "turns/TurnSequence.h"
 #include "turns/WeeklyProcessing.h"
 
 namespace marevast {

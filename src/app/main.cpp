@@ -14,6 +14,7 @@
 
 #include "ui/ProgramStart.h"
 #include "ui/Screenshots.h"
+#include "ui/SoundPlayer.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   }
   PreferX11OnWayland();
 
+  marevast::ui::QuietenAudioServiceMessages();
   QApplication app(argc, argv);
   marevast::ui::SetUpApplication();
 

@@ -5,9 +5,8 @@
 #include "combat/BattleEnd.h"
 #include "combat/BattleRules.h"
 #include "combat/ComputerGeneral.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
-#include "turns/TurnSequence.h"
 
 namespace marevast {
 
@@ -120,10 +119,9 @@ void TBattleMap::StartBattle() {
   compgen = {false, false};
   batover = false;
   cginterrupt = false;
-  if (st.battleon)
-    StartSideTurn();  // a saved battle resumes at the start of the saved side's turn
-  else
-    SetUpBattle();
+  // A battle set up by the rules (or a saved one) opens at the start of the side's turn.
+  if (!st.battleon) SetUpBattle();
+  StartSideTurn();
 
   // The human side's information window stands beside the battlefield until the battle ends.
   int att = AttackingNation(), def = DefendingNation();
@@ -185,7 +183,11 @@ void TBattleMap::SetUpBattle() {
   st.deployed = false;
   st.batside = 1;  // the defender deploys first
   st.batturn = 0;
-  StartSideTurn();
+}
+
+void SetUpBattle(GameContext& ctx) {
+  TBattleMap field(ctx);  // for its queries over the battle tables; its window state stays unused
+  field.SetUpBattle();
 }
 
 void TBattleMap::SortUnitsForBattle(int army) {
@@ -353,7 +355,7 @@ void TBattleMap::OnMapClick(TCoords square, MouseButton button) {
       st.deployed ? MoveHumanUnit(square) : PlaceUnit(square);
     return;
   }
-  if (!unit) return;
+  if (button != MouseButton::Right || !unit) return;  // the field answers the left and right buttons only
   int u = UnitAt(square);
   if (u < 0) return;
   if (IsOwnUnit(u)) {
@@ -572,7 +574,7 @@ void TBattleMap::FinishBattle() {
     else
       hvh.Cancel();
   }
-  ResumeAfterBattle(ctx);
+  ctx.play.ResumeAfterBattle(ctx);
 }
 
 }  // namespace marevast

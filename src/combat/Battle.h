@@ -22,8 +22,6 @@
 
 namespace marevast {
 
-enum class MouseButton { Left, Right };
-
 inline constexpr int16_t attackerFirst = 0;   // records 0..19: the attacking army
 inline constexpr int16_t defenderFirst = 20;  // records 20..39: the defending army
 inline constexpr int battlesideunits = 20;
@@ -60,7 +58,9 @@ class TBattleMap {
   // batturn passes this many side turns; 0 = no limit. In the game a player can always step in.
   int turnlimit = 0;
 
-  // Handlers of the battlefield window.
+  // Handlers of the battlefield window. StartBattle opens the field on the battle the rules set
+  // up (battleon; a saved battle likewise), at the start of the side's turn; a battle only chosen
+  // (attarmy/defarmy, as tests and the battle balance do) is set up first.
   void StartBattle();
   void OnMapClick(TCoords square, MouseButton button);
   void SelectUnit(TCoords square);
@@ -76,6 +76,8 @@ class TBattleMap {
   void FinishBattle();
 
   // Internal routines.
+  // The battle state of attarmy against defarmy: computer sides sorted and encouraged, both
+  // armies' units on their rows, battleon, the defender to deploy first.
   void SetUpBattle();
   void SortUnitsForBattle(int army);
   void SetBattleSquare(int unit);
@@ -127,6 +129,10 @@ class TBattleMap {
   int QualityIndex(int quality) const;
   int MoraleIndex(int morale) const;
 };
+
+// The rules set a battle up when an army with a human side attacks (ArmyAttacksArmy); the
+// battlefield window then only shows it.
+void SetUpBattle(GameContext& ctx);
 
 inline bool OnField(int x, int y) { return x >= 0 && x < battlecols && y >= 0 && y < battlerows; }
 inline bool OnField(TCoords c) { return OnField(c.xcrd, c.ycrd); }

@@ -6,7 +6,7 @@
 #include "combat/Battle.h"
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/HeadlessFrontend.h"
 #include "state/Invariants.h"
 #include "state/SharedOps.h"

@@ -6,8 +6,6 @@ namespace marevast {
 
 namespace {
 
-bool UnitCodeOk(int code) { return (code >= 0 && code <= 14) || (code >= 20 && code <= 34); }
-
 std::string Record(int r) { return "battle record " + std::to_string(r) + ": "; }
 
 }  // namespace
@@ -77,7 +75,7 @@ std::vector<std::string> CheckBattleState(const GameState& s) {
       int code = s.batmap[x][y];
       if (code == battleemptysquare) continue;
       std::string where = "batmap (" + std::to_string(x) + ", " + std::to_string(y) + "): ";
-      if (!UnitCodeOk(code))
+      if (!IsBattleUnitCode(code))
         out.push_back(where + "code " + std::to_string(code) + " is neither a unit nor the empty field");
       else if (holder[x][y] < 0)
         out.push_back(where + "unit code " + std::to_string(code) + " with no unit in the battle there");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

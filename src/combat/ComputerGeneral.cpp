@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/BattleRules.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 
 namespace marevast {
 

@@ -6,10 +6,9 @@
 
 #include "combat/StrategicCombat.h"
 #include "forces/Recruitment.h"
-#include "maps/Geometry.h"
 #include "policy/Relations.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
-#include "turns/TurnSequence.h"
 
 namespace marevast {
 
@@ -63,8 +62,8 @@ void DisbandForces(GameContext& ctx, int fallen, int heir) {
   }
 }
 
-void EndAllRelations(GameState& s, int nation) {
-  for (int i = 0; i < nationcount; ++i) SetRelation(s, nation, i, relPeace);
+void EndAllRelations(GameContext& ctx, int nation) {
+  for (int i = 0; i < nationcount; ++i) SetRelation(ctx, nation, i, relPeace);
 }
 
 // The boost a city gets on becoming a capital, and its capital code.
@@ -179,7 +178,7 @@ void CityDefects(GameContext& ctx, int city, int nation) {
   c.loyalty = nation == c.allegiance ? std::min<int16_t>(90, Clip16(140 - c.loyalty))
                                      : std::min<int16_t>(65, std::max<int16_t>(50, Clip16(100 - c.loyalty)));
   SetCitySquare(ctx, city);
-  AddNews(s, std::string(Text(c.name)) + " defects from " + Name(s, l) + " to " + Name(s, nation) + ".");
+  AddNews(ctx, {NewsKind::CityDefects, static_cast<int16_t>(nation), static_cast<int16_t>(l), static_cast<int16_t>(city)}, std::string(Text(c.name)) + " defects from " + Name(s, l) + " to " + Name(s, nation) + ".");
   if (ln.citytot == 0) {
     ctx.ui().DisableNation(l);
     ln.conqueror = static_cast<int16_t>(nation);
@@ -187,7 +186,7 @@ void CityDefects(GameContext& ctx, int city, int nation) {
     // back to life (with no city) if it came after unity is set to 0.
     if (ln.human != 0) DeposeLeader(ctx, l);
     ln.unity = 0;
-    EndAllRelations(s, l);
+    EndAllRelations(ctx, l);
     DisbandForces(ctx, l, nation);
   }
   if (n.human != 0) ctx.ui().RefreshForms();
@@ -213,7 +212,7 @@ bool MoveCapital(GameContext& ctx, int nation) {
     }
   }
   if (best < 0) return false;
-  AddNews(s, Name(s, nation) + " have moved their capital to " + std::string(Text(s.cities[best].name)) + ".");
+  AddNews(ctx, {NewsKind::CapitalMoved, static_cast<int16_t>(nation), -1, static_cast<int16_t>(best)}, Name(s, nation) + " have moved their capital to " + std::string(Text(s.cities[best].name)) + ".");
   MakeCapital(ctx, nation, best);
   ctx.ui().RefreshForms();
   return true;
@@ -241,7 +240,7 @@ void ConquerNation(GameContext& ctx, int loser, int winner) {
   w.unity = std::min<int16_t>(990, Clip16(w.unity + 50));
   if (l.money > 0) w.money += l.money;
   for (int i = 0; i < nationcount; ++i) {
-    SetRelation(s, loser, i, relPeace);
+    SetRelation(ctx, loser, i, relPeace);
     if (l.InEnemies(i) && i != winner) {
       s.nations[i].enemies |= static_cast<uint16_t>(1u << winner);
       w.enemies |= static_cast<uint16_t>(1u << i);
@@ -249,9 +248,9 @@ void ConquerNation(GameContext& ctx, int loser, int winner) {
   }
   DisbandForces(ctx, loser, winner);
   const std::string rule(59, '-');
-  AddNews(s, rule);
-  AddNews(s, Name(s, winner) + " conquers " + Name(s, loser) + ".");
-  AddNews(s, rule);
+  AddNews(ctx, {NewsKind::Separator}, rule);
+  AddNews(ctx, {NewsKind::NationConquered, static_cast<int16_t>(winner), static_cast<int16_t>(loser)}, Name(s, winner) + " conquers " + Name(s, loser) + ".");
+  AddNews(ctx, {NewsKind::Separator}, rule);
   ctx.ui().DisableNation(loser);
   l.conqueror = static_cast<int16_t>(winner);
   if (l.human != 0) DeposeLeader(ctx, loser);
@@ -263,7 +262,7 @@ void ConquerNation(GameContext& ctx, int loser, int winner) {
   ctx.ui().RefreshForms();
   if (w.citytot > maxcities) {
     s.nationfallno = static_cast<int16_t>(winner);
-    HumanLeaderFalls(ctx);
+    ctx.play.HumanLeaderFalls(ctx);
   }
 }
 
@@ -273,9 +272,9 @@ void DeposeLeader(GameContext& ctx, int nation) {
   TNation& n = s.nations[nation];
   if (n.human != 0) {
     s.nationfallno = static_cast<int16_t>(nation);
-    HumanLeaderFalls(ctx);
+    ctx.play.HumanLeaderFalls(ctx);
   } else {
-    AddNews(s, Name(s, nation) + " depose their leader " + std::string(Text(n.leader)) + ".");
+    AddNews(ctx, {NewsKind::LeaderDeposed, static_cast<int16_t>(nation)}, Name(s, nation) + " depose their leader " + std::string(Text(n.leader)) + ".");
   }
   // A new leader, never the same name again; a scenario whose twelve names all equal the
   // current leader's would make the draw endless, so it keeps its leader then.
@@ -292,7 +291,7 @@ void DeposeLeader(GameContext& ctx, int nation) {
   n.unity = std::max<int16_t>(n.unity, std::min<int16_t>(550, Clip16(n.unity + 150)));
   n.money = n.money < 0 ? 0 : n.money + 1000;
   for (int i = 0; i < nationcount; ++i)
-    if (n.relations[i] >= -5 && n.relations[i] <= -1) SetRelation(s, nation, i, relPeace);
+    if (n.relations[i] >= -5 && n.relations[i] <= -1) SetRelation(ctx, nation, i, relPeace);
 }
 
 void CityRevolt(GameContext& ctx, int city) {
@@ -352,7 +351,7 @@ void NationRevives(GameContext& ctx, int nation) {
   SetText(n.leader, Text(s.leadernames[nation][ctx.rng.Random(leadernamecount)]));
   for (int i = 0; i < citycount; ++i) {
     if (!rising(s.cities[i])) continue;
-    SetRelation(s, s.cities[i].nat, nation, -8);
+    SetRelation(ctx, s.cities[i].nat, nation, -8);
     CityDefects(ctx, i, nation);
   }
   int capital = -1;

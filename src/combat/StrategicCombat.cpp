@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/Battle.h"
 #include "combat/Conquest.h"
 #include "policy/Relations.h"
 #include "state/SharedOps.h"
@@ -90,6 +91,7 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
     // Fought on the tactical battlefield; the battle takes over from here.
     s.attarmy = static_cast<int16_t>(attacker);
     s.defarmy = static_cast<int16_t>(defender);
+    SetUpBattle(ctx);
     ctx.ui().StartBattle();
     return;
   }
@@ -118,7 +120,7 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
   RemoveArmy(ctx, loser);
   s.nations[nl].unity = Clip16(s.nations[nl].unity - 25);
   s.nations[nw].unity = std::min<int16_t>(990, Clip16(s.nations[nw].unity + 25));
-  AddNews(s, Name(s, nw) + " destroys army of " + Name(s, nl) + ".");
+  AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(nw), static_cast<int16_t>(nl)}, Name(s, nw) + " destroys army of " + Name(s, nl) + ".");
   if (ctx.rng.Random(5) < 2 && s.nations[nl].unity > 500 && s.nations[nl].citytot > 7) BattlePeace(ctx, nw, nl);
 }
 
@@ -160,11 +162,11 @@ void ArmyAttacksCity(GameContext& ctx, int army, int city) {
   // disbanded every unit, the assault has failed whatever the strengths were.
   if (assault > defence && s.armies[army].nat >= 0) {
     ctx.ui().MakeSound(soundCityFalls);
-    AddNews(s, place + "  falls to " + Name(s, nation) + ".");
+    AddNews(ctx, {NewsKind::CityCaptured, static_cast<int16_t>(nation), c.nat, static_cast<int16_t>(city)}, place + "  falls to " + Name(s, nation) + ".");
     CaptureCity(ctx, city, army);
   } else {
     ctx.ui().MakeSound(soundAssaultFails);
-    AddNews(s, Name(s, nation) + " fails to capture " + place + ".");
+    AddNews(ctx, {NewsKind::AssaultFailed, static_cast<int16_t>(nation), c.nat, static_cast<int16_t>(city)}, Name(s, nation) + " fails to capture " + place + ".");
   }
 }
 
@@ -183,17 +185,18 @@ void BattlePeace(GameContext& ctx, int winner, int loser) {
     if (s.armies[a].nat == winner) fw += ArmyStrength(s, a);
     if (s.armies[a].nat == loser) fl += ArmyStrength(s, a);
   }
-  SetRelation(s, winner, loser, relPeace);
+  SetRelation(ctx, winner, loser, relPeace);
   const std::string wn = Name(s, winner), ln = Name(s, loser);
+  const NewsEvent terms{NewsKind::PeaceTerms, static_cast<int16_t>(loser), static_cast<int16_t>(winner)};
   if (pw < pl || fw < fl) {
-    AddNews(s, wn + " and " + ln + " have agreed to end their war.");
+    AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(winner), static_cast<int16_t>(loser)}, wn + " and " + ln + " have agreed to end their war.");
   } else {
-    AddNews(s, ln + " sues " + wn + " for peace and;");
-    AddNews(s, "    " + ln + " ends all current trading agreements.");
-    AddNews(s, "    " + ln + "  ends all current alliances.");
-    AddNews(s, "    " + ln + " pays reparations of " + CommaNumberSigned(reparation) + " talents.");
+    AddNews(ctx, {NewsKind::PeaceSued, static_cast<int16_t>(loser), static_cast<int16_t>(winner)}, ln + " sues " + wn + " for peace and;");
+    AddNews(ctx, terms, "    " + ln + " ends all current trading agreements.");
+    AddNews(ctx, terms, "    " + ln + "  ends all current alliances.");
+    AddNews(ctx, terms, "    " + ln + " pays reparations of " + CommaNumberSigned(reparation) + " talents.");
     for (int i = 0; i < nationcount; ++i)
-      if (l.relations[i] == relTrade || l.relations[i] == relAlliance) SetRelation(s, loser, i, -10);
+      if (l.relations[i] == relTrade || l.relations[i] == relAlliance) SetRelation(ctx, loser, i, -10);
     l.money -= reparation;
     w.money += reparation;
   }
@@ -201,17 +204,17 @@ void BattlePeace(GameContext& ctx, int winner, int loser) {
   for (int i = 0; i < nationcount; ++i) {
     const TNation& other = s.nations[i];
     if (w.relations[i] == relAlliance && l.relations[i] == relWar) {
-      SetRelation(s, winner, i, -8);
+      SetRelation(ctx, winner, i, -8);
       if (!other.InEnemies(loser) && other.human == 0) {
-        SetRelation(s, loser, i, -8);
-        AddNews(s, ln + " and " + Name(s, i) + " have agreed to end their war.");
+        SetRelation(ctx, loser, i, -8);
+        AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(loser), static_cast<int16_t>(i)}, ln + " and " + Name(s, i) + " have agreed to end their war.");
       }
     }
     if (l.relations[i] == relAlliance && w.relations[i] == relWar) {
-      SetRelation(s, loser, i, -8);
+      SetRelation(ctx, loser, i, -8);
       if (!other.InEnemies(winner) && other.human == 0) {
-        SetRelation(s, winner, i, -8);
-        AddNews(s, wn + " and " + Name(s, i) + " have agreed to end their war.");
+        SetRelation(ctx, winner, i, -8);
+        AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(winner), static_cast<int16_t>(i)}, wn + " and " + Name(s, i) + " have agreed to end their war.");
       }
     }
   }
@@ -233,7 +236,7 @@ void FleetAttacksFleet(GameContext& ctx, int attacker, int defender) {
   s.nations[nw].unity = std::min<int16_t>(990, Clip16(s.nations[nw].unity + sunk));
   FleetBattleLosses(ctx, winner, attackerWins ? s2 : s1, attackerWins ? s1 : s2);
   RemoveFleet(ctx, loser);
-  AddNews(s, Name(s, nw) + " sinks fleet of " + Name(s, nl) + ".");
+  AddNews(ctx, {NewsKind::FleetSunk, static_cast<int16_t>(nw), static_cast<int16_t>(nl)}, Name(s, nw) + " sinks fleet of " + Name(s, nl) + ".");
 }
 
 void FleetBattleLosses(GameContext& ctx, int fleet, int32_t sl, int32_t sw) {

@@ -20,8 +20,8 @@ int32_t CityDefence(const GameState& s, int city);
 int32_t FleetStrength(GameContext& ctx, int fleet);
 
 // The attacker (next to the defender, with moves left) spends its moves. When either nation is
-// human-led the armies become `attarmy`/`defarmy` and the frontend's StartBattle opens the
-// tactical battle; otherwise the stronger army (the defender on a tie) destroys the other. A
+// human-led the armies become `attarmy`/`defarmy`, the tactical battle is set up (SetUpBattle)
+// and the frontend's StartBattle shows it; otherwise the stronger army (the defender on a tie) destroys the other. A
 // winner of strength 0 (a tie of two powerless armies) takes the losses of an even battle.
 void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender);
 

@@ -5,11 +5,11 @@
 
 #include "combat/StrategicCombat.h"
 #include "computer/ComputerCommon.h"
-#include "maps/Geometry.h"
+#include "forces/Orders.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
-#include "turns/TurnSequence.h"
 
 namespace marevast {
 
@@ -123,19 +123,6 @@ int ChainPosition(const int16_t (&chain)[8], int k) {
   return position;
 }
 
-void JoinBand(GameContext& ctx, int army, int band) {
-  GameState& s = ctx.state();
-  TMercBand& b = s.MercBand(band);
-  TArmyUnit& unit = s.armies[army].units[UnitCount(s, army)];
-  unit.merc = b.mname;
-  SetText(unit.name, b.mname >= 0 && b.mname < mercnamecount ? Text(s.mercnames[b.mname]) : std::string_view{});
-  unit.troops = b.troops;
-  unit.utype = b.utype;
-  unit.quality = b.quality;
-  b.troops = -1;
-  SetArmySquare(ctx, army);
-}
-
 bool Gone(const GameState& s, int army) { return s.armies[army].nat != s.turn; }
 
 // Free land with sea beside it, nearest the square `meet` (first ring outward, within
@@ -171,7 +158,7 @@ TCoords ShoreWater(const GameState& s, TCoords square, TCoords toward) {
   TCoords sea = none;
   int bestdistance = 0;
   VisitBlock(square, [&](TCoords c) {
-    if (s.Square(c) > 1 || EasternWaters(c)) return;
+    if (s.Square(c) > codeStorm || EasternWaters(c)) return;
     const int d = SquareDistance(c, toward);
     if (!IsSquare(sea) || d < bestdistance) {
       sea = c;
@@ -189,7 +176,7 @@ bool LandRoute(const GameState& s, TCoords from, TCoords to) {
 
 }  // namespace
 
-bool WaterKind(int code) { return code < 2 || code > 299; }
+bool WaterKind(int code) { return code < codeFirstLand || code >= codeFleetBase; }
 
 Zone RouteZone(const GameState& s, TCoords square) {
   Zone z;
@@ -531,10 +518,7 @@ void DefendCapital(GameContext& ctx) {
   std::vector<Threat> threats;
   for (int a = 0; a < ArmiesInUse(s) && threats.size() < 9; ++a) {
     const TArmy& army = s.armies[a];
-    if (!ValidNation(army.nat) || army.nat == me || DifferentZone(s, army.crds, cap)) continue;
-    const int d = SquareDistance(army.crds, cap);
-    const bool enemy = Rel(s, me, army.nat) == relWar;
-    if ((enemy && d <= 19) || d <= 9) threats.push_back({a, army.nat, army.crds, enemy});
+    if (ThreatensCapital(s, me, a, cap)) threats.push_back({a, army.nat, army.crds, Rel(s, me, army.nat) == relWar});
   }
   if (threats.empty()) return;
 
@@ -565,6 +549,24 @@ void DefendCapital(GameContext& ctx) {
     const bool onland = threat.under != -1;
     MoveComputerArmy(ctx, a, onland && nearest->enemy ? threat.crds : cap);
   }
+}
+
+bool ThreatensCapital(const GameState& s, int nation, int army, TCoords cap) {
+  const TArmy& a = s.armies[army];
+  if (!ValidNation(a.nat) || a.nat == nation || DifferentZone(s, a.crds, cap)) return false;
+  const int d = SquareDistance(a.crds, cap);
+  return (Rel(s, nation, a.nat) == relWar && d <= 19) || d <= 9;
+}
+
+bool CapitalThreatened(const GameState& s, int nation, TCoords cap) {
+  for (int a = 0; a < ArmiesInUse(s); ++a)
+    if (ThreatensCapital(s, nation, a, cap)) return true;
+  return false;
+}
+
+bool NeedsFleet(const GameState& s, TCoords from, TCoords goal) {
+  if (DifferentZone(s, from, goal)) return true;
+  return !PassablePath(s, from, goal) && !IsSquare(RoutePoint(s, RouteKind(s, from), from, goal));
 }
 
 TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
@@ -682,7 +684,7 @@ void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target) {
   if (!OnMap(target) || s.fleets[fleet].crds == target) return;
   const int code = s.Square(target);
   // A fleet makes for the water beside a land target.
-  const TCoords goal = code >= 2 && code <= 247 ? NearestSquare(s, target, false) : target;
+  const TCoords goal = code >= codeFirstLand && code <= codeLastArmy ? NearestSquare(s, target, false) : target;
   auto gone = [&] { return s.fleets[fleet].nat != s.turn; };
   while (SquareDistance(s.fleets[fleet].crds, target) > 1) {
     TFleet& f = s.fleets[fleet];

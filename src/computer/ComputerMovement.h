@@ -161,6 +161,15 @@ void SeekMercenaries(GameContext& ctx, int army);
 void Regroup(GameContext& ctx, int army);
 // Sends own armies (at most threats + 2) against the armies threatening the capital.
 void DefendCapital(GameContext& ctx);
+// Whether the army threatens the nation's capital at cap as DefendCapital sees it: another
+// nation's army in the capital's route zone, at war with the nation within 19 squares, or any
+// within 9; and whether any army threatens it so.
+bool ThreatensCapital(const GameState& s, int nation, int army, TCoords cap);
+bool CapitalThreatened(const GameState& s, int nation, TCoords cap);
+
+// Whether an army on `from` must go by sea to `goal`: it lies in another route zone, or neither a
+// walkable straight line nor a land waypoint leads to it (RouteStep then calls a fleet).
+bool NeedsFleet(const GameState& s, TCoords from, TCoords goal);
 
 // The army's next waypoint toward target: along the land route within its zone, else by fleet
 // (FleetForArmy, which may replace target with the beach where the army is to be picked up).

@@ -5,11 +5,11 @@
 #include "combat/StrategicCombat.h"
 #include "computer/ComputerCommon.h"
 #include "computer/ComputerMovement.h"
+#include "forces/Orders.h"
 #include "forces/Recruitment.h"
-#include "maps/Geometry.h"
 #include "policy/Relations.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
-#include "turns/TurnSequence.h"
 
 namespace marevast {
 
@@ -94,11 +94,11 @@ void ComputerDiplomacy(GameContext& ctx) {
       continue;
     }
     if (rel == relPeace && TradeCount(s, me) < 3 && stats.trades < 3 && s.nations[i].human == 0)
-      SetRelation(s, me, i, relTrade);
+      SetRelation(ctx, me, i, relTrade);
   }
 
   if (candidate >= 0 && ctx.rng.Random(10) == 0) {
-    SetRelation(s, me, candidate, relWar);
+    SetRelation(ctx, me, candidate, relWar);
     busy = true;
   }
 
@@ -112,7 +112,7 @@ void ComputerDiplomacy(GameContext& ctx) {
       for (int j = 0; j < nationcount; ++j) {
         if (j == me || s.nations[j].human != 0 || Rel(s, j, i) != relWar) continue;
         if (s.nations[j].citytot + mine.citytot <= s.nations[i].citytot || WarCount(s, j) >= 2) continue;
-        SetRelation(s, me, j, relAlliance);
+        SetRelation(ctx, me, j, relAlliance);
         busy = true;
         break;
       }
@@ -121,7 +121,7 @@ void ComputerDiplomacy(GameContext& ctx) {
 
   for (int i = 0; i < nationcount; ++i) {
     if (i == me || Rel(s, me, i) != relPeace || s.nations[i].unity < 1) continue;
-    if (TradeCount(s, me) < 3 && TradeCount(s, i) < 3 && s.nations[i].human == 0) SetRelation(s, me, i, relTrade);
+    if (TradeCount(s, me) < 3 && TradeCount(s, i) < 3 && s.nations[i].human == 0) SetRelation(ctx, me, i, relTrade);
   }
 
   // A trade partner is dropped for a richer nation at peace. Once dropped it is no longer a
@@ -131,8 +131,8 @@ void ComputerDiplomacy(GameContext& ctx) {
     for (int j = 0; j < nationcount; ++j) {
       if (j == me || s.nations[j].unity < 1 || Rel(s, me, j) != relPeace) continue;
       if (s.nations[j].tribute <= s.nations[i].tribute || TradeCount(s, j) >= 3 || s.nations[j].human != 0) continue;
-      SetRelation(s, me, i, relPeace);
-      SetRelation(s, me, j, relTrade);
+      SetRelation(ctx, me, i, relPeace);
+      SetRelation(ctx, me, j, relTrade);
       break;
     }
   }
@@ -227,12 +227,11 @@ void ComputerRecruit(GameContext& ctx, int32_t deficit) {
     if (nation.recruits[slot].troops > 0) continue;
     const bool deepdebt = nation.money <= -(nation.population / 500);
     if (total >= deficit || nation.mobrate >= 100 || (deepdebt && raised >= 3)) break;
-    RandomRecruit(ctx, slot, city);
+    const TRecruit drawn = RandomRecruit(ctx, city);
+    const OrderResult order = RaiseRecruit(ctx, me, city, drawn.utype, drawn.troops);
+    if (!order.done) break;
     ++raised;
-    const TRecruit& r = nation.recruits[slot];
-    total += RecruitValue(s, r);
-    nation.money -= r.troops / 200 * s.unittypes[r.utype].initcost;
-    nation.mobrate = MobRateAfterRecruit(nation.mobrate, nation.population, r.troops);
+    total += RecruitValue(s, nation.recruits[order.number]);
   }
 }
 
@@ -268,32 +267,32 @@ int16_t RecruitCity(const GameState& s) {
   return static_cast<int16_t>(best >= 0 ? best : capital);
 }
 
-void RandomRecruit(GameContext& ctx, int slot, int city) {
+TRecruit RandomRecruit(GameContext& ctx, int city) {
   GameState& s = ctx.state();
-  if (slot < 0 || slot >= recruitslots) return;
   int r = ctx.rng.Random(100);
   int16_t type = r < 35 ? 0 : r < 60 ? 1 : r < 75 ? 2 : r < 90 ? 3 : 4;
   int m = s.unittypes[type].maxsize;
   int size = m / 3 + ctx.rng.Random(4 * (m / 5));
   size = std::min(size / 100 * 100, m);
-  TRecruit& recruit = s.nations[s.turn].recruits[slot];
+  TRecruit recruit;
   recruit.troops = static_cast<int16_t>(size);
   recruit.utype = type;
   recruit.ready = 0;
   recruit.city = static_cast<int16_t>(city);
+  return recruit;
 }
 
 void ComputerBuildFleet(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
   const TNation& nation = s.nations[me];
-  if (s.fleetstotal >= 99 || nation.money <= 3000) return;
+  if (s.fleetstotal >= fleetLimitForOrder || nation.money <= 3000) return;
   int count = 0;  // a fleet under construction counts 4, so none is ordered while one is built
   for (int f = 0; f < FleetsInUse(s); ++f)
     if (s.fleets[f].nat == me) count += s.fleets[f].weekno >= 0 ? 4 : 1;
   if (count == 0 || (count == 1 && nation.citytot > 50) || (count == 2 && nation.citytot > 100)) {
     int16_t city = FleetBuildCity(s, me);
-    if (city >= 0) OrderFleet(s, me, city, std::min(100, nation.citytot + 50));
+    if (city >= 0) OrderFleet(s, me, city, std::min<int>(maxFleetShips, nation.citytot + 50));
   }
 }
 
@@ -332,12 +331,9 @@ void MergeSmallArmy(GameContext& ctx) {
     for (int j = 0; j < total; ++j) {
       TArmy& big = s.armies[j];
       if (j == i || big.nat != me || big.under == -1) continue;
-      if (SquareDistance(small.crds, big.crds) >= 18 || UnitCount(s, i) + UnitCount(s, j) >= 20) continue;
+      if (SquareDistance(small.crds, big.crds) >= 18 || UnitCount(s, i) + UnitCount(s, j) >= armyunitslots) continue;
       if (TotalTroops(s, j) >= 80000) continue;
-      big.money = static_cast<int16_t>(big.money + small.money);
-      big.supply = static_cast<int16_t>(big.supply + small.supply);
-      // The last unit moved removes the small army.
-      while (s.armies[i].nat == me && UnitCount(s, i) > 0) MoveArmyUnit(ctx, i, 0, j);
+      JoinArmies(ctx, j, i);
       return;
     }
   }
@@ -354,36 +350,18 @@ void MergeSmallFleet(GameContext& ctx) {
     for (int j = 0; j < total; ++j) {
       TFleet& other = s.fleets[j];
       if (j == i || !emptyinservice(other)) continue;
-      if (SquareDistance(small.crds, other.crds) >= 34 || small.ships + other.ships >= 100) continue;
-      small.ships = static_cast<int16_t>(small.ships + other.ships);
-      small.money = static_cast<int16_t>(small.money + other.money);
-      small.supply = static_cast<int16_t>(small.supply + other.supply);
-      SetFleetSquare(ctx, i);
-      RemoveFleet(ctx, j);
+      if (SquareDistance(small.crds, other.crds) >= 34 || small.ships + other.ships >= maxFleetShips) continue;
+      JoinFleets(ctx, i, j);
       return;
     }
   }
 }
 
-void ComputerTurn(GameContext& ctx) {
-  GameState& s = ctx.state();
-  if (ValidNation(s.turn) && s.nations[s.turn].unity > 0) {
-    SetTurnTitle(ctx);
-    ComputerDiplomacy(ctx);
-    ComputerMilitary(ctx);
-    ComputerArmyMoves(ctx);
-    ComputerFleetMoves(ctx);
-  }
-  if (s.battleon) return;
-  AdvanceTurn(ctx);
-}
-
-void PlayComputerCycle(GameContext& ctx) {
-  GameState& s = ctx.state();
-  do {
-    PackArmiesAndFleets(s);
-    ComputerTurn(ctx);
-  } while (s.playpos != 0 && !s.battleon);
+void PlayComputerNation(GameContext& ctx) {
+  ComputerDiplomacy(ctx);
+  ComputerMilitary(ctx);
+  ComputerArmyMoves(ctx);
+  ComputerFleetMoves(ctx);
 }
 
 }  // namespace marevast

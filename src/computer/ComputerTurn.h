@@ -12,16 +12,11 @@
 
 namespace marevast {
 
-// Plays the whole turn of the nation `turn` (a fallen nation does nothing) and passes the turn
-// on with AdvanceTurn (which runs the weekly processing when the cycle is complete) -- unless a
-// computer army started a tactical battle (`battleon`), in which case the turn stops there and
-// play resumes when the battle is over.
-void ComputerTurn(GameContext& ctx);
-
-// Plays the turns of an all-computer game as the turn loop does (the tables packed before each
-// turn) until the cycle is complete -- playpos back at 0, the weekly processing run -- or a
-// battle begins. For the simulator, benchmarks and tests, where no nation is human.
-void PlayComputerCycle(GameContext& ctx);
+// What a computer nation still standing does in its turn: diplomacy, its military position, then
+// its armies' and its fleets' moves. The turn sequence runs it (ComputerTurn, turns/TurnSequence.h)
+// and hands the turn on; a computer army that starts a tactical battle (`battleon`) ends the army
+// phase there.
+void PlayComputerNation(GameContext& ctx);
 
 // Trade treaties, a war on the strongest weak enemy now and then, an alliance against an enemy,
 // and swapping a trade partner for a richer one. A partner dropped for a richer nation is no
@@ -41,8 +36,8 @@ void ComputerRecruit(GameContext& ctx, int32_t deficit);
 // nearest an enemy capital.
 int16_t RecruitCity(const GameState& s);
 
-// Fills recruit slot `slot` of the nation on turn with a random unit raised at city.
-void RandomRecruit(GameContext& ctx, int slot, int city);
+// A random recruit to raise at city (type and size drawn from the game's generator; not ready).
+TRecruit RandomRecruit(GameContext& ctx, int city);
 
 // Orders a fleet when the nation has money and too few fleets for its size.
 void ComputerBuildFleet(GameContext& ctx);

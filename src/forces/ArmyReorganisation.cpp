@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "forces/DialogRunner.h"
 #include "forces/Recruitment.h"
 #include "forces/Supply.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -164,7 +163,7 @@ void TArmyToArmy::Transfer(TArmy& giver, ListBox& giverlist, TArmy& receiver, Li
       noroom = true;
     } else if (men > maxArmyTroops) {
       toolarge = true;
-    } else if (receiverfleet >= 0 && men / 500 > s.fleets[receiverfleet].ships) {
+    } else if (receiverfleet >= 0 && men / shipRoom > s.fleets[receiverfleet].ships) {
       nospace = true;
     } else {
       receiver.units[used] = unit;
@@ -251,7 +250,12 @@ void TArmyToArmy::Cancel() {
 
 // ---- Change units ----
 
-TChangeArmyUnits::TChangeArmyUnits(GameContext& ctx, const UnitMapSelection& selection, DialogRunner& dialogs)
+void CloseUnlessClosed(TRenameArmyUnit& d) { if (!d.Closed()) d.Cancel(); }
+void CloseUnlessClosed(TSplitArmyUnit& d) { if (!d.Closed()) d.Cancel(); }
+void UnitDialogs::Run(TRenameArmyUnit& d) { CloseUnlessClosed(d); }
+void UnitDialogs::Run(TSplitArmyUnit& d) { CloseUnlessClosed(d); }
+
+TChangeArmyUnits::TChangeArmyUnits(GameContext& ctx, const UnitMapSelection& selection, UnitDialogs& dialogs)
     : ctx_(ctx), dialogs_(dialogs) {
   if (ArmyInUse(ctx_.state(), selection.armynum)) armyno = selection.armynum;
   InitializeForm();

@@ -7,12 +7,23 @@
 #include <string>
 
 #include "forces/DialogControls.h"
-#include "maps/UnitMap.h"
 #include "state/GameContext.h"
+#include "state/UnitMapSelection.h"
 
 namespace marevast {
 
-class DialogRunner;
+class TRenameArmyUnit;
+class TSplitArmyUnit;
+
+// How "Change units" runs its two small dialogs: the window shows each until the player closes
+// it. The default closes it at once, as its Cancel button would; one that comes back still open
+// is cancelled by the caller.
+class UnitDialogs {
+ public:
+  virtual ~UnitDialogs() = default;
+  virtual void Run(TRenameArmyUnit& dialog);
+  virtual void Run(TSplitArmyUnit& dialog);
+};
 
 // A unit's line in every unit list: name, two blanks, the type's short name, the troops (with
 // their three leading blanks), two blanks, the quality name.
@@ -76,7 +87,7 @@ class TChangeArmyUnits {
   static constexpr const char* caption = "Change units";
   static constexpr int helpcontext = 21, left = 20, top = 20, clientwidth = 450, clientheight = 310;
 
-  TChangeArmyUnits(GameContext& ctx, const UnitMapSelection& selection, DialogRunner& dialogs);
+  TChangeArmyUnits(GameContext& ctx, const UnitMapSelection& selection, UnitDialogs& dialogs);
 
   void InitializeForm();
   void FillList();
@@ -99,7 +110,7 @@ class TChangeArmyUnits {
 
  private:
   GameContext& ctx_;
-  DialogRunner& dialogs_;
+  UnitDialogs& dialogs_;
   bool closed_ = false;
 };
 
@@ -153,5 +164,9 @@ class TSplitArmyUnit {
 // The name a split gives its new unit: "<n><suffix> <type word> " + " Battalion" (the type words
 // carry a trailing blank here, so the name holds two blanks before "Battalion").
 std::string SplitUnitName(int n, int utype);
+
+// Closes a dialog the way its window's close box does (Cancel) unless it is closed already.
+void CloseUnlessClosed(TRenameArmyUnit& dialog);
+void CloseUnlessClosed(TSplitArmyUnit& dialog);
 
 }  // namespace marevast

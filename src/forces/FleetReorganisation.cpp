@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forces/Supply.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

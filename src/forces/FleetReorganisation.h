@@ -7,13 +7,10 @@
 
 #include "forces/DialogControls.h"
 #include "forces/Recruitment.h"
-#include "maps/UnitMap.h"
 #include "state/GameContext.h"
+#include "state/UnitMapSelection.h"
 
 namespace marevast {
-
-// No fleet is made by a split once this many fleets are in use.
-inline constexpr int16_t fleetLimitForSplit = 98;
 
 class TFleetToFleet {
  public:

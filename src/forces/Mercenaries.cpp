@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "forces/MercenaryMarket.h"
+#include "forces/Orders.h"
 #include "forces/Recruitment.h"
+#include "state/MercenaryMarket.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
-
-namespace {
-
-}  // namespace
 
 TRecruitMercs::TRecruitMercs(GameContext& ctx, const UnitMapSelection& selection) : ctx_(ctx) {
   const GameState& s = ctx_.state();
@@ -67,34 +64,8 @@ void TRecruitMercs::ChangeUnit(int line) {
 
 void TRecruitMercs::RecruitMercUnit() {
   if (unitno < 0 || unitno >= maxlines || bandnos[unitno] < 0 || armyno < 0) return;
-  GameState& s = ctx_.state();
-  int band = bandnos[unitno];
-  TMercBand& b = s.MercBand(band);
-  TArmy& army = s.armies[armyno];
-  int32_t runcost = ValidType(b.utype) ? s.unittypes[b.utype].runcost : 0;
-  int32_t troops = TotalTroops(s, armyno);
-  if (army.money < b.troops * runcost / 1000 * b.quality) {
-    ctx_.ui().ShowMessage("Your army has too little money to pay these mercenaries.");
-    return;
-  }
-  if (troops + b.troops > maxArmyTroops) {
-    ctx_.ui().ShowMessage("An army can not contain more than 100,000 troops.");
-    return;
-  }
-  if (army.under == -1 && fltno >= 0 && (troops + b.troops) / 500 > s.fleets[fltno].ships) {
-    ctx_.ui().ShowMessage("This fleet has too little space for these mercenaries.");
-    return;
-  }
-  int slot = UnitCount(s, armyno);
-  if (slot >= armyunitslots) return;  // the unit map lets only armies with room open the dialog
-  TArmyUnit& unit = army.units[slot];
-  unit.merc = b.mname;
-  SetText(unit.name, b.mname >= 0 && b.mname < mercnamecount ? Text(s.mercnames[b.mname]) : "");
-  unit.utype = b.utype;
-  unit.troops = b.troops;
-  unit.quality = b.quality;
-  SetArmySquare(ctx_, armyno);
-  b.troops = -1;
+  const int slot = UnitCount(ctx_.state(), armyno);
+  if (!ShowOrderResult(ctx_, HireBand(ctx_, armyno, bandnos[unitno]))) return;
   for (int i = unitno; i < maxlines - 1; ++i) bandnos[i] = bandnos[i + 1];
   bandnos[maxlines - 1] = -1;
   lbx_mercs.Delete(unitno);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "forces/DialogControls.h"
-#include "maps/UnitMap.h"
 #include "state/GameContext.h"
+#include "state/UnitMapSelection.h"
 
 namespace marevast {
 

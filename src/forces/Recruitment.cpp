@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "maps/Geometry.h"
+#include "forces/Orders.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -207,7 +208,7 @@ bool BuildFleetOpeningChecks(GameContext& ctx) {
     return false;
   }
   // 99 fleets leave room for exactly one more; a full table (100) is refused as well.
-  if (s.fleetstotal >= 99) {
+  if (s.fleetstotal >= fleetLimitForOrder) {
     ctx.ui().ShowMessage("You cannot build a fleet at this time.");
     return false;
   }
@@ -335,36 +336,17 @@ void TArmyRecruits::PrintNumbers() {
 void TArmyRecruits::RecruitUnit() {
   GameState& s = ctx_.state();
   TNation& n = Nation();
-  if (RecruitUsed(n.recruits[recruitslots - 1])) {
-    ctx_.ui().ShowMessage("You have reached your limit of 40 units.");
-    return;
-  }
-  if (n.mobrate == 100) {
-    ctx_.ui().ShowMessage("Your mobilisation rate is already 100%.");
-    return;
-  }
-  if (ValidCity(cityno) && CurrentFortification(s.cities[cityno].fort) < 75 && cityno != n.capital) {
-    ctx_.ui().ShowMessage("This city's fortification has fallen below 75%.");
-    return;
-  }
-  if (!ValidType(unittype)) return;
-  int16_t city = cityno == -1 ? n.capital : cityno;
-  if (!ValidCity(city)) return;  // a nation without a capital has nowhere to raise "all cities" units
-  int slot = 0;
-  while (slot < recruitslots && RecruitUsed(n.recruits[slot])) ++slot;
-  TRecruit& r = n.recruits[slot];
-  r.troops = unitsize;
-  r.utype = unittype;
-  r.ready = 0;
-  r.city = city;
+  // "All cities" raises its units at the capital.
+  const int16_t city = cityno == -1 ? n.capital : cityno;
+  const OrderResult raised = RaiseRecruit(ctx_, s.turn, city, unittype, unitsize);
+  if (!ShowOrderResult(ctx_, raised)) return;
+  const int slot = raised.number;
   const TUnitType& t = s.unittypes[unittype];
   std::string line = std::string(Text(t.shortname)) + "  " + CommaNumberSigned(unitsize) + "  not ready";
   if (cityno == -1) line += "  " + CityName(n.capital);
   lbx_units.Add(line);
   // The new line carries its slot, so that selecting it disbands this recruit and no other.
   slotnos.push_back(static_cast<int16_t>(slot));
-  n.money -= unitsize / 200 * t.initcost;
-  n.mobrate = MobRateAfterRecruit(n.mobrate, n.population, unitsize);
   if (city != n.capital && (lbx_cities.Count() == 0 || lbx_cities.items[0] != "All cities")) {
     int line0 = lbx_cities.ItemIndex();
     lbx_cities.Insert(0, "All cities");

@@ -15,12 +15,6 @@ namespace marevast {
 
 // A recruit is mobilisable from this much training (eight cycles of two weeks).
 inline constexpr int16_t readyToMobilise = 16;
-// No new army is formed once this many armies are in use.
-inline constexpr int16_t armyLimitForNew = 198;
-// The most troops an army may hold.
-inline constexpr int32_t maxArmyTroops = 100000;
-// The most ships a fleet may have.
-inline constexpr int16_t maxFleetShips = 100;
 
 // The current fortification percentage of a city: fort itself up to 100, fort mod 100 while
 // fortification work is under way.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

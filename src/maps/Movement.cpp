@@ -5,7 +5,7 @@
 
 #include "combat/StrategicCombat.h"
 #include "forces/Recruitment.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -360,6 +360,33 @@ void FitArmyToFleet(GameContext& ctx, int army, int32_t limit) {
     s.armies[fresh].supply = static_cast<int16_t>(supply / 3);
     s.armies[fresh].money = static_cast<int16_t>(money / 3);
   }
+}
+
+int16_t ArmyMoveAllowance(const GameState& s, int army) {
+  const int32_t troops = TotalTroops(s, army);
+  int moves = 10 - Smallest(5, static_cast<int16_t>(troops / 20000));
+  if (army >= 0 && army < maxarmies && s.armies[army].supply * 10000 / troops < 10) moves -= 1;
+  return static_cast<int16_t>(moves);
+}
+
+int16_t FleetMoveAllowance(const GameState& s, int fleet) {
+  if (fleet < 0 || fleet >= maxfleets) return 0;
+  const TFleet& f = s.fleets[fleet];
+  int moves = 30 - (f.ships - 50) / 10;
+  if (f.army >= 0 && f.army < maxarmies && f.ships > 0) moves -= TotalTroops(s, f.army) / 100 / f.ships + 1;
+  if (f.supply == 0) moves -= 3;
+  if (f.cond < 70) moves -= (70 - f.cond) / 4;
+  return static_cast<int16_t>(moves);
+}
+
+bool ArmyMoved(const GameState& s, int army) {
+  if (army < 0 || army >= maxarmies) return false;
+  return s.armies[army].moves != ArmyMoveAllowance(s, army);
+}
+
+bool FleetMoved(const GameState& s, int fleet) {
+  if (fleet < 0 || fleet >= maxfleets) return false;
+  return s.fleets[fleet].moves != FleetMoveAllowance(s, fleet);
 }
 
 }  // namespace marevast

@@ -55,4 +55,12 @@ void FitArmyToFleet(GameContext& ctx, int army, int32_t limit);
 int ArmyStepCost(const GameState& s, TCoords p, TCoords q, int x, int y);
 int FleetStepCost(const GameState& s, TCoords p, TCoords q, int x, int y);
 
+// The moves an army and a fleet get for a cycle, from their present troops, supply, ships,
+// condition and cargo (the weekly processing gives them; ArmyMoved and FleetMoved compare).
+int16_t ArmyMoveAllowance(const GameState& s, int army);
+int16_t FleetMoveAllowance(const GameState& s, int fleet);
+// Whether an army or fleet has used any of the moves the weekly processing gave it.
+bool ArmyMoved(const GameState& s, int army);
+bool FleetMoved(const GameState& s, int fleet);
+
 }  // namespace marevast

@@ -27,7 +27,8 @@ int16_t EndedValue(int16_t current) {
 
 }  // namespace
 
-void SetRelation(GameState& s, int a, int b, int v) {
+void SetRelation(GameContext& ctx, int a, int b, int v) {
+  GameState& s = ctx.state();
   if (!ValidNation(a) || !ValidNation(b)) return;
   if (a == b) {  // a nation's relation to itself is always peace
     s.nations[a].relations[a] = 0;
@@ -37,23 +38,24 @@ void SetRelation(GameState& s, int a, int b, int v) {
   if (value == 0) value = EndedValue(s.nations[a].relations[b]);
   SetBoth(s, a, b, value);
   if (value == relAlliance) {
-    RelationNews(s, a, b, relAlliance);
+    RelationNews(ctx, a, b, relAlliance);
     for (int i = 0; i < nationcount; ++i)
       if (i != a && s.nations[b].relations[i] == relWar && s.nations[a].relations[i] != relWar) {
         SetBoth(s, a, i, relWar);
-        RelationNews(s, a, i, relWar);
+        RelationNews(ctx, a, i, relWar);
       }
   } else if (value == relWar) {
-    RelationNews(s, a, b, relWar);
+    RelationNews(ctx, a, b, relWar);
     for (int i = 0; i < nationcount; ++i)
       if (i != a && s.nations[b].relations[i] == relAlliance && s.nations[a].relations[i] != relWar) {
         SetBoth(s, a, i, relWar);
-        RelationNews(s, a, i, relWar);
+        RelationNews(ctx, a, i, relWar);
       }
   }
 }
 
-void RelationNews(GameState& s, int a, int b, int kind) {
+void RelationNews(GameContext& ctx, int a, int b, int kind) {
+  const GameState& s = ctx.state();
   if (!ValidNation(a) || !ValidNation(b)) return;
   const TNation& na = s.nations[a];
   const TNation& nb = s.nations[b];
@@ -64,7 +66,8 @@ void RelationNews(GameState& s, int a, int b, int kind) {
   if (kind == relWar && (na.human || nb.human))
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  AddNews(s, text);
+  const NewsKind news = kind == relAlliance ? NewsKind::AllianceFormed : NewsKind::WarDeclared;
+  AddNews(ctx, {news, static_cast<int16_t>(a), static_cast<int16_t>(b)}, text);
 }
 
 int TradeCount(const GameState& s, int n) {
@@ -179,12 +182,12 @@ void TPolitics::OK() {
     for (int j = 0; j < nationcount; ++j)
       if (s.nations[i].relations[j] == relTrade && (poorest < 0 || s.nations[j].tribute < s.nations[poorest].tribute))
         poorest = j;
-    SetRelation(s, i, poorest, 0);
+    SetRelation(ctx_, i, poorest, 0);
   }
   for (int j = 0; j < nationcount; ++j) {
     const int16_t c = before[j];
     if (newrel[j] == c || newrel[j] == s.nations[t].relations[j]) continue;
-    if (c >= 0 || newrel[j] == relWar) SetRelation(s, t, j, newrel[j]);
+    if (c >= 0 || newrel[j] == relWar) SetRelation(ctx_, t, j, newrel[j]);
   }
   s.nations[t].relations[t] = 0;
   ctx_.ui().RefreshForms();
@@ -192,5 +195,15 @@ void TPolitics::OK() {
 }
 
 void TPolitics::Cancel() { closed_ = true; }
+
+int32_t TradeIncome(const GameState& s, int nation) {
+  if (!ValidNation(nation)) return 0;
+  int32_t income = 0;
+  for (int k = 0; k < nationcount; ++k) {
+    const int16_t r = s.nations[nation].relations[k];
+    if (k != nation && (r == relTrade || r == relAlliance)) income += s.nations[k].tribute / 12;
+  }
+  return income;
+}
 
 }  // namespace marevast

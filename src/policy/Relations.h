@@ -16,14 +16,15 @@ namespace marevast {
 // trade into -8, alliance into -24 and war into -18. An alliance draws a into every war of b, a
 // declaration of war draws every ally of b in (one step only), each with its news line. Calls with
 // a nation number outside 0..15 change nothing; a nation's relation to itself stays 0.
-void SetRelation(GameState& s, int a, int b, int v);
-inline void SetRelation(GameContext& ctx, int a, int b, int v) { SetRelation(ctx.state(), a, b, v); }
+void SetRelation(GameContext& ctx, int a, int b, int v);
 
 // Posts "a forms an alliance with b." (kind 2) or "a declares war on b." (kind 3, in capitals
 // when either nation is human-led).
-void RelationNews(GameState& s, int a, int b, int kind);
+void RelationNews(GameContext& ctx, int a, int b, int kind);
 
 // The number of nations with which n trades (relation 1; alliances are not counted).
+// The sum over the nations trading or allied with the nation of their tribute div 12.
+int32_t TradeIncome(const GameState& s, int nation);
 int TradeCount(const GameState& s, int n);
 // True when n is at war (relation 3) with any nation.
 bool AtWar(const GameState& s, int n);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "policy/Relations.h"
 #include "state/SharedOps.h"
-#include "turns/WeeklyProcessing.h"
 
 namespace marevast {
 

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "state/NewsEvent.h"
+
 namespace marevast {
 
 enum class Answer { Yes, No, Cancel };
+
+// The mouse button of a click the windows forward to the rules (the unit map, the battlefield).
+enum class MouseButton { Left, Right, Middle };
 
 // The end-of-battle dialogs' rule classes (combat/BattleEnd.h), shown by the windows.
 class TBattleOver;
@@ -44,6 +49,8 @@ class Frontend {
   virtual void PrintInfo() {}
   // The news list is shown in the information window.
   virtual void ShowNews() {}
+  // A news line was added to the news list (AddNews); the event says what it reports.
+  virtual void NewsAdded(const NewsEvent& /*event*/, const std::string& /*text*/) {}
 
   // Calls into the windows that rules make.
   virtual void StartBattle() {}

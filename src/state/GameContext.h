@@ -11,25 +11,48 @@
 
 namespace marevast {
 
+struct GameContext;
+
 // How play is continued for the game: the turn-sequence routines at work and whether the world is
 // being processed between two turns (turns/TurnControl.h). Only meaningful while such a routine
 // runs; never saved, and a copied context starts with none.
+//
+// The rules below the turn sequence hand play back to it through here, not by calling it: a
+// battle that is over resumes play, a human leader who falls (nationfallno) leaves the game. The
+// turn sequence installs both (AttachTurnSequence, turns/TurnSequence.h) in every game that is
+// played; a game without them (the battle balance's scratch games, tests of a single rule) simply
+// does not go on. The installed routines are wiring, not play: copies of a context keep them.
 struct PlayControl {
   int events = 0;        // open play events
   int processing = 0;    // weekly or quarterly processing running
   bool pending = false;  // NextPlayer was asked for while an event was open
+
+  using Handover = void (*)(GameContext&);
+  Handover resumeAfterBattle = nullptr;
+  Handover humanLeaderFalls = nullptr;
+
+  void ResumeAfterBattle(GameContext& ctx) const {
+    if (resumeAfterBattle) resumeAfterBattle(ctx);
+  }
+  void HumanLeaderFalls(GameContext& ctx) const {
+    if (humanLeaderFalls) humanLeaderFalls(ctx);
+  }
 };
 
 struct GameContext {
   // The state is large (about 300 KB), so it lives on the heap and a context is cheap to make.
   explicit GameContext(Frontend& ui) : statePtr(std::make_unique<GameState>()), frontend(&ui) {}
   GameContext(const GameContext& other)
-      : statePtr(std::make_unique<GameState>(*other.statePtr)), rng(other.rng), frontend(other.frontend) {}
-  // Assigning a game replaces tables, generator and frontend; the play under way stays as it is.
+      : statePtr(std::make_unique<GameState>(*other.statePtr)), rng(other.rng), frontend(other.frontend) {
+    KeepHandover(other);
+  }
+  // Assigning a game replaces tables, generator, frontend and the turn sequence's handover; the
+  // play under way stays as it is.
   GameContext& operator=(const GameContext& other) {
     *statePtr = *other.statePtr;
     rng = other.rng;
     frontend = other.frontend;
+    KeepHandover(other);
     return *this;
   }
 
@@ -41,6 +64,12 @@ struct GameContext {
   RandomGenerator rng;
   Frontend* frontend;
   PlayControl play;
+
+ private:
+  void KeepHandover(const GameContext& other) {
+    play.resumeAfterBattle = other.play.resumeAfterBattle;
+    play.humanLeaderFalls = other.play.humanLeaderFalls;
+  }
 };
 
 }  // namespace marevast

@@ -1,6 +1,6 @@
 #include "state/GameFileChecks.h"
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 
 namespace marevast {
 
@@ -122,7 +122,7 @@ std::string CheckBattle(const GameState& s, int armies) {
   for (int x = 0; x < battlecols; ++x)
     for (int y = 0; y < battlerows; ++y) {
       int code = s.batmap[x][y];
-      if (code != battleemptysquare && !(code >= 0 && code <= 14) && !(code >= 20 && code <= 34))
+      if (code != battleemptysquare && !IsBattleUnitCode(code))
         return "the battlefield holds the unknown code " + std::to_string(code);
     }
   return {};

@@ -42,6 +42,7 @@ void HeadlessFrontend::ClearRecord() {
   confirmations.clear();
   titles.clear();
   humanLeaderFalls.clear();
+  news.clear();
   mainWindowPlacements.clear();
   selectedNations.clear();
   hintSettings.clear();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/Frontend.h"
@@ -25,6 +26,7 @@ class HeadlessFrontend : public Frontend {
   std::vector<std::string> confirmations;
   std::vector<std::string> titles;
   std::vector<int> humanLeaderFalls;
+  std::vector<std::pair<NewsEvent, std::string>> news;  // every news line added, with its event
   int redraws = 0;
   int battleRedraws = 0;
   int pauses = 0;
@@ -54,6 +56,7 @@ class HeadlessFrontend : public Frontend {
   void RedrawSquare(int, int) override { ++redraws; }
   void RedrawBattleSquare(int, int) override { ++battleRedraws; }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void NewsAdded(const NewsEvent& event, const std::string& text) override { news.emplace_back(event, text); }
   Answer Confirm(const std::string& text) override;
   void Pause(int) override { ++pauses; }
   int ScreenHeight() const override { return screenHeight; }

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -169,7 +169,7 @@ void CheckForces(const GameState& s, int armies, int fleets, Report& r) {
     int code = s.Square(fleet.crds);
     if (!IsFleetCode(code) || CodeOwner(code) != fleet.nat)
       r.Add("fleet ", f, " of nation ", fleet.nat, " at ", Where(fleet.crds), " has square code ", code);
-    if (fleet.under != 0 && fleet.under != 1) r.Add("fleet ", f, " covers code ", fleet.under, ", not water");
+    if (!IsWaterCode(fleet.under)) r.Add("fleet ", f, " covers code ", fleet.under, ", not water");
     claim(fleet.crds);
   }
   for (int x = 0; x < maplength; ++x)

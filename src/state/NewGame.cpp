@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "forces/MercenaryMarket.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
+#include "state/MercenaryMarket.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

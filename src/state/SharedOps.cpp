@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 
 namespace marevast {
 
@@ -61,13 +61,15 @@ bool GameInProgress(const GameState& s) {
   return std::any_of(s.nations.begin(), s.nations.end(), [](const TNation& n) { return n.human == 1; });
 }
 
-void AddNews(GameState& s, std::string_view text) {
+void AddNews(GameContext& ctx, const NewsEvent& event, std::string_view text) {
+  GameState& s = ctx.state();
   // A newslast outside -1..39 (a damaged state) is taken as the nearest sound value.
   int last = std::clamp<int>(s.newslast, -1, newslines - 1);
   if (last == newslines - 1) std::memmove(s.news[0], s.news[1], sizeof(s.news[0]) * (newslines - 1));
   last = std::min(newslines - 1, last + 1);
   s.newslast = static_cast<int16_t>(last);
   SetText(s.news[last], text);
+  ctx.ui().NewsAdded(event, std::string(Text(s.news[last])));
 }
 
 int16_t CityAt(const GameState& s, TCoords square) {

@@ -26,7 +26,9 @@ void SwapLongs(int32_t& a, int32_t& b);
 void Pause(GameContext& ctx, int tenths);
 
 bool GameInProgress(const GameState& s);
-void AddNews(GameState& s, std::string_view text);
+// Adds a news line (cut to 60 characters; the list keeps the latest 40) and tells the frontend
+// what it reports.
+void AddNews(GameContext& ctx, const NewsEvent& event, std::string_view text);
 
 int16_t CityAt(const GameState& s, TCoords square);
 int16_t ArmyAt(const GameState& s, TCoords square);

@@ -48,6 +48,22 @@ inline constexpr int battleunitcount = 40;  // 0..19 attacker, 20..39 defender
 inline constexpr int battleemptysquare = 50;
 inline constexpr int startyear = 270;
 inline constexpr int32_t shipRoom = 500;  // troops a ship carries
+// Table limits of the orders (a little short of the tables' sizes): no army is formed once this
+// many are in use, no fleet made by a split, and no fleet ordered.
+inline constexpr int16_t armyLimitForNew = 198;
+inline constexpr int16_t fleetLimitForSplit = 98;
+inline constexpr int16_t fleetLimitForOrder = 99;
+// The most troops an army may hold and the most ships a fleet may have.
+inline constexpr int32_t maxArmyTroops = 100000;
+inline constexpr int16_t maxFleetShips = 100;
+// Unit codes of the battlefield: a side's base (attacker 0, defender 20) + type x 3 + size class.
+inline constexpr int battleAttackerCodes = 0;
+inline constexpr int battleDefenderCodes = 20;
+inline constexpr int battleSideCodeCount = unittypecount * 3;
+inline bool IsBattleUnitCode(int code) {
+  return (code >= battleAttackerCodes && code < battleAttackerCodes + battleSideCodeCount) ||
+         (code >= battleDefenderCodes && code < battleDefenderCodes + battleSideCodeCount);
+}
 inline constexpr int neverEntered = 10;   // a terrain step cost of 10 or more is never paid
 inline constexpr int lastyear = 250;
 

@@ -5,6 +5,7 @@
 #include "combat/Conquest.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
+#include "maps/Movement.h"
 #include "policy/Relations.h"
 #include "policy/Taxation.h"
 #include "state/SharedOps.h"
@@ -80,10 +81,33 @@ void AfterPickLeaders(GameContext& ctx) {
 
 }  // namespace
 
+void AttachTurnSequence(GameContext& ctx) {
+  ctx.play.resumeAfterBattle = ResumeAfterBattle;
+  ctx.play.humanLeaderFalls = HumanLeaderFalls;
+}
+
 void NextPlayer(GameContext& ctx) {
   PlayEvent event(ctx);
   event.RequestPlay();
   event.Finish();
+}
+
+void ComputerTurn(GameContext& ctx) {
+  GameState& s = ctx.state();
+  if (ValidNation(s.turn) && s.nations[s.turn].unity > 0) {
+    SetTurnTitle(ctx);
+    PlayComputerNation(ctx);
+  }
+  if (s.battleon) return;
+  AdvanceTurn(ctx);
+}
+
+void PlayComputerCycle(GameContext& ctx) {
+  GameState& s = ctx.state();
+  do {
+    PackArmiesAndFleets(s);
+    ComputerTurn(ctx);
+  } while (s.playpos != 0 && !s.battleon);
 }
 
 void AdvanceTurn(GameContext& ctx) {
@@ -230,16 +254,6 @@ std::string OfferMessage(const GameState& s) {
   if (me.relations[r] == s.proposal.kind) return {};
   return std::string(Text(s.nations[r].name)) + " wants to " + (s.proposal.kind == 1 ? "trade" : "form an alliance") +
          " with " + std::string(Text(me.name)) + ".";
-}
-
-bool ArmyMoved(const GameState& s, int army) {
-  if (army < 0 || army >= maxarmies) return false;
-  return s.armies[army].moves != ArmyMoveAllowance(s, army);
-}
-
-bool FleetMoved(const GameState& s, int fleet) {
-  if (fleet < 0 || fleet >= maxfleets) return false;
-  return s.fleets[fleet].moves != FleetMoveAllowance(s, fleet);
 }
 
 ArmyNeedsResult ArmyNeeds(const GameState& s, int army) {

@@ -21,10 +21,24 @@
 
 namespace marevast {
 
+// Installs the turn sequence in the game's play control, so that the end of a battle
+// (ResumeAfterBattle) and a human leader's fall (HumanLeaderFalls) hand play back to it. Every
+// program that plays a game calls it once for its context.
+void AttachTurnSequence(GameContext& ctx);
+
 // Lets the computer nations play (ComputerTurn) until a human nation's turn comes and starts it.
 // Packs the army and fleet tables first. Does nothing while a battle is on or while it is already
 // running for this game (play is then continued by the running loop).
 void NextPlayer(GameContext& ctx);
+// The whole turn of the computer nation `turn` (a fallen nation does nothing): its caption, then
+// PlayComputerNation, and the turn passes on with AdvanceTurn (which runs the weekly processing
+// when the cycle is complete) -- unless a computer army started a tactical battle (`battleon`),
+// in which case the turn stops there and play resumes when the battle is over.
+void ComputerTurn(GameContext& ctx);
+// Plays the turns of an all-computer game as the turn loop does (the tables packed before each
+// turn) until the cycle is complete -- playpos back at 0, the weekly processing run -- or a
+// battle begins. For the simulator, benchmarks and tests, where no nation is human.
+void PlayComputerCycle(GameContext& ctx);
 // playpos and turn move to the next nation of playorder; the weekly processing runs when the
 // cycle is complete.
 void AdvanceTurn(GameContext& ctx);
@@ -55,9 +69,6 @@ void SetTurnTitle(GameContext& ctx);
 // The offer message of StartTurn, empty when there is no offer to show.
 std::string OfferMessage(const GameState& s);
 
-// Whether an army or fleet has used any of the moves the weekly processing gave it.
-bool ArmyMoved(const GameState& s, int army);
-bool FleetMoved(const GameState& s, int fleet);
 // Supplies per 10,000 men and what the army's mercenaries cost each quarter.
 struct ArmyNeedsResult {
   int32_t ratio = 0;

@@ -5,11 +5,12 @@
 
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
-#include "forces/BlockQueries.h"
-#include "forces/MercenaryMarket.h"
-#include "maps/Geometry.h"
+#include "maps/Movement.h"
 #include "policy/Relations.h"
 #include "policy/Taxation.h"
+#include "state/BlockQueries.h"
+#include "state/Geometry.h"
+#include "state/MercenaryMarket.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
 #include "turns/TurnControl.h"
@@ -93,11 +94,11 @@ void FleetCycle(GameContext& ctx, int f) {
   const std::string nationName(Text(s.nations[fleet.nat].name));
   if (fleet.cond < 40) {
     ctx.ui().MakeSound(8);
-    AddNews(s, "A fleet belonging to " + nationName + " is lost at sea.");
+    AddNews(ctx, {NewsKind::FleetLost, fleet.nat}, "A fleet belonging to " + nationName + " is lost at sea.");
     RemoveFleet(ctx, f);
     return;
   }
-  if (b > 5) AddNews(s, "A fleet belonging to " + nationName + " is damaged in a storm.");
+  if (b > 5) AddNews(ctx, {NewsKind::FleetDamaged, fleet.nat}, "A fleet belonging to " + nationName + " is damaged in a storm.");
   if (fleet.supply == 0) fleet.cond = static_cast<int16_t>(fleet.cond - ctx.rng.Random(2));
   fleet.moves = FleetMoveAllowance(s, f);
 }
@@ -111,9 +112,9 @@ void Calendar(GameContext& ctx) {
     s.season = static_cast<int16_t>((s.season + 1) % seasoncount);
     if (s.season == 0) s.year -= 1;
   }
-  AddNews(s, " ");
+  AddNews(ctx, {NewsKind::Separator}, " ");
   const int season = s.season >= 0 && s.season < seasoncount ? s.season : 0;
-  AddNews(s, "Week  " + std::to_string(s.week) + "      " + std::string(Text(s.seasons[season].name)) + "      " +
+  AddNews(ctx, {NewsKind::Calendar}, "Week  " + std::to_string(s.week) + "      " + std::string(Text(s.seasons[season].name)) + "      " +
                  std::to_string(s.year) + "BC");
 }
 
@@ -184,38 +185,11 @@ void HealTreaties(GameContext& ctx) {
       const int v = s.nations[a].relations[b];
       if (v >= 0) continue;
       const int healed = ctx.rng.Random(3) == 0 ? std::min(0, v + 3) : v + 1;
-      SetRelation(s, a, b, healed);
+      SetRelation(ctx, a, b, healed);
     }
 }
 
 }  // namespace
-
-int16_t ArmyMoveAllowance(const GameState& s, int army) {
-  const int32_t troops = TotalTroops(s, army);
-  int moves = 10 - Smallest(5, static_cast<int16_t>(troops / 20000));
-  if (army >= 0 && army < maxarmies && s.armies[army].supply * 10000 / troops < 10) moves -= 1;
-  return static_cast<int16_t>(moves);
-}
-
-int16_t FleetMoveAllowance(const GameState& s, int fleet) {
-  if (fleet < 0 || fleet >= maxfleets) return 0;
-  const TFleet& f = s.fleets[fleet];
-  int moves = 30 - (f.ships - 50) / 10;
-  if (f.army >= 0 && f.army < maxarmies && f.ships > 0) moves -= TotalTroops(s, f.army) / 100 / f.ships + 1;
-  if (f.supply == 0) moves -= 3;
-  if (f.cond < 70) moves -= (70 - f.cond) / 4;
-  return static_cast<int16_t>(moves);
-}
-
-int32_t TradeIncome(const GameState& s, int nation) {
-  if (!ValidNation(nation)) return 0;
-  int32_t income = 0;
-  for (int k = 0; k < nationcount; ++k) {
-    const int16_t r = s.nations[nation].relations[k];
-    if (k != nation && (r == relTrade || r == relAlliance)) income += s.nations[k].tribute / 12;
-  }
-  return income;
-}
 
 void LaunchFleet(GameContext& ctx, int f) {
   GameState& s = ctx.state();
@@ -226,7 +200,7 @@ void LaunchFleet(GameContext& ctx, int f) {
   const TCoords square = NearestSquare(s, s.cities[city].crds, false);
   // With no water near its city (a damaged record) the fleet stays in the yard, off the map.
   if (!OnMap(square)) return;
-  AddNews(s, std::string(Text(s.nations[fleet.nat].name)) + " finishes a new fleet at " +
+  AddNews(ctx, {NewsKind::FleetBuilt, fleet.nat, fleet.cond}, std::string(Text(s.nations[fleet.nat].name)) + " finishes a new fleet at " +
                  std::string(Text(s.cities[city].name)) + ".");
   fleet.crds = square;
   fleet.cond = 100;

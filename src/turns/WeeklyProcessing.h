@@ -17,12 +17,5 @@ void WeeklyProcessing(GameContext& ctx);
 void QuarterlyProcessing(GameContext& ctx);
 // Puts a newly built fleet to sea on the water nearest its building city (cond names the city).
 void LaunchFleet(GameContext& ctx, int fleet);
-// The sum over the nations trading or allied with the nation of their tribute div 12.
-int32_t TradeIncome(const GameState& s, int nation);
-
-// The moves an army and a fleet get for a cycle, from their present troops, supply, ships,
-// condition and cargo (the weekly processing gives them; ArmyMoved and FleetMoved compare).
-int16_t ArmyMoveAllowance(const GameState& s, int army);
-int16_t FleetMoveAllowance(const GameState& s, int fleet);
 
 }  // namespace marevast

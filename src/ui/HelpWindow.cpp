@@ -34,6 +34,13 @@ QString PlainText(const QString& html) {
   return document.toPlainText();
 }
 
+// The title a page gives itself, empty when it has none.
+QString PageTitle(const QString& path) {
+  QTextDocument document;
+  document.setHtml(ReadText(path));
+  return document.metaInformation(QTextDocument::DocumentTitle).simplified();
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(const QString& folder, QWidget* parent) : QWidget(parent, Qt::Window), folder_(folder) {
@@ -82,7 +89,8 @@ void HelpWindow::LoadContents() {
     const int context = fields.value(0).toInt(&number);
     if (number && fields.size() >= 2) contexts_[context] = fields[1].trimmed();
   }
-  // The contents are the index page's links to pages of the manual, in their order.
+  // The contents are the pages the index links to, in the order of their first link, each under
+  // its own title (the first link may be to a section, whose words would misname the page).
   static const QRegularExpression link(QStringLiteral("<a\\s+[^>]*href=\"([^\"#:]+\\.html)[^\"]*\"[^>]*>(.*?)</a>"),
                                        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   const QString index = ReadText(dir.filePath(QStringLiteral("index.html")));
@@ -92,7 +100,8 @@ void HelpWindow::LoadContents() {
     const QString page = m.captured(1);
     if (seen.contains(page) || !QFile::exists(dir.filePath(page))) continue;
     seen.append(page);
-    const QString title = PlainText(m.captured(2)).simplified();
+    QString title = PageTitle(dir.filePath(page));
+    if (title.isEmpty()) title = PlainText(m.captured(2)).simplified();
     pages_.append({title, QUrl::fromLocalFile(dir.filePath(page))});
     auto* item = new QListWidgetItem(title, contents_);
     item->setData(Qt::UserRole, pages_.last().second);
@@ -104,8 +113,9 @@ void HelpWindow::LoadContents() {
 QUrl HelpWindow::PageOf(int context) const {
   const QDir dir(folder_);
   const QString target = contexts_.value(context);
-  if (target.isEmpty()) return QUrl::fromLocalFile(dir.filePath(QStringLiteral("index.html")));
   const QString page = target.section('#', 0, 0), anchor = target.section('#', 1);
+  // A context without a page, or whose page is missing, opens the contents.
+  if (page.isEmpty() || !QFile::exists(dir.filePath(page))) return QUrl::fromLocalFile(dir.filePath(QStringLiteral("index.html")));
   QUrl url = QUrl::fromLocalFile(dir.filePath(page));
   if (!anchor.isEmpty()) url.setFragment(anchor);
   return url;

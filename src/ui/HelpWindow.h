@@ -1,5 +1,5 @@
 // The player's manual: the HTML pages of the game directory's "help" folder in a browser, with
-// the contents (the links of index.html, in order) and a search over every page. A help context
+// the contents (the pages index.html links to, in order, under their own titles) and a search over every page. A help context
 // (1 main and information windows, 2 area map, 3 unit map, 4 battlefield, the dialogs' own
 // numbers) opens the page that help/contexts.tsv names for it ("N<TAB>page.html#anchor").
 //
@@ -26,7 +26,8 @@ class HelpWindow : public QWidget {
 
   // 0 (or a context without a page): the contents page.
   void ShowContext(int context);
-  // The page a context opens, as a file URL with its anchor; the index page for 0 or unknown ones.
+  // The page a context opens, as a file URL with its anchor; the index page for 0, unknown
+  // contexts and those whose page is missing.
   QUrl PageOf(int context) const;
   // Pages whose text holds every word of the query, as (title, URL), in contents order.
   QList<QPair<QString, QUrl>> Search(const QString& query) const;

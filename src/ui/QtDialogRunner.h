@@ -3,7 +3,7 @@
 // closed it. A dialog whose window does not exist yet closes at once as the core's runner does.
 #pragma once
 
-#include "forces/DialogRunner.h"
+#include "views/DialogRunner.h"
 
 class QWidget;
 

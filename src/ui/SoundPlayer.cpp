@@ -1,11 +1,13 @@
 #include "ui/SoundPlayer.h"
 
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtEndian>
+#include <mutex>
 
 #include "ui/Waiting.h"
 
@@ -18,7 +20,24 @@ constexpr int startMarginMs = 400;
 // No game sound is longer; a damaged header cannot make a wait longer than this.
 constexpr int longestSoundMs = 4000;
 
+Q_LOGGING_CATEGORY(soundLog, "marevast.sound", QtInfoMsg)
+
+QtMessageHandler passOn = nullptr;
+
+void DropAudioServiceMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Some of them come through a QDebug stream, which quotes the text.
+  const QStringView text = QStringView(message).mid(message.startsWith(u'"') ? 1 : 0);
+  const bool audioService = qstrcmp(context.category, "default") == 0 && text.startsWith(u"PulseAudioService: ");
+  if (audioService && !soundLog().isDebugEnabled()) return;
+  passOn(type, context, message);
+}
+
 }  // namespace
+
+void QuietenAudioServiceMessages() {
+  static std::once_flag installed;
+  std::call_once(installed, [] { passOn = qInstallMessageHandler(DropAudioServiceMessages); });
+}
 
 int WaveDurationMs(const QString& path) {
   QFile file(path);

@@ -38,4 +38,11 @@ class SoundPlayer {
 // The length in milliseconds of a PCM wave file, 0 when it cannot be read as one.
 int WaveDurationMs(const QString& path);
 
+// Qt's PulseAudio backend reports a machine without a sound server as warnings of the default
+// category ("PulseAudioService: pa_context_connect() failed", later reconnection attempts), which
+// no logging rule can single out. The game plays silence then, so the program drops those
+// messages and passes every other one on; QT_LOGGING_RULES="marevast.sound.debug=true" shows them.
+// Installed once, by main(), after any message handler of its own.
+void QuietenAudioServiceMessages();
+
 }  // namespace marevast::ui

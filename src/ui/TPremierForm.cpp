@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "maps/Information.h"
-#include "maps/UnitMap.h"
+#include "views/Information.h"
+#include "views/UnitMap.h"
 #include "state/FileIO.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
@@ -65,6 +65,8 @@ bool OnlyModifier(const QKeyEvent* event, Qt::KeyboardModifier modifier) {
 
 TPremierForm::TPremierForm(Options options)
     : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this) {
+  // The game this window plays goes on after a battle and a leader's fall through the turn loop.
+  AttachTurnSequence(ctx_);
   setObjectName(QStringLiteral("TPremierForm"));
   setProperty("helpContext", helpcontext);
   setWindowTitle(QStringLiteral("Marevast 2"));

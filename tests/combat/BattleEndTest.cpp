@@ -7,7 +7,7 @@
 
 #include "combat/BattleEnd.h"
 #include "combat/BattleTestWorld.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

@@ -6,7 +6,7 @@
 #include "combat/BattleRules.h"
 #include "combat/BattleTestWorld.h"
 #include "combat/ComputerGeneral.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 
 namespace marevast {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/Battle.h"
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 
@@ -124,12 +125,13 @@ TEST_F(StrategicCombatTest, VictoriousAttackerCarriesOnlyWhatItNeeds) {
   EXPECT_TRUE(w.Sound());
 }
 
-TEST_F(StrategicCombatTest, BattleWithAHumanSideGoesToTheBattlefield) {
+TEST_F(StrategicCombatTest, BattleWithAHumanSideIsSetUpForTheBattlefield) {
   for (int human : {0, 1}) {
     SCOPED_TRACE(human == 0 ? "human attacker" : "human defender");
     MakeSmallWorldState(w.s());
     w.ui.ClearRecord();
     Nation(human).human = 1;
+    Nation(1 - human).delays[0] = 7;
     int attacker = w.AddArmy(0, Sq(50, 50), {{1, 4000}});
     int defender = w.AddArmy(1, Sq(51, 50), {{0, 100}});
     GameState before = w.s();
@@ -138,9 +140,29 @@ TEST_F(StrategicCombatTest, BattleWithAHumanSideGoesToTheBattlefield) {
     EXPECT_EQ(w.s().attarmy, attacker);
     EXPECT_EQ(w.s().defarmy, defender);
     EXPECT_EQ(Army(attacker).moves, 0);
+    // The rules have set the battle up before the battlefield shows it: the defender deploys
+    // first, each army's units stand in its records.
+    EXPECT_TRUE(w.s().battleon);
+    EXPECT_FALSE(w.s().deployed);
+    EXPECT_EQ(w.s().batside, 1);
+    EXPECT_EQ(w.s().batunits[attackerFirst].troops, 4000);
+    EXPECT_EQ(w.s().batunits[defenderFirst].troops, 100);
+    EXPECT_EQ(w.s().batunits[attackerFirst + 1].troops, 0);
+    // Outside the battle tables only the attacker's moves changed, and the computer side took
+    // heart (morale + 3) and the human side's pauses.
+    const int computerarmy = human == 0 ? defender : attacker;
     before.armies[attacker].moves = 0;
+    before.armies[computerarmy].morale = static_cast<int16_t>(before.armies[computerarmy].morale + 3);
+    std::copy(std::begin(before.nations[human].delays), std::end(before.nations[human].delays),
+              before.nations[1 - human].delays);
     before.attarmy = static_cast<int16_t>(attacker);
     before.defarmy = static_cast<int16_t>(defender);
+    before.battleon = w.s().battleon;
+    before.deployed = w.s().deployed;
+    before.batside = w.s().batside;
+    before.batturn = w.s().batturn;
+    before.batunits = w.s().batunits;
+    std::copy(&w.s().batmap[0][0], &w.s().batmap[0][0] + battlecols * battlerows, &before.batmap[0][0]);
     EXPECT_TRUE(w.s() == before);
     EXPECT_TRUE(w.ui.sounds.empty());
   }
@@ -198,6 +220,10 @@ TEST_F(AssaultTest, AssaultEqualToTheDefenceFails) {
   EXPECT_EQ(Army(army).moves, 0);
   EXPECT_EQ(w.ui.sounds, std::vector<int>{6});
   EXPECT_EQ(News(w.s()), std::vector<std::string>{"Rome fails to capture Utica   (Carthage)."});
+  ASSERT_EQ(w.ui.news.size(), 1u);
+  EXPECT_EQ(w.ui.news[0].first.kind, NewsKind::AssaultFailed);
+  EXPECT_EQ(w.ui.news[0].first.nation, 0);
+  EXPECT_EQ(w.ui.news[0].first.other, 1);
   // Losses of factor 6000 x 6 / 6000 = 6.
   EXPECT_GE(Army(army).units[0].troops, 4000 - 6 * 38);
   EXPECT_LE(Army(army).units[0].troops, 4000 - 6 * 33);
@@ -219,6 +245,13 @@ TEST_F(AssaultTest, OverwhelmingAssaultTakesTheCityButLeavesThreeQuarters) {
   ASSERT_GE(w.s().newslast, 0);
   EXPECT_EQ(News(w.s())[0], "Utica   (Carthage)  falls to Rome.");
   EXPECT_EQ(w.s().Square(51, 50), CityCode(0, City(city).pop));
+  // The frontend hears the capture with its parties: Rome takes Utica from Carthage.
+  ASSERT_FALSE(w.ui.news.empty());
+  EXPECT_EQ(w.ui.news[0].first.kind, NewsKind::CityCaptured);
+  EXPECT_EQ(w.ui.news[0].first.nation, 0);
+  EXPECT_EQ(w.ui.news[0].first.other, 1);
+  EXPECT_EQ(w.ui.news[0].first.city, city);
+  EXPECT_EQ(w.ui.news[0].second, "Utica   (Carthage)  falls to Rome.");
   EXPECT_TRUE(w.Sound());
 }
 

@@ -6,6 +6,7 @@
 #include "computer/ComputerTurn.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "turns/TurnSequence.h"
 
 namespace marevast {
 namespace {
@@ -158,8 +159,7 @@ TEST(RandomRecruit, SizesInStepsOfAHundredFromAThirdToTheLargest) {
   std::set<int> types;
   std::set<int> archersizes;
   for (int i = 0; i < 2000; ++i) {
-    RandomRecruit(w.ctx, 0, 5);
-    const TRecruit& r = s.nations[0].recruits[0];
+    const TRecruit r = RandomRecruit(w.ctx, 5);
     const int m = s.unittypes[r.utype].maxsize;
     types.insert(r.utype);
     EXPECT_EQ(r.troops % 100, 0);

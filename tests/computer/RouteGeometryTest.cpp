@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/ComputerMovement.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "support/SmallWorld.h"
 
 namespace marevast {

@@ -4,9 +4,11 @@
 
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
-#include "maps/Geometry.h"
+#include "maps/Movement.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "turns/TurnSequence.h"
 #include "turns/WeeklyProcessing.h"
 
 namespace marevast {

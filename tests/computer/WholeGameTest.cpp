@@ -11,6 +11,7 @@
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
+#include "turns/TurnSequence.h"
 
 namespace marevast {
 namespace {

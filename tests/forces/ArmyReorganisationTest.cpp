@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "forces/ArmyReorganisation.h"
-#include "forces/DialogRunner.h"
 #include "forces/Recruitment.h"
-#include "maps/UnitMap.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "views/DialogRunner.h"
+#include "views/UnitMap.h"
 
 namespace marevast {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "forces/Recruitment.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 

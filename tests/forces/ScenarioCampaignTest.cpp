@@ -10,19 +10,19 @@
 #include <functional>
 #include <map>
 
-#include "forces/DialogRunner.h"
-#include "forces/MercenaryMarket.h"
 #include "forces/Mercenaries.h"
 #include "forces/Recruitment.h"
 #include "forces/Supply.h"
-#include "maps/Geometry.h"
-#include "maps/UnitMap.h"
+#include "state/Geometry.h"
 #include "state/HeadlessFrontend.h"
 #include "state/Invariants.h"
+#include "state/MercenaryMarket.h"
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 #include "turns/WeeklyProcessing.h"
+#include "views/DialogRunner.h"
+#include "views/UnitMap.h"
 
 namespace marevast {
 namespace {

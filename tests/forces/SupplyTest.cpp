@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "forces/Supply.h"
-#include "maps/UnitMap.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "views/UnitMap.h"
 
 namespace marevast {
 namespace {

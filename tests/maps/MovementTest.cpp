@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "maps/Geometry.h"
 #include "maps/Movement.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 

@@ -28,7 +28,7 @@ TEST(SetRelation, EndingARelationStartsItsCoolingOff) {
   for (const Case& c : cases) {
     SmallWorld w;
     w.SetRelation(rome, carthage, c.current);
-    SetRelation(w.s(), rome, carthage, 0);
+    SetRelation(w.ctx, rome, carthage, 0);
     EXPECT_EQ(Rel(w.s(), rome, carthage), c.expected) << "from " << c.current;
     EXPECT_EQ(Rel(w.s(), carthage, rome), c.expected);
     EXPECT_TRUE(w.Sound());
@@ -37,9 +37,9 @@ TEST(SetRelation, EndingARelationStartsItsCoolingOff) {
 
 TEST(SetRelation, TradeAndPeacePostNoNews) {
   SmallWorld w;
-  SetRelation(w.s(), rome, carthage, relTrade);
-  SetRelation(w.s(), rome, carthage, 0);
-  SetRelation(w.s(), rome, carthage, -3);
+  SetRelation(w.ctx, rome, carthage, relTrade);
+  SetRelation(w.ctx, rome, carthage, 0);
+  SetRelation(w.ctx, rome, carthage, -3);
   EXPECT_EQ(w.s().newslast, -1);
   EXPECT_EQ(Rel(w.s(), carthage, rome), -3);
 }
@@ -49,7 +49,7 @@ TEST(SetRelation, AnAllianceDrawsTheNewAllyIntoItsWars) {
   w.SetRelation(carthage, gaul, relWar);
   w.SetRelation(carthage, greece, relWar);
   w.SetRelation(rome, greece, relWar);  // already at war: no second declaration
-  SetRelation(w.s(), rome, carthage, relAlliance);
+  SetRelation(w.ctx, rome, carthage, relAlliance);
   EXPECT_EQ(Rel(w.s(), rome, carthage), relAlliance);
   EXPECT_EQ(Rel(w.s(), gaul, rome), relWar);
   EXPECT_EQ(News(w.s()), (std::vector<std::string>{"Rome forms an alliance with Carthage.", "Rome declares war on Gaul."}));
@@ -62,7 +62,7 @@ TEST(SetRelation, WarDrawsInTheDefendersAlliesOneStepOnly) {
   w.SetRelation(seleucid, ptolemaic, relAlliance);
   w.SetRelation(seleucid, macedonia, relAlliance);
   w.SetRelation(macedonia, gaul, relAlliance);  // an ally of an ally stays out
-  SetRelation(w.s(), rome, seleucid, relWar);
+  SetRelation(w.ctx, rome, seleucid, relWar);
   EXPECT_EQ(Rel(w.s(), rome, seleucid), relWar);
   EXPECT_EQ(Rel(w.s(), rome, ptolemaic), relWar);
   EXPECT_EQ(Rel(w.s(), rome, macedonia), relWar);
@@ -75,9 +75,9 @@ TEST(SetRelation, WarDrawsInTheDefendersAlliesOneStepOnly) {
 TEST(SetRelation, BadNationNumbersChangeNothing) {
   SmallWorld w;
   const GameState before = w.s();
-  SetRelation(w.s(), -1, 3, relWar);
-  SetRelation(w.s(), 2, 16, relWar);
-  SetRelation(w.s(), 5, 5, relWar);
+  SetRelation(w.ctx, -1, 3, relWar);
+  SetRelation(w.ctx, 2, 16, relWar);
+  SetRelation(w.ctx, 5, 5, relWar);
   EXPECT_TRUE(w.s() == before);
 }
 

@@ -2,8 +2,8 @@
 // foundation and tested here.
 #include <gtest/gtest.h>
 
-#include "forces/BlockQueries.h"
-#include "forces/MercenaryMarket.h"
+#include "state/BlockQueries.h"
+#include "state/MercenaryMarket.h"
 #include "support/SmallWorld.h"
 
 namespace marevast {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "forces/MercenaryMarket.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
+#include "state/MercenaryMarket.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"

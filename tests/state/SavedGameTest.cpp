@@ -39,7 +39,7 @@ void BuildGame(SmallWorld& w) {
   w.AddFleet(1, {70, 71}, 12);
   w.SetRelation(0, 1, relWar);
   GameState& s = w.s();
-  for (int i = 0; i < 5; ++i) AddNews(s, "News " + std::to_string(i));
+  for (int i = 0; i < 5; ++i) AddNews(w.ctx, {NewsKind::Separator}, "News " + std::to_string(i));
   s.MercBand(3) = TMercBand{{45, 45}, 7, 2, 900, 6};
   s.proposal = TProposal{1, 2};
   s.playorder = {3, 1, 0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};

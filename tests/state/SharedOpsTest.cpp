@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 
@@ -50,20 +50,36 @@ TEST(SmallValues, SmallestLargestAndSwaps) {
 TEST(News, AddsCutsAndPushesOutTheOldestAtFortyLines) {
   SmallWorld w;
   GameState& s = w.s();
-  AddNews(s, std::string(75, 'x'));
+  const NewsEvent line{NewsKind::Separator};
+  AddNews(w.ctx, line, std::string(75, 'x'));
   EXPECT_EQ(s.newslast, 0);
   EXPECT_EQ(Text(s.news[0]), std::string(60, 'x'));
-  for (int i = 1; i < 40; ++i) AddNews(s, "line " + std::to_string(i));
+  for (int i = 1; i < 40; ++i) AddNews(w.ctx, line, "line " + std::to_string(i));
   EXPECT_EQ(s.newslast, 39);
-  AddNews(s, "line 40");
+  AddNews(w.ctx, line, "line 40");
   EXPECT_EQ(s.newslast, 39);
   EXPECT_EQ(Text(s.news[0]), "line 1");
   EXPECT_EQ(Text(s.news[38]), "line 39");
   EXPECT_EQ(Text(s.news[39]), "line 40");
   s.newslast = 500;  // a damaged count is taken as a full list, never written beyond it
-  AddNews(s, "line 41");
+  AddNews(w.ctx, line, "line 41");
   EXPECT_EQ(s.newslast, 39);
   EXPECT_EQ(Text(s.news[39]), "line 41");
+}
+
+TEST(News, TheFrontendHearsTheEventWithTheLineAsWritten) {
+  SmallWorld w;
+  AddNews(w.ctx, {NewsKind::CityCaptured, 2, 5, 17}, "Syracuse   (Carthage)  falls to Rome." + std::string(40, '!'));
+  AddNews(w.ctx, {NewsKind::Calendar}, "Week  1");
+  ASSERT_EQ(w.ui.news.size(), 2u);
+  const NewsEvent& captured = w.ui.news[0].first;
+  EXPECT_EQ(captured.kind, NewsKind::CityCaptured);
+  EXPECT_EQ(captured.nation, 2);
+  EXPECT_EQ(captured.other, 5);
+  EXPECT_EQ(captured.city, 17);
+  EXPECT_EQ(w.ui.news[0].second, Text(w.s().news[0]));  // cut to 60 characters, as in the list
+  EXPECT_EQ(w.ui.news[1].first.kind, NewsKind::Calendar);
+  EXPECT_EQ(w.ui.news[1].second, "Week  1");
 }
 
 TEST(Lookups, FindTheLowestInUseAndTheLastCityOfTheBlock) {

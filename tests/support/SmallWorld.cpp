@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/Invariants.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
+#include "turns/TurnSequence.h"
 
 namespace marevast {
 
@@ -119,6 +120,7 @@ void MakeSmallWorldState(GameState& s) {
 SmallWorld::SmallWorld(uint32_t seed) : ctx(ui) {
   ctx.rng.Seed(seed);
   MakeSmallWorldState(ctx.state());
+  AttachTurnSequence(ctx);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // A headless frontend for the turn-sequence tests: it runs a test's stand-in for the leaders
-// dialog, keeps the fallen-leader reports as the dialog would show them, starts battles as the
-// battlefield does, and logs the window calls in order.
+// dialog, keeps the fallen-leader reports as the dialog would show them, and logs the window calls
+// in order.
 #pragma once
 
 #include <functional>
@@ -20,7 +20,7 @@ class TurnFrontend : public HeadlessFrontend {
   // Runs on every caption change (a computer turn sets its caption first).
   std::function<void(const std::string&)> onTitle;
 
-  // Set by the test: the game whose fallen leaders are reported and whose battle starts.
+  // Set by the test: the game whose fallen leaders are reported.
   GameState* game = nullptr;
   std::vector<THumanFalls> reports;
 
@@ -44,11 +44,9 @@ class TurnFrontend : public HeadlessFrontend {
   void OpenAllForms() override { log.push_back("open"); }
   void CloseAllForms() override { log.push_back("close"); }
   void TurnMenusOff() override { log.push_back("menus off"); }
-  // The battlefield takes over at once, as the game's battle window does.
   void StartBattle() override {
     HeadlessFrontend::StartBattle();
     log.push_back("battle");
-    if (game) game->battleon = true;
   }
 
   int Count(const std::string& entry) const {

@@ -7,6 +7,7 @@
 
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
+#include "maps/Movement.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 #include "turns/PickLeaders.h"

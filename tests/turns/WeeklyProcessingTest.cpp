@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "combat/StrategicCombat.h"
-#include "maps/Geometry.h"
+#include "maps/Movement.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 

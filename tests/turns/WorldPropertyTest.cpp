@@ -10,9 +10,9 @@
 
 #include "combat/StrategicCombat.h"
 #include "computer/ComputerTurn.h"
-#include "maps/Geometry.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
+#include "state/Geometry.h"
 #include "state/HeadlessFrontend.h"
 #include "state/Invariants.h"
 #include "state/NewGame.h"
@@ -109,7 +109,7 @@ void RandomOrders(GameContext& ctx, RandomGenerator& r) {
   if (s.nations[t].unity == 0) return;
   if (r.Random(4) == 0) {
     const int b = r.Random(nationcount);
-    if (b != t && s.nations[b].unity > 0) SetRelation(s, t, b, r.Random(4));
+    if (b != t && s.nations[b].unity > 0) SetRelation(ctx, t, b, r.Random(4));
   }
   for (int a = 0; a < s.armiestotal; ++a) {
     const TArmy& army = s.armies[a];

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "computer/ComputerMovement.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
 

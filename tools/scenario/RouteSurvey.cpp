@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "computer/ComputerMovement.h"
-#include "maps/Geometry.h"
 #include "state/GameContext.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast::scenario {

@@ -5,7 +5,7 @@
 
 #include "computer/ComputerMovement.h"
 #include "forces/Recruitment.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/Invariants.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"

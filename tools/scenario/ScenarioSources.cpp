@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "SourceText.h"
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 

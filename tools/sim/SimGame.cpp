@@ -1,14 +1,12 @@
 #include "SimGame.h"
 
 #include <chrono>
-#include <cstring>
-#include <string_view>
 
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
-#include "maps/Geometry.h"
 #include "policy/Relations.h"
 #include "state/GameContext.h"
+#include "state/Geometry.h"
 #include "state/Invariants.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
@@ -35,7 +33,6 @@ void Summary::Add(const Summary& o) {
   mercshired += o.mercshired;
   embarkations += o.embarkations;
   landings += o.landings;
-  newsoverflows += o.newsoverflows;
   armyturnsatwar += o.armyturnsatwar;
   idleturnsatwar += o.idleturnsatwar;
   idlewithtarget += o.idlewithtarget;
@@ -57,16 +54,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The simulator shows nothing and never waits.
-class SilentFrontend : public Frontend {};
+// The simulator shows nothing and never waits; it keeps the news events of the turn being played.
+class SilentFrontend : public Frontend {
+ public:
+  void NewsAdded(const NewsEvent& event, const std::string&) override { events.push_back(event); }
+  std::vector<NewsEvent> events;
+};
 
 constexpr int turnsPerSeason = 6;
 constexpr int hoverReach = 2;  // squares an army may wander and still count as getting nowhere
 
 // What a turn is compared against afterwards.
 struct TurnStart {
-  char news[newslines][newswidth + 1];
-  int16_t newslast = -1;
   struct Army {
     int16_t nat, under, moves;
     TCoords crds;
@@ -113,28 +112,7 @@ bool NextToEnemy(const GameState& s, int army) {
   return enemy;
 }
 
-// Whether an army on `from` must go by sea to `goal`: the goal lies in another route zone, or
-// neither a walkable straight line nor a land waypoint leads to it (RouteStep then calls a fleet).
-bool NeedsFleet(const GameState& s, TCoords from, TCoords goal) {
-  if (DifferentZone(s, from, goal)) return true;
-  return !PassablePath(s, from, goal) && RoutePoint(s, RouteKind(s, from), from, goal).xcrd < 0;
-}
-
-// Whether the nation's capital is threatened as DefendCapital sees it: an army of another nation
-// in the capital's zone, an enemy within 19 squares or any army within 9.
-bool CapitalThreatened(const GameState& s, int nation, TCoords cap) {
-  for (int a = 0; a < s.armiestotal; ++a) {
-    const TArmy& army = s.armies[a];
-    if (army.nat < 0 || army.nat >= nationcount || army.nat == nation || DifferentZone(s, army.crds, cap)) continue;
-    const int d = SquareDistance(army.crds, cap);
-    if ((s.nations[nation].relations[army.nat] == relWar && d <= 19) || d <= 9) return true;
-  }
-  return false;
-}
-
 void TakeTurnStart(const GameState& s, TurnStart& t) {
-  std::memcpy(t.news, s.news, sizeof(t.news));
-  t.newslast = s.newslast;
   t.nation = s.turn;
   t.armiestotal = s.armiestotal;
   const bool atwar = AtWar(s, s.turn);
@@ -162,30 +140,12 @@ void TakeTurnStart(const GameState& s, TurnStart& t) {
   for (int n = 0; n < nationcount; ++n) t.unity[n] = s.nations[n].unity;
 }
 
-// The news lines the turn added: the old lines still in the list are found as the longest
-// tail of the old list that begins the new one.
-std::vector<std::string_view> AddedNews(const TurnStart& before, const GameState& after, bool& overflow) {
-  const int oldcount = before.newslast + 1, newcount = after.newslast + 1;
-  int kept = 0;
-  for (int dropped = 0; dropped <= oldcount; ++dropped) {
-    int tail = oldcount - dropped;
-    if (tail > newcount) continue;
-    bool match = true;
-    for (int j = 0; j < tail && match; ++j) match = std::strcmp(before.news[dropped + j], after.news[j]) == 0;
-    if (match) {
-      kept = tail;
-      break;
-    }
-  }
-  overflow = kept == 0 && oldcount > 0 && newcount == newslines;
-  std::vector<std::string_view> lines;
-  for (int j = kept; j < newcount; ++j) lines.push_back(Text(after.news[j]));
-  return lines;
-}
-
 class GameRun {
  public:
-  GameRun(const GameOptions& options, uint32_t seed) : options_(options), ctx_(ui_) { result_.seed = seed; }
+  GameRun(const GameOptions& options, uint32_t seed) : options_(options), ctx_(ui_) {
+    result_.seed = seed;
+    AttachTurnSequence(ctx_);
+  }
 
   GameResult Play(std::atomic<int64_t>* progress);
 
@@ -193,10 +153,9 @@ class GameRun {
   bool SetUp();
   void PlayTurn(double& millis);
   void CountTurn(const TurnStart& before);
-  void CountNews(std::string_view line);
+  void CountNews(const NewsEvent& event);
   void PackIds();
   void RecordYear();
-  int NationNamed(std::string_view name) const;
 
   const GameOptions& options_;
   SilentFrontend ui_;
@@ -240,41 +199,29 @@ bool GameRun::SetUp() {
   return true;
 }
 
-int GameRun::NationNamed(std::string_view name) const {
-  for (int n = 0; n < nationcount; ++n)
-    if (result_.names[n] == name) return n;
-  return -1;
-}
-
-void GameRun::CountNews(std::string_view line) {
+void GameRun::CountNews(const NewsEvent& event) {
   Summary& m = result_.summary;
-  auto has = [&](std::string_view part) { return line.find(part) != std::string_view::npos; };
-  if (auto at = line.find(" falls to "); at != std::string_view::npos) {
-    ++m.citiescaptured;
-    std::string_view winner = line.substr(at + 10);
-    if (!winner.empty() && winner.back() == '.') winner.remove_suffix(1);
-    if (int n = NationNamed(winner); n >= 0) ++m.assaults[n];
-  } else if (auto at2 = line.find(" fails to capture "); at2 != std::string_view::npos) {
-    ++m.assaultsfailed;
-    if (int n = NationNamed(line.substr(0, at2)); n >= 0) ++m.assaults[n];
-  } else if (has(" defects from ")) {
-    ++m.defections;
-  } else if (has(" declares war on ") || has(" DECLARES WAR ON ")) {
-    ++m.warsdeclared;
-  } else if (has(" forms an alliance with ")) {
-    ++m.alliances;
-  } else if (has(" have agreed to end their war.") || has(" sues ")) {
-    ++m.peaces;
-  } else if (has(" destroys army of ")) {
-    ++m.battles;
-  } else if (has(" sinks fleet of ")) {
-    ++m.fleetssunk;
-  } else if (has(" is lost at sea.")) {
-    ++m.fleetslost;
-  } else if (has(" finishes a new fleet at ")) {
-    ++m.fleetsbuilt;
-  } else if (has(" depose their leader ")) {
-    ++m.depositions;
+  const bool attacker = ValidNation(event.nation);
+  switch (event.kind) {
+    case NewsKind::CityCaptured:
+      ++m.citiescaptured;
+      if (attacker) ++m.assaults[event.nation];
+      break;
+    case NewsKind::AssaultFailed:
+      ++m.assaultsfailed;
+      if (attacker) ++m.assaults[event.nation];
+      break;
+    case NewsKind::CityDefects: ++m.defections; break;
+    case NewsKind::WarDeclared: ++m.warsdeclared; break;
+    case NewsKind::AllianceFormed: ++m.alliances; break;
+    case NewsKind::PeaceAgreed:
+    case NewsKind::PeaceSued: ++m.peaces; break;
+    case NewsKind::ArmyDestroyed: ++m.battles; break;
+    case NewsKind::FleetSunk: ++m.fleetssunk; break;
+    case NewsKind::FleetLost: ++m.fleetslost; break;
+    case NewsKind::FleetBuilt: ++m.fleetsbuilt; break;
+    case NewsKind::LeaderDeposed: ++m.depositions; break;
+    default: break;
   }
 }
 
@@ -293,9 +240,8 @@ void GameRun::CountTurn(const TurnStart& before) {
   const GameState& s = ctx_.state();
   Summary& m = result_.summary;
 
-  bool overflow = false;
-  for (std::string_view line : AddedNews(before, s, overflow)) CountNews(line);
-  if (overflow) ++m.newsoverflows;
+  for (const NewsEvent& event : ui_.events) CountNews(event);
+  ui_.events.clear();
 
   for (int n = 0; n < nationcount; ++n) {
     if (before.unity[n] > 0 && s.nations[n].unity <= 0) {
@@ -369,6 +315,7 @@ void GameRun::PlayTurn(double& millis) {
   PackArmiesAndFleets(s);
   auto t1 = Clock::now();
   TakeTurnStart(s, start_);
+  ui_.events.clear();  // the news of setting up, or of the last turn, is not this turn's
   auto t2 = Clock::now();
   if (options_.idle) {
     AdvanceTurn(ctx_);

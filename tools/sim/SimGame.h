@@ -3,13 +3,11 @@
 // and, on request, checked after every turn.
 //
 // What is counted, and how:
-// - From the news lines each turn adds (the list keeps 40 lines; a turn that adds more loses the
-//   oldest of them from the counts, and such turns are counted in `newsoverflows`): cities
-//   captured (" falls to "), failed assaults (" fails to capture "), defections and revolts
-//   (" defects from "), wars declared (" declares war on ", those drawn in by alliances
-//   included), alliances (" forms an alliance with "), peace (" have agreed to end their war."
-//   and " sues "), army battles (" destroys army of "), fleets sunk (" sinks fleet of "), fleets
-//   lost at sea, fleets built, leaders deposed.
+// - From the news events of each turn (the frontend hears every news line with its kind and
+//   parties, however many a turn adds): cities captured and failed assaults (both counted for
+//   the attacking nation), defections and revolts, wars declared (those drawn in by alliances
+//   included), alliances, peace (agreed or sued for), army battles, fleets sunk, fleets lost at
+//   sea, fleets built, leaders deposed.
 // - From the tables: nations fallen (unity from above 0 to 0) and revived (0 to above 0),
 //   mercenary bands hired (a band with men emptied during a turn; one hired in the turn that
 //   ends a season and refilled by that season's market in the same turn is missed), embarkations
@@ -81,7 +79,6 @@ struct Summary {
   int64_t warsdeclared = 0, alliances = 0, peaces = 0;
   int64_t battles = 0, fleetssunk = 0, fleetslost = 0, fleetsbuilt = 0, depositions = 0;
   int64_t mercshired = 0, embarkations = 0, landings = 0;
-  int64_t newsoverflows = 0;
   int64_t armyturnsatwar = 0;  // army turns at war with an enemy city reachable
   int64_t idleturnsatwar = 0;  // of those, the idle ones
   int64_t idlewithtarget = 0;  // of the idle ones, those with a target scoring above 100

@@ -189,7 +189,6 @@ void PrintSummary(const Summary& m, const std::array<std::string, nationcount>& 
               static_cast<long long>(m.stuckguarding));
   std::printf("  %-34s %lld whole seasons\n", "at war with a target, got nowhere", static_cast<long long>(m.hoverseasons));
   line("whole seasons spent aboard a fleet", m.seasonsaboard);
-  if (m.newsoverflows) line("turns with news lines lost", m.newsoverflows);
   std::printf("  assaults by nation:");
   for (int n = 0; n < nationcount; ++n) std::printf(" %s %lld", names[n].c_str(), static_cast<long long>(m.assaults[n]));
   std::printf("\n");

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "forces/ArmyReorganisation.h"
-#include "forces/DialogRunner.h"
 #include "forces/FleetReorganisation.h"
 #include "forces/Supply.h"
-#include "maps/UnitMap.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "views/DialogRunner.h"
+#include "views/UnitMap.h"
 
 namespace marevast {
 namespace {

@@ -1,4 +1,4 @@
-#include "forces/DialogRunner.h"
+#include "views/DialogRunner.h"
 
 #include "forces/ArmyReorganisation.h"
 #include "forces/FleetReorganisation.h"
@@ -13,8 +13,6 @@ void CloseUnlessClosed(TRepairFleet& d) { if (!d.Closed()) d.Cancel(); }
 void CloseUnlessClosed(TRecruitMercs& d) { if (!d.Closed()) d.OK(); }
 void CloseUnlessClosed(TArmyToArmy& d) { if (!d.Closed()) d.Cancel(); }
 void CloseUnlessClosed(TChangeArmyUnits& d) { if (!d.Closed()) d.Cancel(); }
-void CloseUnlessClosed(TRenameArmyUnit& d) { if (!d.Closed()) d.Cancel(); }
-void CloseUnlessClosed(TSplitArmyUnit& d) { if (!d.Closed()) d.Cancel(); }
 void CloseUnlessClosed(TFleetToFleet& d) { if (!d.Closed()) d.Cancel(); }
 
 void DialogRunner::Run(TAFSupply& d) { CloseUnlessClosed(d); }
@@ -23,8 +21,6 @@ void DialogRunner::Run(TRepairFleet& d) { CloseUnlessClosed(d); }
 void DialogRunner::Run(TRecruitMercs& d) { CloseUnlessClosed(d); }
 void DialogRunner::Run(TArmyToArmy& d) { CloseUnlessClosed(d); }
 void DialogRunner::Run(TChangeArmyUnits& d) { CloseUnlessClosed(d); }
-void DialogRunner::Run(TRenameArmyUnit& d) { CloseUnlessClosed(d); }
-void DialogRunner::Run(TSplitArmyUnit& d) { CloseUnlessClosed(d); }
 void DialogRunner::Run(TFleetToFleet& d) { CloseUnlessClosed(d); }
 
 }  // namespace marevast

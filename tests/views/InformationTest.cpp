@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "maps/Information.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "views/Information.h"
 
 namespace marevast {
 namespace {

@@ -2,6 +2,8 @@
 // opened rule class and returns once the player has closed it. Tests script the dialogs instead.
 #pragma once
 
+#include "forces/ArmyReorganisation.h"
+
 namespace marevast {
 
 class TAFSupply;
@@ -10,24 +12,21 @@ class TRepairFleet;
 class TRecruitMercs;
 class TArmyToArmy;
 class TChangeArmyUnits;
-class TRenameArmyUnit;
-class TSplitArmyUnit;
 class TFleetToFleet;
 
-// Each Run shows the dialog until it is closed. The default closes it at once, as its Cancel
-// button would (OK for the dialogs that have none). A dialog that comes back still open is closed
-// by the caller in the same way, so a split is always either confirmed or undone.
-class DialogRunner {
+// Each Run shows the dialog until it is closed (the two small dialogs of "Change units" are run as
+// UnitDialogs). The default closes it at once, as its Cancel button would (OK for the dialogs that
+// have none). A dialog that comes back still open is closed by the caller in the same way, so a
+// split is always either confirmed or undone.
+class DialogRunner : public UnitDialogs {
  public:
-  virtual ~DialogRunner() = default;
+  using UnitDialogs::Run;
   virtual void Run(TAFSupply& dialog);
   virtual void Run(TFortifyCity& dialog);
   virtual void Run(TRepairFleet& dialog);
   virtual void Run(TRecruitMercs& dialog);
   virtual void Run(TArmyToArmy& dialog);
   virtual void Run(TChangeArmyUnits& dialog);
-  virtual void Run(TRenameArmyUnit& dialog);
-  virtual void Run(TSplitArmyUnit& dialog);
   virtual void Run(TFleetToFleet& dialog);
 };
 
@@ -39,8 +38,6 @@ void CloseUnlessClosed(TRepairFleet& dialog);
 void CloseUnlessClosed(TRecruitMercs& dialog);
 void CloseUnlessClosed(TArmyToArmy& dialog);
 void CloseUnlessClosed(TChangeArmyUnits& dialog);
-void CloseUnlessClosed(TRenameArmyUnit& dialog);
-void CloseUnlessClosed(TSplitArmyUnit& dialog);
 void CloseUnlessClosed(TFleetToFleet& dialog);
 
 }  // namespace marevast

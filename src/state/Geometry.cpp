@@ -1,4 +1,4 @@
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 
 #include <cstdlib>
 
@@ -10,7 +10,7 @@ namespace {
 
 // The base of the owned range a code lies in, or -1 for terrain and codes never stored.
 int OwnedRangeBase(int code) {
-  if (code >= 20 && code <= 83) return codeCityBase;
+  if (code >= codeCityBase && code <= codeLastCity) return codeCityBase;
   if (IsCapitalCode(code)) return codeCapitalBase;
   if (IsArmyCode(code)) return codeArmyBase;
   if (IsFleetCode(code)) return codeFleetBase;

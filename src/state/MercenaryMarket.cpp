@@ -1,8 +1,8 @@
-#include "forces/MercenaryMarket.h"
+#include "state/MercenaryMarket.h"
 
 #include <algorithm>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

@@ -1,8 +1,8 @@
-#include "maps/Information.h"
+#include "views/Information.h"
 
 #include <algorithm>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

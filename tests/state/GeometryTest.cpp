@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "support/SmallWorld.h"
 
 namespace marevast {

@@ -8,20 +8,11 @@
 #include <cstdint>
 
 #include "state/GameContext.h"
+#include "state/UnitMapSelection.h"
 
 namespace marevast {
 
 class DialogRunner;
-
-// The selected square and what stands on it; at most one of the three numbers is 0 or more. The
-// management dialogs read it (and some move it).
-struct UnitMapSelection {
-  TCoords crds{-1, -1};  // xcrd -1: nothing selected
-  int16_t square = 0;    // the square's code when it was selected
-  int16_t armynum = -1;
-  int16_t citynum = -1;
-  int16_t fltnum = -1;
-};
 
 // The last army (in number order) of the same nation standing next to the army; -1 for none.
 int16_t AdjacentArmy(const GameState& s, int army);
@@ -29,7 +20,7 @@ int16_t AdjacentArmy(const GameState& s, int army);
 int16_t AdjacentFleet(const GameState& s, int fleet);
 // An empty fleet for a split, on the last water square of the block around the fleet (no symbol
 // yet: the transfer dialog writes it or removes the fleet); -1 when there is no water square or
-// 98 fleets are in use.
+// fleetLimitForSplit fleets are in use.
 int16_t NewFleetNear(GameContext& ctx, int fleet);
 
 // What the window does for the rules: redraw squares and the selection mark, show the buttons.
@@ -42,8 +33,6 @@ class UnitMapView {
   virtual void ButtonsChanged() {}             // the tool bar's buttons changed
   virtual void ViewChanged() {}                // viewx/viewy or the scroll bars changed
 };
-
-enum class MouseButton { Left, Right, Middle };
 
 class TUnitMap {
  public:

@@ -1,21 +1,22 @@
-#include "maps/UnitMap.h"
+#include "views/UnitMap.h"
 
 #include <algorithm>
 
 #include "combat/StrategicCombat.h"
 #include "forces/ArmyReorganisation.h"
-#include "forces/BlockQueries.h"
-#include "forces/DialogRunner.h"
 #include "forces/FleetReorganisation.h"
-#include "forces/MercenaryMarket.h"
 #include "forces/Mercenaries.h"
+#include "forces/Orders.h"
 #include "forces/Recruitment.h"
 #include "forces/Supply.h"
-#include "maps/Geometry.h"
-#include "maps/Information.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
+#include "state/BlockQueries.h"
+#include "state/Geometry.h"
+#include "state/MercenaryMarket.h"
 #include "state/SharedOps.h"
+#include "views/DialogRunner.h"
+#include "views/Information.h"
 
 namespace marevast {
 
@@ -164,7 +165,7 @@ void TUnitMap::UnitMapClick(MouseButton button, TCoords c) {
   GameState& s = ctx_.state();
   if (!OnMap(c)) return;
   int code = s.Square(c);
-  if (code < 20 || code > 347) {
+  if (code < codeCityBase || code > codeLastFleet) {
     CheckForMove(c);
     return;
   }
@@ -240,7 +241,7 @@ void TUnitMap::Select(TCoords c, bool clicked) {
     if (owner == turn) {
       s.selfleet = fleet;
       if (ready && s.fleets[fleet].army == -1) {
-        if (TotalTroops(s, s.selarmy) / 500 > s.fleets[fleet].ships) {
+        if (TotalTroops(s, s.selarmy) / shipRoom > s.fleets[fleet].ships) {
           // A box with the question icon and an OK button only: to the player it is a message.
           ctx_.ui().ShowQuestion("The army is too large for this fleet ?");
         } else {
@@ -286,13 +287,13 @@ void TUnitMap::CheckForMove(TCoords c) {
   GameState& s = ctx_.state();
   if (!OnMap(c)) return;
   int code = s.Square(c);
-  if (OwnArmy(selected.armynum) && code > 1) {
+  if (OwnArmy(selected.armynum) && code > codeStorm) {
     MoveHumanArmy(c);
   } else if (OwnFleet(selected.fltnum)) {
     const TFleet& f = s.fleets[selected.fltnum];
-    if (code <= 1) {
+    if (code <= codeStorm) {
       MoveHumanFleet(c);
-    } else if (code < 12 && SquareDistance(c, f.crds) == 1 && f.army >= 0) {
+    } else if (code <= codeLastLand && SquareDistance(c, f.crds) == 1 && f.army >= 0) {
       int16_t army = f.army;
       Land(ctx_, selected.fltnum, c);
       view_.PrintMapSquare(c);
@@ -441,7 +442,7 @@ void TUnitMap::RecruitMercenaries() {
     ctx_.ui().ShowMessage("You cannot recruit from an enemy city.");
   } else if (a.supply * 10000 / troops < 15) {
     ctx_.ui().ShowMessage("No mercenaries will join an army with so few supplies.");
-  } else if (OwnFleet(selected.fltnum) && troops / 500 > s.fleets[selected.fltnum].ships) {
+  } else if (OwnFleet(selected.fltnum) && troops / shipRoom > s.fleets[selected.fltnum].ships) {
     ctx_.ui().ShowMessage("Your fleet cannot carry any more troops.");
   } else {
     selected.armynum = army;
@@ -479,20 +480,8 @@ void TUnitMap::JoinArmies() {
   if (army < 0) return;
   int16_t other = AdjacentArmy(s, army);
   if (other < 0) return;
-  if (s.armies[army].under == -1 || s.armies[other].under == -1) {
-    ctx_.ui().ShowMessage("An army on a fleet cannot be combined with another.");
-  } else if (UnitCount(s, army) + UnitCount(s, other) > armyunitslots) {
-    ctx_.ui().ShowMessage("These 2 armies combined contain more than 20 units.");
-  } else if (TotalTroops(s, army) + TotalTroops(s, other) > maxArmyTroops) {
-    ctx_.ui().ShowMessage("These 2 armies combined contain more than 100,000 troops.");
-  } else {
-    while (s.armies[other].units[0].troops >= 1 && UnitCount(s, army) < armyunitslots) MoveArmyUnit(ctx_, other, 0, army);
-    TArmy& a = s.armies[army];
-    a.money = static_cast<int16_t>(a.money + s.armies[other].money);
-    a.supply = static_cast<int16_t>(a.supply + s.armies[other].supply);
-    RemoveArmy(ctx_, other);
-    a.moves = 0;
-    selected.square = s.Square(a.crds);
+  if (ShowOrderResult(ctx_, marevast::JoinArmies(ctx_, army, other))) {
+    selected.square = s.Square(s.armies[army].crds);
     UpdateUMSelection();
   }
 }
@@ -507,19 +496,9 @@ void TUnitMap::ChangeUnitDetails() {
 }
 
 void TUnitMap::DisbandArmy() {
-  GameState& s = ctx_.state();
   int16_t army = selected.armynum;
-  if (selected.fltnum >= 0 || !OwnArmy(army) || s.armies[army].under == -1) return;
-  int16_t city = OwnCityNear(s, s.turn, s.armies[army].crds);
-  if (city < 0) {
-    ctx_.ui().ShowMessage("An army must be near its own city to disband.");
-    return;
-  }
-  if (ctx_.ui().Confirm("Are you sure you want to disband this army ?") != Answer::Yes) return;
-  s.nations[s.turn].money += s.armies[army].money;
-  s.cities[city].supply = static_cast<int16_t>(s.cities[city].supply + s.armies[army].supply);
-  RemoveArmy(ctx_, army);
-  EndUMSelection();
+  if (selected.fltnum >= 0 || !OwnArmy(army)) return;
+  if (ShowOrderResult(ctx_, marevast::DisbandArmy(ctx_, army))) EndUMSelection();
 }
 
 void TUnitMap::SupplyFleet() {
@@ -580,40 +559,16 @@ void TUnitMap::JoinFleets() {
   if (!OwnFleet(fleet)) return;
   int16_t other = AdjacentFleet(s, fleet);
   if (other < 0) return;
-  TFleet& f = s.fleets[fleet];
-  const TFleet& o = s.fleets[other];
-  if (f.ships + o.ships > maxFleetShips) {
-    ctx_.ui().ShowMessage("There are more than 100 ships in these fleets combined.");
-  } else if (f.army >= 0 || o.army >= 0) {
-    ctx_.ui().ShowMessage("You cannot join fleets if one is carrying an army.");
-  } else {
-    f.ships = static_cast<int16_t>(f.ships + o.ships);
-    f.supply = static_cast<int16_t>(f.supply + o.supply);
-    f.money = static_cast<int16_t>(f.money + o.money);
-    f.moves = 0;
-    RemoveFleet(ctx_, other);
-    SetFleetSquare(ctx_, fleet);
-    selected.square = s.Square(f.crds);
+  if (ShowOrderResult(ctx_, marevast::JoinFleets(ctx_, fleet, other))) {
+    selected.square = s.Square(s.fleets[fleet].crds);
     UpdateUMSelection();
   }
 }
 
 void TUnitMap::ScuttleFleet() {
-  GameState& s = ctx_.state();
   int16_t fleet = selected.fltnum;
   if (!OwnFleet(fleet)) return;
-  int16_t city = OwnCityNear(s, s.turn, s.fleets[fleet].crds);
-  if (s.fleets[fleet].army >= 0) {
-    ctx_.ui().ShowMessage("A fleet cannot be scuttled while it is carrying an army.");
-  } else if (city < 0) {
-    ctx_.ui().ShowMessage("To scuttle a fleet it must be near one of your cities.");
-  } else if (ctx_.ui().Confirm("Are you sure you want to scuttle this fleet ?") == Answer::Yes) {
-    ctx_.ui().MakeSound(8);
-    s.nations[s.turn].money += s.fleets[fleet].money;
-    s.cities[city].supply = static_cast<int16_t>(s.cities[city].supply + s.fleets[fleet].supply);
-    RemoveFleet(ctx_, fleet);
-    EndUMSelection();
-  }
+  if (ShowOrderResult(ctx_, marevast::ScuttleFleet(ctx_, fleet))) EndUMSelection();
 }
 
 void TUnitMap::Fortify() {

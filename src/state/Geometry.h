@@ -13,16 +13,20 @@ inline constexpr int16_t codeStorm = 1;
 inline constexpr int16_t codeFirstLand = 2;
 inline constexpr int16_t codeLastLand = 11;
 inline constexpr int16_t codeCityBase = 20;     // 20 + 16 x size class + owner
+inline constexpr int16_t codeLastCity = 83;     // size classes 0..3
 inline constexpr int16_t codeCapitalBase = 84;  // 84 + owner
+inline constexpr int16_t codeLastCapital = 99;
 inline constexpr int16_t codeArmyBase = 200;    // 200 + 16 x size class + owner
+inline constexpr int16_t codeLastArmy = 247;    // size classes 0..2
 inline constexpr int16_t codeFleetBase = 300;   // 300 + 16 x size class + owner
+inline constexpr int16_t codeLastFleet = 347;   // size classes 0..2
 
 inline bool IsWaterCode(int code) { return code == codeSea || code == codeStorm; }
 inline bool IsLandCode(int code) { return code >= codeFirstLand && code <= codeLastLand; }
-inline bool IsCityCode(int code) { return code >= 20 && code <= 99; }       // capitals included
-inline bool IsCapitalCode(int code) { return code >= 84 && code <= 99; }
-inline bool IsArmyCode(int code) { return code >= 200 && code <= 247; }
-inline bool IsFleetCode(int code) { return code >= 300 && code <= 347; }
+inline bool IsCityCode(int code) { return code >= codeCityBase && code <= codeLastCapital; }  // capitals included
+inline bool IsCapitalCode(int code) { return code >= codeCapitalBase && code <= codeLastCapital; }
+inline bool IsArmyCode(int code) { return code >= codeArmyBase && code <= codeLastArmy; }
+inline bool IsFleetCode(int code) { return code >= codeFleetBase && code <= codeLastFleet; }
 
 // The owner (nation) of a city, capital, army or fleet code; -1 for any other code.
 int CodeOwner(int code);

@@ -1,6 +1,6 @@
-#include "forces/BlockQueries.h"
+#include "state/BlockQueries.h"
 
-#include "maps/Geometry.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
