@@ -272,8 +272,19 @@ void Monkey::CloseWhatIsOpen() {
 
 void Monkey::AfterEvent(const std::string& description) {
   if (!form_) return;
-  const std::vector<std::string> violations = CheckInvariants(form_->State());
-  if (!violations.empty()) Violation(description, violations);
+  std::vector<std::string> violations = CheckInvariants(form_->State());
+  // An event inside a dialog that a rule opened half-way through its work (the report of a fallen
+  // leader in the middle of a conquest) sees the game mid-change; what counts is the game once
+  // that rule has finished, when the event below it returns.
+  const bool outermost = busyLevels_.size() == 1;
+  if (!outermost) {
+    if (!violations.empty() && !midChange_) midChange_ = MidChange{description, std::move(violations)};
+  } else if (!violations.empty()) {
+    Violation(description, violations);
+  } else if (midChange_) {
+    ++midChangeChecks_;
+    midChange_.reset();
+  }
   Observe();
 }
 
@@ -301,6 +312,10 @@ void Monkey::Observe() {
 void Monkey::Violation(const std::string& description, const std::vector<std::string>& lines) {
   std::printf("violation after %s (seed %llu)\n", description.c_str(), static_cast<unsigned long long>(options_.seed));
   for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
+  if (midChange_) {
+    std::printf("first seen inside a dialog, after %s:\n", midChange_->description.c_str());
+    for (const std::string& line : midChange_->lines) std::printf("  %s\n", line.c_str());
+  }
   std::printf("the events before it:\n");
   for (const std::string& line : recent_) std::printf("  %s\n", line.c_str());
   PrintSummary();
@@ -326,6 +341,7 @@ void Monkey::PrintSummary() const {
               computerTurns_, battles_, seen("THumanFalls"));
   std::printf("new games %ld, games ended %ld, program started %ld times\n", seen("TPickLeaders"), gamesEnded_,
               programStarts_);
+  std::printf("games seen mid-change from a dialog and sound once its rule finished: %ld\n", midChangeChecks_);
   std::printf("dialogs and message boxes opened:");
   for (const auto& [name, count] : windowsSeen_) std::printf(" %s %ld", qPrintable(name), count);
   std::printf("\n");

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,13 @@ class Monkey : public QObject {
   unsigned long timestamp_ = 0;
   std::deque<std::string> recent_;
   bool failed_ = false;
+  // The first violation seen inside a dialog while the rule that opened it is still at work.
+  struct MidChange {
+    std::string description;
+    std::vector<std::string> lines;
+  };
+  std::optional<MidChange> midChange_;
+  long midChangeChecks_ = 0;
 
   // What the run played.
   std::map<std::string, long> kinds_;

@@ -15,9 +15,28 @@
 #include "Monkey.h"
 #include "ui/GameData.h"
 #include "ui/ProgramStart.h"
+#include "ui/SoundPlayer.h"
+
+namespace {
+
+QtMessageHandler passOn = nullptr;
+
+// The offscreen platform says, for every window shown, which window-manager requests it cannot
+// honour ("This plugin does not support raise()"); that tells nothing about the game.
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (passOn)
+    passOn(type, context, message);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  marevast::ui::QuietenAudioServiceMessages();
+  passOn = qInstallMessageHandler(DropPlatformNotices);
   QApplication app(argc, argv);
   marevast::ui::SetUpApplication();
 
