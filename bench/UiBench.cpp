@@ -25,7 +25,6 @@
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
-#include "turns/PickLeaders.h"
 #include "turns/TurnSequence.h"
 #include "ui/ProgramStart.h"
 #include "ui/WindowRegistry.h"
@@ -92,28 +91,35 @@ void WaitUntilExposed(QWidget* window) {
   QApplication::processEvents();
 }
 
-// The main window on a game two years in, the two human nations placed last in the order of play,
-// so ending the last one's turn runs the world's processing and fourteen computer nations before
-// the other's turn. The human turn of the last nation is open.
+// The main window on a game the computer has played for two years; then the two nations last in
+// the order of play are made human, so ending the last one's turn runs the world's processing and
+// fourteen computer nations before the other's turn. The human turn of the last nation is open.
+// A game in which those fourteen turns bring a battle against a human army would measure the
+// battle's start instead, so the seed is chosen where they do not.
 struct Program {
   Program() {
     form = OpenProgramWindows(BenchOptions(folder));
     WaitUntilExposed(form.get());
     GameContext& ctx = form->Context();
-    if (!ReadScenario(ctx)) return;
-    SetUpNewGameWithSeed(ctx, 1);
-    const GameState& s = form->State();
-    first = s.playorder[nationcount - 2];
-    last = s.playorder[nationcount - 1];
-    marevast::TPickLeaders leaders(ctx);
-    leaders.HumanOrComputer(first);
-    leaders.HumanOrComputer(last);
-    leaders.OK();
+    GameState& s = form->State();
     QuickPlayer player;
-    form->BeginPlay();
-    for (int turn = 0; turn < 2 * 24 * 2 + 1 && form->State().turn != -1; ++turn) form->EndTurn();
-    if (form->State().turn != last) return;
-    start.emplace(ctx);
+    for (uint32_t seed = 1; seed <= 16 && !start; ++seed) {
+      if (!ReadScenario(ctx)) return;
+      SetUpNewGameWithSeed(ctx, seed);
+      for (int cycle = 0; cycle < 2 * 24; ++cycle) PlayComputerCycle(ctx);
+      first = s.playorder[nationcount - 2];
+      last = s.playorder[nationcount - 1];
+      if (s.nations[first].unity == 0 || s.nations[last].unity == 0) continue;
+      s.nations[first].human = s.nations[last].human = 1;
+      s.playpos = nationcount - 1;
+      s.turn = static_cast<int16_t>(last);
+      form->BeginPlay();
+      GameContext candidate(ctx);
+      form->EndTurn();
+      if (s.turn == first && !s.battleon) start.emplace(candidate);
+      if (s.battleon) form->ResetBattle();
+      form->CloseAllForms();
+    }
   }
   QTemporaryDir folder;
   std::unique_ptr<TPremierForm> form;
