@@ -335,8 +335,16 @@ void NationRevives(GameContext& ctx, int nation) {
   // Only a fallen nation is founded anew: one whose unity has dropped to 0 or below between two
   // quarters but still holds cities would lose its count of them.
   if (!ValidNation(nation) || s.nations[nation].citytot > 0) return;
-  const auto rising = [&](const TCity& c) { return c.allegiance == nation && c.loyalty < 40 && c.nat != nation; };
-  if (std::count_if(s.cities.begin(), s.cities.end(), rising) < 8) return;
+  // Mend: a living nation's capital never rises with the others. Handing it over would leave its
+  // owner's capital pointing at a city it no longer holds, the square still marked as that
+  // owner's capital; a revolt never takes a capital either, so capitals neither rise nor count.
+  const auto rising = [&](int i) {
+    const TCity& c = s.cities[i];
+    return c.allegiance == nation && c.loyalty < 40 && c.nat != nation && !IsCityCapital(s, i);
+  };
+  int risingcount = 0;
+  for (int i = 0; i < citycount; ++i) risingcount += rising(i) ? 1 : 0;
+  if (risingcount < 8) return;
   TNation& n = s.nations[nation];
   n.unity = 450;
   n.conqueror = -1;
@@ -350,7 +358,7 @@ void NationRevives(GameContext& ctx, int nation) {
   for (int i = 0; i < nationcount; ++i) n.relations[i] = s.nations[i].relations[nation] = 0;
   SetText(n.leader, Text(s.leadernames[nation][ctx.rng.Random(leadernamecount)]));
   for (int i = 0; i < citycount; ++i) {
-    if (!rising(s.cities[i])) continue;
+    if (!rising(i)) continue;
     SetRelation(ctx, s.cities[i].nat, nation, -8);
     CityDefects(ctx, i, nation);
   }

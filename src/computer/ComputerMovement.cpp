@@ -58,23 +58,17 @@ class Line {
   int x_ = 0, y_ = 0;
 };
 
-// Embarking cuts a computer army down to its fleet's room; a fleet holding under half of the
-// army would leave aboard a part too weak for the target it sailed for, which lands again beside
-// the rest, merges with it and calls the fleet once more, turn after turn. Such a fleet is no
-// transport for the army. A fleet still being built counts with the ships ordered.
-bool CanCarry(const TFleet& fleet, int32_t troops) { return fleet.ships * shipRoom >= troops / 2; }
-
+// Whether the army's nation owns a fleet (any fleet record, one being built included).
 bool HasTransport(const GameState& s, int army) {
-  const int32_t troops = TotalTroops(s, army);
   for (int f = 0; f < FleetsInUse(s); ++f)
-    if (s.fleets[f].nat == s.armies[army].nat && CanCarry(s.fleets[f], troops)) return true;
+    if (s.fleets[f].nat == s.armies[army].nat) return true;
   return false;
 }
 
 TCoords Waypoint(const GameState& s, int number) { return s.routepoints[number - 1]; }
 
 // Whether a unit routing with the kind sees the square b from a: fleets (kind 0) along any
-// straight water line, armies only along lines they can walk.
+// straight water line, armies only along lines they can walk (a mend: see the header).
 bool Sees(const GameState& s, int kind, TCoords a, TCoords b) {
   return kind == 0 ? StraightPath(s, a, b) : PassablePath(s, a, b);
 }
@@ -106,7 +100,8 @@ TCoords RoutePointFrom(const GameState& s, int kind, TCoords from, TCoords to, i
   if (!seen.empty() && seesgoal >= 0) return ChainStep(s, kind, seen, seesgoal);
   const bool fleetmode = kind == 0;
   if (seen.empty()) return OpenDirection(s, from, fleetmode);
-  // No waypoint sees the goal: try again from open ground beside it.
+  // No waypoint sees the goal: try again from open ground beside it. Mend: a bounded number of
+  // times, since a goal boxed in by the other kind of square would have the retries go on for ever.
   TCoords beside = OpenDirection(s, to, fleetmode);
   if (IsSquare(beside) && !Sees(s, kind, from, beside)) {
     if (retries <= 0) return none;
@@ -169,7 +164,9 @@ TCoords ShoreWater(const GameState& s, TCoords square, TCoords toward) {
 }
 
 // Whether an army can set out for the square over land: along a straight walkable line or
-// toward a land waypoint. Where neither holds, RouteStep calls for a fleet.
+// toward a land waypoint. Where neither holds, RouteStep calls for a fleet, and a nation without
+// one skips the target (a mend: by the zone alone, an island the sea regions do not set apart
+// was chosen turn after turn and never reached).
 bool LandRoute(const GameState& s, TCoords from, TCoords to) {
   return PassablePath(s, from, to) || IsSquare(RoutePoint(s, RouteKind(s, from), from, to));
 }
@@ -465,9 +462,7 @@ void SeekMercenaries(GameContext& ctx, int army) {
     const TMercBand& b = s.MercBand(band);
     if (b.troops <= 0 || !OnMap(b.crds)) continue;
     int d = SquareDistance(s.armies[army].crds, b.crds);
-    // A band across the water is not fetched: the army would embark for it, and the move to its
-    // target that follows in the same turn would have it landed again, turn after turn.
-    if (d > 19 || DifferentZone(s, s.armies[army].crds, b.crds)) continue;
+    if (d > 19) continue;
     int city = CityAt(s, b.crds);
     if (city < 0 || !ValidNation(s.cities[city].nat) || Rel(s, s.turn, s.cities[city].nat) == relWar) continue;
     if (best < 0 || d < bestdistance) {
@@ -572,15 +567,11 @@ bool NeedsFleet(const GameState& s, TCoords from, TCoords goal) {
 TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
   GameState& s = ctx.state();
   const TCoords from = s.armies[army].crds;
-  const int32_t troops = TotalTroops(s, army);
   int best = -1, bestdistance = 0;
   for (int f = 0; f < FleetsInUse(s); ++f) {
     const TFleet& fleet = s.fleets[f];
-    if (fleet.nat != s.turn || fleet.army >= 0 || fleet.weekno != -1 || fleet.moves <= 0 || !CanCarry(fleet, troops))
-      continue;
+    if (fleet.nat != s.turn || fleet.army >= 0 || fleet.weekno != -1 || fleet.moves <= 0) continue;
     int d = SquareDistance(from, fleet.crds);
-    // A fleet another army called this turn is left to it, unless it lies beside this army.
-    if (IsSquare(fleet.route) && d > 1) continue;
     if (best < 0 || d < bestdistance) {
       best = f;
       bestdistance = d;
@@ -592,9 +583,9 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
     return none;
   }
   RayWalkResult walk = RayWalk(s, from, s.fleets[best].crds);
-  // An army already on the shore is picked up where it stands: the ray toward a fleet beyond a
-  // cape or an isthmus would send it over land, along a coast lined with its own cities, to a
-  // beach it may never reach.
+  // Mend: an army already on the shore is picked up where it stands. The ray toward a fleet
+  // beyond a cape, an isthmus or a range of high peaks sent it over land to a beach it could
+  // never walk to, and the fleet waited there for ever.
   if (!(walk.last == from)) {
     if (TCoords sea = ShoreWater(s, from, s.fleets[best].crds); IsSquare(sea)) {
       s.fleets[best].route = sea;
@@ -605,8 +596,8 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
   TCoords beach = walk.last;
   if (IsSquare(walk.first)) {
     s.fleets[best].route = walk.first;
-    // The army must be able to stand on the beach: a city or an army there would keep it a
-    // step short of the water for ever, so it goes to free land beside the meeting point.
+    // Mend: the army must be able to stand on the beach. A city or an army there kept it a step
+    // short of the water for ever, so it goes to free land beside the meeting point.
     if (!(beach == from) && !IsLandCode(s.Square(beach))) {
       TCoords free = walk.first;
       NearSquare(s, free, true);
@@ -615,7 +606,7 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
         beach = free;
       } else if (NearestShore(s, walk.first, from, free, sea)) {
         // Only cities and armies line the water there: the fleet meets the army at the
-        // nearest free shore instead.
+        // nearest free shore instead (a mend, as above).
         beach = free;
         s.fleets[best].route = sea;
       }
@@ -631,8 +622,9 @@ TCoords RouteStep(GameContext& ctx, int army, TCoords& target) {
   if (!DifferentZone(s, from, target)) {
     TCoords wp = RoutePoint(s, RouteKind(s, from), from, target);
     if (IsSquare(wp)) return wp;
-    // No waypoint leads there over land (an island or a coast cut off by a gulf within the
-    // zone): the army goes by sea, as it would to another zone.
+    // Mend: no waypoint leads there over land (an island the sea regions do not set apart, a
+    // march the waypoints cannot lead): the army goes by sea, as it would to another zone,
+    // instead of standing where it is for good.
   }
   return FleetForArmy(ctx, army, target);
 }
@@ -643,12 +635,15 @@ void MoveComputerArmy(GameContext& ctx, int army, TCoords target) {
   for (;;) {
     if (Gone(s, army) || s.battleon) return;
     TArmy& a = s.armies[army];
+    // Mend: the moves at the start of this pass, not of the call, so that every pass that gets
+    // nowhere costs a move and the call ends.
     const int m0 = a.moves;
     if (a.under == -1) {
       int fleet = FleetAt(s, a.crds);
       if (fleet >= 0) {
-        // The beach is free land with the sea beside it: a fleet sent to a city square would
-        // visit it, not land, and one sent to land behind the city could never come alongside.
+        // Mend: the beach is free land with the sea beside it. A fleet sent to a city square
+        // visited it instead of landing, and one sent to land behind the city could never come
+        // alongside: the army stayed aboard for ever.
         TCoords beach = RayWalk(s, target, a.crds).last;
         if (TCoords shore, sea; OnMap(beach) && !IsLandCode(s.Square(beach)))
           beach = NearestShore(s, beach, a.crds, shore, sea) ? shore : NearestSquare(s, beach, true);
@@ -662,8 +657,6 @@ void MoveComputerArmy(GameContext& ctx, int army, TCoords target) {
       MoveArmy(ctx, army, target);
     } else {
       wp = RouteStep(ctx, army, target);
-      // An army already on the beach where its fleet is to pick it up waits there.
-      if (wp == s.armies[army].crds) return;
       if (IsSquare(wp)) MoveArmy(ctx, army, wp);
     }
     if (Gone(s, army) || s.battleon || s.armies[army].under == -1) return;
@@ -683,12 +676,14 @@ void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target) {
   GameState& s = ctx.state();
   if (!OnMap(target) || s.fleets[fleet].crds == target) return;
   const int code = s.Square(target);
-  // A fleet makes for the water beside a land target.
+  // A fleet makes for the water beside a land target, directly when the way is clear, and does
+  // not sail away from a target it is already next to (a mend: the waypoints alone never
+  // brought it alongside a beach off its sea routes).
   const TCoords goal = code >= codeFirstLand && code <= codeLastArmy ? NearestSquare(s, target, false) : target;
   auto gone = [&] { return s.fleets[fleet].nat != s.turn; };
   while (SquareDistance(s.fleets[fleet].crds, target) > 1) {
     TFleet& f = s.fleets[fleet];
-    const int m0 = f.moves;
+    const int m0 = f.moves;  // per pass, as for armies (a mend)
     TCoords wp = none;
     if (StraightPath(s, f.crds, goal)) {
       MoveFleet(ctx, fleet, goal);
@@ -721,11 +716,13 @@ void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target) {
   }
 }
 
-void ComputerArmyMoves(GameContext& ctx) {
+namespace {
+
+// The army phase's loop; with unmovedonly, only the armies that have not used a move yet act.
+void MoveArmiesOfTurn(GameContext& ctx, bool unmovedonly) {
   GameState& s = ctx.state();
-  DefendCapital(ctx);
   for (int a = 0; a < ArmiesInUse(s) && !s.battleon; ++a) {
-    if (s.armies[a].nat != s.turn) continue;
+    if (s.armies[a].nat != s.turn || (unmovedonly && ArmyMoved(s, a))) continue;
     ArmyCityVisits(ctx, a);
     if (Gone(s, a)) continue;
     const TArmy& army = s.armies[a];
@@ -756,10 +753,11 @@ void ComputerArmyMoves(GameContext& ctx) {
   }
 }
 
-void ComputerFleetMoves(GameContext& ctx) {
+// The fleet phase's loop; with unmovedonly, only the fleets that have not used a move yet act.
+void MoveFleetsOfTurn(GameContext& ctx, bool unmovedonly) {
   GameState& s = ctx.state();
   for (int f = 0; f < FleetsInUse(s); ++f) {
-    if (s.fleets[f].nat != s.turn || s.fleets[f].weekno != -1) continue;
+    if (s.fleets[f].nat != s.turn || s.fleets[f].weekno != -1 || (unmovedonly && FleetMoved(s, f))) continue;
     FleetCityVisits(ctx, f);
     if (s.fleets[f].nat != s.turn) continue;
     const int16_t port = FleetSupplyCity(s, f);
@@ -774,6 +772,20 @@ void ComputerFleetMoves(GameContext& ctx) {
       }
     }
   }
+}
+
+}  // namespace
+
+void ComputerArmyMoves(GameContext& ctx) {
+  DefendCapital(ctx);
+  MoveArmiesOfTurn(ctx, false);
+}
+
+void ComputerFleetMoves(GameContext& ctx) { MoveFleetsOfTurn(ctx, false); }
+
+void ResumeComputerMoves(GameContext& ctx) {
+  MoveArmiesOfTurn(ctx, true);
+  MoveFleetsOfTurn(ctx, true);
 }
 
 }  // namespace marevast

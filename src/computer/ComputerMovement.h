@@ -16,53 +16,53 @@
 //   waypoint shares a chain with the point that sees the goal or with the hub.
 // - RayWalk stops at the map edge: the last square of the start's kind is the last one on the
 //   map and there is no first square of the other kind.
-// - RoutePoint, when no waypoint sees the goal, retries from an open square beside the goal;
-//   that retry is made at most routeRetries times in a row, then no waypoint is given, so a
-//   goal boxed in by the other kind of square cannot make the search run on for ever.
+// - A threat to the capital destroyed by an earlier defender in the same call is no longer gone
+//   for (its record names no army any more).
+//
+// Mends, each for a fault the plain rules lead to:
+// - RoutePoint, when no waypoint sees the goal, retries from an open square beside the goal at
+//   most routeRetries times in a row, then gives no waypoint: a goal boxed in by the other kind
+//   of square would make the retries go on for ever.
+// - MoveComputerArmy and MoveComputerFleet compare the moves left with those at the start of
+//   each pass, not of the call, and a pass continues only from a waypoint found in that pass:
+//   once a unit had made any progress, a pass that got nowhere cost nothing and the call never
+//   ended. Now every pass that gets nowhere costs a move.
 // - A fleet sent to land (a beach, a city, an army) makes for the water square nearest it and
-//   sails there directly when the way is clear; a fleet already next to its target, or on it,
-//   does not sail away from it before acting there.
+//   sails there directly when the way is clear, and a fleet already next to its target, or on
+//   it, does not sail away before acting there: the waypoints lead only from waypoint to
+//   waypoint, and a fleet following them alone never came alongside a beach off its sea routes,
+//   its army never landed.
+// - A battle started while the capital is being defended ends the army phase there, as one
+//   started by any other army move does: a second army attacking meanwhile would start a second
+//   battle on top of the first.
 // - Armies go straight toward a target, and see waypoints, only along lines they can walk
 //   (PassablePath): a line of land squares on which the walks of the movement engine, cycle
 //   after cycle, get beside its end. A line that only the spot of a city, an army or the high
-//   peaks interrupts is land all the same, and an army sent along it would stand there for ever
-//   (on the coast road by Gaza, two cities and the sea stopped every army from Egypt).
-// - A nation without a fleet skips, besides the targets across a zone boundary, those in the
-//   army's own zone that no land route leads to (no walkable straight line, no land waypoint):
-//   RouteStep would send the army for a fleet the nation does not have, and it would stand on
-//   the shore turn after turn while a target it can walk to lies open.
-// - SeekMercenaries looks only at bands in the army's own route zone (see there).
-// - RouteStep calls for a fleet also when no waypoint leads to a target in the army's own zone
-//   (islands and coasts the route data joins to no land route), instead of giving no waypoint
-//   and leaving the army where it stands for good.
-// - A fleet that can carry less than half of an army is no transport for it (Reachable, the
-//   target scores and FleetForArmy count only fleets with room for half its men or more; a fleet
-//   being built counts with the ships ordered). Embarking cuts a computer army down to its fleet's
-//   room, and the part left aboard of an army too big for the fleet is too weak for the target it
-//   sailed for: it would land again beside the rest, merge with it and call the fleet once more,
-//   turn after turn, while a fleet worn down by storms and battles never carried anyone anywhere.
+//   peaks interrupts is land all the same; an army sent along it walked up to the obstacle and
+//   stood there for ever, never looking for a waypoint (on the coast road by Gaza, two cities
+//   and the sea stopped every army from Egypt).
+// - RouteStep calls for a fleet also when no waypoint leads to a target in the army's own zone,
+//   and a nation without a fleet skips, besides the targets across a zone boundary, those in
+//   the army's own zone that no land route leads to (no walkable straight line, no land
+//   waypoint). The eight sea regions of the scenario cannot give every island a zone of its own
+//   (Chios lies in the Asian zone), and the waypoints cannot lead every march; by the zone rule
+//   alone such a target was taken for one in reach over land, and the army chose it turn after
+//   turn without ever getting a step nearer: standing on the shore, or going back and forth
+//   between the shore and the capital while a target it could walk to lay open.
 // - FleetForArmy picks up an army already on the shore where it stands, the fleet coming to the
 //   sea beside it (the square nearest the fleet), when the ray toward the fleet would first cross
-//   land: beyond a cape or an isthmus that ray sends the army over land, along a coast lined with
-//   its own cities, to a far beach it may never reach.
-// - FleetForArmy passes over a fleet whose route is already set: another army called it this
-//   turn (routes are cleared every cycle), and taking it away would leave that army waiting on
-//   the beach while the fleet sails to whichever army asked last. An army standing beside such a
-//   fleet still embarks: the fleet need not sail anywhere for it, and an army that called it from
-//   afar would otherwise keep it idle beside a waiting army for as long as it fails to arrive.
-// - A beach, where an army waits for its fleet or is to be landed, is free land: when the square
-//   the ray walk gives holds a city or an army, the free land beside the meeting point (for a
-//   pick-up) or nearest the square (for a landing) is taken instead. Where only cities and
-//   armies line the water beside the meeting point, the army and its fleet meet at the free land
-//   with sea beside it nearest that point (within four squares) and that sea: a fleet in such a
-//   bay would otherwise wait there for an army that can never stand beside it.
-// - A battle started while the capital is being defended ends the army phase there, as one
-//   started by any other army move does; a threat destroyed meanwhile is no longer gone for.
-// - MoveComputerArmy and MoveComputerFleet compare the moves left with those at the start of
-//   each pass, and a pass continues only from a waypoint found in that pass: every pass that
-//   gets nowhere costs a move, so every call ends. An army whose waypoint is its own square (it
-//   stands on the beach where its fleet is to meet it) waits there instead of wandering off in
-//   an open direction.
+//   land: beyond a cape, an isthmus or a range of high peaks that ray sent the army to a beach it
+//   could never walk to, and the fleet waited for it there for ever.
+// - A beach, where an army waits for its fleet, is free land: when the square the ray walk gives
+//   holds a city or an army, the free land beside the meeting point is taken instead. Where only
+//   cities and armies line the water beside the meeting point, the army and its fleet meet at
+//   the free land with sea beside it nearest that point (within four squares) and that sea: the
+//   army could never stand beside a fleet waiting there, and neither ever moved again.
+// - An army aboard is landed on free land with the sea beside it: when the ray from the target
+//   toward the fleet meets the sea at a city or an army, the landing is at the free shore nearest
+//   that square (within four squares), else the nearest free land. A fleet sent to a city square
+//   visits it instead of landing, and the land nearest a city may lie behind a row of cities
+//   where no fleet can come alongside: the army stayed aboard for ever.
 #pragma once
 
 #include <cstdint>
@@ -128,8 +128,8 @@ TCoords ChainStep(const GameState& s, int kind, const std::vector<int>& seen, in
 // True when the 3 x 3 block around the square holds water of code 0 or 1 and the square is not
 // in EasternWaters.
 bool CoastalSquare(const GameState& s, TCoords square);
-// True when the army's nation has a fleet that can carry it (see above), or the square is in the
-// army's route zone.
+// True when the army's nation has a fleet (any fleet record, one being built included), or the
+// square is in the army's route zone.
 bool Reachable(const GameState& s, int army, TCoords square);
 
 // A chosen target: its number (-1 for none), score and distance. No target scores -10000.
@@ -154,8 +154,7 @@ void ArmyCityVisits(GameContext& ctx, int army);
 // A fleet visits its own cities within 3 squares, and friendly ones with supplies while it has money.
 void FleetCityVisits(GameContext& ctx, int fleet);
 
-// Sends the army to the nearest mercenary band within 19 squares, in its route zone, at a city
-// not at war with `turn`.
+// Sends the army to the nearest mercenary band within 19 squares at a city not at war with `turn`.
 void SeekMercenaries(GameContext& ctx, int army);
 // Sends an idle army to the capital, or, when the capital is already covered, to the nearest city.
 void Regroup(GameContext& ctx, int army);
@@ -175,9 +174,9 @@ bool NeedsFleet(const GameState& s, TCoords from, TCoords goal);
 // (FleetForArmy, which may replace target with the beach where the army is to be picked up).
 // A target in the army's own zone that no waypoint leads to is also sought by fleet.
 TCoords RouteStep(GameContext& ctx, int army, TCoords& target);
-// Calls the nearest free own fleet that can carry the army: embarks when it is adjacent (no
-// waypoint), else sends the army to the coast toward the fleet (the waypoint and new target; an
-// army on the shore stays where it is) and the fleet to the water beside it (its route).
+// Calls the nearest free own fleet: embarks when it is adjacent (no waypoint), else sends the army
+// to the coast toward the fleet (the waypoint and new target; an army on the shore stays where it
+// is) and the fleet to the water beside it (its route).
 TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target);
 
 // Moves the army toward target (or, aboard a fleet, tells the fleet where to land it).
@@ -189,5 +188,8 @@ void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target);
 // The army phase (ends early when a battle begins) and the fleet phase of the turn.
 void ComputerArmyMoves(GameContext& ctx);
 void ComputerFleetMoves(GameContext& ctx);
+// The two phases again, once a tactical battle that interrupted the turn is over: only the
+// armies and fleets that have not used a move yet act (the capital's defence was seen to before).
+void ResumeComputerMoves(GameContext& ctx);
 
 }  // namespace marevast

@@ -364,4 +364,6 @@ void PlayComputerNation(GameContext& ctx) {
   ComputerFleetMoves(ctx);
 }
 
+void ResumeComputerNation(GameContext& ctx) { ResumeComputerMoves(ctx); }
+
 }  // namespace marevast

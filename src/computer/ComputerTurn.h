@@ -18,6 +18,11 @@ namespace marevast {
 // phase there.
 void PlayComputerNation(GameContext& ctx);
 
+// What is left of that turn once a tactical battle that interrupted it is over: the armies and
+// fleets that have not moved yet act (ResumeComputerMoves); what the nation did before the battle
+// is not done again.
+void ResumeComputerNation(GameContext& ctx);
+
 // Trade treaties, a war on the strongest weak enemy now and then, an alliance against an enemy,
 // and swapping a trade partner for a richer one. A partner dropped for a richer nation is no
 // longer a partner, so each is swapped at most once a turn: ending its treaty a second time

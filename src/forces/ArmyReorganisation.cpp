@@ -228,6 +228,16 @@ void TArmyToArmy::OK() {
   TArmy& a2 = s.armies[army2no];
   ShedExcessSupply(a1, a2);
   ShedExcessSupply(a2, a1);
+  if (a1.units[0].troops < 1 && a2.units[0].troops < 1) {
+    // Mend: with both armies disbanded, each would hand its money and supplies to the other as
+    // it went, and both shares were lost with the second. They go where "Change units" sends an
+    // emptied army's: the money to the treasury, the supplies to the own city beside army 1.
+    s.nations[s.turn].money += a1.money + a2.money;
+    if (citynear >= 0) s.cities[citynear].supply = static_cast<int16_t>(s.cities[citynear].supply + a1.supply + a2.supply);
+    RemoveArmy(ctx_, armyno);
+    RemoveArmy(ctx_, army2no);
+    return;
+  }
   if (a1.units[0].troops < 1) {
     selection_.armynum = army2no;
     selection_.crds = a2.crds;

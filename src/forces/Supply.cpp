@@ -211,6 +211,9 @@ void TAFSupply::TransferSupply() {
   if (citprv < 0 || samenat) return;
   GameState& s = ctx_.state();
   TCity& city = s.cities[citprv];
+  // Mend: the amount set on the spinner survives a change of provider, so it may exceed what
+  // the city now chosen holds; buying it all would leave that city's supply below 0.
+  supps = static_cast<int16_t>(std::clamp<int32_t>(supps, 0, std::max<int16_t>(0, city.supply)));
   OwnSupply() = static_cast<int16_t>(OwnSupply() + supps);
   city.supply = static_cast<int16_t>(city.supply - supps);
   if (city.nat >= 0 && city.nat < nationcount) s.nations[city.nat].money += supps / 5;

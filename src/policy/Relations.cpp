@@ -93,6 +93,10 @@ void TPolitics::InitialiseForm() {
   closed_ = false;
 }
 
+std::string TPolitics::RowName(int b) const {
+  return ValidNation(b) ? std::string(Text(ctx_.state().nations[b].name)) : std::string();
+}
+
 bool TPolitics::RowEnabled(int b) const {
   const GameState& s = ctx_.state();
   return ValidNation(b) && b != s.turn && s.nations[b].unity != 0;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "state/GameContext.h"
 
@@ -50,6 +51,7 @@ class TPolitics {
   void Cancel();
 
   // What the dialog shows.
+  std::string RowName(int b) const;  // the nation's name (empty for a number outside 0..15)
   bool RowEnabled(int b) const;   // the four buttons of row b can be pressed
   bool NameGreyed(int b) const;   // b has fallen
   int MarkedColumn(int b) const;  // the marked button of row b, -1 in a disabled row

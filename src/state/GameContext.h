@@ -26,6 +26,7 @@ struct PlayControl {
   int events = 0;        // open play events
   int processing = 0;    // weekly or quarterly processing running
   bool pending = false;  // NextPlayer was asked for while an event was open
+  bool endturndue = false;  // a leader who fell on turn ends the turn once the open event's work is done
 
   using Handover = void (*)(GameContext&);
   Handover resumeAfterBattle = nullptr;

@@ -18,21 +18,6 @@ const int32_t newGameColours[nationcount][3] = {
 
 namespace {
 
-void SetWindowLayout(TNation& n, int screenHeight, int clientTop) {
-  auto set = [](int16_t (&pos)[4], int left, int top, int height, int width) {
-    pos[0] = static_cast<int16_t>(left);
-    pos[1] = static_cast<int16_t>(top);
-    pos[2] = static_cast<int16_t>(height);
-    pos[3] = static_cast<int16_t>(width);
-  };
-  set(n.areamappos, 2, clientTop + 29, 170, 320);
-  if (screenHeight >= 600)
-    set(n.unitmappos, 332, clientTop + 29, 461, 431);
-  else
-    set(n.unitmappos, 332, clientTop + 29, 365, 303);
-  set(n.infopos, 2, clientTop + 224, screenHeight - 316, 320);
-}
-
 struct StormStrength {
   int odds;    // a zone storms when a draw from 0..odds-1 is 0
   int radius;  // the always-struck core reaches radius squares, the ragged edge twice as far
@@ -49,6 +34,21 @@ StormStrength StormsOf(int season, int week) {
 }
 
 }  // namespace
+
+void SetWindowLayout(TNation& n, int screenHeight, int clientTop) {
+  auto set = [](int16_t (&pos)[4], int left, int top, int height, int width) {
+    pos[0] = static_cast<int16_t>(left);
+    pos[1] = static_cast<int16_t>(top);
+    pos[2] = static_cast<int16_t>(height);
+    pos[3] = static_cast<int16_t>(width);
+  };
+  set(n.areamappos, 2, clientTop + 29, 170, 320);
+  if (screenHeight >= 600)
+    set(n.unitmappos, 332, clientTop + 29, 461, 431);
+  else
+    set(n.unitmappos, 332, clientTop + 29, 365, 303);
+  set(n.infopos, 2, clientTop + 224, screenHeight - 316, 320);
+}
 
 void SetUpNewGame(GameContext& ctx) { SetUpNewGameWithSeed(ctx, ClockSeed()); }
 

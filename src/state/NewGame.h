@@ -16,6 +16,10 @@ void SetUpNewGame(GameContext& ctx);
 // The same from a given seed, so that the simulator and tests are reproducible.
 void SetUpNewGameWithSeed(GameContext& ctx, uint32_t seed);
 
+// The first places of a player's area map, unit map and information window on a screen of that
+// height, below a main window whose client area starts at clientTop.
+void SetWindowLayout(TNation& n, int screenHeight, int clientTop);
+
 // The new-game colours of each nation (0x00BBGGRR).
 extern const int32_t newGameColours[nationcount][3];
 

@@ -33,16 +33,24 @@ class PlayEvent {
   PlayEvent& operator=(const PlayEvent&) = delete;
 
   void RequestPlay() { control_.pending = true; }
+  bool Outermost() const { return outermost_; }
 
-  // Runs the turn loop as often as play was asked for. A battle stops it; the battle's end
-  // resumes play (ResumeAfterBattle), so a request still pending then is met there.
+  // Ends a turn whose leader fell while this event was at work (endturndue), then runs the turn
+  // loop as often as play was asked for. A battle stops it; the battle's end resumes play
+  // (ResumeAfterBattle), so a request still pending then is met there.
   void Finish() {
     if (!outermost_) return;
-    while (control_.pending && !ctx_.state().battleon) {
+    while ((control_.pending || control_.endturndue) && !ctx_.state().battleon) {
+      if (control_.endturndue) {
+        control_.endturndue = false;
+        EndTurn(ctx_);
+        continue;
+      }
       control_.pending = false;
       PlayUntilHuman(ctx_, control_);
     }
     control_.pending = false;
+    control_.endturndue = false;
   }
 
  private:
@@ -226,16 +234,47 @@ void HumanLeaderFalls(GameContext& ctx) {
   LeaderLeaves(ctx, fallen);
   // A leader who falls in the weekly processing has not begun the turn that is due: the nation
   // plays it under the computer.
-  if (fallen == s.turn && GameInProgress(s) && ctx.play.processing == 0) EndTurn(ctx);
+  if (fallen == s.turn && GameInProgress(s) && ctx.play.processing == 0) {
+    // Mend: a fall met while another routine of play is at work (the deposition at the start of
+    // a human turn) ends the turn once that routine's work is done. Ended at once, the turn's end
+    // ran the quarter in the middle of the deposition, which found the nation, computer-led and
+    // still in debt, and deposed it again; the first deposition then saw the cleared treasury
+    // and added 1,000 talents.
+    if (event.Outermost())
+      EndTurn(ctx);
+    else
+      ctx.play.endturndue = true;
+  }
   event.Finish();
 }
 
+namespace {
+
+// Mend: the computer turn a battle interrupted goes on where it stopped. Played again from the
+// start, the nation made its diplomacy, recruiting, taxes, fleet orders and merges twice in one
+// cycle. What is left is told by the tables alone (the armies and fleets that have not moved), so
+// a game saved during the battle goes on the same way.
+void ResumeComputerTurn(GameContext& ctx) {
+  GameState& s = ctx.state();
+  if (s.battleon) return;
+  if (ValidNation(s.turn) && s.nations[s.turn].unity > 0) {
+    SetTurnTitle(ctx);
+    ResumeComputerNation(ctx);
+  }
+  if (s.battleon) return;
+  AdvanceTurn(ctx);
+}
+
+}  // namespace
+
 void ResumeAfterBattle(GameContext& ctx) {
   PlayEvent event(ctx);
-  if (HumanOnTurn(ctx.state()))
+  if (HumanOnTurn(ctx.state())) {
     ctx.ui().OpenAllForms();
-  else
+  } else {
+    ResumeComputerTurn(ctx);
     NextPlayer(ctx);
+  }
   event.Finish();
 }
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 
 namespace marevast::ui {
 
@@ -20,5 +21,11 @@ QPixmap SharpPixmap(const QPixmap& picture, qreal devicePixelRatio);
 QIcon SharpIcon(const QPixmap& picture);
 // A two-state icon: up shown when the button is up, down when it is pressed.
 QIcon TwoStateIcon(const QPixmap& up, const QPixmap& down);
+
+// An army, fleet or battle picture in a nation's colours (its record's colours, 0x00BBGGRR): every
+// purple pixel (0x800080) takes the first colour, every white one the second, every pure blue one
+// (0xFF0000 in that form) the third. Each pixel is tested against the placeholders in that order,
+// so a pixel just recoloured is not recoloured again; other pixels and the alpha stay.
+QPixmap RecolourIcon(const QPixmap& picture, const int32_t (&colours)[3]);
 
 }  // namespace marevast::ui

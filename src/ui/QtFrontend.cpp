@@ -119,17 +119,17 @@ void QtFrontend::CloseBattlefield() { form_.CloseBattlefield(); }
 
 // The end-of-battle dialogs are shown by their windows once those exist; until then the rules'
 // own outcome stands (the frontend's defaults).
-void QtFrontend::ShowBattleOver(const TBattleOver& dialog) {
-  if (const auto& show = DialogView<const TBattleOver>::Handler()) show(dialog, BoxParent(form_));
+void QtFrontend::ShowBattleOver(const marevast::TBattleOver& dialog) {
+  if (const auto& show = DialogView<const marevast::TBattleOver>::Handler()) show(dialog, BoxParent(form_));
 }
 
-Answer QtFrontend::OfferOfPeace(const TBattlePols& dialog) {
-  if (const auto& show = DialogView<const TBattlePols, Answer>::Handler()) return show(dialog, BoxParent(form_));
+Answer QtFrontend::OfferOfPeace(const marevast::TBattlePols& dialog) {
+  if (const auto& show = DialogView<const marevast::TBattlePols, Answer>::Handler()) return show(dialog, BoxParent(form_));
   return Frontend::OfferOfPeace(dialog);
 }
 
-bool QtFrontend::PeaceBetweenHumans(THVHBatPols& dialog) {
-  if (const auto& show = DialogView<THVHBatPols, bool>::Handler()) return show(dialog, BoxParent(form_));
+bool QtFrontend::PeaceBetweenHumans(marevast::THVHBatPols& dialog) {
+  if (const auto& show = DialogView<marevast::THVHBatPols, bool>::Handler()) return show(dialog, BoxParent(form_));
   return Frontend::PeaceBetweenHumans(dialog);
 }
 

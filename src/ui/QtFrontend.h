@@ -43,9 +43,9 @@ class QtFrontend : public Frontend {
   void SetBattleCaption(const std::string& caption) override;
   void HighlightBattleSquares(int ax, int ay, int bx, int by) override;
   void CloseBattlefield() override;
-  void ShowBattleOver(const TBattleOver& dialog) override;
-  Answer OfferOfPeace(const TBattlePols& dialog) override;
-  bool PeaceBetweenHumans(THVHBatPols& dialog) override;
+  void ShowBattleOver(const marevast::TBattleOver& dialog) override;
+  Answer OfferOfPeace(const marevast::TBattlePols& dialog) override;
+  bool PeaceBetweenHumans(marevast::THVHBatPols& dialog) override;
   void StoreMainWindowPos(int16_t (&mainpos)[4]) override;
   void PlaceMainWindow(const int16_t (&mainpos)[4]) override;
 

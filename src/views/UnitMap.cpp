@@ -134,8 +134,11 @@ void TUnitMap::AreaMapClicked(int x, int y) {
   TNation& n = ctx_.state().nations[ctx_.state().turn];
   n.viewx = Smallest(static_cast<int16_t>(x), static_cast<int16_t>(320 - Cols()));
   n.viewy = Smallest(static_cast<int16_t>(y), static_cast<int16_t>(140 - Rows()));
-  scrollh = n.viewx;
-  scrollv = n.viewy;
+  // Mend: the scroll bars hold positions up to their maxima only. At the smallest window the
+  // view asked for lies beyond them, and the next repaint, reading the bars, moved the view a
+  // square; the view is put where the bars can keep it.
+  scrollh = std::clamp<int>(n.viewx, 0, scrollhmax);
+  scrollv = std::clamp<int>(n.viewy, 0, scrollvmax);
   PaintForm();
 }
 

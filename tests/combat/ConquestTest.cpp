@@ -478,5 +478,30 @@ TEST_F(ConquestTest, FallenNationRisesWithEightDisloyalCities) {
   EXPECT_TRUE(w.Sound());
 }
 
+// A living nation's capital among the disloyal cities stays with its owner when the fallen nation
+// rises: taking it would leave the owner's capital pointing at a city it no longer holds.
+TEST_F(ConquestTest, ARisingNationLeavesAnotherNationsCapitalAlone) {
+  int capital = w.AddCity(rome, Sq(45, 45), 10, true);
+  City(capital).allegiance = carthage;
+  City(capital).loyalty = 10;
+  Nation(carthage).unity = 0;
+  Nation(carthage).capital = -1;
+  Nation(carthage).conqueror = rome;
+  std::vector<int> cities;
+  for (int i = 0; i < 8; ++i) {
+    int c = w.AddCity(rome, Sq(50 + 2 * i, 60), 10);
+    City(c).allegiance = carthage;
+    City(c).loyalty = 39;
+    cities.push_back(c);
+  }
+  CityRevolt(w.ctx, cities[0]);
+  EXPECT_EQ(City(capital).nat, rome);
+  EXPECT_EQ(Nation(rome).capital, capital);
+  EXPECT_EQ(w.s().Square(City(capital).crds), CapitalCode(rome));
+  EXPECT_EQ(Nation(carthage).citytot, 8);
+  for (int c : cities) EXPECT_EQ(City(c).nat, carthage);
+  EXPECT_TRUE(w.Sound());
+}
+
 }  // namespace
 }  // namespace marevast

@@ -2,7 +2,10 @@
 // Unit strengths of the small world: heavy infantry 8 per 100 men; morale 60 in AddArmy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "computer/ComputerMovement.h"
+#include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 
 namespace marevast {
@@ -104,30 +107,28 @@ TEST(TargetScores, WithoutAFleetTargetsNoLandRouteLeadsToAreSkipped) {
   EXPECT_EQ(ScoreArmyTarget(s, army).target, islanders);
 }
 
-// Embarking cuts a computer army down to its fleet's room (500 men a ship): a fleet that holds
-// under half of the army is no transport for it, so targets only the sea leads to are out of its
-// reach, and FleetForArmy does not call that fleet. A fleet still being built counts with the
-// ships ordered.
-TEST(TargetScores, AFleetTooSmallForHalfTheArmyIsNoTransport) {
+// Any fleet of the nation is a transport, whatever its size (embarking cuts a computer army down
+// to its fleet's room), and so is one still being built.
+TEST(TargetScores, AnyFleetOfTheNationCarriesTheArmyToTargetsOnlyTheSeaLeadsTo) {
   SmallWorld w;
   GameState& s = w.s();
   w.SetRelation(0, 1, relWar);
   w.Paint(100, 50, 102, 52, 2);
   s.routepoints[26 - 1] = Sq(60, 50);
+  const int16_t west[4] = {30, 90, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);  // the island lies in another zone
   int army = w.AddArmy(0, Sq(78, 55), HeavyInfantry(10000));
   int island = EnemyCity(w, Sq(101, 51), false);
-  int mainland = EnemyCity(w, Sq(41, 41), false);
-  int fleet = w.AddFleet(0, Sq(85, 55), 9);  // room for 4,500 men
-  EXPECT_EQ(ScoreCityTarget(s, army).target, mainland);
-  TCoords target = Sq(101, 51);
-  EXPECT_EQ(FleetForArmy(w.ctx, army, target).xcrd, -1);
-  EXPECT_EQ(s.fleets[fleet].route.xcrd, -1) << "the fleet is not called";
-
-  s.fleets[fleet].ships = 10;  // room for 5,000: half the army
+  EXPECT_EQ(ScoreCityTarget(s, army).target, -1) << "no fleet: out of reach";
+  int fleet = w.AddFleet(0, Sq(85, 55), 2);  // room for 1,000 men
   EXPECT_EQ(ScoreCityTarget(s, army).target, island);
+  TCoords target = Sq(101, 51);
+  EXPECT_GE(FleetForArmy(w.ctx, army, target).xcrd, 0);
+  EXPECT_GE(s.fleets[fleet].route.xcrd, 0) << "the fleet is called";
 
-  s.fleets[fleet].ships = 9;
-  w.AddFleetBuilding(0, w.AddCity(0, Sq(70, 60)));  // ordered with 10 ships, not yet afloat
+  RemoveFleet(w.ctx, fleet);
+  PackArmiesAndFleets(s);
+  w.AddFleetBuilding(0, w.AddCity(0, Sq(70, 60)));  // ordered, not yet afloat
   EXPECT_EQ(ScoreCityTarget(s, army).target, island);
 }
 

@@ -114,7 +114,7 @@ TEST(ComputerFleetMoves, LandsTheArmyAboardAtTheBeachAndAttacksWeakerEnemies) {
   EXPECT_TRUE(w.Sound());
 }
 
-TEST(FleetForArmy, TheFirstArmyToCallAFleetKeepsItAndWaitsOnFreeLand) {
+TEST(FleetForArmy, AnArmyWaitsForItsFleetOnFreeLandAndTheLastToCallHasIt) {
   SmallWorld w;
   GameState& s = w.s();
   const int16_t west[4] = {30, 90, 30, 80};
@@ -130,8 +130,8 @@ TEST(FleetForArmy, TheFirstArmyToCallAFleetKeepsItAndWaitsOnFreeLand) {
   EXPECT_EQ(SquareDistance(wp, s.fleets[fleet].route), 1);
   EXPECT_EQ(target, wp);
   TCoords other{120, 55};
-  EXPECT_EQ(FleetForArmy(w.ctx, second, other).xcrd, -1) << "the fleet is taken";
-  EXPECT_EQ(s.fleets[fleet].route, Sq(39, 55));
+  EXPECT_GE(FleetForArmy(w.ctx, second, other).xcrd, 0);
+  EXPECT_NE(s.fleets[fleet].route, Sq(39, 55)) << "the fleet now sails for the second army";
   EXPECT_TRUE(w.Sound());
 }
 
@@ -169,7 +169,7 @@ TEST(FleetForArmy, AnArmyBesideAFleetCalledFromAfarEmbarks) {
   FleetForArmy(w.ctx, far, target);
   ASSERT_GE(s.fleets[fleet].route.xcrd, 0) << "the far army called the fleet";
   TCoords other{120, 55};
-  EXPECT_EQ(FleetForArmy(w.ctx, near, other).xcrd, -1) << "three squares off, the fleet stays called";
+  EXPECT_GE(FleetForArmy(w.ctx, near, other).xcrd, 0) << "three squares off, it calls the fleet in turn";
   EXPECT_EQ(s.fleets[fleet].army, -1);
   TCoords third{120, 55};
   EXPECT_EQ(FleetForArmy(w.ctx, beside, third).xcrd, -1);
@@ -217,17 +217,49 @@ TEST(FleetForArmy, AnArmyOnTheShoreIsPickedUpWhereItStands) {
   EXPECT_TRUE(w.Sound());
 }
 
-TEST(MoveComputerArmy, AnArmyOnTheBeachWaitsForItsFleet) {
+// An army on the beach where its fleet is to meet it finds no way forward there: it spends a
+// move stepping off in an open direction and comes back, so it stands on the beach again, and
+// counts as moved, when the fleet arrives.
+TEST(MoveComputerArmy, AnArmyOnTheBeachIsThereWhenItsFleetComes) {
   SmallWorld w;
   GameState& s = w.s();
   const int16_t west[4] = {30, 90, 30, 80};
   std::copy(west, west + 4, s.searegions[0]);
   int army = w.AddArmy(0, Sq(79, 55), HeavyInfantry(4000));
   int fleet = w.AddFleet(0, Sq(95, 55), 20);
+  FreshMoves(w, army);
   MoveComputerArmy(w.ctx, army, Sq(120, 55));
   EXPECT_EQ(s.armies[army].crds, Sq(79, 55));
-  EXPECT_EQ(s.armies[army].moves, 20) << "no moves spent wandering off";
+  EXPECT_TRUE(ArmyMoved(s, army));
   EXPECT_EQ(s.fleets[fleet].route, Sq(80, 55));
+  EXPECT_TRUE(w.Sound());
+}
+
+// An army on the shore calls its fleet to carry it to a target across the sea. Whatever it does
+// while the fleet comes, it is still beside the meeting point when its nation's army phase is
+// over: the regroup step does not send it home in the same turn.
+TEST(ComputerArmyMoves, AnArmyThatCalledItsFleetIsNotSentHomeInTheSameTurn) {
+  SmallWorld w;
+  GameState& s = w.s();
+  w.Paint(100, 40, 139, 69, 2);
+  const int16_t west[4] = {30, 90, 30, 80}, east[4] = {90, 150, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);
+  std::copy(east, east + 4, s.searegions[1]);
+  w.AddCity(0, Sq(45, 45), 10, true);
+  w.AddCity(1, Sq(120, 55), 10, true);
+  w.SetRelation(0, 1, relWar);
+  int army = w.AddArmy(0, Sq(79, 55), HeavyInfantry(40000));
+  int fleet = w.AddFleet(0, Sq(95, 45), 80);
+  FreshMoves(w, army);
+  ComputerArmyMoves(w.ctx);
+  const TCoords meet = s.fleets[fleet].route;
+  ASSERT_GE(meet.xcrd, 0) << "the army called its fleet";
+  EXPECT_LE(SquareDistance(s.armies[army].crds, meet), 1);
+  ComputerFleetMoves(w.ctx);
+  FreshMoves(w, army);
+  ComputerArmyMoves(w.ctx);
+  EXPECT_EQ(s.armies[army].under, -1) << "aboard the next turn";
+  EXPECT_TRUE(w.Sound());
 }
 
 TEST(RouteStep, AnIslandInTheArmysOwnZoneIsReachedByFleet) {
@@ -277,6 +309,93 @@ TEST(ComputerTurn, AnArmyIsCarriedAcrossTheSeaToItsTarget) {
   EXPECT_TRUE(landed);
   EXPECT_TRUE(assaulted);
   EXPECT_EQ(s.cities[target].nat, 0);
+}
+
+// Only the waypoints a test places are there (the small world's are all at (0, 0)).
+void ClearWaypoints(GameState& s) {
+  for (TCoords& p : s.routepoints) p = TCoords{-1, -1};
+}
+
+// Plays nation 0's turns (and the others', which have nothing to do) for the given cycles, or
+// until the news tell of an assault by Rome; true when one came.
+bool RomeAssaults(SmallWorld& w, int cycles) {
+  GameState& s = w.s();
+  for (int turn = 0; turn < 16 * cycles; ++turn) {
+    PackArmiesAndFleets(s);
+    ComputerTurn(w.ctx);
+    EXPECT_TRUE(w.Sound()) << "after turn " << turn;
+    for (int line = 0; line <= s.newslast; ++line) {
+      std::string_view text = Text(s.news[line]);
+      if (text.find("falls to Rome") != std::string_view::npos || text.find("Rome fails to capture") != std::string_view::npos)
+        return true;
+    }
+  }
+  return false;
+}
+
+// A ridge of high peaks crosses the straight line from the army to the enemy city; a land
+// waypoint stands in the pass at its southern end. An army that took the line of land squares for
+// a way would walk up to the ridge and stand there for ever: it goes by the pass.
+TEST(ComputerTurn, AnArmyGoesRoundARidgeOfHighPeaksByThePass) {
+  SmallWorld w(3);
+  GameState& s = w.s();
+  ClearWaypoints(s);
+  w.Paint(60, 40, 60, 66, 7);
+  s.routepoints[26 - 1] = Sq(60, 68);
+  w.AddCity(0, Sq(45, 45), 10, true);
+  w.AddCity(1, Sq(70, 50), 10, true);
+  w.SetRelation(0, 1, relWar);
+  w.AddArmy(0, Sq(50, 50), HeavyInfantry(40000));
+  EXPECT_TRUE(RomeAssaults(w, 12));
+}
+
+// An enemy island off the coast of the army's capital, in the army's own route zone, which no land
+// waypoint leads to; an enemy city far inland. With a fleet the army is carried to the island.
+// Without one it marches on the city it can walk to: sent by the land route alone it would stand
+// on the shore for ever, and choosing the island without a fleet to take it there it would go
+// back and forth between the shore and the capital.
+TEST(ComputerTurn, AnIslandInTheArmysOwnZoneIsTakenByFleetOrLeftForATargetByLand) {
+  for (bool fleet : {true, false}) {
+    SmallWorld w(5);
+    GameState& s = w.s();
+    ClearWaypoints(s);
+    w.Paint(86, 50, 90, 54, 2);
+    s.routepoints[26 - 1] = Sq(60, 50);  // the one land waypoint, which the island does not see
+    w.AddCity(0, Sq(77, 46), 10, true);
+    w.SetRelation(0, 1, relWar);
+    const int island = w.AddCity(1, Sq(88, 52), 10);
+    const int mainland = w.AddCity(1, Sq(41, 41), 10, true);
+    w.AddArmy(0, Sq(76, 48), HeavyInfantry(40000));
+    if (fleet) w.AddFleet(0, Sq(83, 60), 80);
+    EXPECT_TRUE(RomeAssaults(w, 16)) << (fleet ? "with a fleet" : "without a fleet");
+    const int taken = fleet ? island : mainland;
+    EXPECT_EQ(s.cities[taken].nat, 0) << (fleet ? "with a fleet" : "without a fleet");
+  }
+}
+
+// The army stands on the east shore of a land cut in two by a ridge of high peaks; its fleet lies
+// off the north-west. The straight line toward the fleet meets the sea beyond the ridge, a beach
+// the army can never walk to: the fleet comes to the sea beside it instead.
+TEST(FleetForArmy, AnArmyOnTheShoreIsNotSentToABeachBeyondTheMountains) {
+  SmallWorld w;
+  GameState& s = w.s();
+  ClearWaypoints(s);
+  const int16_t west[4] = {30, 90, 30, 80};
+  std::copy(west, west + 4, s.searegions[0]);  // the target lies in another zone
+  w.Paint(70, 40, 70, 69, 7);
+  s.routepoints[0] = Sq(85, 35);  // the one sea waypoint, off the north-east of the land
+  int army = w.AddArmy(0, Sq(79, 55), HeavyInfantry(4000));
+  int fleet = w.AddFleet(0, Sq(60, 30), 20);
+  for (int turn = 0; turn < 8 && s.armies[army].under != -1; ++turn) {
+    FreshMoves(w, army);
+    s.fleets[fleet].moves = 20;
+    s.fleets[fleet].route = TCoords{-1, -1};  // cleared every cycle
+    MoveComputerArmy(w.ctx, army, Sq(120, 55));
+    if (s.armies[army].under == -1) break;
+    ComputerFleetMoves(w.ctx);
+  }
+  EXPECT_EQ(s.armies[army].under, -1) << "aboard";
+  EXPECT_TRUE(w.Sound());
 }
 
 }  // namespace

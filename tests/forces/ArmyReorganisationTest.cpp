@@ -185,6 +185,34 @@ TEST(ArmyToArmy, EmptiedArmyIsRemovedAndTheSelectionFollows) {
   EXPECT_TRUE(w.Sound());
 }
 
+// Both armies disbanded to the last unit: what they carried goes where "Change units" sends the
+// money and supplies of an emptied army, the treasury and the own city beside army 1.
+TEST(ArmyToArmy, DisbandingEveryUnitOfBothArmiesKeepsTheirMoneyAndSupplies) {
+  SmallWorld w;
+  int city = w.AddCity(0, {49, 50}, 10);
+  int a1 = w.AddArmy(0, {50, 50}, {{0, 2000}});
+  int a2 = w.AddArmy(0, {51, 50}, {{0, 1000}});
+  w.s().armies[a1].supply = 15;
+  w.s().armies[a1].money = 40;
+  w.s().armies[a2].supply = 8;
+  w.s().armies[a2].money = 100;
+  const int32_t treasury = w.s().nations[0].money;
+  const int16_t citysupply = w.s().cities[city].supply;
+  UnitMapSelection sel = ArmySelected(w.s(), a1);
+  TArmyToArmy d(w.ctx, sel);
+  w.ui.answers = {Answer::Yes, Answer::Yes};
+  d.lbx_units1.Select(0);
+  d.Army1Disband();
+  d.lbx_units2.Select(0);
+  d.Army2Disband();
+  d.OK();
+  EXPECT_EQ(w.s().armies[a1].nat, -1);
+  EXPECT_EQ(w.s().armies[a2].nat, -1);
+  EXPECT_EQ(w.s().nations[0].money, treasury + 140);
+  EXPECT_EQ(w.s().cities[city].supply, citysupply + 23);
+  EXPECT_TRUE(w.Sound());
+}
+
 TEST(ArmyToArmy, SplitModeAndItsCancel) {
   SmallWorld w;
   int a1 = w.AddArmy(0, {50, 50}, {{0, 2000}, {1, 1000}});

@@ -112,6 +112,29 @@ TEST(SupplyArmy, BuyingFromAForeignCity) {
   EXPECT_EQ(d.supps, 0);
 }
 
+// The amount set at a rich city stays on the spinner when the player switches to a poor one:
+// Buy takes what that city holds, never more, and charges for what it takes.
+TEST(SupplyArmy, BuyingAfterAChangeOfProviderTakesOnlyWhatThatCityHolds) {
+  SmallWorld w;
+  int rich = w.AddCity(1, {51, 49}, 40, false, "Rich");  // 200 supplies
+  int poor = w.AddCity(1, {51, 51}, 2, false, "Poor");   // 10 supplies
+  int army = w.AddArmy(0, {50, 50}, {{0, 20000}});
+  w.s().armies[army].supply = 0;
+  TAFSupply d(w.ctx, ArmySelected(w.s(), army));
+  ASSERT_EQ(d.citprv, rich);
+  d.ChangeBuyAmount(Buy::ud_buy100, SpinDirection::Up);
+  ASSERT_EQ(d.supps, 100);
+  d.ChangeProvider(1);
+  ASSERT_EQ(d.citprv, poor);
+  const int32_t armymoney = w.s().armies[army].money;
+  d.TransferSupply();
+  EXPECT_EQ(w.s().cities[poor].supply, 0);
+  EXPECT_EQ(w.s().armies[army].supply, 10);
+  EXPECT_EQ(w.s().armies[army].money, armymoney - 2);
+  EXPECT_EQ(w.s().cities[rich].supply, 200);
+  EXPECT_TRUE(w.Sound());
+}
+
 TEST(SupplyArmy, CitiesAtWarAreNoProviders) {
   SmallWorld w;
   w.AddCity(1, {50, 50}, 20);

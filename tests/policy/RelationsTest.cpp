@@ -117,6 +117,8 @@ TEST_F(PoliticsTest, InitialiseFormShowsCoolingOffAsPeaceAndDisablesOwnAndFallen
   EXPECT_FALSE(p.RowEnabled(greece));
   EXPECT_TRUE(p.NameGreyed(greece));
   EXPECT_FALSE(p.NameGreyed(gaul));
+  EXPECT_EQ(p.RowName(carthage), "Carthage");
+  EXPECT_EQ(p.RowName(nationcount), "");
   p.ChangeIR(greece, 3);
   p.ChangeIR(rome, 3);
   EXPECT_EQ(p.newrel[greece], 0);

@@ -8,6 +8,7 @@
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
 #include "maps/Movement.h"
+#include "state/SavedGame.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 #include "turns/PickLeaders.h"
@@ -146,6 +147,28 @@ TEST_F(TurnTest, ABankruptPlayerIsOverthrown) {
   EXPECT_EQ(w.s().nations[rome].human, 0);
   ASSERT_EQ(ui.reports.size(), 1u);
   EXPECT_EQ(ui.reports[0].result2, "Your army have deposed you because they have not been paid.");
+}
+
+// The last nation of the order starts its turn in the season's last cycle beyond its debt limit:
+// its leader is deposed once, and the end of that turn, with the quarter it brings, comes after
+// the deposition has cleared the debt, not in the middle of it.
+TEST_F(TurnTest, ABankruptLastPlayerIsDeposedOnceBeforeTheQuarterRuns) {
+  constexpr int thracia = 15;
+  MakeHuman(thracia, "Lysimachus");
+  MakeHuman(numidia);
+  w.s().nations[thracia].population = 1000000;
+  w.s().nations[thracia].money = -2001;
+  w.s().week = 11;
+  PlayAt(15);
+  NextPlayer(w.ctx);
+  EXPECT_EQ(w.s().nations[thracia].human, 0);
+  EXPECT_EQ(ui.reports.size(), 1u);
+  for (int i = 0; i <= w.s().newslast; ++i)
+    EXPECT_EQ(std::string(Text(w.s().news[i])).find("Thracia depose"), std::string::npos) << Text(w.s().news[i]);
+  EXPECT_LE(w.s().nations[thracia].money, 0) << "the debt cleared, and no 1,000 talents on top";
+  EXPECT_EQ(w.s().season, 1);
+  EXPECT_EQ(w.s().turn, numidia);
+  EXPECT_TRUE(w.Sound());
 }
 
 TEST(HumanFallsReport, ComposesEveryLabel) {
@@ -506,6 +529,58 @@ TEST_F(TurnTest, ABattleStopsTheLoopAndItsEndResumesPlayOnce) {
   EXPECT_EQ(ui.Count("open"), 1);
   EXPECT_FALSE(w.s().battleon);
 }
+
+// A computer army attacks a player's army and the battle interrupts its nation's turn. When the
+// battle is over the turn goes on with the army that had not acted yet; the recruiting, taxes and
+// fleet orders already done are not done a second time, and play reaches the player once. The
+// same holds in a game saved during the battle and loaded again: what is left of the turn is read
+// from the tables the saved game holds.
+class InterruptedTurnTest : public TurnTest {
+ protected:
+  void BattleEndsAndPlayResumes(bool loaded) {
+    MakeHuman(gaul);
+    // At war with many: the threat stays far above what one turn's recruiting makes up.
+    for (int enemy = gaul; enemy < 16; ++enemy) w.SetRelation(ptolemaic, enemy, relWar);
+    w.AddCity(ptolemaic, {45, 45}, 10, true);
+    w.s().nations[ptolemaic].money = 100000;
+    w.s().nations[ptolemaic].population = 10000000;
+    const int attacker = w.AddArmy(ptolemaic, {50, 50}, {{1, 4000}});
+    w.AddArmy(gaul, {51, 50}, {{1, 1000}});
+    const int idle = w.AddArmy(ptolemaic, {75, 65}, {{1, 1000}});
+    for (int a : {attacker, idle}) w.s().armies[a].moves = ArmyMoveAllowance(w.s(), a);
+    const auto recruits = [&] {
+      int n = 0;
+      for (const TRecruit& r : w.s().nations[ptolemaic].recruits) n += r.troops > 0;
+      return n;
+    };
+    PlayAt(ptolemaic);
+    NextPlayer(w.ctx);
+    ASSERT_TRUE(w.s().battleon);
+    ASSERT_EQ(w.s().turn, ptolemaic);
+    const int raised = recruits();
+    ASSERT_GT(raised, 0) << "the nation recruited before its armies moved";
+    if (loaded) {
+      GameState saved;
+      ASSERT_TRUE(DecodeSavedGame(EncodeSavedGame(w.s()), saved, "battle.sav").ok);
+      w.s() = saved;
+    }
+    const TCoords idleAt = w.s().armies[idle].crds;
+    const int32_t money = w.s().nations[ptolemaic].money;
+    w.s().battleon = false;  // the battle is over, the player's army still stands
+    ResumeAfterBattle(w.ctx);
+    EXPECT_EQ(recruits(), raised);
+    EXPECT_EQ(w.s().nations[ptolemaic].money, money);
+    EXPECT_NE(w.s().armies[idle].crds, idleAt) << "the army that had not acted goes home";
+    EXPECT_EQ(ui.Count("battle"), 1);
+    EXPECT_EQ(w.s().turn, gaul);
+    EXPECT_EQ(ui.Count("open"), 1);
+    EXPECT_TRUE(w.Sound());
+  }
+};
+
+TEST_F(InterruptedTurnTest, AfterABattleTheComputerTurnGoesOnWithoutRepeatingItself) { BattleEndsAndPlayResumes(false); }
+
+TEST_F(InterruptedTurnTest, InAGameLoadedDuringTheBattleToo) { BattleEndsAndPlayResumes(true); }
 
 TEST_F(TurnTest, AfterABattleInAHumanTurnThePlayerGetsTheWindowsBack) {
   MakeHuman(rome);

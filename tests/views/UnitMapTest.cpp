@@ -216,11 +216,30 @@ TEST_F(UnitMapWorld, WindowGeometry) {
   }
   map.clientwidth = 271;  // 8 columns
   map.clientheight = 301; // 8 rows
-  map.AreaMapClicked(315, 5);
-  EXPECT_EQ(w.s().nations[0].viewx, 311);
+  map.AreaMapClicked(315, 5);  // as far east as the scroll bar goes
+  EXPECT_EQ(w.s().nations[0].viewx, TUnitMap::scrollhmax);
   EXPECT_EQ(w.s().nations[0].viewy, 5);
   EXPECT_EQ(map.scrollh, TUnitMap::scrollhmax);
-  EXPECT_EQ(map.SquareAt(70, 100), (TCoords{313, 7}));
+  EXPECT_EQ(map.SquareAt(70, 100), (TCoords{312, 7}));
+}
+
+// A click on the area map near the far corners moves the view to where the scroll bars can hold
+// it, so the next repaint leaves the view where the click put it, whatever the window's size.
+TEST_F(UnitMapWorld, AnAreaMapClickPutsTheViewWhereTheScrollBarsKeepIt) {
+  struct Case {
+    int width, height;
+  } cases[] = {{271, 301}, {303, 333}, {335, 365}, {655, 525}};
+  for (const Case& c : cases) {
+    map.clientwidth = c.width;
+    map.clientheight = c.height;
+    map.AreaMapClicked(318, 138);
+    const int16_t viewx = w.s().nations[0].viewx, viewy = w.s().nations[0].viewy;
+    EXPECT_LE(map.scrollh, TUnitMap::scrollhmax) << c.width;
+    EXPECT_LE(map.scrollv, TUnitMap::scrollvmax) << c.height;
+    map.PaintForm();
+    EXPECT_EQ(w.s().nations[0].viewx, viewx) << c.width;
+    EXPECT_EQ(w.s().nations[0].viewy, viewy) << c.height;
+  }
 }
 
 TEST_F(UnitMapWorld, ToolBarFollowsTheSelection) {

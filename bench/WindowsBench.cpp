@@ -1,0 +1,106 @@
+// How fast the play surface paints, on the offscreen platform, during Carthage's first turn on
+// the shipped scenario: the unit map grown to 1920 x 1080 repainted whole and one of its squares
+// redrawn, and the area map repainted with a full display list of 50 requests.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+#include "state/NewGame.h"
+#include "turns/PickLeaders.h"
+#include "ui/GameFont.h"
+#include "ui/TAreaMap.h"
+#include "ui/TPremierForm.h"
+#include "ui/TUnitMap.h"
+
+namespace marevast::ui {
+namespace {
+
+constexpr int carthage = 1;
+
+struct Session {
+  QTemporaryDir autosaves;
+  std::unique_ptr<TPremierForm> form;
+  TUnitMap* unitmap = nullptr;
+  TAreaMap* areamap = nullptr;
+};
+
+Session& Game() {
+  static Session session = [] {
+    Session s;
+    TPremierForm::Options options;
+    options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
+    options.autosaveDirectory = s.autosaves.path();
+    s.form = std::make_unique<TPremierForm>(options);
+    s.form->CreateGameWindows();
+    s.form->show();
+    SetUpNewGameWithSeed(s.form->Context(), 270);
+    marevast::TPickLeaders leaders(s.form->Context());
+    leaders.HumanOrComputer(carthage);
+    leaders.OK();
+    s.form->BeginPlay();
+    s.unitmap = dynamic_cast<TUnitMap*>(s.form->Windows().unitMap->Widget());
+    s.areamap = dynamic_cast<TAreaMap*>(s.form->Windows().areaMap->Widget());
+    return s;
+  }();
+  return session;
+}
+
+void UnitMapFullRepaint(benchmark::State& state) {
+  TUnitMap& map = *Game().unitmap;
+  map.resize(1920, 1080);
+  QCoreApplication::processEvents();
+  map.Rules().AreaMapClicked(20, 20);
+  for (auto _ : state) {
+    map.Rules().PaintForm();
+    map.repaint();
+  }
+  state.counters["squares"] = (map.Rules().Cols() + 1) * (map.Rules().Rows() + 1);
+}
+BENCHMARK(UnitMapFullRepaint)->Unit(benchmark::kMillisecond);
+
+void UnitMapOneSquare(benchmark::State& state) {
+  TUnitMap& map = *Game().unitmap;
+  map.resize(1920, 1080);
+  QCoreApplication::processEvents();
+  const TNation& n = Game().form->State().nations[carthage];
+  const TCoords square{static_cast<int16_t>(n.viewx + 5), static_cast<int16_t>(n.viewy + 5)};
+  for (auto _ : state) {
+    map.PrintMapSquare(square);
+    map.repaint(map.SquareRect(square));
+  }
+}
+BENCHMARK(UnitMapOneSquare)->Unit(benchmark::kMicrosecond);
+
+void AreaMapFullDisplayList(benchmark::State& state) {
+  TAreaMap& area = *Game().areamap;
+  marevast::TAreaMap& rules = area.Rules();
+  TNation& n = Game().form->State().nations[carthage];
+  n.shownat = marevast::TAreaMap::allnations;
+  // Cities, capitals, fleets and armies of every nation, and the mercenary bands, until the list
+  // holds its 50 requests.
+  while (rules.drawlast < marevast::TAreaMap::drawlistsize - 1) {
+    rules.ShowAll();
+    rules.ShowMercsAll();
+  }
+  for (auto _ : state) {
+    rules.PaintForm();
+    area.repaint();
+  }
+}
+BENCHMARK(AreaMapFullDisplayList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace marevast::ui
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  marevast::ui::InstallGameFontFallbacks();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

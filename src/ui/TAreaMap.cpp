@@ -1,0 +1,193 @@
+#include "ui/TAreaMap.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include "ui/HelpWindow.h"
+#include "ui/MapArt.h"
+#include "ui/Screenshots.h"
+#include "ui/TPremierForm.h"
+#include "ui/ToolWindow.h"
+#include "ui/WindowRegistry.h"
+
+namespace marevast::ui {
+
+namespace {
+
+using AreaRules = marevast::TAreaMap;
+
+QRect ToQRect(PixelRect r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+}  // namespace
+
+TAreaMap::TAreaMap(TPremierForm& form) : QWidget(&form, GameToolWindowFlags()), form_(form), rules_(form.Context(), *this) {
+  setObjectName(QStringLiteral("TAreaMap"));
+  setWindowTitle(QString::fromLatin1(AreaRules::caption));
+  SetHelpContext(this, AreaRules::helpcontext);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  keys_ = new KeysToMainWindow(form, this);
+  keys_->Watch(this);
+
+  for (int i = 0; i < 2; ++i) maps_[i] = ArtImage(QStringLiteral(":/art/areamap/MapsList.png"), i, QSize(maplength, mapheight));
+  for (int i = 0; i < 10; ++i) points_[i] = ArtImage(QStringLiteral(":/art/areamap/PointsList.png"), i, QSize(8, 8));
+
+  panel_ = AddToolBar(this);
+  for (int b = 0; b < AreaRules::buttoncount; ++b) {
+    QToolButton* button = AddSpeedButton(panel_, AreaRules::buttons[b].name, AreaRules::buttons[b].hint,
+                                         QStringLiteral(":/art/areamap/buttons.png"), b);
+    button->move(3 + 24 * b, 3);  // 24 pixels apart from 3, as the unit map's buttons stand
+    connect(button, &QToolButton::clicked, this, [this, b] { Pressed(b); });
+    buttons_[b] = button;
+  }
+  resize(rules_.layout.clientwidth, rules_.layout.clientheight);
+}
+
+marevast::TAreaMap* TAreaMap::RulesOf(TPremierForm& form) {
+  auto* window = dynamic_cast<TAreaMap*>(form.Windows().areaMap);
+  return window ? &window->Rules() : nullptr;
+}
+
+marevast::TAreaMap& TAreaMap::Rules() {
+  // The unit map is created after this window; the frame and the clicks need it once it exists.
+  rules_.AttachUnitMap(form_.Windows().unitMap ? &form_.Windows().unitMap->Rules() : nullptr);
+  return rules_;
+}
+
+void TAreaMap::Pressed(int button) {
+  AreaRules& rules = Rules();
+  switch (button) {
+    case AreaRules::sb_areatog: rules.ToggleMap(); break;
+    case AreaRules::sb_areacits: rules.ShowCities(); break;
+    case AreaRules::sb_areacap: rules.ShowCapital(); break;
+    case AreaRules::sb_areaarms: rules.ShowArmies(); break;
+    case AreaRules::sb_areaflts: rules.ShowFleets(); break;
+    case AreaRules::sb_areaalln: rules.ShowAll(); break;
+    case AreaRules::sb_findcity: UseFindCity(); break;
+    default: rules.ShowMercs(button - AreaRules::sb_areali); break;  // the six mercenary buttons, in type order
+  }
+}
+
+void TAreaMap::Show(AreaMapCommand command) {
+  static_assert(static_cast<int>(AreaMapCommand::LightInfantry) == AreaRules::sb_areali - 1);
+  if (command == AreaMapCommand::ShowAll) return Pressed(AreaRules::sb_areaalln);
+  // The commands follow the buttons after "Toggle colour", in order.
+  Pressed(static_cast<int>(command) + 1);
+}
+
+void TAreaMap::UseFindCity() {
+  if (const Command command = FindCommand(QStringLiteral("mn_Findcity"))) command(form_);
+}
+
+// ---- Window events ----
+
+void TAreaMap::InitializeForm() {
+  AreaRules& rules = Rules();
+  rules.InitializeForm();
+  move(rules.layout.left, rules.layout.top);
+  resize(rules.layout.clientwidth, rules.layout.clientheight);  // the first resize keeps it
+  LayOutControls();
+  rules.PaintForm();
+}
+
+void TAreaMap::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) InitializeForm();
+  QWidget::showEvent(event);
+}
+
+void TAreaMap::resizeEvent(QResizeEvent* event) {
+  AreaRules& rules = Rules();
+  rules.layout.clientwidth = width();
+  rules.layout.clientheight = height();
+  LayOutControls();
+  rules.ResizeForm();
+  if (QSize(rules.layout.clientwidth, rules.layout.clientheight) != size()) {
+    resize(rules.layout.clientwidth, rules.layout.clientheight);
+    return;
+  }
+  if (isVisible()) rules.PaintForm();
+  QWidget::resizeEvent(event);
+}
+
+void TAreaMap::moveEvent(QMoveEvent* event) {
+  rules_.layout.left = x();
+  rules_.layout.top = y();
+  QWidget::moveEvent(event);
+}
+
+void TAreaMap::LayOutControls() {
+  if (canvas_.size() != size()) {
+    canvas_ = QImage(size(), QImage::Format_RGB32);
+    canvas_.fill(palette().color(QPalette::Window));
+  }
+  panel_->setGeometry(0, 0, width(), toolbarheight);
+}
+
+void TAreaMap::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect(), canvas_, event->rect());
+}
+
+void TAreaMap::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  Rules().AreaMapClick(at.x(), at.y());
+}
+
+void TAreaMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
+
+// ---- The main window's and the unit map's calls ----
+
+void TAreaMap::StoreLayout() {
+  rules_.layout = {x(), y(), height(), width()};
+  rules_.StoreFormPosition();
+}
+
+void TAreaMap::Refresh() {
+  if (isVisible()) Rules().PaintForm();
+}
+
+void TAreaMap::UnitMapMoved() {
+  if (isVisible()) Rules().UnitMapCursor();
+}
+
+// ---- What the rules draw ----
+
+void TAreaMap::DrawMap(int image, PixelRect rect) {
+  StretchCombine(canvas_, ToQRect(rect), maps_[image & 1], RasterOp::Copy);
+  update(ToQRect(rect));
+}
+
+void TAreaMap::DrawPoint(int marker, PixelRect rect, RasterOp op) {
+  if (marker < 0 || marker >= static_cast<int>(points_.size())) return;
+  StretchCombine(canvas_, ToQRect(rect), points_[marker], op);
+  update(ToQRect(rect));
+}
+
+namespace {
+
+const bool registered = RegisterGameWindow({1, QStringLiteral("TAreaMap"), [](TPremierForm& form) {
+                                              form.Windows().areaMap = new TAreaMap(form);
+                                            }});
+
+// Carthage's cities, then all armies, then the mercenary bands: markers by AND, NOT-OR, AND.
+const bool shot = RegisterScreenshot({31, QStringLiteral("TAreaMap"), [](ScreenshotSession& session) {
+                                        marevast::TAreaMap* rules = TAreaMap::RulesOf(session.Form());
+                                        if (!rules) return;
+                                        QWidget* window = session.Form().Windows().areaMap->Widget();
+                                        window->show();
+                                        TNation& n = session.Form().State().nations[session.Form().State().turn];
+                                        const int16_t shown = n.shownat;
+                                        rules->ShowCities();
+                                        n.shownat = AreaRules::allnations;
+                                        rules->ShowArmies();
+                                        n.shownat = shown;
+                                        rules->ShowMercsAll();
+                                        session.Save(window, QStringLiteral("TAreaMap"));
+                                      }});
+
+}  // namespace
+
+}  // namespace marevast::ui

@@ -1,0 +1,42 @@
+// "Army recruits": choose a unit type and size and recruit it at a city, and mobilise or disband
+// the recruits waiting there. The rules (forces/Recruitment.h) keep the chosen city, type, size,
+// both lists and every label; this window forwards the clicks and shows what the rules hold.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+
+namespace marevast {
+class TArmyRecruits;
+}
+
+namespace marevast::ui {
+
+class TArmyRecruits : public QDialog {
+  Q_OBJECT
+
+ public:
+  TArmyRecruits(marevast::TArmyRecruits& rules, QWidget* parent);
+
+  void OK();
+  // The close box closes as OK does: the dialog has no Cancel.
+  void reject() override { OK(); }
+
+ private:
+  template <class Handler>
+  void Forward(Handler handler);
+  void Sync();
+
+  marevast::TArmyRecruits& rules_;
+  QLabel* create_;
+  QLabel* newunit_;
+  QLabel* initcost_;
+  QLabel* runcost_;
+  QLabel* cityat_;
+  QListWidget* cities_;
+  QListWidget* units_;
+};
+
+}  // namespace marevast::ui

@@ -1,0 +1,23 @@
+// "Battle ended": both armies' troops by unit type at the start and the finish of the battle,
+// and what the winner captured. A view of marevast::TBattleOver, whose InitializeForm has made
+// every text; the rules write the result back once the player pressed OK.
+#pragma once
+
+#include <QDialog>
+
+namespace marevast {
+class TBattleOver;
+}
+
+namespace marevast::ui {
+
+class TBattleOver : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int clientwidth = 450, clientheight = 445;
+
+  TBattleOver(const marevast::TBattleOver& rules, QWidget* parent);
+};
+
+}  // namespace marevast::ui

@@ -1,0 +1,69 @@
+#include "ui/TBattlePols.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "combat/BattleEnd.h"
+#include "ui/BattleScreenshot.h"
+#include "ui/GameFont.h"
+#include "ui/GameText.h"
+#include "ui/PeaceTerms.h"
+#include "ui/Screenshots.h"
+#include "ui/TPremierForm.h"
+#include "ui/WindowRegistry.h"
+
+namespace marevast::ui {
+
+TBattlePols::TBattlePols(const marevast::TBattlePols& rules, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TBattlePols"));
+  setWindowTitle(QStringLiteral("Offer of peace"));
+  setFixedSize(clientwidth, clientheight);
+  move(10, 65);
+  setFont(GameFont(10));
+
+  const int width = clientwidth - 40;
+  auto* result1 = new QLabel(FromGameText(rules.lbl_result1), this);
+  result1->setObjectName(QStringLiteral("lbl_result1"));
+  result1->setFont(GameFont(11, true));
+  result1->setGeometry(20, 18, width, 24);
+  auto* result2 = new QLabel(QString::fromLatin1(marevast::TBattlePols::lbl_result2), this);
+  result2->setObjectName(QStringLiteral("lbl_result2"));
+  result2->setFont(GameFont(11, true));
+  result2->setGeometry(20, 44, width, 24);
+
+  AddPeaceTerms(this, {20, 86, width, 136}, {rules.lbl_terms1, rules.lbl_terms2, rules.lbl_terms3});
+
+  auto* yesnote = new QLabel(QString::fromLatin1(marevast::TBattlePols::lbl_yesnote), this);
+  yesnote->setGeometry(20, 240, width, 22);
+  auto* nonote = new QLabel(QString::fromLatin1(marevast::TBattlePols::lbl_nonote), this);
+  nonote->setGeometry(20, 264, width, 22);
+
+  auto* yes = new QPushButton(QStringLiteral("Yes"), this);
+  yes->setObjectName(QStringLiteral("btn_yes"));
+  yes->setGeometry(clientwidth / 2 - 110, clientheight - 50, 100, 30);
+  connect(yes, &QPushButton::clicked, this, &QDialog::accept);
+  auto* no = new QPushButton(QStringLiteral("No"), this);
+  no->setObjectName(QStringLiteral("btn_no"));
+  no->setDefault(true);
+  no->setGeometry(clientwidth / 2 + 10, clientheight - 50, 100, 30);
+  connect(no, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+Answer TBattlePols::Ask() { return exec() == QDialog::Accepted ? Answer::Yes : Answer::No; }
+
+namespace {
+const bool registered = RegisterDialogView<const marevast::TBattlePols, Answer>(
+    [](const marevast::TBattlePols& rules, QWidget* parent) { return TBattlePols(rules, parent).Ask(); });
+
+// The computer nation before the human one has beaten the human army and offers peace.
+const bool screenshot = RegisterScreenshot({43, QStringLiteral("TBattlePols"), [](ScreenshotSession& session) {
+  ScreenshotBattle battle(session.Form().Context());
+  const GameState& s = battle.ctx.state();
+  marevast::TBattlePols rules(battle.ctx, s.armies[s.defarmy].nat, s.armies[s.attarmy].nat);
+  rules.InitializeForm();
+  TBattlePols dialog(rules, &session.Form());
+  session.Save(&dialog, QStringLiteral("TBattlePols"));
+}});
+}  // namespace
+
+}  // namespace marevast::ui

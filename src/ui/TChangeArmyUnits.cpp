@@ -1,0 +1,83 @@
+#include "ui/TChangeArmyUnits.h"
+
+#include "forces/ArmyReorganisation.h"
+#include "ui/DialogWidgets.h"
+#include "ui/GameFont.h"
+#include "ui/ScreenshotScenes.h"
+#include "ui/Screenshots.h"
+#include "ui/TPremierForm.h"
+#include "ui/WindowRegistry.h"
+
+namespace marevast::ui {
+
+namespace {
+using Rules = marevast::TChangeArmyUnits;
+constexpr int margin = 10, listwidth = 300, buttonleft = 326, buttonwidth = 114;
+}  // namespace
+
+TChangeArmyUnits::TChangeArmyUnits(Rules& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+  SetUpDialog(this, {"TChangeArmyUnits", QString::fromLatin1(Rules::caption), Rules::clientwidth, Rules::clientheight,
+                     Rules::left, Rules::top, Rules::helpcontext});
+  AddCaption(this, nullptr, QStringLiteral("Units in army"), margin, 6, listwidth)->setFont(GameFont(9, true));
+  units_ = AddListBox(this, "lbx_units", {margin, 28, listwidth, Rules::clientheight - 38}, true);
+  connect(units_, &QListWidget::itemSelectionChanged, this, [this] { TakeSelection(units_, rules_.lbx_units); });
+
+  const struct {
+    const char* name;
+    const char* caption;
+    void (Rules::*handler)();
+  } buttons[] = {{"btn_rename", "Rename unit", &Rules::RenameUnit},
+                 {"btn_split", "Split unit", &Rules::SplitUnit},
+                 {"btn_join", "Join units", &Rules::JoinUnits},
+                 {"btn_disband", "Disband", &Rules::Disband}};
+  int top = 28;
+  for (const auto& b : buttons) {
+    QPushButton* button = AddButton(this, b.name, QString::fromLatin1(b.caption), {buttonleft, top, buttonwidth, 26});
+    connect(button, &QPushButton::clicked, this, [this, handler = b.handler] {
+      (rules_.*handler)();
+      Sync();
+    });
+    top += 34;
+  }
+  QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {buttonleft, Rules::clientheight - 74, buttonwidth, 28});
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &TChangeArmyUnits::OK);
+  QPushButton* cancel = AddButton(this, "btn_cancel", QStringLiteral("Cancel"), {buttonleft, Rules::clientheight - 40, buttonwidth, 28});
+  connect(cancel, &QPushButton::clicked, this, &TChangeArmyUnits::Cancel);
+  Sync();
+}
+
+void TChangeArmyUnits::Sync() { ShowList(units_, rules_.lbx_units); }
+
+void TChangeArmyUnits::OK() {
+  rules_.OK();
+  RefreshMainWindow(this);
+  accept();
+}
+
+void TChangeArmyUnits::Cancel() {
+  rules_.Cancel();
+  QDialog::reject();
+}
+
+namespace {
+
+const bool viewRegistered = RegisterDialogView<Rules>([](Rules& rules, QWidget* parent) {
+  TChangeArmyUnits dialog(rules, parent);
+  dialog.exec();
+});
+
+const bool screenshotRegistered = RegisterScreenshot({55, QStringLiteral("TChangeArmyUnits"), [](ScreenshotSession& session) {
+  GameContext game = session.Form().Context();
+  ScreenshotScene scene(game);
+  UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {0, 1600, 4}, {1, 3000, 6}, {4, 800, 7}});
+  Rules rules(game, selection, session.Form().Dialogs());
+  rules.lbx_units.Select(0);
+  rules.lbx_units.Select(1);
+  TChangeArmyUnits dialog(rules, &session.Form());
+  session.Save(&dialog, QStringLiteral("TChangeArmyUnits"));
+}});
+
+}  // namespace
+
+}  // namespace marevast::ui

@@ -1,0 +1,34 @@
+// "Change units": the units of one army, renamed, split, joined and disbanded a selection at a
+// time. The rules (forces/ArmyReorganisation.h) work on a copy of the army and open "Rename unit"
+// and "Split unit" through the dialog runner; OK writes the copy back, Cancel and the close box
+// discard it.
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+
+namespace marevast {
+class TChangeArmyUnits;
+}
+
+namespace marevast::ui {
+
+class TChangeArmyUnits : public QDialog {
+  Q_OBJECT
+
+ public:
+  TChangeArmyUnits(marevast::TChangeArmyUnits& rules, QWidget* parent);
+
+  void OK();
+  void Cancel();
+  void reject() override { Cancel(); }
+
+ private:
+  void Sync();
+
+  marevast::TChangeArmyUnits& rules_;
+  QListWidget* units_;
+};
+
+}  // namespace marevast::ui

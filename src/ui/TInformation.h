@@ -1,0 +1,64 @@
+// The information window: the news list or the information text, on white, in the game font, with
+// red lines where the texts ask for them. A thin view over marevast::TInformation, which chooses
+// what is shown, sets the scroll bars and lays the page out; this window measures the text for it
+// and draws the page. A left click on it, while the computer general plays a battle, hands the
+// battle back to the player.
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+#include "ui/GameWindows.h"
+#include "views/InformationWindow.h"
+
+class QScrollBar;
+
+namespace marevast::ui {
+
+class KeysToMainWindow;
+class TPremierForm;
+
+class TInformation : public QWidget, public InformationWindow, public InformationView {
+  Q_OBJECT
+
+ public:
+  explicit TInformation(TPremierForm& form);
+
+  marevast::TInformation& Rules() { return rules_; }
+
+  // InformationWindow
+  QWidget* Widget() override { return this; }
+  void StoreLayout() override;
+  void Refresh() override;
+  void PrintInfo() override;
+  void ShowNews() override;
+  bool TakeLeftClick() override;
+
+  // InformationView
+  int TextWidth(std::string_view text) const override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void InitializeForm();
+  // Copies the rules' scroll bars into the widgets and repaints.
+  void Sync();
+  void Scrolled();
+
+  TPremierForm& form_;
+  marevast::TInformation rules_;
+  QFont textfont_, erasefont_;
+  QScrollBar* scrollh_ = nullptr;
+  QScrollBar* scrollv_ = nullptr;
+  KeysToMainWindow* keys_ = nullptr;
+  bool placing_ = false;      // InitializeForm is giving the window its stored place
+  bool leftclicked_ = false;  // set while TakeLeftClick looks for a pending click
+  friend class PendingClickWatch;
+};
+
+}  // namespace marevast::ui

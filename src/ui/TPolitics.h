@@ -1,0 +1,42 @@
+// "International Relations": one row per nation with its name and four radio buttons (peace,
+// trade, ally, war). The rules (policy/Relations.h) decide every choice; this window forwards the
+// presses and shows the rows as the rules leave them, so a refused choice shows the old one again.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "state/Tables.h"
+
+class QLabel;
+class QRadioButton;
+
+namespace marevast {
+class TPolitics;
+}
+
+namespace marevast::ui {
+
+class TPolitics : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int clientwidth = 352, clientheight = 436, helpcontext = 5;
+  static constexpr int columns = 4;
+
+  TPolitics(marevast::TPolitics& rules, QWidget* parent);
+
+  void OK();
+  void Cancel();
+  void reject() override { Cancel(); }
+
+ private:
+  void ChangeIR(int nation, int column);
+  void Sync();
+
+  marevast::TPolitics& rules_;
+  std::array<QLabel*, nationcount> names_{};
+  std::array<std::array<QRadioButton*, columns>, nationcount> buttons_{};
+};
+
+}  // namespace marevast::ui

@@ -1,0 +1,78 @@
+#include "ui/TRecruitMercs.h"
+
+#include "forces/Mercenaries.h"
+#include "ui/DialogWidgets.h"
+#include "ui/GameFont.h"
+#include "ui/ScreenshotScenes.h"
+#include "ui/Screenshots.h"
+#include "ui/TPremierForm.h"
+#include "ui/WindowRegistry.h"
+
+namespace marevast::ui {
+
+namespace {
+using Rules = marevast::TRecruitMercs;
+constexpr int listleft = 10, listwidth = 370, sideleft = 392, sidewidth = 88;
+}  // namespace
+
+TRecruitMercs::TRecruitMercs(Rules& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+  SetUpDialog(this, {"TRecruitMercs", QString::fromLatin1(Rules::caption), Rules::clientwidth, Rules::clientheight,
+                     Rules::left, Rules::top, Rules::helpcontext});
+  city_ = AddCaption(this, "lbl_city", {}, listleft, 6, listwidth);
+  city_->setFont(GameFont(10, true));
+  mercs_ = AddListBox(this, "lbx_mercs", {listleft, 28, listwidth, Rules::clientheight - 38}, false);
+  connect(mercs_, &QListWidget::itemSelectionChanged, this, [this] {
+    const int row = ChosenRow(mercs_);
+    if (row < 0) return;
+    rules_.ChangeUnit(row);
+    Sync();
+  });
+  AddCaptionLines(this, {"Quarterly", "cost"}, sideleft, 26, sidewidth);
+  cost_ = AddFigure(this, "lbl_cost", sideleft, 62, sidewidth);
+  QPushButton* recruit = AddButton(this, "btn_recruit", QStringLiteral("Recruit unit"), {sideleft, 94, sidewidth, 26});
+  connect(recruit, &QPushButton::clicked, this, &TRecruitMercs::RecruitMercUnit);
+  QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {sideleft, Rules::clientheight - 38, sidewidth, 28});
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &TRecruitMercs::OK);
+  Sync();
+}
+
+void TRecruitMercs::RecruitMercUnit() {
+  rules_.RecruitMercUnit();
+  Sync();
+  // Hiring the last band listed, or filling the army's last slot, closes the dialog as OK does.
+  if (rules_.Closed()) OK();
+}
+
+void TRecruitMercs::Sync() {
+  SetGameText(city_, rules_.lbl_city);
+  SetGameText(cost_, rules_.lbl_cost);
+  ShowList(mercs_, rules_.lbx_mercs);
+}
+
+void TRecruitMercs::OK() {
+  if (!rules_.Closed()) rules_.OK();
+  RefreshMainWindow(this);
+  accept();
+}
+
+namespace {
+
+const bool viewRegistered = RegisterDialogView<Rules>([](Rules& rules, QWidget* parent) {
+  TRecruitMercs dialog(rules, parent);
+  dialog.exec();
+});
+
+const bool screenshotRegistered = RegisterScreenshot({53, QStringLiteral("TRecruitMercs"), [](ScreenshotSession& session) {
+  GameContext game = session.Form().Context();
+  ScreenshotScene scene(game);
+  UnitMapSelection selection = scene.ArmyAtBands();
+  Rules rules(game, selection);
+  rules.ChangeUnit(1);
+  TRecruitMercs dialog(rules, &session.Form());
+  session.Save(&dialog, QStringLiteral("TRecruitMercs"));
+}});
+
+}  // namespace
+
+}  // namespace marevast::ui

@@ -1,0 +1,72 @@
+#include "ui/TRenameArmyUnit.h"
+
+#include <QLineEdit>
+
+#include "forces/ArmyReorganisation.h"
+#include "ui/DialogWidgets.h"
+#include "ui/GameText.h"
+#include "ui/ScreenshotScenes.h"
+#include "ui/Screenshots.h"
+#include "ui/TPremierForm.h"
+#include "ui/WindowRegistry.h"
+
+namespace marevast::ui {
+
+namespace {
+using Rules = marevast::TRenameArmyUnit;
+constexpr int margin = 20;
+}  // namespace
+
+TRenameArmyUnit::TRenameArmyUnit(Rules& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+  SetUpDialog(this, {"TRenameArmyUnit", QString::fromLatin1(Rules::caption), Rules::clientwidth, Rules::clientheight,
+                     Rules::left, Rules::top});
+  const int width = Rules::clientwidth - 2 * margin;
+  AddCaption(this, nullptr, QStringLiteral("Current name"), margin, 14, width);
+  QLabel* oldname = AddFigure(this, "lbl_oldname", margin, 34, width);
+  oldname->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetGameText(oldname, rules_.lbl_oldname);
+  AddCaption(this, nullptr, QStringLiteral("New name"), margin, 74, width);
+  newname_ = new QLineEdit(FromGameText(rules_.ed_newname), this);
+  newname_->setObjectName(QStringLiteral("ed_newname"));
+  newname_->setGeometry(margin, 94, width, 26);
+  newname_->setMaxLength(Rules::maxlength);
+  // Only what a unit's name field holds: the files' code page, at most 23 characters.
+  newname_->setValidator(new GameTextValidator(Rules::maxlength, newname_));
+  newname_->selectAll();
+  connect(newname_, &QLineEdit::textChanged, this, [this](const QString& text) { rules_.ed_newname = ToGameText(text); });
+  auto [ok, cancel] = AddOkCancel(this, Rules::clientwidth, Rules::clientheight);
+  connect(ok, &QPushButton::clicked, this, &TRenameArmyUnit::OK);
+  connect(cancel, &QPushButton::clicked, this, &TRenameArmyUnit::Cancel);
+}
+
+void TRenameArmyUnit::OK() {
+  rules_.OK();
+  accept();
+}
+
+void TRenameArmyUnit::Cancel() {
+  rules_.Cancel();
+  QDialog::reject();
+}
+
+namespace {
+
+const bool viewRegistered = RegisterDialogView<Rules>([](Rules& rules, QWidget* parent) {
+  TRenameArmyUnit dialog(rules, parent);
+  dialog.exec();
+});
+
+const bool screenshotRegistered = RegisterScreenshot({56, QStringLiteral("TRenameArmyUnit"), [](ScreenshotSession& session) {
+  GameContext game = session.Form().Context();
+  ScreenshotScene scene(game);
+  UnitMapSelection selection = scene.ArmyBesideCapital({{1, 3000, 6}});
+  marevast::TChangeArmyUnits owner(game, selection, session.Form().Dialogs());
+  Rules rules(owner, 0);
+  TRenameArmyUnit dialog(rules, &session.Form());
+  dialog.findChild<QLineEdit*>(QStringLiteral("ed_newname"))->setText(QStringLiteral("Hamilcar's Guard"));
+  session.Save(&dialog, QStringLiteral("TRenameArmyUnit"));
+}});
+
+}  // namespace
+
+}  // namespace marevast::ui

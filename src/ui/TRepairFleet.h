@@ -1,0 +1,32 @@
+// "Repair fleet": the repair ordered for an own fleet beside an own city and its cost. The rules
+// (forces/Supply.h) clip the repair and carry it out on OK, which also ends the fleet's moves.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace marevast {
+class TRepairFleet;
+}
+
+namespace marevast::ui {
+
+class TRepairFleet : public QDialog {
+  Q_OBJECT
+
+ public:
+  TRepairFleet(marevast::TRepairFleet& rules, QWidget* parent);
+
+  void OK();
+  void Cancel();
+  void reject() override { Cancel(); }
+
+ private:
+  void Sync();
+
+  marevast::TRepairFleet& rules_;
+  QLabel *initrep_, *newrep_, *cost_;
+};
+
+}  // namespace marevast::ui

@@ -1,0 +1,33 @@
+// "Split unit": the unit's men shared between the two units it becomes, the share moved by the
+// spinners. The rules (forces/ArmyReorganisation.h) keep each part at least a fifth of the
+// type's largest unit and add the new unit to "Change units"' copy of the army on OK.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace marevast {
+class TSplitArmyUnit;
+}
+
+namespace marevast::ui {
+
+class TSplitArmyUnit : public QDialog {
+  Q_OBJECT
+
+ public:
+  TSplitArmyUnit(marevast::TSplitArmyUnit& rules, QWidget* parent);
+
+  void OK();
+  void Cancel();
+  void reject() override { Cancel(); }
+
+ private:
+  void Sync();
+
+  marevast::TSplitArmyUnit& rules_;
+  QLabel *unit1_, *unit2_;
+};
+
+}  // namespace marevast::ui

@@ -1,0 +1,240 @@
+#include "ui/TUnitMap.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include "state/SharedOps.h"
+#include "ui/HelpWindow.h"
+#include "ui/Screenshots.h"
+#include "ui/TAreaMap.h"
+#include "ui/TPremierForm.h"
+#include "ui/ToolWindow.h"
+#include "ui/WindowRegistry.h"
+#include "views/WindowLayout.h"
+
+namespace marevast::ui {
+
+namespace {
+
+using UnitRules = marevast::TUnitMap;
+
+// The order handler of each tool-bar button, in the buttons' order.
+constexpr void (UnitRules::*orders[UnitRules::buttoncount])() = {
+    &UnitRules::SupplyArmy,  &UnitRules::RecruitMercenaries, &UnitRules::ArmyToArmyTransfer, &UnitRules::SplitArmy,
+    &UnitRules::JoinArmies,  &UnitRules::ChangeUnitDetails,  &UnitRules::DisbandArmy,        &UnitRules::SupplyFleet,
+    &UnitRules::RepairFlt,   &UnitRules::FleetToFleetTransfer, &UnitRules::SplitFleet,       &UnitRules::JoinFleets,
+    &UnitRules::ScuttleFleet, &UnitRules::Fortify,           &UnitRules::CancelSelection,
+};
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+  }
+}
+
+}  // namespace
+
+TUnitMap::TUnitMap(TPremierForm& form)
+    : QWidget(&form, GameToolWindowFlags()), form_(form), rules_(form.Context(), *this, form.Dialogs()) {
+  setObjectName(QStringLiteral("TUnitMap"));
+  setWindowTitle(QString::fromLatin1(UnitRules::caption));
+  SetHelpContext(this, UnitRules::helpcontext);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  keys_ = new KeysToMainWindow(form, this);
+  keys_->Watch(this);
+
+  panel_ = AddToolBar(this);
+  for (int b = 0; b < UnitRules::buttoncount; ++b) {
+    const UnitRules::ToolButton& rule = rules_.buttons[b];
+    QToolButton* button = AddSpeedButton(panel_, rule.name, rule.hint, QStringLiteral(":/art/unitmap/buttons.png"), b);
+    button->hide();
+    connect(button, &QToolButton::clicked, this, [this, b] { (rules_.*orders[b])(); });
+    buttons_[b] = button;
+  }
+
+  scrollh_ = new QScrollBar(Qt::Horizontal, this);
+  scrollh_->setObjectName(QStringLiteral("ScrollBarH"));
+  scrollh_->setRange(0, UnitRules::scrollhmax);
+  scrollh_->setPageStep(10);
+  scrollv_ = new QScrollBar(Qt::Vertical, this);
+  scrollv_->setObjectName(QStringLiteral("ScrollBarV"));
+  scrollv_->setRange(0, UnitRules::scrollvmax);
+  scrollv_->setPageStep(10);
+  for (QScrollBar* bar : {scrollh_, scrollv_}) {
+    keys_->Watch(bar);
+    connect(bar, &QScrollBar::valueChanged, this, &TUnitMap::Scrolled);
+  }
+  resize(rules_.clientwidth, rules_.clientheight);
+}
+
+// ---- Window events ----
+
+void TUnitMap::InitializeForm() {
+  rules_.InitializeForm();
+  move(rules_.left, rules_.top);
+  resize(rules_.clientwidth, rules_.clientheight);  // snapped to whole squares by the resize
+  LayOutControls();
+  rules_.PaintForm();
+}
+
+void TUnitMap::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) InitializeForm();
+  QWidget::showEvent(event);
+}
+
+void TUnitMap::resizeEvent(QResizeEvent* event) {
+  rules_.clientwidth = width();
+  rules_.clientheight = height();
+  rules_.ResizeForm();
+  if (QSize(rules_.clientwidth, rules_.clientheight) != size()) {
+    resize(rules_.clientwidth, rules_.clientheight);
+    return;
+  }
+  LayOutControls();
+  if (isVisible()) rules_.PaintForm();
+  QWidget::resizeEvent(event);
+}
+
+void TUnitMap::moveEvent(QMoveEvent* event) {
+  rules_.left = x();
+  rules_.top = y();
+  QWidget::moveEvent(event);
+}
+
+void TUnitMap::LayOutControls() {
+  const int w = width(), h = height();
+  if (canvas_.size() != size()) {
+    canvas_ = QImage(size(), QImage::Format_RGB32);
+    canvas_.fill(Qt::black);
+  }
+  panel_->setGeometry(0, 0, w, toolbarheight);
+  scrollh_->setGeometry(0, h - barsize, w, barsize);
+  scrollv_->setGeometry(w - barsize, toolbarheight, barsize, h - toolbarheight - barsize);
+}
+
+void TUnitMap::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect(), canvas_, event->rect());
+}
+
+void TUnitMap::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  rules_.UnitMapClick(ButtonOf(event->button()), rules_.SquareAt(at.x(), at.y()));
+}
+
+void TUnitMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
+
+void TUnitMap::Scrolled() {
+  rules_.scrollh = scrollh_->value();
+  rules_.scrollv = scrollv_->value();
+  rules_.UnitMapScrolled();
+}
+
+// ---- The main window's calls ----
+
+void TUnitMap::StoreLayout() {
+  rules_.left = x();
+  rules_.top = y();
+  rules_.clientwidth = width();
+  rules_.clientheight = height();
+  StoreFormPosition(form_.State(), rules_);
+}
+
+void TUnitMap::Refresh() {
+  if (isVisible()) rules_.PaintForm();
+}
+
+void TUnitMap::CloseForTurn() {
+  rules_.AllButtonsOff();
+  hide();
+}
+
+void TUnitMap::RedrawSquare(int x, int y) {
+  const TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+  if (isVisible() && rules_.SquareVisible(c)) PrintMapSquare(c);
+}
+
+// ---- What the rules draw ----
+
+QRect TUnitMap::SquareRect(TCoords c) const {
+  const TNation& n = form_.State().nations[form_.State().turn];
+  return QRect((c.xcrd - n.viewx) * UnitRules::squaresize, (c.ycrd - n.viewy) * UnitRules::squaresize + UnitRules::maptop,
+               UnitRules::squaresize, UnitRules::squaresize);
+}
+
+void TUnitMap::DrawSquare(TCoords c) {
+  if (!OnMap(c)) return;
+  QPainter painter(&canvas_);
+  painter.drawImage(SquareRect(c).topLeft(), pictures_.Square(form_.State(), form_.State().Square(c)));
+}
+
+void TUnitMap::RepaintSquares() {
+  const GameState& s = form_.State();
+  const TNation& n = s.nations[s.turn];
+  QPainter painter(&canvas_);
+  // One column and one row more than fit whole; the window's edge cuts them.
+  for (int i = 0; i <= rules_.Cols(); ++i)
+    for (int j = 0; j <= rules_.Rows(); ++j) {
+      const TCoords c{static_cast<int16_t>(n.viewx + i), static_cast<int16_t>(n.viewy + j)};
+      if (OnMap(c)) painter.drawImage(SquareRect(c).topLeft(), pictures_.Square(s, s.Square(c)));
+    }
+  update();
+}
+
+void TUnitMap::PrintMapSquare(TCoords c) {
+  DrawSquare(c);
+  update(SquareRect(c));
+}
+
+void TUnitMap::DrawSelectionMark(TCoords c) {
+  CombineAndNot(canvas_, SquareRect(c).topLeft(), pictures_.SelectionMark());
+  update(SquareRect(c));
+}
+
+void TUnitMap::ButtonsChanged() {
+  for (int b = 0; b < UnitRules::buttoncount; ++b) {
+    buttons_[b]->move(rules_.buttons[b].left, 3);
+    buttons_[b]->setVisible(rules_.buttons[b].visible);
+  }
+}
+
+void TUnitMap::ViewChanged() {
+  const QSignalBlocker blockh(scrollh_), blockv(scrollv_);
+  scrollh_->setValue(rules_.scrollh);
+  scrollv_->setValue(rules_.scrollv);
+  if (auto* area = dynamic_cast<TAreaMap*>(form_.Windows().areaMap)) area->UnitMapMoved();
+}
+
+namespace {
+
+const bool registered = RegisterGameWindow({2, QStringLiteral("TUnitMap"), [](TPremierForm& form) {
+                                              form.Windows().unitMap = new TUnitMap(form);
+                                            }});
+
+// The human nation's first army selected: the mark on its square and the army's buttons shown.
+const bool shot = RegisterScreenshot({30, QStringLiteral("TUnitMap"), [](ScreenshotSession& session) {
+                                        UnitMapWindow* window = session.Form().Windows().unitMap;
+                                        if (!window) return;
+                                        const GameState& s = session.Form().State();
+                                        UnitRules& rules = window->Rules();
+                                        for (int a = 0; a < ArmiesInUse(s); ++a)
+                                          if (s.armies[a].nat == s.turn && s.armies[a].under >= 0) {
+                                            const TCoords c = s.armies[a].crds;
+                                            rules.AreaMapClicked(std::max(0, c.xcrd - rules.Cols() / 2),
+                                                                 std::max(0, c.ycrd - rules.Rows() / 2));
+                                            rules.UnitMapClick(MouseButton::Left, c);
+                                            break;
+                                          }
+                                        session.Save(window->Widget(), QStringLiteral("TUnitMap"));
+                                      }});
+
+}  // namespace
+
+}  // namespace marevast::ui

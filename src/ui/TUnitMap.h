@@ -1,0 +1,82 @@
+// The unit map window: the part of the strategic map the player works on, 32 pixels a square
+// below a tool bar of 15 order buttons, with scroll bars on the right and at the bottom. It is a
+// thin view over the unit map's rules (marevast::TUnitMap): a click becomes a square and a mouse
+// button for UnitMapClick, a button press calls its order handler, and the rules tell it which
+// squares to draw, where the selection mark goes and which buttons show.
+//
+// The squares are drawn into a backing image from the cached pictures, so that the selection mark
+// can be combined with what is on screen (source AND NOT destination) and a repaint only copies.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+#include "views/UnitMap.h"
+#include "ui/GameWindows.h"
+#include "ui/MapArt.h"
+
+class QFrame;
+class QScrollBar;
+class QToolButton;
+
+namespace marevast::ui {
+
+class KeysToMainWindow;
+class TPremierForm;
+
+class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
+  Q_OBJECT
+
+ public:
+  static constexpr int toolbarheight = 28, barsize = 15;
+
+  explicit TUnitMap(TPremierForm& form);
+
+  // UnitMapWindow
+  QWidget* Widget() override { return this; }
+  marevast::TUnitMap& Rules() override { return rules_; }
+  void StoreLayout() override;
+  // The command buttons go off with the window.
+  void CloseForTurn() override;
+  // A hidden window has nothing to repaint (a repaint also stores the view it shows).
+  void Refresh() override;
+  void RedrawSquare(int x, int y) override;
+
+  // UnitMapView: what the rules ask to be drawn.
+  void RepaintSquares() override;
+  void PrintMapSquare(TCoords c) override;
+  void DrawSelectionMark(TCoords c) override;
+  void ButtonsChanged() override;
+  void ViewChanged() override;
+
+  // The client rectangle of a square of the map (it may lie partly outside the window).
+  QRect SquareRect(TCoords c) const;
+  QToolButton* Button(marevast::TUnitMap::Button b) const { return buttons_[b]; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void InitializeForm();
+  void LayOutControls();
+  void DrawSquare(TCoords c);
+  void Scrolled();
+
+  TPremierForm& form_;
+  marevast::TUnitMap rules_;
+  MapPictures pictures_;
+  QImage canvas_;  // the client area as last drawn
+  QFrame* panel_ = nullptr;
+  std::array<QToolButton*, marevast::TUnitMap::buttoncount> buttons_{};
+  QScrollBar* scrollh_ = nullptr;
+  QScrollBar* scrollv_ = nullptr;
+  KeysToMainWindow* keys_ = nullptr;
+};
+
+}  // namespace marevast::ui

@@ -1,0 +1,81 @@
+#include "ui/UpDown.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace marevast::ui {
+
+namespace {
+// Held down, an arrow repeats after this long, then at the second interval.
+constexpr int firstRepeatMs = 400, repeatMs = 100;
+}  // namespace
+
+UpDown::UpDown(const char* name, int left, int top, QWidget* parent) : QWidget(parent) {
+  setObjectName(QString::fromLatin1(name));
+  setGeometry(left, top, width, height);
+  setFocusPolicy(Qt::NoFocus);
+  repeat_.setSingleShot(false);
+  connect(&repeat_, &QTimer::timeout, this, &UpDown::Repeat);
+}
+
+QRect UpDown::ArrowRect(SpinDirection dir) const {
+  const int half = height / 2;
+  return dir == SpinDirection::Up ? QRect(0, 0, width, half) : QRect(0, half, width, height - half);
+}
+
+QPoint UpDown::ArrowCentre(SpinDirection dir) const { return ArrowRect(dir).center(); }
+
+void UpDown::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  for (SpinDirection dir : {SpinDirection::Up, SpinDirection::Down}) {
+    QStyleOptionButton button;
+    button.initFrom(this);
+    button.rect = ArrowRect(dir);
+    button.state |= QStyle::State_Raised;
+    if (pressed_ && held_ == dir) button.state = (button.state & ~QStyle::State_Raised) | QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &painter, this);
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    arrow.rect = button.rect.adjusted(3, 2, -3, -2);
+    style()->drawPrimitive(dir == SpinDirection::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
+                           &arrow, &painter, this);
+  }
+}
+
+void UpDown::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !isEnabled()) return;
+  held_ = event->position().y() < height / 2 ? SpinDirection::Up : SpinDirection::Down;
+  pressed_ = true;
+  update();
+  emit Clicked(held_);
+  repeat_.start(firstRepeatMs);
+}
+
+void UpDown::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  pressed_ = false;
+  repeat_.stop();
+  update();
+}
+
+void UpDown::changeEvent(QEvent* event) {
+  // A spinner hidden or disabled while held stops repeating.
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+    pressed_ = false;
+    repeat_.stop();
+  }
+  QWidget::changeEvent(event);
+}
+
+void UpDown::Repeat() {
+  if (!pressed_ || !isVisible()) {
+    repeat_.stop();
+    return;
+  }
+  repeat_.setInterval(repeatMs);
+  emit Clicked(held_);
+}
+
+}  // namespace marevast::ui

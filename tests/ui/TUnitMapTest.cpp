@@ -1,0 +1,225 @@
+// The unit map window clicked on its real pixels, on the shipped scenario as Carthage.
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "support/PlaySurface.h"
+#include "ui/HelpWindow.h"
+#include "views/SquarePictures.h"
+
+namespace marevast::ui::testing {
+namespace {
+
+using UnitRules = marevast::TUnitMap;
+
+QImage SquareOf(const QImage& window, QRect square) { return window.copy(square); }
+
+TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
+  const int army = OwnArmyWithRoom();
+  ASSERT_GE(army, 0);
+  const TCoords home = s().armies[army].crds;
+  const std::vector<TCoords> room = OpenLandAround(home);
+  const TCoords land = room[0], beside = room[1];
+  // A neighbour at peace with Carthage stands beside the army.
+  int neighbour = -1;
+  for (int n = 0; n < nationcount && neighbour < 0; ++n)
+    if (n != carthage && s().nations[carthage].relations[n] != relWar && ArmyOf(n) >= 0) neighbour = ArmyOf(n);
+  ASSERT_GE(neighbour, 0);
+  MoveArmyTo(neighbour, beside);
+  LookAt(home);
+
+  // The army is painted in Carthage's colours: every purple pixel of the picture in colour 1.
+  const QRect square = unitmap().SquareRect(home);
+  const QImage before = SquareOf(Painted(&unitmap()), square);
+  const QImage sheet = ArtImage(QStringLiteral(":/art/map/ArmiesList.png"), CodeSizeClass(s().Square(home)), QSize(32, 32));
+  int purple = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if ((sheet.pixel(x, y) & 0xFFFFFF) == RgbOfColour(placeholderColours[0])) {
+        ++purple;
+        EXPECT_EQ(before.pixel(x, y) & 0xFFFFFF, RgbOfColour(s().nations[carthage].colours[0])) << x << "," << y;
+      }
+  EXPECT_GT(purple, 0);
+
+  // A left click selects it: the mark combined as mark AND NOT square, the army's buttons shown.
+  Click(home);
+  EXPECT_EQ(rules().selected.armynum, army);
+  EXPECT_EQ(s().selarmy, army);
+  const QImage marked = SquareOf(Painted(&unitmap()), square);
+  const QImage mark = ArtImage(QStringLiteral(":/art/map/TerrainList.png"), selectionMarkImage, QSize(32, 32));
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      ASSERT_EQ(marked.pixel(x, y) & 0xFFFFFF, mark.pixel(x, y) & ~before.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+  for (int b = UnitRules::sb_supplyarmy; b <= UnitRules::sb_disbandarmy; ++b)
+    EXPECT_TRUE(unitmap().Button(UnitRules::Button(b))->isVisible()) << b;
+  EXPECT_FALSE(unitmap().Button(UnitRules::sb_supplyfleet)->isVisible());
+  EXPECT_EQ(unitmap().Button(UnitRules::sb_cancel)->x(), 174);
+
+  // A right click on the neighbour only looks: no question, no attack, the army no longer acts.
+  const std::string shownBefore(Text(s().infolines[0]));
+  ModalScript look;
+  look.Run([&] { Click(beside, Qt::RightButton); });
+  EXPECT_TRUE(look.seen.isEmpty());
+  EXPECT_EQ(std::string(Text(s().infolines[0])), shownBefore);  // another nation's units are not told
+  EXPECT_EQ(s().selarmy, -1);
+  EXPECT_EQ(s().nations[carthage].relations[s().armies[neighbour].nat] == relWar, false);
+
+  // With the army chosen again, a left click on the neighbour asks; No changes nothing.
+  Click(home);
+  QString asked;
+  ModalScript attack;
+  attack.Then([&](QWidget* box) {
+    asked = qobject_cast<QMessageBox*>(box)->text();
+    Answer(QMessageBox::No)(box);
+  });
+  attack.Run([&] { Click(beside); });
+  EXPECT_EQ(asked, QStringLiteral("Are you sure you want to attack this army ?"));
+  EXPECT_EQ(s().armies[neighbour].crds, beside);
+  EXPECT_NE(s().nations[carthage].relations[s().armies[neighbour].nat], relWar);
+
+  // Chosen once more, a click on open land beside it moves it there.
+  Click(home);
+  Click(land);
+  EXPECT_EQ(s().armies[army].crds, land);
+  EXPECT_TRUE(IsArmyCode(s().Square(land)));
+  // The square it left shows its land again.
+  MapPictures pictures;
+  EXPECT_EQ(Painted(&unitmap()).copy(unitmap().SquareRect(home)), pictures.Square(s(), s().Square(home)));
+}
+
+TEST_F(CarthageTurn, TheToolBarFollowsWhatIsSelected) {
+  int fleet = -1;
+  for (int n = 0; n < FleetsInUse(s()) && fleet < 0; ++n)
+    if (s().fleets[n].nat == carthage && s().fleets[n].weekno == -1 && s().fleets[n].army < 0) fleet = n;
+  ASSERT_GE(fleet, 0);
+  const int army = ArmyOf(carthage);
+  ASSERT_GE(army, 0);
+  Board(army, fleet);
+  LookAt(s().fleets[fleet].crds);
+  Click(s().fleets[fleet].crds);
+  ASSERT_EQ(rules().selected.fltnum, fleet);
+  for (int b = UnitRules::sb_supplyfleet; b <= UnitRules::sb_scuttle; ++b) {
+    EXPECT_TRUE(unitmap().Button(UnitRules::Button(b))->isVisible()) << b;
+    EXPECT_EQ(unitmap().Button(UnitRules::Button(b))->x(), 3 + 24 * (b - UnitRules::sb_supplyfleet)) << b;
+  }
+  const int armyLefts[] = {153, 177, 201, 225, 249, 273, 297};
+  for (int b = UnitRules::sb_supplyarmy; b <= UnitRules::sb_disbandarmy; ++b) {
+    EXPECT_TRUE(unitmap().Button(UnitRules::Button(b))->isVisible()) << b;
+    EXPECT_EQ(unitmap().Button(UnitRules::Button(b))->x(), armyLefts[b]) << b;
+  }
+  EXPECT_EQ(unitmap().Button(UnitRules::sb_cancel)->x(), 324);
+  EXPECT_FALSE(unitmap().Button(UnitRules::sb_fortifycity)->isVisible());
+
+  // An own city: its one button, and Cancel beside it.
+  const TCoords capital = s().cities[s().nations[carthage].capital].crds;
+  LookAt(capital);
+  Click(capital);
+  EXPECT_TRUE(unitmap().Button(UnitRules::sb_fortifycity)->isVisible());
+  EXPECT_EQ(unitmap().Button(UnitRules::sb_fortifycity)->x(), 3);
+  EXPECT_EQ(unitmap().Button(UnitRules::sb_cancel)->x(), 30);
+  EXPECT_FALSE(unitmap().Button(UnitRules::sb_supplyfleet)->isVisible());
+
+  unitmap().Button(UnitRules::sb_cancel)->click();
+  for (int b = 0; b < UnitRules::buttoncount; ++b) EXPECT_FALSE(unitmap().Button(UnitRules::Button(b))->isVisible()) << b;
+  EXPECT_EQ(rules().selected.crds.xcrd, -1);
+}
+
+TEST_F(CarthageTurn, AClickOnTheToolBarsIsNoClickOnTheMaps) {
+  // Carthage's capital in the top row of the unit map, under the empty end of its tool bar.
+  const QPoint onBar(unitmap().width() - 40, 14);
+  const TCoords capital = s().cities[s().nations[carthage].capital].crds;
+  rules().AreaMapClicked(capital.xcrd - onBar.x() / 32, capital.ycrd);
+  ASSERT_EQ(rules().SquareAt(onBar.x(), onBar.y()), capital);
+  const TNation& player = s().nations[carthage];
+  const int viewx = player.viewx, viewy = player.viewy;
+
+  ClickAt(&unitmap(), onBar);
+  EXPECT_EQ(rules().selected.crds.xcrd, -1);
+  ClickAt(&areamap(), QPoint(areamap().width() - 4, 14));
+  EXPECT_EQ(player.viewx, viewx);
+  EXPECT_EQ(player.viewy, viewy);
+  ClickAt(&unitmap(), PixelOf(capital));  // the map itself still answers
+  EXPECT_EQ(rules().selected.citynum, s().nations[carthage].capital);
+}
+
+TEST_F(CarthageTurn, ResizingSnapsToWholeSquares) {
+  struct Case {
+    QSize asked, given;
+  } cases[] = {{{300, 400}, {271, 397}}, {{200, 200}, {271, 301}}, {{500, 500}, {495, 493}}};
+  for (const Case& c : cases) {
+    unitmap().resize(c.asked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unitmap().size(), c.given) << c.asked.width() << "x" << c.asked.height();
+    EXPECT_EQ(rules().Cols(), (c.given.width() - 15) / 32);
+  }
+}
+
+TEST_F(CarthageTurn, KeysInTheUnitMapGoToTheMainWindow) {
+  marevast::TAreaMap& area = areamap().Rules();
+  const int before = area.drawlast;
+  QTest::keyClick(&unitmap(), Qt::Key_C, Qt::ControlModifier);  // the main window's "show cities"
+  ASSERT_EQ(area.drawlast, before + 1);
+  EXPECT_EQ(area.drawlist[area.drawlast].kind, marevast::TAreaMap::drawCities);
+  // The main menu's shortcuts work from the game windows too: Shift+A is "Show armies".
+  for (QWidget* window : {static_cast<QWidget*>(&unitmap()), static_cast<QWidget*>(&information())}) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(area.drawlist[area.drawlast].kind, marevast::TAreaMap::drawArmies) << window->objectName().toStdString();
+    area.drawlist[area.drawlast].kind = marevast::TAreaMap::drawCities;
+  }
+}
+
+TEST_F(CarthageTurn, TheThreeWindowsFloatAboveTheMainWindowAndStayUntilItCloses) {
+  struct Case {
+    QWidget* window;
+    const char* caption;
+    int helpcontext;
+  } cases[] = {{&unitmap(), "Unit map", 3}, {&areamap(), "Area map", 2}, {&information(), "Information", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(c.window->windowTitle(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(HelpContextOf(c.window), c.helpcontext);
+    EXPECT_TRUE(c.window->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(c.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(c.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(c.window->close());  // the main window has not allowed the program to close
+    EXPECT_TRUE(c.window->isVisible());
+  }
+}
+
+TEST(UnitMapWindow, EachPlayersWindowsAndViewComeBackOnHisNextTurn) {
+  MainWindowFixture f;
+  NewGameWith(*f.form, {carthage, numidia});
+  GameState& s = f.form->State();
+  auto unitmap = [&] { return dynamic_cast<TUnitMap*>(f.form->Windows().unitMap->Widget()); };
+  auto information = [&] { return f.form->Windows().information->Widget(); };
+  const int first = s.turn;
+  ASSERT_TRUE(first == carthage || first == numidia);
+  const QPoint firstPlace = unitmap()->pos();
+
+  unitmap()->move(600, 140);
+  unitmap()->resize(335, 365);
+  QCoreApplication::processEvents();
+  unitmap()->Rules().AreaMapClicked(100, 60);
+  information()->move(20, 500);
+  EndTurnCarryingOn(*f.form);
+
+  const int second = s.turn;
+  ASSERT_NE(second, first);
+  ASSERT_TRUE(second == carthage || second == numidia);
+  EXPECT_EQ(unitmap()->pos(), firstPlace);  // the other player's own (first) layout
+  EXPECT_EQ(unitmap()->size(), QSize(431, 461));
+  EndTurnCarryingOn(*f.form);
+
+  ASSERT_EQ(s.turn, first);
+  EXPECT_EQ(unitmap()->pos(), QPoint(600, 140));
+  EXPECT_EQ(unitmap()->size(), QSize(335, 365));
+  EXPECT_EQ(information()->pos(), QPoint(20, 500));
+  EXPECT_EQ(s.nations[first].viewx, 100);
+  EXPECT_EQ(s.nations[first].viewy, 60);
+  EXPECT_EQ(unitmap()->findChild<QScrollBar*>(QStringLiteral("ScrollBarH"))->value(), 100);
+}
+
+}  // namespace
+}  // namespace marevast::ui::testing

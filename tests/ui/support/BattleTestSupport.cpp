@@ -1,0 +1,74 @@
+#include "support/BattleTestSupport.h"
+
+#include <QDialog>
+
+#include "support/UiTestSupport.h"
+
+#include "state/Geometry.h"
+#include "state/NewGame.h"
+#include "state/SharedOps.h"
+#include "turns/PickLeaders.h"
+#include "ui/PendingInput.h"
+#include "views/UnitMap.h"
+
+namespace marevast::ui::testing {
+
+StandInInformation::StandInInformation(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("TInformation"));
+  resize(330, 414);
+}
+
+bool StandInInformation::TakeLeftClick() {
+  if (beforeLook) beforeLook();
+  return TakeLeftPress(this);
+}
+
+void StartSeededGame(TPremierForm& form, const std::vector<int>& humans, uint32_t seed) {
+  SetUpNewGameWithSeed(form.Context(), seed);
+  marevast::TPickLeaders leaders(form.Context());
+  for (int n : humans) leaders.HumanOrComputer(n);
+  leaders.OK();
+  for (TNation& n : form.State().nations) n.delays[0] = n.delays[1] = 0;
+  // Whatever greets the first human turn (a computer nation's offer, the hot-seat cover of each
+  // human player) is acknowledged.
+  ModalScript greetings;
+  for (int i = 0; i < 2 * nationcount; ++i)
+    greetings.Then([](QWidget* window) {
+      if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->accept();
+    });
+  greetings.Run([&] { form.BeginPlay(); });
+}
+
+int FirstArmyOf(const GameState& s, int nation) {
+  for (int a = 0; a < s.armiestotal && a < maxarmies; ++a)
+    if (s.armies[a].nat == nation) return a;
+  return -1;
+}
+
+bool PlaceArmyNextTo(TPremierForm& form, int army, int enemy) {
+  GameContext& ctx = form.Context();
+  GameState& s = ctx.state();
+  const TCoords target = s.armies[enemy].crds;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      const TCoords c{static_cast<int16_t>(target.xcrd + dx), static_cast<int16_t>(target.ycrd + dy)};
+      if ((dx == 0 && dy == 0) || !OnMap(c) || !IsLandCode(s.Square(c))) continue;
+      TArmy& a = s.armies[army];
+      WriteSquare(ctx, a.crds, a.under);
+      a.crds = c;
+      a.under = s.Square(c);
+      SetArmySquare(ctx, army);
+      return true;
+    }
+  return false;
+}
+
+void AttackFromUnitMap(TPremierForm& form, int army, int enemy) {
+  UnitMapView view;  // the unit map's rules on their own: only their clicks matter here
+  marevast::TUnitMap map(form.Context(), view, form.Dialogs());
+  const GameState& s = form.State();
+  map.UnitMapClick(MouseButton::Left, s.armies[army].crds);
+  map.UnitMapClick(MouseButton::Left, s.armies[enemy].crds);
+}
+
+}  // namespace marevast::ui::testing
