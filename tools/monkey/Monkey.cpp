@@ -300,7 +300,9 @@ void Monkey::Observe() {
   const long long cycle = (static_cast<long long>(startyear - s.year) * 4 + s.season) * 6 + (s.week - 1) / 2;
   const long long turn = cycle * nationcount + s.playpos;
   if (turn == lastTurn_) return;
-  if (lastTurn_ >= 0 && turn > lastTurn_)
+  // One event passes at most one round of the order; a longer step forward is another game (a
+  // saved game opened), whose turns were not played here.
+  if (lastTurn_ >= 0 && turn > lastTurn_ && turn - lastTurn_ <= nationcount)
     for (long long t = lastTurn_ + 1; t < turn; ++t) {
       const int nation = s.playorder[static_cast<std::size_t>(t % nationcount)];
       if (ValidNation(nation) && s.nations[nation].human == 0) ++computerTurns_;
