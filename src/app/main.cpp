@@ -8,15 +8,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/GameFont.h"
+#include "ui/ProgramStart.h"
 #include "ui/Screenshots.h"
 #include "ui/SoundPlayer.h"
-#include "ui/TPremierForm.h"
 
 namespace {
 
@@ -46,13 +44,7 @@ int main(int argc, char** argv) {
 
   marevast::ui::QuietenAudioServiceMessages();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Marevast 2"));
-  QApplication::setApplicationVersion(QStringLiteral(MAREVAST_VERSION));
-  QApplication::setDesktopFileName(QStringLiteral("marevast2"));
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/art/icon/marevast2-%1.png").arg(size));
-  if (!icon.availableSizes().isEmpty()) QApplication::setWindowIcon(icon);
-  marevast::ui::InstallGameFontFallbacks();
+  marevast::ui::SetUpApplication();
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Marevast 2, a strategy game of the ancient Mediterranean."));
@@ -67,12 +59,10 @@ int main(int argc, char** argv) {
 
   if (parser.isSet(screenshots)) return marevast::ui::WriteScreenshots(parser.value(screenshots));
 
-  marevast::ui::TPremierForm form;
-  form.CreateGameWindows();
-  form.showMaximized();
+  const auto form = marevast::ui::OpenProgramWindows();
   if (!parser.positionalArguments().isEmpty()) {
     const QString file = QDir::current().absoluteFilePath(parser.positionalArguments().constFirst());
-    QTimer::singleShot(0, &form, [&form, file] { form.OpenGameFileNamed(file); });
+    QTimer::singleShot(0, form.get(), [&form, file] { form->OpenGameFileNamed(file); });
   }
   return app.exec();
 }

@@ -63,7 +63,7 @@ Answer QtFrontend::Confirm(const std::string& text) {
 }
 
 void QtFrontend::Pause(int tenths) {
-  if (tenths > 0) WaitKeepingPainted(tenths * 100);
+  if (tenths > 0 && form_.SoundsAndPauses()) WaitKeepingPainted(tenths * 100);
 }
 
 int QtFrontend::ScreenHeight() const {

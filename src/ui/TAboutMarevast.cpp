@@ -19,7 +19,8 @@
 
 namespace marevast::ui {
 
-TAboutMarevast::TAboutMarevast(QWidget* parent) : QDialog(parent) {
+TAboutMarevast::TAboutMarevast(QWidget* parent, std::function<uint32_t()> seedSource)
+    : QDialog(parent), seedSource_(std::move(seedSource)) {
   setObjectName(QStringLiteral("TAboutMarevast"));
   setWindowTitle(QStringLiteral("About Marevast 2"));
   setProperty("helpContext", helpcontext);
@@ -82,7 +83,7 @@ TAboutMarevast::TAboutMarevast(QWidget* parent) : QDialog(parent) {
 
 void TAboutMarevast::OpenAutomaton() {
 #ifdef MAREVAST_HAVE_AUTOMATON
-  TCellAuto viewer(this);
+  TCellAuto viewer(this, seedSource_ ? seedSource_ : CellAutomaton::SeedSource(ClockSeed));
   viewer.exec();
 #endif
   accept();

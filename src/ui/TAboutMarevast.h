@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
+#include <functional>
 
 namespace marevast::ui {
 
@@ -13,10 +15,14 @@ class TAboutMarevast : public QDialog {
   static constexpr int clientwidth = 300, clientheight = 235;
   static constexpr int helpcontext = 1;
 
-  explicit TAboutMarevast(QWidget* parent);
+  // The automaton viewer it opens seeds its patterns from seedSource (the clock in the game).
+  explicit TAboutMarevast(QWidget* parent, std::function<uint32_t()> seedSource = nullptr);
 
   // Opens the automaton viewer, then closes the box.
   void OpenAutomaton();
+
+ private:
+  std::function<uint32_t()> seedSource_;
 };
 
 }  // namespace marevast::ui

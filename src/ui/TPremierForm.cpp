@@ -82,8 +82,10 @@ TPremierForm::TPremierForm(Options options)
   s.datapath = LocalPath(dir.filePath(scenarioFileName));
   s.helppath = LocalPath(dir.filePath(QStringLiteral("help/index.html")));
   sounds_ = std::make_unique<SoundPlayer>(dir.filePath(QStringLiteral("WAVS")) + QDir::separator());
-  if (ReadScenario(ctx_)) SetUpNewGame(ctx_);
+  if (ReadScenario(ctx_)) SetUpNewGameWithSeed(ctx_, NewGameSeed());
 }
+
+uint32_t TPremierForm::NewGameSeed() const { return options_.clockSeed ? options_.clockSeed() : ClockSeed(); }
 
 TPremierForm::~TPremierForm() = default;
 
@@ -471,7 +473,7 @@ void TPremierForm::NewGame() {
     SetCaption(QStringLiteral("Marevast 2"));
     return;
   }
-  SetUpNewGame(ctx_);
+  SetUpNewGameWithSeed(ctx_, NewGameSeed());
   openedTurn_ = {-1, -1, -1, -1};
   SetCaption(QStringLiteral("Marevast 2"));
   PickLeaders();
@@ -609,7 +611,9 @@ void TPremierForm::SetBusyCursor(bool busy) {
     QApplication::restoreOverrideCursor();
 }
 
-void TPremierForm::MakeSound(int number) { sounds_->Play(number); }
+void TPremierForm::MakeSound(int number) {
+  if (options_.soundsAndPauses) sounds_->Play(number);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Strategy, area map and unit map commands
@@ -702,7 +706,7 @@ void TPremierForm::ShowHelp(int context) {
 void TPremierForm::HelpTopics() { ShowHelp(0); }
 
 void TPremierForm::About() {
-  TAboutMarevast about(this);
+  TAboutMarevast about(this, options_.clockSeed);
   about.exec();
 }
 

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -43,6 +45,12 @@ class TPremierForm : public QMainWindow {
     QString autosaveDirectory;
     // With two or more human nations each turn opens behind a covering window.
     bool hotSeatCover = true;
+    // The game's sounds and the battlefield's timed pauses. Off, the game plays at once: the
+    // random-event tester and the benchmarks run that way.
+    bool soundsAndPauses = true;
+    // Where a new game (and the automaton viewer) takes its seed; the clock when empty. The
+    // random-event tester seeds from its own sequence so that a run can be repeated.
+    std::function<uint32_t()> clockSeed;
   };
 
   // The creation handler: menus off, paths, the scenario read and a game set up.
@@ -56,6 +64,7 @@ class TPremierForm : public QMainWindow {
   DialogRunner& Dialogs() { return dialogRunner_; }
   bool MayClose() const { return mayclose_; }
   bool HintsShown() const { return hintsShown_; }
+  bool SoundsAndPauses() const { return options_.soundsAndPauses; }
   QString GameDirectory() const { return gameDirectory_; }
 
   // Play begins as after the new-game dialog: menus on, every nation enabled, and the first
@@ -137,6 +146,7 @@ class TPremierForm : public QMainWindow {
   // What happens when a human turn begins (as opposed to the windows coming back after a battle).
   void TurnBegins();
   int ShownNation() const;
+  uint32_t NewGameSeed() const;
 
   Options options_;
   QtFrontend frontend_;

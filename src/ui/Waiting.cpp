@@ -6,6 +6,12 @@
 
 namespace marevast::ui {
 
+namespace {
+int waitsRunning = 0;  // the user-interface thread's waits, nested ones included
+}  // namespace
+
+bool InputHeld() { return waitsRunning > 0; }
+
 bool WaitKeepingPainted(const std::function<bool()>& done, int milliseconds) {
   if (done()) return true;
   QDeadlineTimer deadline(milliseconds);
@@ -18,7 +24,9 @@ bool WaitKeepingPainted(const std::function<bool()>& done, int milliseconds) {
   });
   check.start();
   // User input stays queued until the wait is over.
+  ++waitsRunning;
   loop.exec(QEventLoop::ExcludeUserInputEvents);
+  --waitsRunning;
   return done();
 }
 

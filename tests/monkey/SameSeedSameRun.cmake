@@ -1,0 +1,26 @@
+# Runs the tester twice with one seed and once with another, printing every event: the two runs of
+# the seed must match line for line and pass, and the other seed must give another run.
+function(run_monkey seed out)
+  execute_process(COMMAND ${MONKEY} --events 1500 --seed ${seed} --trace --game-dir ${GAME_DIR}
+                  OUTPUT_VARIABLE output ERROR_QUIET RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "seed ${seed} failed (${status}):\n${output}")
+  endif()
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+run_monkey(5 first)
+run_monkey(5 again)
+run_monkey(6 other)
+if(NOT first STREQUAL again)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/monkey-first.txt "${first}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/monkey-again.txt "${again}")
+  message(FATAL_ERROR "two runs of seed 5 differ: compare monkey-first.txt and monkey-again.txt")
+endif()
+if(first STREQUAL other)
+  message(FATAL_ERROR "seeds 5 and 6 gave the same run")
+endif()
+string(FIND "${first}" "0 violations" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "the run did not end with 0 violations:\n${first}")
+endif()
