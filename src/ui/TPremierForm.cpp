@@ -82,7 +82,14 @@ TPremierForm::TPremierForm(Options options)
   s.datapath = LocalPath(dir.filePath(scenarioFileName));
   s.helppath = LocalPath(dir.filePath(QStringLiteral("help/index.html")));
   sounds_ = std::make_unique<SoundPlayer>(dir.filePath(QStringLiteral("WAVS")) + QDir::separator());
-  if (ReadScenario(ctx_)) SetUpNewGame(ctx_);
+  if (ReadScenario(ctx_)) SetUpGame();
+}
+
+void TPremierForm::SetUpGame() {
+  if (options_.newGameSeed)
+    SetUpNewGameWithSeed(ctx_, *options_.newGameSeed);
+  else
+    SetUpNewGame(ctx_);
 }
 
 TPremierForm::~TPremierForm() = default;
@@ -471,7 +478,7 @@ void TPremierForm::NewGame() {
     SetCaption(QStringLiteral("Marevast 2"));
     return;
   }
-  SetUpNewGame(ctx_);
+  SetUpGame();
   openedTurn_ = {-1, -1, -1, -1};
   SetCaption(QStringLiteral("Marevast 2"));
   PickLeaders();

@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -43,6 +44,9 @@ class TPremierForm : public QMainWindow {
     QString autosaveDirectory;
     // With two or more human nations each turn opens behind a covering window.
     bool hotSeatCover = true;
+    // Every game this window sets up starts its random generator from this seed, so a run can be
+    // played again move for move (tests); from the clock when empty.
+    std::optional<uint32_t> newGameSeed;
   };
 
   // The creation handler: menus off, paths, the scenario read and a game set up.
@@ -137,6 +141,8 @@ class TPremierForm : public QMainWindow {
   // What happens when a human turn begins (as opposed to the windows coming back after a battle).
   void TurnBegins();
   int ShownNation() const;
+  // Sets up a new game on the scenario read, from the fixed seed when the options give one.
+  void SetUpGame();
 
   Options options_;
   QtFrontend frontend_;
