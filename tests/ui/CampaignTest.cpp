@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -29,6 +31,7 @@
 #include "forces/DialogControls.h"
 #include "forces/Recruitment.h"
 #include "state/BlockQueries.h"
+#include "state/FileIO.h"
 #include "state/Geometry.h"
 #include "state/Invariants.h"
 #include "state/MercenaryMarket.h"
@@ -37,6 +40,7 @@
 #include "support/DialogTestSupport.h"
 #include "support/InputHook.h"
 #include "support/UiTestSupport.h"
+#include "ui/Autosave.h"
 #include "ui/GameData.h"
 #include "ui/GameText.h"
 #include "ui/TBattleMap.h"
@@ -45,7 +49,11 @@
 namespace marevast::ui::testing {
 namespace {
 
-constexpr uint32_t campaignSeed = 270;
+// Another campaign is played with MAREVAST_CAMPAIGN_SEED set (a seed in which a human leader
+// falls before the end cannot finish with the abdication).
+const uint32_t campaignSeed = qEnvironmentVariableIsSet("MAREVAST_CAMPAIGN_SEED")
+                                  ? uint32_t(qEnvironmentVariable("MAREVAST_CAMPAIGN_SEED").toULong())
+                                  : 270;
 constexpr int yearsToPlay = 3;
 // Tactical battles the players seek out themselves (those the computer nations bring come on top):
 // enough to use every order of the field, few enough for a short run.
@@ -143,6 +151,7 @@ class Campaign {
   void BeginChapter(const std::string& label) {
     if (!notes_.empty()) FlushNotes();
     chapter_ = label;
+    chapterNation_ = s().turn;
   }
   void FlushNotes() {
     std::string line = chapter_ + ":";
@@ -194,14 +203,21 @@ class Campaign {
         TapChild(window, QStringLiteral("btn_ok"));
       }
     } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
-      notes_.push_back("\"" + box->text().toStdString() + "\"");
+      // The next human turn's greetings come before this turn's notes are printed.
+      const std::string told = s().turn == chapterNation_ ? "" : Name(s(), s().turn).toStdString() + " told ";
+      notes_.push_back(told + "\"" + box->text().toStdString() + "\"");
       QAbstractButton* yes = box->button(QMessageBox::Yes);
       Tap(yes ? yes : box->button(QMessageBox::Ok));
     } else if (name == QStringLiteral("TBattlePols")) {
       notes_.push_back("peace offered and refused");
       TapChild(window, QStringLiteral("btn_no"));
-    } else if (name == QStringLiteral("TBattleOver") || name == QStringLiteral("THVHBatPols") ||
-               name == QStringLiteral("THumanFalls")) {
+    } else if (name == QStringLiteral("THumanFalls")) {
+      QStringList report;
+      for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->text().trimmed().isEmpty()) report << label->text().simplified();
+      notes_.push_back("the leader falls: " + report.join(QStringLiteral(" / ")).toStdString());
+      TapChild(window, QStringLiteral("btn_ok"));
+    } else if (name == QStringLiteral("TBattleOver") || name == QStringLiteral("THVHBatPols")) {
       notes_.push_back(name.toStdString());
       TapChild(window, QStringLiteral("btn_ok"));
     } else {
@@ -279,6 +295,7 @@ class Campaign {
     ASSERT_TRUE(n == rome || n == carthage) << n;
     ASSERT_TRUE(unitmap().isVisible());
     BeginChapter(Where());
+    ExpectAutosaveOfThisTurn();
     ++turnsPlayed_[n];
     Policies(n);
     Recruiting(n);
@@ -286,6 +303,18 @@ class Campaign {
     if (!GameInProgress(s()) || s().turn != n) return;
     SeaVoyage(n);
     if (!done.count("save and open in a turn") && turnsPlayed_[n] == 3) SaveAndOpen("save and open in a turn");
+  }
+
+  // The turn has just been written to the autosave: opened, it is this very turn.
+  void ExpectAutosaveOfThisTurn() {
+    std::vector<uint8_t> bytes;
+    const QString path = QDir(f.FilePath(QStringLiteral("autosaves"))).filePath(autosaveName);
+    ASSERT_TRUE(ReadWholeFile(LocalPath(path), 1 << 22, bytes)) << path.toStdString();
+    GameState autosaved = s();
+    ASSERT_TRUE(DecodeSavedGame(bytes, autosaved, "autosave"));
+    EXPECT_EQ(autosaved.turn, s().turn);
+    EXPECT_EQ(autosaved.week, s().week);
+    EXPECT_EQ(autosaved.year, s().year);
   }
 
   void Policies(int n) {
@@ -547,6 +576,7 @@ class Campaign {
                       if (Child<QWidget>(dialog, QStringLiteral("ud_supp100"))->isVisible()) {
                         ClickArrow(dialog, QStringLiteral("ud_supp100"), SpinDirection::Up, 2);
                         ClickArrow(dialog, QStringLiteral("ud_supp10"), SpinDirection::Up, 3);
+                        ClickArrow(dialog, QStringLiteral("ud_mon100"), SpinDirection::Up);  // pay for the march
                       } else {
                         ClickArrow(dialog, QStringLiteral("ud_buy100"), SpinDirection::Up, 2);
                         TapChild(dialog, QStringLiteral("btn_buy"));
@@ -652,25 +682,28 @@ class Campaign {
     }
   }
 
-  // The nation's empty fleet in service nearest to one of its armies on land (not its largest).
+  // The nation's empty fleet in service with the shortest way by sea to one of its armies on land
+  // (not its largest) that the fleet can carry.
   void ChooseVoyage(int n) {
     Voyage& v = voyage_[n];
     v.fleet = v.army = -1;
     const int field = LargestArmy(n, -1);
-    int best = 1 << 30;
+    std::size_t shortest = 0;
     for (int fl = 0; fl < FleetsInUse(s()); ++fl) {
       const TFleet& fleet = s().fleets[fl];
       if (fleet.nat != n || fleet.weekno != -1 || fleet.army >= 0) continue;
-      for (int a = 0; a < ArmiesInUse(s()); ++a) {
-        const TArmy& army = s().armies[a];
-        if (army.nat != n || army.under < 0 || a == field || TotalTroops(s(), a) / shipRoom > fleet.ships) continue;
-        const int d = SquareDistance(fleet.crds, army.crds);
-        if (d < best) {
-          best = d;
-          v.fleet = fl;
-          v.army = a;
-        }
-      }
+      const auto carried = [&](TCoords c) {
+        if (!IsArmyCode(s().Square(c))) return false;
+        const int a = ArmyAt(s(), c);
+        return a >= 0 && a != field && s().armies[a].nat == n && s().armies[a].under >= 0 &&
+               TotalTroops(s(), a) / shipRoom <= fleet.ships;
+      };
+      const std::vector<TCoords> path = Path(fleet.crds, [this](TCoords c) { return FreeSea(c); }, carried);
+      if (path.empty() || (v.fleet >= 0 && path.size() >= shortest)) continue;
+      const std::vector<TCoords> around = Around(path.back());
+      v.fleet = fl;
+      v.army = ArmyAt(s(), *std::find_if(around.begin(), around.end(), carried));
+      shortest = path.size();
     }
   }
 
@@ -839,6 +872,7 @@ class Campaign {
   Frontend* own_ = nullptr;
   std::string step_;
   std::string chapter_;
+  int chapterNation_ = -1;
   std::vector<std::string> notes_;
   std::array<int, nationcount> turnsPlayed_{};
   std::array<Voyage, nationcount> voyage_{};
