@@ -21,6 +21,9 @@ MAREVAST_PACKAGES=(
   xauth
   x11-utils
   xdotool
+  clang
+  libclang-rt-14-dev
+  lld
 )
 
 # Installs those of MAREVAST_PACKAGES that are not installed (apt-get, with sudo when not root).

@@ -89,8 +89,7 @@ std::string CellAutomaton::PictureName() const {
 FileResult CellAutomaton::SaveBMP(const std::string& folder) const {
   const std::string path =
       folder.empty() ? PictureName() : (std::filesystem::path(folder) / PictureName()).string();
-  if (!ReplaceFile(path, EncodeBMP(picture_))) return FileResult::Failure(CannotCreateMessage(path));
-  return FileResult::Success();
+  return ReplaceFile(path, EncodeBMP(picture_));
 }
 
 }  // namespace marevast

@@ -77,7 +77,7 @@ class CellAutomaton {
   std::string PictureName() const;
   // Writes the picture under PictureName() into folder (the working directory when empty),
   // replacing a file of that name through a temporary file, so a failed write leaves an older
-  // picture whole. A failure returns "Cannot create file" with the path, and nothing is changed.
+  // picture whole. A failure returns "Cannot create file X: <why>." and nothing is changed.
   FileResult SaveBMP(const std::string& folder) const;
 
   const CellRule& rule() const { return rule_; }

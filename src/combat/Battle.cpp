@@ -7,6 +7,7 @@
 #include "combat/ComputerGeneral.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/FieldRanges.h"
 
 namespace marevast {
 
@@ -146,7 +147,8 @@ void TBattleMap::SetUpBattle() {
     if (!ValidArmy(army) || !ValidArmy(other)) continue;
     int nat = st.armies[army].nat, othernat = st.armies[other].nat;
     if (nat < 0 || nat >= nationcount || st.nations[nat].human != 0) continue;
-    st.armies[army].morale = static_cast<int16_t>(st.armies[army].morale + 3);
+    // Kept within the morale an army can have (state/FieldRanges.h), however many battles it fights.
+    st.armies[army].morale = static_cast<int16_t>(std::min<int64_t>(ranges::armyMorale.hi, st.armies[army].morale + 3));
     SortUnitsForBattle(army);
     if (othernat >= 0 && othernat < nationcount)
       std::copy(std::begin(st.nations[othernat].delays), std::end(st.nations[othernat].delays), st.nations[nat].delays);

@@ -5,6 +5,7 @@
 
 #include "combat/StrategicCombat.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -216,8 +217,8 @@ void THVHBatPols::ChangeMoney(bool thousands, bool up) {
 void THVHBatPols::OK() {
   GameState& s = ctx.state();
   if (!ValidNation(win) || !ValidNation(lose)) return;
-  s.nations[win].money += peacemoney;
-  s.nations[lose].money -= peacemoney;
+  AddToTreasury(s.nations[win].money, peacemoney);
+  AddToTreasury(s.nations[lose].money, -peacemoney);
 }
 
 // ---------------------------------------------------------------------------------------------

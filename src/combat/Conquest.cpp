@@ -9,6 +9,7 @@
 #include "policy/Relations.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -27,9 +28,9 @@ int16_t Clip16(int64_t v) { return static_cast<int16_t>(v); }  // the 16-bit fie
 void GainCity(GameState& s, int nation, int city, int goldfactor) {
   TNation& n = s.nations[nation];
   const int tribute = Tribute(s, city);
-  n.population += s.cities[city].pop * 3000;
+  Add32(n.population, int64_t{s.cities[city].pop} * 3000);
   n.citytot = Clip16(n.citytot + 1);
-  n.money += goldfactor * tribute;
+  AddToTreasury(n.money, goldfactor * tribute);
   n.tribute = Clip16(n.tribute + 4 * tribute);
 }
 
@@ -238,7 +239,7 @@ void ConquerNation(GameContext& ctx, int loser, int winner) {
     GainCity(s, winner, i, 6);
   }
   w.unity = std::min<int16_t>(990, Clip16(w.unity + 50));
-  if (l.money > 0) w.money += l.money;
+  if (l.money > 0) AddToTreasury(w.money, l.money);
   for (int i = 0; i < nationcount; ++i) {
     SetRelation(ctx, loser, i, relPeace);
     if (l.InEnemies(i) && i != winner) {
@@ -289,7 +290,8 @@ void DeposeLeader(GameContext& ctx, int nation) {
     SetText(n.leader, Text(s.leadernames[nation][k]));
   }
   n.unity = std::max<int16_t>(n.unity, std::min<int16_t>(550, Clip16(n.unity + 150)));
-  n.money = n.money < 0 ? 0 : n.money + 1000;
+  if (n.money < 0) n.money = 0;
+  else AddToTreasury(n.money, 1000);
   for (int i = 0; i < nationcount; ++i)
     if (n.relations[i] >= -5 && n.relations[i] <= -1) SetRelation(ctx, nation, i, relPeace);
 }

@@ -7,6 +7,7 @@
 #include "combat/Conquest.h"
 #include "policy/Relations.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -197,8 +198,8 @@ void BattlePeace(GameContext& ctx, int winner, int loser) {
     AddNews(ctx, terms, "    " + ln + " pays reparations of " + CommaNumberSigned(reparation) + " talents.");
     for (int i = 0; i < nationcount; ++i)
       if (l.relations[i] == relTrade || l.relations[i] == relAlliance) SetRelation(ctx, loser, i, -10);
-    l.money -= reparation;
-    w.money += reparation;
+    AddToTreasury(l.money, -reparation);
+    AddToTreasury(w.money, reparation);
   }
   // Allies of either side at war with the other side make peace too.
   for (int i = 0; i < nationcount; ++i) {

@@ -10,6 +10,7 @@
 #include "policy/Relations.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -290,23 +291,24 @@ TargetScore ScoreCityTarget(const GameState& s, int army) {
   const int32_t b = AssaultStrength(s, army);
   const bool fleets = HasTransport(s, army);
   TargetScore best;
-  int32_t bestg = -10000;
+  int64_t bestg = -10000;
   for (int c = 0; c < citycount; ++c) {
     const TCity& city = s.cities[c];
     if (!AtWarWithTurn(s, city.nat) || !OnMap(city.crds)) continue;
     const bool different = DifferentZone(s, a.crds, city.crds);
     if (different && !fleets) continue;
     int e = SquareDistance(a.crds, city.crds);
-    int32_t f = CityDefence(s, c);
+    // 64 bits: a strong army's assault strength x 110 passes 2^31.
+    int64_t f = CityDefence(s, c);
     if (city.allegiance == a.nat) f = f * 9 / 10;
     if (f <= 0) continue;
-    int32_t g = b * 110 / f - e;
+    int64_t g = b * int64_t{110} / f - e;
     if (different) g = g - g / 2;
     if (b > f && e < 7) g *= 2;
     if (IsCityCapital(s, c) && f * 2 / 3 < b) g *= 2;
     if (g > bestg && (fleets || LandRoute(s, a.crds, city.crds))) {
       bestg = g;
-      best = {static_cast<int16_t>(c), g + e, e};
+      best = {static_cast<int16_t>(c), Keep32(g + e), e};
     }
   }
   return best;

@@ -10,6 +10,7 @@
 #include "policy/Relations.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 

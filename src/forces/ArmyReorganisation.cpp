@@ -6,6 +6,7 @@
 #include "forces/Supply.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -376,7 +377,7 @@ void TChangeArmyUnits::OK() {
   s.nations[s.turn].mobrate = mobrate;
   s.armies[armyno] = army;
   if (army.units[0].troops < 1) {
-    s.nations[s.turn].money += army.money;
+    AddToTreasury(s.nations[s.turn].money, army.money);
     if (citynear >= 0) s.cities[citynear].supply = static_cast<int16_t>(s.cities[citynear].supply + army.supply);
     RemoveArmy(ctx_, armyno);
   } else {

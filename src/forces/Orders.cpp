@@ -2,6 +2,7 @@
 
 #include "forces/Recruitment.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -28,7 +29,7 @@ OrderResult RaiseRecruit(GameContext& ctx, int nation, int city, int utype, int 
   r.utype = static_cast<int16_t>(utype);
   r.ready = 0;
   r.city = static_cast<int16_t>(city);
-  n.money -= troops / 200 * s.unittypes[utype].initcost;
+  AddToTreasury(n.money, -(int64_t{troops / 200} * s.unittypes[utype].initcost));
   n.mobrate = MobRateAfterRecruit(n.mobrate, n.population, troops);
   return OrderResult::Done(slot);
 }
@@ -89,7 +90,7 @@ OrderResult DisbandArmy(GameContext& ctx, int army) {
   const int16_t city = OwnCityNear(s, nation, s.armies[army].crds);
   if (city < 0) return OrderResult::Refused("An army must be near its own city to disband.");
   if (ctx.ui().Confirm("Are you sure you want to disband this army ?") != Answer::Yes) return OrderResult::Refused();
-  s.nations[nation].money += s.armies[army].money;
+  AddToTreasury(s.nations[nation].money, s.armies[army].money);
   s.cities[city].supply = static_cast<int16_t>(s.cities[city].supply + s.armies[army].supply);
   RemoveArmy(ctx, army);
   return OrderResult::Done();
@@ -120,7 +121,7 @@ OrderResult ScuttleFleet(GameContext& ctx, int fleet) {
   if (city < 0) return OrderResult::Refused("To scuttle a fleet it must be near one of your cities.");
   if (ctx.ui().Confirm("Are you sure you want to scuttle this fleet ?") != Answer::Yes) return OrderResult::Refused();
   ctx.ui().MakeSound(8);
-  s.nations[nation].money += s.fleets[fleet].money;
+  AddToTreasury(s.nations[nation].money, s.fleets[fleet].money);
   s.cities[city].supply = static_cast<int16_t>(s.cities[city].supply + s.fleets[fleet].supply);
   RemoveFleet(ctx, fleet);
   return OrderResult::Done();

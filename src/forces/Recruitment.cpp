@@ -6,6 +6,7 @@
 #include "forces/Orders.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -185,7 +186,7 @@ int16_t OrderFleet(GameState& s, int nation, int city, int ships) {
   f.army = -1;
   f.ships = static_cast<int16_t>(ships);
   f.weekno = 24;
-  s.nations[nation].money -= ships * 10;
+  AddToTreasury(s.nations[nation].money, -(ships * 10));
   return number;
 }
 

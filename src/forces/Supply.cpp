@@ -4,6 +4,7 @@
 
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -216,7 +217,7 @@ void TAFSupply::TransferSupply() {
   supps = static_cast<int16_t>(std::clamp<int32_t>(supps, 0, std::max<int16_t>(0, city.supply)));
   OwnSupply() = static_cast<int16_t>(OwnSupply() + supps);
   city.supply = static_cast<int16_t>(city.supply - supps);
-  if (city.nat >= 0 && city.nat < nationcount) s.nations[city.nat].money += supps / 5;
+  if (city.nat >= 0 && city.nat < nationcount) AddToTreasury(s.nations[city.nat].money, supps / 5);
   OwnMoney() = static_cast<int16_t>(OwnMoney() - supps / 5);
   supps = 0;
   PrintNumbers();
@@ -260,7 +261,7 @@ void TFortifyCity::OK() {
     GameState& s = ctx_.state();
     TCity& city = s.cities[cityno];
     city.fort = static_cast<int16_t>(city.fort + fortinc * 100);
-    s.nations[s.turn].money -= static_cast<int32_t>(city.pop) * fortinc;
+    AddToTreasury(s.nations[s.turn].money, -(int64_t{city.pop} * fortinc));
   }
   closed_ = true;
 }
@@ -302,7 +303,7 @@ void TRepairFleet::OK() {
     TFleet& f = s.fleets[fltno];
     f.cond = static_cast<int16_t>(f.cond + repinc);
     f.moves = 0;
-    if (f.nat >= 0 && f.nat < nationcount) s.nations[f.nat].money -= f.ships * repinc / 5;
+    if (f.nat >= 0 && f.nat < nationcount) AddToTreasury(s.nations[f.nat].money, -(f.ships * repinc / 5));
   }
   closed_ = true;
 }

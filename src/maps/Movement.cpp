@@ -7,6 +7,7 @@
 #include "forces/Recruitment.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -198,7 +199,7 @@ bool VisitPossible(const GameState& s, int city, int unitnat) {
          unitnat < nationcount;
 }
 
-void PayOwner(GameState& s, int city, int pay) { s.nations[s.cities[city].nat].money += pay; }
+void PayOwner(GameState& s, int city, int pay) { AddToTreasury(s.nations[s.cities[city].nat].money, pay); }
 
 }  // namespace
 
@@ -294,12 +295,12 @@ void ArmyVisitsCity(GameState& s, int city, int army) {
   } else if (a.nat >= 0 && a.nat < nationcount) {
     TNation& n = s.nations[a.nat];
     if (a.money > 1000) {
-      n.money += a.money - 1000;
+      AddToTreasury(n.money, a.money - 1000);
       a.money = 1000;
     }
     if (a.money < 500 && n.money > 0) {
       a.money = static_cast<int16_t>(a.money + 500);
-      n.money -= 500;
+      AddToTreasury(n.money, -500);
     }
   }
   a.supply = static_cast<int16_t>(a.supply + amount);
@@ -321,10 +322,10 @@ void FleetVisitsCity(GameState& s, int city, int fleet) {
     TNation& n = s.nations[s.turn];
     if (f.money < 100 && n.money > 100) {
       f.money = static_cast<int16_t>(f.money + 100);
-      n.money -= 100;
+      AddToTreasury(n.money, -100);
     }
     if (f.cond < 95) {
-      n.money -= (100 - f.cond) * f.ships / 5;
+      AddToTreasury(n.money, -(int64_t{100 - f.cond} * f.ships / 5));
       f.cond = 100;
     }
   }

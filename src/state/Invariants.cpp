@@ -1,10 +1,12 @@
 #include "state/Invariants.h"
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <vector>
 
 #include "state/Geometry.h"
+#include "state/FieldRanges.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -172,6 +174,10 @@ void CheckForces(const GameState& s, int armies, int fleets, Report& r) {
     if (!IsWaterCode(fleet.under)) r.Add("fleet ", f, " covers code ", fleet.under, ", not water");
     claim(fleet.crds);
   }
+  // The lowest-numbered city of each square, as CityAt finds it, looked up once for the whole map.
+  std::vector<int16_t> cityOn(maplength * mapheight, -1);
+  for (int c = citycount - 1; c >= 0; --c)
+    if (OnMap(s.cities[c].crds)) cityOn[s.cities[c].crds.xcrd * mapheight + s.cities[c].crds.ycrd] = static_cast<int16_t>(c);
   for (int x = 0; x < maplength; ++x)
     for (int y = 0; y < mapheight; ++y) {
       int code = s.Square(x, y);
@@ -183,7 +189,7 @@ void CheckForces(const GameState& s, int armies, int fleets, Report& r) {
         int n = claimed[x * mapheight + y];
         if (n != 1) r.Add("square ", Where(c), " holds code ", code, " but ", n, " armies or fleets stand there");
       } else if (IsCityCode(code)) {
-        int city = CityAt(s, c);
+        int city = cityOn[x * mapheight + y];
         if (city < 0 || s.cities[city].nat != CodeOwner(code))
           r.Add("square ", Where(c), " holds city code ", code, " but no city of nation ", CodeOwner(code), " is there");
       }
@@ -204,8 +210,6 @@ void CheckOrderAndCounts(const GameState& s, Report& r) {
     if (seen[n] != 1) r.Add("nation ", n, " stands ", seen[n], " times in playorder");
   if (s.playpos < 0 || s.playpos >= nationcount) r.Add("playpos is ", s.playpos);
   else if (s.turn != s.playorder[s.playpos]) r.Add("turn is ", s.turn, " but playorder[", s.playpos, "] is ", s.playorder[s.playpos]);
-  if (s.season < 0 || s.season >= seasoncount) r.Add("season is ", s.season);
-  if (s.week < 1 || s.week > 11 || s.week % 2 == 0) r.Add("week is ", s.week);
 }
 
 }  // namespace
@@ -214,12 +218,26 @@ std::vector<std::string> CheckInvariants(const GameState& s) {
   Report r;
   int armies = std::clamp<int>(s.armiestotal, 0, maxarmies);
   int fleets = std::clamp<int>(s.fleetstotal, 0, maxfleets);
+  r.lines = OutOfRangeValues(s, armies, fleets, s.battleon);
   CheckOrderAndCounts(s, r);
   CheckRelations(s, r);
   CheckCities(s, r);
   CheckUnitsAndRecruits(s, armies, r);
   CheckForces(s, armies, fleets, r);
   return r.lines;
+}
+
+std::vector<std::string> CheckScenarioInvariants(const GameState& s) {
+  auto game = std::make_unique<GameState>(s);
+  for (int n = 0; n < nationcount; ++n) game->playorder[n] = static_cast<int16_t>(n);
+  game->playpos = 0;
+  game->turn = 0;
+  game->week = 1;
+  game->season = 0;
+  game->year = startyear;
+  game->proposal = {};
+  game->battleon = false;
+  return CheckInvariants(*game);
 }
 
 }  // namespace marevast

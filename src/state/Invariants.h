@@ -18,8 +18,14 @@ namespace marevast {
 // fleets in service hold their symbol on their square with under 0 or 1; every army or fleet code
 // on the map belongs to one such record; used unit slots and recruit slots form unbroken runs from
 // slot 0 and an army in use has a unit; turn = playorder[playpos] and playorder is a permutation;
-// the counts, calendar and record indexes lie within their tables. Removed records (nat -1) and
-// unplaced city records (nat -1 in no citylist) are ignored. Never reads outside a table.
+// the counts and record indexes lie within their tables; and first of all, every value lies in
+// its range (state/FieldRanges.h: the calendar among them). Removed records (nat -1) and unplaced
+// city records (nat -1 in no citylist) are ignored. Never reads outside a table.
 std::vector<std::string> CheckInvariants(const GameState& s);
+
+// The same for a scenario as read from its file, which holds no order of play or calendar: they
+// are checked as a new game starts them (playorder 0..15, week 1, season 0, 270 BC, no proposal,
+// no battle).
+std::vector<std::string> CheckScenarioInvariants(const GameState& s);
 
 }  // namespace marevast

@@ -5,7 +5,7 @@
 
 #include "state/ByteStream.h"
 #include "state/FileIO.h"
-#include "state/GameFileChecks.h"
+#include "state/Invariants.h"
 #include "state/RecordCodec.h"
 
 namespace marevast {
@@ -116,8 +116,10 @@ FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const s
   g.fleetstotal = static_cast<int16_t>(fleets);
   g.newslast = static_cast<int16_t>(newslast);
   g.battleon = battle;
-  std::string problem = ImpossibleGameValue(g, armies, fleets, battle);
-  if (!problem.empty()) return NotASavedGame(name, problem);
+  // The first fault names what is wrong; a game that breaks the rules' invariants would only
+  // go wrong later, far from its cause.
+  std::vector<std::string> faults = CheckInvariants(g);
+  if (!faults.empty()) return NotASavedGame(name, faults.front());
   g.selarmy = -1;
   g.selfleet = -1;
   s = g;
@@ -128,10 +130,10 @@ FileResult SaveGame(GameContext& ctx) {
   GameState& s = ctx.state();
   ctx.ui().StoreMainWindowPos(s.mainpos);
   std::vector<uint8_t> bytes = EncodeSavedGame(s);
-  if (s.savepath.empty() || !ReplaceFile(s.savepath, bytes)) {
-    FileResult failure = FileResult::Failure(CannotCreateMessage(s.savepath));
-    ctx.ui().ShowMessage(failure.message);
-    return failure;
+  FileResult written = ReplaceFile(s.savepath, bytes);
+  if (!written) {
+    ctx.ui().ShowMessage(written.message);
+    return written;
   }
   s.selarmy = -1;
   s.selfleet = -1;
@@ -142,8 +144,8 @@ FileResult LoadGame(GameContext& ctx) {
   GameState& s = ctx.state();
   std::string path = s.savepath;
   std::vector<uint8_t> bytes;
-  FileResult result = ReadWholeFile(path, LargestSavedGame(), bytes) ? DecodeSavedGame(bytes, s, path)
-                                                                      : FileResult::Failure(CannotOpenMessage(path));
+  FileResult result = ReadWholeFile(path, LargestSavedGame(), bytes);
+  if (result) result = DecodeSavedGame(bytes, s, path);
   if (!result) {
     ctx.ui().ShowMessage(result.message);
     return result;

@@ -3,13 +3,15 @@
 // newslast, the last term 0 when K is -1); a battle in progress adds 2,105 bytes.
 //
 // Loading never half-succeeds: the file is decoded into a copy of the game and checked, and only a
-// file that passes replaces the game. Refused: counts beyond the tables (A > 200, F > 100, K > 39, or
-// below 0 / -1), a length other than the counts imply, values that cannot be a game (a nation number
-// outside -1..15, a square off the map, a record number beyond its table, a map code never stored).
-// Saving writes a temporary file beside the target and renames it into place, so a failed save
-// leaves the old file whole. Messages (the path in place of %s):
-//   "Cannot open file %s"     "Cannot create file %s"
-//   "The file %s is not a saved game of Marevast 2: <what is wrong>."
+// file that passes replaces the game. Refused: anything but a regular file, counts beyond the
+// tables (A > 200, F > 100, K > 39, or below 0 / -1), a length other than the counts imply, a value
+// outside its range (state/FieldRanges.h: the calendar among them), and a game that breaks any
+// invariant of the rules (state/Invariants.h). Saving writes a temporary file beside the target
+// and renames it into place, so a failed save leaves the old file whole; a read-only target is
+// refused, its permissions are kept and a symbolic link is written through (state/FileIO.h).
+// Messages (the path in place of %s):
+//   "Cannot open file %s: <why>."     "Cannot create file %s: <why>."
+//   "The file %s is not a saved game of Marevast 2: <the first fault>."
 //
 // The main window's position (mainpos) is the frontend's: SaveGame asks it to store the window's
 // left, top, client height and client width into mainpos first (a frontend without a window leaves

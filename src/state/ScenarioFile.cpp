@@ -4,7 +4,8 @@
 
 #include "state/ByteStream.h"
 #include "state/FileIO.h"
-#include "state/GameFileChecks.h"
+#include "state/FieldRanges.h"
+#include "state/Invariants.h"
 #include "state/RecordCodec.h"
 
 namespace marevast {
@@ -99,23 +100,17 @@ FileResult DecodeScenario(std::span<const uint8_t> bytes, GameState& s, const st
   ByteReader r(bytes);
   Blocks<ByteReader>(r, *fresh);
   StartFigures(*fresh);
-  std::string problem = ImpossibleGameValue(*fresh, scenarioArmies, scenarioFleets, false);
-  if (problem.empty()) {
-    for (const TMercBand& t : fresh->mercrecords)
-      if (t.troops >= 0 && (t.utype < 0 || t.utype >= unittypecount || t.mname < 0 || t.mname >= mercnamecount)) {
-        problem = "a mercenary template has name " + std::to_string(t.mname) + " and type " + std::to_string(t.utype);
-        break;
-      }
-  }
-  if (!problem.empty()) return NotAScenario(name, problem);
+  std::vector<std::string> faults = OutOfRangeScenarioValues(*fresh);
+  if (faults.empty()) faults = CheckScenarioInvariants(*fresh);
+  if (!faults.empty()) return NotAScenario(name, faults.front());
   s = *fresh;
   return FileResult::Success();
 }
 
 FileResult ReadScenario(GameState& s, const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, scenarioFileSize, bytes)) return FileResult::Failure(CannotOpenMessage(path));
-  return DecodeScenario(bytes, s, path);
+  FileResult read = ReadWholeFile(path, scenarioFileSize, bytes);
+  return read ? DecodeScenario(bytes, s, path) : read;
 }
 
 FileResult ReadScenario(GameContext& ctx) {
@@ -125,9 +120,7 @@ FileResult ReadScenario(GameContext& ctx) {
 }
 
 FileResult WriteScenario(const GameState& s, const std::string& path) {
-  std::vector<uint8_t> bytes = EncodeScenario(s);
-  if (!ReplaceFile(path, bytes)) return FileResult::Failure(CannotCreateMessage(path));
-  return FileResult::Success();
+  return ReplaceFile(path, EncodeScenario(s));
 }
 
 }  // namespace marevast

@@ -40,7 +40,7 @@ FileResult DecodeScenario(std::span<const uint8_t> bytes, GameState& s, const st
 std::vector<uint8_t> EncodeScenario(const GameState& s);
 
 // Writes EncodeScenario(s) to path through a temporary file beside it, renamed into place, so a
-// failed write leaves an existing file whole. Failure: "Cannot create file %s".
+// failed write leaves an existing file whole. Failure: "Cannot create file %s: <why>."
 FileResult WriteScenario(const GameState& s, const std::string& path);
 
 }  // namespace marevast

@@ -14,6 +14,7 @@
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
 #include "turns/TurnControl.h"
+#include "state/WideArithmetic.h"
 
 namespace marevast {
 
@@ -31,7 +32,7 @@ void CityCycle(GameContext& ctx, int c) {
   const TNation& owner = s.nations[city.nat];
   const bool besieged = CityBesieged(s, c);
   const int e = city.pop * (SeasonForage(s) - 40) / 10;
-  int p = e - e * owner.mobrate / 200;
+  int p = e - Keep32(int64_t{e} * owner.mobrate / 200);
   if (besieged) p = std::min(p, 0);
   city.supply = static_cast<int16_t>(std::max(0, std::min(city.supply + p, 10 * city.pop)));
   if (city.supply == 0 && s.season == harshseason && ctx.rng.Random(3) == 0) city.loyalty -= 1;
@@ -127,9 +128,9 @@ void ArmyUpkeep(GameContext& ctx, int a) {
     const TArmyUnit& unit = army.units[slot];
     if (unit.troops <= 0) continue;
     if (unit.merc == 0) {
-      nation.money -= UnitUpkeep(s, unit.utype, unit.troops);
+      AddToTreasury(nation.money, -int64_t{UnitUpkeep(s, unit.utype, unit.troops)});
     } else if (army.money > 0) {
-      army.money = static_cast<int16_t>(army.money - MercenaryPay(s, unit));
+      army.money = Keep16(army.money - int64_t{MercenaryPay(s, unit)});
     } else {
       // Unpaid, the band deserts with its share of the supplies. The unit moved into its slot is
       // not charged this quarter.
@@ -152,7 +153,7 @@ void CityQuarter(GameContext& ctx, int c) {
     g = g - g * owner.mobrate / 300 + 1;
     city.pop = static_cast<int16_t>(std::min(city.pop + g, static_cast<int>(city.popcap)));
   }
-  owner.population += city.pop * 3000;
+  Add32(owner.population, int64_t{city.pop} * 3000);
   owner.tribute = static_cast<int16_t>(owner.tribute + 4 * Tribute(s, c));
   if (owner.taxrate <= 10 && city.loyalty < 80) city.loyalty = static_cast<int16_t>(city.loyalty + ctx.rng.Random(4));
   if (ctx.rng.Random(3) == 0) city.loyalty = static_cast<int16_t>(city.loyalty - ctx.rng.Random(owner.taxrate) / 8);
@@ -164,9 +165,9 @@ void NationQuarter(GameContext& ctx, int n) {
   TNation& nation = s.nations[n];
   if (nation.unity <= 0) return;
   nation.mobrate = std::max<int16_t>(0, nation.mobrate - 3);
-  nation.money += nation.tribute * nation.taxrate / 100 + nation.tribute / 4 - 7 * nation.citytot -
-                  nation.population / 20000;
-  nation.money += TradeIncome(s, n);
+  AddToTreasury(nation.money, int64_t{nation.tribute} * nation.taxrate / 100 + nation.tribute / 4 - 7 * nation.citytot -
+                          nation.population / 20000);
+  AddToTreasury(nation.money, TradeIncome(s, n));
   const int unity = nation.unity + (15 - nation.mobrate / 5) + (10 - nation.taxrate / 2);
   nation.unity = static_cast<int16_t>(std::clamp(unity, 300, 990));
   if (nation.human == 0) {
@@ -230,12 +231,12 @@ void QuarterlyProcessing(GameContext& ctx) {
   GameState& s = ctx.state();
   for (int f = 0; f < s.fleetstotal && f < maxfleets; ++f) {
     const TFleet& fleet = s.fleets[f];
-    if (ValidNation(fleet.nat) && fleet.weekno == -1) s.nations[fleet.nat].money -= fleet.ships * 3;
+    if (ValidNation(fleet.nat) && fleet.weekno == -1) AddToTreasury(s.nations[fleet.nat].money, -3 * int64_t{fleet.ships});
   }
   for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) ArmyUpkeep(ctx, a);
   for (TNation& n : s.nations)
     for (const TRecruit& r : n.recruits)
-      if (r.troops > 0) n.money -= UnitUpkeep(s, r.utype, r.troops);
+      if (r.troops > 0) AddToTreasury(n.money, -int64_t{UnitUpkeep(s, r.utype, r.troops)});
   for (TNation& n : s.nations) {
     n.population = 0;
     n.tribute = 0;

@@ -1,5 +1,7 @@
 #include "ui/Art.h"
 
+#include "views/SquarePictures.h"
+
 #include <QHash>
 #include <QImage>
 #include <cmath>
@@ -13,12 +15,6 @@ const QPixmap& Sheet(const QString& path) {
   auto found = sheets.find(path);
   if (found == sheets.end()) found = sheets.insert(path, QPixmap(path));
   return *found;
-}
-
-// 0x00BBGGRR, as the nation records keep colours, to Qt's 0xRRGGBB.
-QRgb RgbOfColour(int32_t colour) {
-  const auto c = static_cast<uint32_t>(colour);
-  return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
 void AddScaled(QIcon& icon, const QPixmap& picture, QIcon::State state) {
@@ -56,19 +52,9 @@ QIcon TwoStateIcon(const QPixmap& up, const QPixmap& down) {
 }
 
 QPixmap RecolourIcon(const QPixmap& picture, const int32_t (&colours)[3]) {
-  static constexpr QRgb placeholders[3] = {0x800080, 0xFFFFFF, 0x0000FF};  // purple, white, pure blue
   QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb rgb = line[x] & RGB_MASK;
-      for (int k = 0; k < 3; ++k)
-        if (rgb == placeholders[k]) {
-          line[x] = (line[x] & ~RGB_MASK) | RgbOfColour(colours[k]);
-          break;
-        }
-    }
-  }
+  for (int y = 0; y < image.height(); ++y)
+    marevast::RecolourIcon(colours, reinterpret_cast<uint32_t*>(image.scanLine(y)), static_cast<std::size_t>(image.width()));
   return QPixmap::fromImage(image);
 }
 

@@ -18,7 +18,7 @@ bool Autosave(const GameState& s, const QString& folder) {
     QFile::rename(current, previous);
   }
   const std::vector<uint8_t> image = EncodeSavedGame(s);
-  return ReplaceFile(LocalPath(current), image);
+  return ReplaceFile(LocalPath(current), image).ok;
 }
 
 }  // namespace marevast::ui

@@ -12,6 +12,7 @@
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
+#include "ui/PendingInput.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/ToolWindow.h"
@@ -24,39 +25,6 @@ namespace {
 using InfoRules = marevast::TInformation;
 
 }  // namespace
-
-// While the computer general plays, clicks and keys wait in the queue. This takes them out: a left
-// press on the information window is noted, every other input is refused, so nothing else can
-// start while the battle runs.
-class PendingClickWatch : public QObject {
- public:
-  explicit PendingClickWatch(TInformation& window) : window_(window) { qApp->installEventFilter(this); }
-  ~PendingClickWatch() override { qApp->removeEventFilter(this); }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress: {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && widget && widget->window() == &window_)
-          window_.leftclicked_ = true;
-        return true;
-      }
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-      case QEvent::Wheel:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::Shortcut:
-      case QEvent::ShortcutOverride:
-        return true;
-      default:
-        return false;
-    }
-  }
-
- private:
-  TInformation& window_;
-};
 
 TInformation::TInformation(TPremierForm& form)
     : QWidget(&form, GameToolWindowFlags()),
@@ -182,13 +150,7 @@ void TInformation::ShowNews() {
   Sync();
 }
 
-bool TInformation::TakeLeftClick() {
-  {
-    PendingClickWatch watch(*this);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-  }
-  return std::exchange(leftclicked_, false);
-}
+bool TInformation::TakeLeftClick() { return TakeLeftPress(this); }
 
 namespace {
 

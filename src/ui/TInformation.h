@@ -57,8 +57,6 @@ class TInformation : public QWidget, public InformationWindow, public Informatio
   QScrollBar* scrollv_ = nullptr;
   KeysToMainWindow* keys_ = nullptr;
   bool placing_ = false;      // InitializeForm is giving the window its stored place
-  bool leftclicked_ = false;  // set while TakeLeftClick looks for a pending click
-  friend class PendingClickWatch;
 };
 
 }  // namespace marevast::ui

@@ -491,8 +491,7 @@ bool TPremierForm::ValidateSavedGame(const QString& path) {
   std::vector<uint8_t> bytes;
   const std::string local = LocalPath(path);
   const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
-  FileResult result = ReadWholeFile(local, largest, bytes) ? FileResult::Success()
-                                                           : FileResult::Failure(CannotOpenMessage(local));
+  FileResult result = ReadWholeFile(local, largest, bytes);
   if (result) {
     auto scratch = std::make_unique<GameState>(State());
     result = DecodeSavedGame(bytes, *scratch, local);

@@ -237,7 +237,9 @@ TEST(CellAutomaton, AFailedSaveSaysWhichFileAndKeepsAnOlderPictureWhole) {
   CellAutomaton automaton(FixedSeed(1));
   FileResult missing = automaton.SaveBMP("/nonexistent-folder");
   EXPECT_FALSE(missing);
-  EXPECT_EQ(missing.message, "Cannot create file /nonexistent-folder/ca0000000000.BMP");
+  EXPECT_EQ(missing.message,
+            "Cannot create file /nonexistent-folder/ca0000000000.BMP: no temporary file can be made beside it in "
+            "/nonexistent-folder: its folder does not exist.");
 
   std::string dir = TempDir("ca_readonly");
   ASSERT_TRUE(automaton.SaveBMP(dir));
@@ -247,7 +249,9 @@ TEST(CellAutomaton, AFailedSaveSaysWhichFileAndKeepsAnOlderPictureWhole) {
   std::filesystem::create_directory(dir + "/ca0000000000.BMP.tmp" + std::to_string(::getpid()));
   FileResult blocked = automaton.SaveBMP(dir);
   EXPECT_FALSE(blocked);
-  EXPECT_EQ(blocked.message, "Cannot create file " + dir + "/ca0000000000.BMP");
+  EXPECT_EQ(blocked.message, "Cannot create file " + dir + "/ca0000000000.BMP: the temporary file " + dir +
+                                 "/ca0000000000.BMP.tmp" + std::to_string(::getpid()) +
+                                 " beside it cannot be made, for something else of that name is in the way.");
   EXPECT_EQ(FileBytes(dir + "/ca0000000000.BMP"), old);
   std::filesystem::remove_all(dir);
 }

@@ -241,6 +241,14 @@ TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
   };
   const StateDamage cases[] = {
       {"a city in the sea", [](GameState& s) { s.cities[5].crds = {0, 60}; }, "city 5 (Town35) at 0 60 stands in the sea"},
+      {"a mobilisation rate the rules overflow on", [](GameState& s) { s.nations[2].mobrate = 20000; },
+       "nation 2 has mobrate 20000, outside 0..100"},
+      {"a treasury near -2^31", [](GameState& s) { s.nations[3].money = -2147483000; },
+       "nation 3 has money -2147483000, outside -999999999..999999999"},
+      {"a unit type of negative strength", [](GameState& s) { s.unittypes[1].strength = -5; },
+       "unit type 1 has strength -5, outside 0..1000"},
+      {"a storm zone by the edge", [](GameState& s) { s.stormzones[4].xcrd = 3; },
+       "storm zone 4 has centre column 3, outside 10..309"},
       {"two cities on one square", [](GameState& s) { s.cities[6].crds = s.cities[5].crds; }, "shares its square"},
       {"a city code for the wrong size",
        [](GameState& s) { s.Square(s.cities[17].crds) = 21; }, "city 17 (Town119) at"},
@@ -434,6 +442,12 @@ TEST(ScenarioProgram, ExitStatusSaysWhetherAllWasWell) {
   EXPECT_NE(ReadLog(log).find("Cannot open file"), std::string::npos) << ReadLog(log);
   EXPECT_EQ(RunTool("frobnicate", log), 2);
   EXPECT_EQ(RunTool("build only-one-argument", log), 2);
+  EXPECT_EQ(RunTool("", log), 2);
+  EXPECT_NE(ReadLog(log).find("usage: marevast-scenario build"), std::string::npos) << ReadLog(log);
+  for (const char* help : {"--help", "-h", "help"}) {
+    EXPECT_EQ(RunTool(help, log), 0) << help;
+    EXPECT_NE(ReadLog(log).find("marevast-scenario render FILE.DAT OUT.png"), std::string::npos) << help;
+  }
 }
 
 // ---------------- the shipped scenario ----------------
@@ -459,6 +473,17 @@ TEST(ShippedScenario, IsSoundAndRebuildsByteForByte) {
   faults = CompileSources(dumped, rebuilt);
   ASSERT_TRUE(faults.empty()) << Joined(faults);
   EXPECT_EQ(FirstDifference(EncodeScenario(rebuilt), shipped), "");
+}
+
+// The picture the README shows is the one the tool draws from the shipped scenario; after a change
+// of the world data it is drawn again with: marevast-scenario render "Marevast 2.DAT" docs/map.png
+TEST(ShippedScenario, TheCommittedMapPictureIsWhatRenderDraws) {
+  GameState s;
+  if (!ReadScenario(s, MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "the world data is not built yet";
+  std::vector<uint8_t> committed;
+  ASSERT_TRUE(ReadWholeFile(std::string(MAREVAST_SOURCE_DIR) + "/docs/map.png", 16 << 20, committed));
+  EXPECT_TRUE(EncodePng(RenderScenario(s)) == committed)
+      << "docs/map.png is not what marevast-scenario render draws from the shipped scenario";
 }
 
 }  // namespace

@@ -193,13 +193,13 @@ TEST(SavedGame, EveryRefusalLeavesTheGameUntouched) {
       {"too many news lines", edited([&](auto& b) { Put16(b, countK, 40); }), "last news line is number 40"},
       {"news below -1", edited([&](auto& b) { Put16(b, countK, -2); }), "last news line is number -2"},
       {"a battle flag without its block", edited([](auto& b) { b.back() = 1; }), "and its counts make"},
-      {"a city of nation 16", edited([](auto& b) { Put16(b, 89600 + 18, 16); }), "city 0 has nation 16"},
+      {"a city of nation 16", edited([](auto& b) { Put16(b, 89600 + 18, 16); }), "city 0 (Roma) has nat 16, outside -1..15"},
       {"an army off the map", edited([&](auto& b) { Put16(b, firstArmy, 320); }), "army 0 stands off the map"},
-      {"a fleet carrying army 3 of 3", edited([&](auto& b) { Put16(b, firstFleet + 22, 3); }), "fleet 0 carries army 3"},
-      {"a citylist entry beyond the cities", edited([&](auto& b) { Put16(b, firstNation + 72, 334); }), "lists city 334"},
+      {"a fleet carrying army 3 of 3", edited([&](auto& b) { Put16(b, firstFleet + 22, 3); }), "fleet 0 has army 3, outside -1..2"},
+      {"a citylist entry beyond the cities", edited([&](auto& b) { Put16(b, firstNation + 72, 334); }), "nation 0 has a citylist entry 334, outside -32768..333"},
       {"a map code never stored", edited([](auto& b) { Put16(b, 0, 150); }), "unknown code 150"},
-      {"turn beyond the nations", edited([&](auto& b) { Put16(b, order + 36, 16); }), "nation on turn is 16"},
-      {"season 4", edited([&](auto& b) { Put16(b, order + 44, 4); }), "the season is 4"},
+      {"turn beyond the nations", edited([&](auto& b) { Put16(b, order + 36, 16); }), "the game has turn 16, outside 0..15"},
+      {"season 4", edited([&](auto& b) { Put16(b, order + 44, 4); }), "the game has season 4, outside 0..3"},
   };
   std::string path = TempPath("bad.sav");
   for (const Case& c : cases) {
@@ -226,7 +226,7 @@ TEST(SavedGame, EveryRefusalLeavesTheGameUntouched) {
   target.s().savepath = path;
   GameState before = target.s();
   FileResult missing = LoadGame(target.ctx);
-  EXPECT_EQ(missing.message, "Cannot open file " + path);
+  EXPECT_EQ(missing.message, "Cannot open file " + path + ": there is no such file.");
   EXPECT_TRUE(target.s() == before);
 }
 
@@ -247,7 +247,8 @@ TEST(SavedGame, AFailedSaveKeepsTheOldFileWhole) {
   FileResult result = SaveGame(w.ctx);
   if (enforced) {
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.message, "Cannot create file " + path);
+    EXPECT_EQ(result.message, "Cannot create file " + path + ": no temporary file can be made beside it in " + dir +
+                                  ": you have no right to write in its folder.");
     EXPECT_EQ(w.ui.messages.back(), result.message);
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(w.s().selarmy, 0) << "an abandoned save changes nothing";
@@ -261,13 +262,17 @@ TEST(SavedGame, AFailedSaveKeepsTheOldFileWhole) {
   std::filesystem::create_directory(path + ".tmp" + std::to_string(::getpid()));
   result = SaveGame(w.ctx);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.message, "Cannot create file " + path);
+  EXPECT_EQ(result.message, "Cannot create file " + path + ": the temporary file " + path + ".tmp" +
+                                std::to_string(::getpid()) +
+                                " beside it cannot be made, for something else of that name is in the way.");
   EXPECT_EQ(FileBytes(path), old);
   EXPECT_EQ(w.s().selarmy, 0) << "an abandoned save changes nothing";
   std::filesystem::remove_all(dir);
 
   w.s().savepath = "/nonexistent-folder/game.sav";
-  EXPECT_EQ(SaveGame(w.ctx).message, "Cannot create file /nonexistent-folder/game.sav");
+  EXPECT_EQ(SaveGame(w.ctx).message,
+            "Cannot create file /nonexistent-folder/game.sav: no temporary file can be made beside it in "
+            "/nonexistent-folder: its folder does not exist.");
 }
 
 }  // namespace

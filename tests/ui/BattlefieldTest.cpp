@@ -31,7 +31,6 @@ struct BattleGame {
   explicit BattleGame(std::vector<int> humans = {carthage}, int enemyNation = rome) {
     own = f.form->Context().frontend;
     f.form->Context().frontend = &ui;
-    if (!f.form->Windows().information) f.form->Windows().information = new StandInInformation(f.form.get());
     StartSeededGame(*f.form, humans);
     window = dynamic_cast<TBattleMap*>(f.form->Windows().battleMap);
     attacker = State().turn;
@@ -247,9 +246,9 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
 
   // The player clicks the information window while the general moves the first unit; the press
   // waits until the general looks between two units. A click on End turn made meanwhile is dropped.
-  auto* information = dynamic_cast<StandInInformation*>(g.f.form->Windows().information);
-  ASSERT_NE(information, nullptr) << "the test queues its click on the stand-in information window";
-  information->beforeLook = [&] {
+  QWidget* information = g.f.form->Windows().information->Widget();
+  ASSERT_NE(information, nullptr);
+  g.ui.beforeLook = [&] {
     if (g.ui.sounds.empty()) return;
     QCoreApplication::postEvent(information, new QMouseEvent(QEvent::MouseButtonPress, QPointF(20, 20),
                                                              information->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
@@ -260,7 +259,7 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
                                                            Qt::LeftButton, type == QEvent::MouseButtonPress
                                                                                ? Qt::LeftButton : Qt::NoButton,
                                                            Qt::NoModifier));
-    information->beforeLook = nullptr;
+    g.ui.beforeLook = nullptr;
   };
   g.ui.sounds.clear();
   g.Press(TBattleMap::sb_compgen);

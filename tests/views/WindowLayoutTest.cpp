@@ -37,8 +37,12 @@ struct LayoutWorld : ::testing::Test {
     }
     area.AttachUnitMap(&unitmap);
   }
+  // The nation's turn comes: turn and its place in the order of play agree, as in a real game.
   void OpenWindows(int nation) {
-    w.s().turn = static_cast<int16_t>(nation);
+    GameState& s = w.s();
+    s.turn = static_cast<int16_t>(nation);
+    for (int p = 0; p < nationcount; ++p)
+      if (s.playorder[p] == nation) s.playpos = static_cast<int16_t>(p);
     area.InitializeForm();
     unitmap.InitializeForm();
     info.InitializeForm();
@@ -79,7 +83,8 @@ TEST_F(LayoutWorld, EachPlayersWindowsComeBackOnHisNextTurn) {
 
   // A saved game carries both layouts.
   GameState reloaded = w.s();
-  ASSERT_TRUE(DecodeSavedGame(EncodeSavedGame(w.s()), reloaded, "layouts.sav").ok);
+  const FileResult decoded = DecodeSavedGame(EncodeSavedGame(w.s()), reloaded, "layouts.sav");
+  ASSERT_TRUE(decoded.ok) << decoded.message;
   w.s() = reloaded;
 
   struct Case {

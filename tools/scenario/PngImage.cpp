@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
 
 namespace marevast::scenario {
 
@@ -199,13 +198,6 @@ std::vector<uint8_t> EncodePng(const Image& image) {
   Chunk(png, "IDAT", ZlibCompress(raw));
   Chunk(png, "IEND", {});
   return png;
-}
-
-bool WritePng(const Image& image, const std::string& path) {
-  std::vector<uint8_t> png = EncodePng(image);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return static_cast<bool>(out.flush());
 }
 
 }  // namespace marevast::scenario

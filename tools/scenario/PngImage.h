@@ -35,7 +35,4 @@ std::vector<uint8_t> ZlibCompress(const std::vector<uint8_t>& data);
 // The PNG file of the picture (8-bit RGB, every row with the Up filter).
 std::vector<uint8_t> EncodePng(const Image& image);
 
-// Writes EncodePng(image) to path; false when the file cannot be written.
-bool WritePng(const Image& image, const std::string& path);
-
 }  // namespace marevast::scenario

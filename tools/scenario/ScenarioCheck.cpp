@@ -6,6 +6,7 @@
 #include "computer/ComputerMovement.h"
 #include "forces/Recruitment.h"
 #include "state/Geometry.h"
+#include "state/FieldRanges.h"
 #include "state/Invariants.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
@@ -44,13 +45,11 @@ class Checker {
   std::string CityName(int c) const { return "city " + std::to_string(c) + " (" + std::string(Text(s_.cities[c].name)) + ")"; }
   std::string NationName(int n) const { return std::string(Text(s_.nations[n].name)); }
 
-  // The scenario holds no order of play; the invariants are checked as at a new game.
+  // Every value in its range, and the invariants as a new game starts from the scenario: what the
+  // game itself refuses to start from.
   void Invariants() {
-    GameState copy = s_;
-    for (int n = 0; n < nationcount; ++n) copy.playorder[n] = static_cast<int16_t>(n);
-    copy.playpos = 0;
-    copy.turn = 0;
-    for (const std::string& line : CheckInvariants(copy)) Fault(line);
+    for (const std::string& line : OutOfRangeScenarioValues(s_)) Fault(line);
+    for (const std::string& line : CheckScenarioInvariants(s_)) Fault(line);
   }
 
   // The record indexes the later checks follow; without them nothing more can be read safely.
@@ -184,7 +183,8 @@ class Checker {
         std::string through;
         for (int c = 0; c < citycount; ++c) {
           bool touches = false;
-          VisitBlock(s_.cities[c].crds, [&](TCoords q) { touches = touches || pieces[q.xcrd * mapheight + q.ycrd] == piece; });
+          const auto thispiece = piece;  // clang 14 lets no lambda capture a structured binding
+          VisitBlock(s_.cities[c].crds, [&](TCoords q) { touches = touches || pieces[q.xcrd * mapheight + q.ycrd] == thispiece; });
           if (touches) through += (through.empty() ? "" : ", ") + CityName(c);
         }
         Fault("the land at " + Sq(first[piece]) + " (" + std::to_string(count) + (count == 1 ? " square" : " squares") +

@@ -1,5 +1,5 @@
-// The checker of a scenario: every invariant of the game state and every design rule the shipped
-// scenario keeps, one clear line per fault.
+// The checker of a scenario: every value in its range (state/FieldRanges.h), every invariant of the
+// game state and every design rule the shipped scenario keeps, one clear line per fault.
 #pragma once
 
 #include <string>

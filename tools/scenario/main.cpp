@@ -12,18 +12,25 @@
 #include "RouteSurvey.h"
 #include "ScenarioCheck.h"
 #include "ScenarioSources.h"
+#include "state/FileIO.h"
 #include "state/ScenarioFile.h"
 
 using namespace marevast;
 
 namespace {
 
+const char* const usage =
+    "usage: marevast-scenario build SRC_DIR OUT.DAT    compile the text sources into a scenario file\n"
+    "       marevast-scenario dump FILE.DAT OUT_DIR    write a scenario file back as sources\n"
+    "       marevast-scenario check FILE.DAT           list every value out of range, broken invariant\n"
+    "                                                  and broken design rule\n"
+    "       marevast-scenario routes FILE.DAT          survey how the route data leads fleets and armies\n"
+    "       marevast-scenario render FILE.DAT OUT.png  draw the map\n"
+    "       marevast-scenario --help                   this text\n"
+    "Exit status: 0 success, 1 faults found, 2 wrong usage.\n";
+
 int Usage() {
-  std::cerr << "usage: marevast-scenario build SRC_DIR OUT.DAT\n"
-               "       marevast-scenario dump FILE.DAT OUT_DIR\n"
-               "       marevast-scenario check FILE.DAT\n"
-               "       marevast-scenario routes FILE.DAT\n"
-               "       marevast-scenario render FILE.DAT OUT.png\n";
+  std::cerr << usage;
   return 2;
 }
 
@@ -44,6 +51,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
   const std::string& command = args[0];
+  if ((command == "--help" || command == "-h" || command == "help") && args.size() == 1) {
+    std::cout << usage;
+    return 0;
+  }
   GameState s;
   if (command == "build" && args.size() == 3) {
     std::vector<std::string> faults = scenario::CompileSources(args[1], s);
@@ -70,7 +81,8 @@ int main(int argc, char** argv) {
   }
   if (command == "render" && args.size() == 3) {
     if (!Read(args[1], s)) return 1;
-    if (!scenario::WritePng(scenario::RenderScenario(s), args[2])) return Report({"Cannot create file " + args[2]});
+    FileResult written = ReplaceFile(args[2], scenario::EncodePng(scenario::RenderScenario(s)));
+    if (!written) return Report({written.message});
     return 0;
   }
   return Usage();

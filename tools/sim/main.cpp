@@ -25,8 +25,9 @@ namespace {
 const char* Usage() {
   return "Usage: marevast-sim [options]\n"
          "Plays games of Marevast 2 with every nation led by the computer.\n"
-         "  --years N      years to play (default 20; 24 cycles a year)\n"
-         "  --cycles N     cycles to play instead\n"
+         "  --years N      years to play, up to 269 (default 20; 24 cycles a year; the calendar ends\n"
+         "                 at 1 BC)\n"
+         "  --cycles N     cycles to play instead, up to 6456\n"
          "  --seed S       seed of the first game (default: from the clock); game g plays seed S + g - 1\n"
          "  --games G      games to play (default 1)\n"
          "  --threads T    games played side by side, one per thread (default 1)\n"
@@ -94,10 +95,10 @@ bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
       help = true;
       return true;
     } else if (arg == "--years") {
-      if (!number(0, 10000, n)) return false;
+      if (!number(0, startyear - 1, n)) return false;
       years = static_cast<int>(n);
     } else if (arg == "--cycles") {
-      if (!number(0, 1000000, n)) return false;
+      if (!number(0, (startyear - 1) * 24, n)) return false;
       cycles = static_cast<int>(n);
     } else if (arg == "--seed") {
       if (!number(0, 4294967295LL, n)) return false;
@@ -120,9 +121,17 @@ bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
       o.quiet = true;
     } else if (arg == "--save") {
       if (!value(text)) return false;
+      if (text.empty()) {
+        std::fprintf(stderr, "marevast-sim: --save needs a file name, not an empty one\n");
+        return false;
+      }
       o.game.save = text;
     } else if (arg == "--load") {
       if (!value(text)) return false;
+      if (text.empty()) {
+        std::fprintf(stderr, "marevast-sim: --load needs a file name, not an empty one\n");
+        return false;
+      }
       o.game.load = text;
     } else if (arg == "--scenario") {
       if (!value(text)) return false;

@@ -8,20 +8,9 @@
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
 #include "turns/PickLeaders.h"
-#include "ui/PendingInput.h"
 #include "views/UnitMap.h"
 
 namespace marevast::ui::testing {
-
-StandInInformation::StandInInformation(QWidget* parent) : QWidget(parent, Qt::Tool) {
-  setObjectName(QStringLiteral("TInformation"));
-  resize(330, 414);
-}
-
-bool StandInInformation::TakeLeftClick() {
-  if (beforeLook) beforeLook();
-  return TakeLeftPress(this);
-}
 
 void StartSeededGame(TPremierForm& form, const std::vector<int>& humans, uint32_t seed) {
   SetUpNewGameWithSeed(form.Context(), seed);

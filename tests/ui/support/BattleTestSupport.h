@@ -1,13 +1,10 @@
 // What the battlefield's window tests share: a seeded game on the shipped scenario, a frontend
-// that records the sounds (and plays none), an information window where the branch has none
-// yet, and the moves that bring a battle about.
+// that records the sounds (and plays none), and the moves that bring a battle about.
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <vector>
 
-#include "ui/GameWindows.h"
 #include "ui/QtFrontend.h"
 #include "ui/TPremierForm.h"
 
@@ -25,22 +22,15 @@ class RecordingFrontend : public QtFrontend {
     pauses.push_back(tenths);
     QtFrontend::Pause(tenths);
   }
+  // beforeLook runs where the general looks for the player's click between two units: a test
+  // queues the player's input there, where it waits in a game for that look.
+  bool ComputerGeneralInterrupted() override {
+    if (beforeLook) beforeLook();
+    return QtFrontend::ComputerGeneralInterrupted();
+  }
   std::vector<int> sounds;
   std::vector<int> pauses;
   std::function<void(int)> onSound;
-};
-
-// An information window for the battle tests when the program has none: between two of the
-// general's units it takes the waiting input and reports a left press on itself. beforeLook runs
-// first: a test queues the player's click there, where it waits in a game for the general's look.
-class StandInInformation : public QWidget, public InformationWindow {
- public:
-  explicit StandInInformation(QWidget* parent);
-  QWidget* Widget() override { return this; }
-  void PrintInfo() override { ++prints; }
-  void ShowNews() override {}
-  bool TakeLeftClick() override;
-  int prints = 0;
   std::function<void()> beforeLook;
 };
 

@@ -1,0 +1,36 @@
+// libFuzzer target: any bytes as a saved game over a new game on the shipped scenario; a file the
+// game accepts is played on for two cycles with every invariant checked after every cycle. A
+// refused file must leave the game as it was, and an accepted one must keep every invariant.
+#include <cstdio>
+#include <cstdlib>
+
+#include "support/GameFileTrial.h"
+
+using namespace marevast;
+
+namespace {
+
+const GameState& Base() {
+  static const GameState* base = [] {
+    auto* s = new GameState;
+    const char* path = std::getenv("MAREVAST_SCENARIO");
+    std::string why;
+    if (!TrialBase(path ? path : MAREVAST_FUZZ_SCENARIO, *s, why)) {
+      std::fprintf(stderr, "%s\n", why.c_str());
+      std::abort();
+    }
+    return s;
+  }();
+  return *base;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FileTrial trial = TrySavedGame(Base(), {data, size}, 2);
+  if (!trial.fault.empty()) {
+    std::fprintf(stderr, "saved game fault: %s\n", trial.fault.c_str());
+    std::abort();
+  }
+  return 0;
+}
