@@ -880,7 +880,7 @@ class Campaign {
   bool warningKeptTurn_ = false;
 };
 
-TEST(Campaign, RomeAndCarthageInTheHotSeatForThreeYears) {
+TEST(HotSeatCampaign, RomeAndCarthagePlayThreeYearsThroughTheWindows) {
   Campaign c;
   c.Run();
   std::cout << "[campaign] action                              times\n";
