@@ -38,8 +38,13 @@ QString ScriptedFileDialogs::SaveGame(QWidget*, const QString& folder) {
   return answer;
 }
 
-MainWindowFixture::MainWindowFixture() {
+MainWindowFixture::MainWindowFixture() : MainWindowFixture(std::optional<uint32_t>{}) {}
+
+MainWindowFixture::MainWindowFixture(uint32_t newGameSeed) : MainWindowFixture(std::optional<uint32_t>{newGameSeed}) {}
+
+MainWindowFixture::MainWindowFixture(std::optional<uint32_t> newGameSeed) {
   TPremierForm::Options options;
+  if (newGameSeed) options.clockSeed = [seed = *newGameSeed] { return seed; };
   options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
   options.fileDialogs = &dialogs;
   options.autosaveDirectory = folder.filePath(QStringLiteral("autosaves"));

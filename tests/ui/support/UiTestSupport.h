@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/FileDialogs.h"
 #include "ui/TPremierForm.h"
@@ -28,11 +29,16 @@ class ScriptedFileDialogs : public FileDialogs {
 // A main window on the shipped scenario, shown, its game windows created.
 struct MainWindowFixture {
   MainWindowFixture();
+  // Every new game of this window starts from the seed: the computer nations play alike each run.
+  explicit MainWindowFixture(uint32_t newGameSeed);
   ~MainWindowFixture();
   QTemporaryDir folder;  // autosaves and the test's saved games
   ScriptedFileDialogs dialogs;
   std::unique_ptr<TPremierForm> form;
   QString FilePath(const QString& name) const { return folder.filePath(name); }
+
+ private:
+  explicit MainWindowFixture(std::optional<uint32_t> newGameSeed);
 };
 
 // Every modal dialog or message box opened while `action` runs is handed to the next handler in
