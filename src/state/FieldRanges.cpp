@@ -78,7 +78,7 @@ void Nations(const GameState& s, Faults& f) {
     f.Check(who, "citytot", nat.citytot, ranges::cityCount);
     f.Check(who, "startcities", nat.startcities, ranges::cityCount);
     f.Check(who, "conqueror", nat.conqueror, ranges::nationOrNone);
-    f.Check(who, "shownat", nat.shownat, ranges::nation);
+    f.Check(who, "shownat", nat.shownat, ranges::shownNation);
     f.Check(who, "hints", nat.hints, ranges::flag);
     f.Check(who, "mapmode", nat.mapmode, ranges::flag);
     f.Check(who, "human", nat.human, ranges::flag);

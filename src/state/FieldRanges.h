@@ -12,7 +12,7 @@
 //             (below 0 empty)   money, startmoney -999,999,999..999,999,999 (what the game can
 //             show; the treasury is kept within it)   unity -10000..990 (0 or below: fallen)
 //             mobrate 0..100   taxrate 0..100   capital -1..333   citytot, startcities 0..334
-//             conqueror -1..15   shownat 0..15   hints, mapmode, human 0..1
+//             conqueror -1..15   shownat 0..16 (16: all nations)   hints, mapmode, human 0..1
 //             population, startpop, tribute (sums kept in 32 and 16 bits), enemies, window
 //             layouts, delays, view any
 //   recruit   troops 0..32767; in use (troops above 0): ready 0..24, utype 0..4, city 0..333
@@ -56,6 +56,7 @@ struct FieldRange {
 namespace ranges {
 inline constexpr FieldRange nationOrNone{-1, nationcount - 1};
 inline constexpr FieldRange nation{0, nationcount - 1};
+inline constexpr FieldRange shownNation{0, nationcount};  // a nation, or nationcount for all nations
 inline constexpr FieldRange cityOrNone{-1, citycount - 1};
 inline constexpr FieldRange city{0, citycount - 1};
 inline constexpr FieldRange unitType{0, unittypecount - 1};

@@ -154,6 +154,25 @@ TEST(SavedGame, LoadingWithoutABattleKeepsTheBattleStateInMemory) {
   std::remove(path.c_str());
 }
 
+// A player who shows all nations (shownat 16, the "All nations" button) saves a game that loads
+// again; every single nation's value loads too, and one past All nations is refused.
+TEST(SavedGame, EveryShownNationChoiceLoadsAgain) {
+  for (int shown : {0, 15, nationcount}) {
+    SmallWorld w;
+    BuildGame(w);
+    w.s().nations[3].shownat = static_cast<int16_t>(shown);
+    GameState loaded;
+    const FileResult result = DecodeSavedGame(EncodeSavedGame(w.s()), loaded, "shown.sav");
+    EXPECT_TRUE(result.ok) << shown << ": " << result.message;
+    EXPECT_EQ(loaded.nations[3].shownat, shown);
+  }
+  SmallWorld w;
+  BuildGame(w);
+  w.s().nations[3].shownat = nationcount + 1;
+  GameState loaded;
+  EXPECT_FALSE(DecodeSavedGame(EncodeSavedGame(w.s()), loaded, "shown.sav").ok);
+}
+
 // Writes v as a little-endian int16 at the offset.
 void Put16(std::vector<uint8_t>& b, std::size_t at, int v) {
   b[at] = static_cast<uint8_t>(v & 0xFF);
