@@ -40,14 +40,14 @@ TArmyToArmy::TArmyToArmy(Rules& rules, QWidget* parent) : QDialog(parent), rules
     const char* name;
     const char* caption;
     int left;
-    void (Rules::*handler)();
-  } buttons[] = {{"btn_transfer1", "Transfer", margin, &Rules::Army1Transfer},
-                 {"btn_disband1", "Disband", margin + buttonwidth + 10, &Rules::Army1Disband},
-                 {"btn_transfer2", "Transfer", secondleft, &Rules::Army2Transfer},
-                 {"btn_disband2", "Disband", secondleft + buttonwidth + 10, &Rules::Army2Disband}};
+    void (*handler)(Rules&);
+  } buttons[] = {{"btn_transfer1", "Transfer", margin, [](Rules& r) { r.Army1Transfer(); }},
+                 {"btn_disband1", "Disband", margin + buttonwidth + 10, [](Rules& r) { r.Army1Disband(); }},
+                 {"btn_transfer2", "Transfer", secondleft, [](Rules& r) { r.Army2Transfer(); }},
+                 {"btn_disband2", "Disband", secondleft + buttonwidth + 10, [](Rules& r) { r.Army2Disband(); }}};
   for (const auto& b : buttons) {
     QPushButton* button = AddButton(this, b.name, QString::fromLatin1(b.caption), {b.left, buttonstop, buttonwidth, 26});
-    connect(button, &QPushButton::clicked, this, [this, handler = b.handler] { Forward([=, this] { (rules_.*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, handler = b.handler] { Forward([=, this] { handler(rules_); }); });
   }
 
   // Supplies and money: the first army's figure, the spinners (up brings to the first army), the

@@ -25,16 +25,16 @@ TChangeArmyUnits::TChangeArmyUnits(Rules& rules, QWidget* parent) : QDialog(pare
   const struct {
     const char* name;
     const char* caption;
-    void (Rules::*handler)();
-  } buttons[] = {{"btn_rename", "Rename unit", &Rules::RenameUnit},
-                 {"btn_split", "Split unit", &Rules::SplitUnit},
-                 {"btn_join", "Join units", &Rules::JoinUnits},
-                 {"btn_disband", "Disband", &Rules::Disband}};
+    void (*handler)(Rules&);
+  } buttons[] = {{"btn_rename", "Rename unit", [](Rules& r) { r.RenameUnit(); }},
+                 {"btn_split", "Split unit", [](Rules& r) { r.SplitUnit(); }},
+                 {"btn_join", "Join units", [](Rules& r) { r.JoinUnits(); }},
+                 {"btn_disband", "Disband", [](Rules& r) { r.Disband(); }}};
   int top = 28;
   for (const auto& b : buttons) {
     QPushButton* button = AddButton(this, b.name, QString::fromLatin1(b.caption), {buttonleft, top, buttonwidth, 26});
     connect(button, &QPushButton::clicked, this, [this, handler = b.handler] {
-      (rules_.*handler)();
+      handler(rules_);
       Sync();
     });
     top += 34;
