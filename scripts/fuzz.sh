@@ -48,7 +48,7 @@ for target in $TARGETS; do
   # Each job's last status line counts its inputs, also for a job that was stopped early.
   inputs=0
   for log in "$logs"/*.log; do
-    n=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')
+    n=$(grep -o '^#[0-9][0-9]*' "$log" | tail -1 | tr -d '#')
     inputs=$((inputs + ${n:-0}))
   done
   coverage=$(cat "$logs"/*.log | sed -n 's/^#[0-9]*.* cov: \([0-9]*\) ft: \([0-9]*\).*/\1 \2/p' | sort -n | tail -1)
