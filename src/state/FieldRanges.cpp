@@ -23,29 +23,40 @@ std::string Name(const Who& who) {
   else return std::string(who);
 }
 
+// At most `limit` lines; who() and the texts are made only for a line that is kept.
 class Faults {
  public:
+  explicit Faults(std::size_t limit) : limit(limit) {}
   // "<who> has <field> <value>, outside lo..hi" when value is out of range. who() names the
   // record; it is called only for a fault, so that a sound game costs no texts.
   template <typename Who>
   void Check(const Who& who, const char* field, int64_t value, FieldRange range) {
-    if (!range.Holds(value))
+    if (!range.Holds(value) && !Full())
       lines.push_back(Name(who) + " has " + field + " " + std::to_string(value) + ", outside " + Span(range));
   }
   template <typename Who>
   void OnMap(const Who& who, TCoords c) {
-    if (!marevast::OnMap(c)) lines.push_back(Name(who) + " stands off the map at " + Sq(c));
+    if (!marevast::OnMap(c) && !Full()) lines.push_back(Name(who) + " stands off the map at " + Sq(c));
   }
-  void Add(std::string line) { lines.push_back(std::move(line)); }
+  template <typename Line>
+  void Add(const Line& line) {
+    if (!Full()) lines.push_back(Name(line));
+  }
+  bool Full() const { return lines.size() >= limit; }
   std::vector<std::string> lines;
+
+ private:
+  std::size_t limit;
 };
 
 void MapCodes(const GameState& s, Faults& f) {
   for (int x = 0; x < maplength; ++x)
     for (int y = 0; y < mapheight; ++y)
       if (!StoredCode(s.Square(x, y)))
-        f.Add("square (" + std::to_string(x) + ", " + std::to_string(y) + ") holds the unknown code " +
-              std::to_string(s.Square(x, y)));
+        f.Add([&] {
+          return "square (" + std::to_string(x) + ", " + std::to_string(y) + ") holds the unknown code " +
+                 std::to_string(s.Square(x, y));
+        });
 }
 
 void Cities(const GameState& s, Faults& f) {
@@ -162,7 +173,7 @@ void Battle(const GameState& s, int armies, Faults& f) {
     if (unit.troops <= 0) continue;
     const auto who = [&] { return "battle unit " + std::to_string(u); };
     if (unit.crds.xcrd < 0 || unit.crds.xcrd >= battlecols || unit.crds.ycrd < 0 || unit.crds.ycrd >= battlerows)
-      f.Add(who() + " stands off the battlefield at " + Sq(unit.crds));
+      f.Add([&] { return who() + " stands off the battlefield at " + Sq(unit.crds); });
     f.Check(who, "type", unit.utype, ranges::unitType);
     f.Check(who, "target", unit.target, ranges::battleTarget);
   }
@@ -170,14 +181,14 @@ void Battle(const GameState& s, int armies, Faults& f) {
     for (int y = 0; y < battlerows; ++y) {
       int code = s.batmap[x][y];
       if (code != battleemptysquare && !(code >= 0 && code <= 14) && !(code >= 20 && code <= 34))
-        f.Add("the battlefield holds the unknown code " + std::to_string(code));
+        f.Add([&] { return "the battlefield holds the unknown code " + std::to_string(code); });
     }
 }
 
 }  // namespace
 
-std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fleets, bool battle) {
-  Faults f;
+std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fleets, bool battle, std::size_t limit) {
+  Faults f(limit);
   OrderAndCalendar(s, f);
   Cities(s, f);
   Nations(s, f);
@@ -190,8 +201,8 @@ std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fl
   return f.lines;
 }
 
-std::vector<std::string> OutOfRangeScenarioValues(const GameState& s) {
-  Faults f;
+std::vector<std::string> OutOfRangeScenarioValues(const GameState& s, std::size_t limit) {
+  Faults f(limit);
   for (int t = 0; t < unittypecount; ++t) {
     const TUnitType& u = s.unittypes[t];
     const auto who = [&] { return "unit type " + std::to_string(t); };

@@ -40,6 +40,7 @@
 //   band templates: as bands, with mname 1..51 (0 is no name)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -115,11 +116,12 @@ inline bool ValidWeek(int week) { return week >= 1 && week <= 11 && week % 2 == 
 
 // Every value of the game records out of its range, one line each ("city 12 (Roma) has pop -1,
 // outside 0..32767"); armies and fleets are the records in use, battle whether the battle state
-// counts. Only reads within the tables.
-std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fleets, bool battle);
+// counts. Only reads within the tables. At most `limit` lines, the first ones.
+std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fleets, bool battle,
+                                          std::size_t limit = SIZE_MAX);
 
 // The same for the scenario tables (unit types, battle tables, terrains, seasons, route data,
 // storm zones, band templates).
-std::vector<std::string> OutOfRangeScenarioValues(const GameState& s);
+std::vector<std::string> OutOfRangeScenarioValues(const GameState& s, std::size_t limit = SIZE_MAX);
 
 }  // namespace marevast

@@ -13,21 +13,40 @@ namespace marevast {
 
 namespace {
 
+// Collects at most `limit` lines. The parts are written out only for a line that is kept, so a
+// badly broken game costs no more texts than the caller asked for.
 class Report {
  public:
+  explicit Report(std::size_t limit) : limit(limit) {}
   template <typename... Parts>
   void Add(const Parts&... parts) {
+    if (Full()) return;
     std::ostringstream line;
     (line << ... << parts);
     lines.push_back(line.str());
   }
+  bool Full() const { return lines.size() >= limit; }
   std::vector<std::string> lines;
+
+ private:
+  std::size_t limit;
 };
 
-std::string Where(TCoords c) { return "(" + std::to_string(c.xcrd) + ", " + std::to_string(c.ycrd) + ")"; }
+// A square "(x, y)", written out only when its line is kept.
+struct Where {
+  explicit Where(TCoords c) : c(c) {}
+  TCoords c;
+};
+std::ostream& operator<<(std::ostream& out, Where w) { return out << '(' << w.c.xcrd << ", " << w.c.ycrd << ')'; }
 
-std::string CityName(const GameState& s, int c) {
-  return "city " + std::to_string(c) + " (" + std::string(Text(s.cities[c].name)) + ")";
+// "city 12 (Roma)", written out only when its line is kept.
+struct CityName {
+  CityName(const GameState& s, int c) : s(s), c(c) {}
+  const GameState& s;
+  int c;
+};
+std::ostream& operator<<(std::ostream& out, const CityName& n) {
+  return out << "city " << n.c << " (" << Text(n.s.cities[n.c].name) << ')';
 }
 
 void CheckRelations(const GameState& s, Report& r) {
@@ -214,11 +233,12 @@ void CheckOrderAndCounts(const GameState& s, Report& r) {
 
 }  // namespace
 
-std::vector<std::string> CheckInvariants(const GameState& s) {
-  Report r;
+std::vector<std::string> CheckInvariants(const GameState& s, std::size_t limit) {
+  Report r(limit);
   int armies = std::clamp<int>(s.armiestotal, 0, maxarmies);
   int fleets = std::clamp<int>(s.fleetstotal, 0, maxfleets);
-  r.lines = OutOfRangeValues(s, armies, fleets, s.battleon);
+  r.lines = OutOfRangeValues(s, armies, fleets, s.battleon, limit);
+  if (r.Full()) return r.lines;
   CheckOrderAndCounts(s, r);
   CheckRelations(s, r);
   CheckCities(s, r);
@@ -227,7 +247,7 @@ std::vector<std::string> CheckInvariants(const GameState& s) {
   return r.lines;
 }
 
-std::vector<std::string> CheckScenarioInvariants(const GameState& s) {
+std::vector<std::string> CheckScenarioInvariants(const GameState& s, std::size_t limit) {
   auto game = std::make_unique<GameState>(s);
   for (int n = 0; n < nationcount; ++n) game->playorder[n] = static_cast<int16_t>(n);
   game->playpos = 0;
@@ -237,7 +257,7 @@ std::vector<std::string> CheckScenarioInvariants(const GameState& s) {
   game->year = startyear;
   game->proposal = {};
   game->battleon = false;
-  return CheckInvariants(*game);
+  return CheckInvariants(*game, limit);
 }
 
 }  // namespace marevast

@@ -2,6 +2,8 @@
 // simulator run it after every turn; an empty list means the state is sound.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,13 @@ namespace marevast {
 // slot 0 and an army in use has a unit; turn = playorder[playpos] and playorder is a permutation;
 // the counts and record indexes lie within their tables; and first of all, every value lies in
 // its range (state/FieldRanges.h: the calendar among them). Removed records (nat -1) and unplaced
-// city records (nat -1 in no citylist) are ignored. Never reads outside a table.
-std::vector<std::string> CheckInvariants(const GameState& s);
+// city records (nat -1 in no citylist) are ignored. Never reads outside a table. At most `limit`
+// lines, the first in the order above: a loader that names only the first fault asks for one.
+std::vector<std::string> CheckInvariants(const GameState& s, std::size_t limit = SIZE_MAX);
 
 // The same for a scenario as read from its file, which holds no order of play or calendar: they
 // are checked as a new game starts them (playorder 0..15, week 1, season 0, 270 BC, no proposal,
 // no battle).
-std::vector<std::string> CheckScenarioInvariants(const GameState& s);
+std::vector<std::string> CheckScenarioInvariants(const GameState& s, std::size_t limit = SIZE_MAX);
 
 }  // namespace marevast

@@ -118,7 +118,7 @@ FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const s
   g.battleon = battle;
   // The first fault names what is wrong; a game that breaks the rules' invariants would only
   // go wrong later, far from its cause.
-  std::vector<std::string> faults = CheckInvariants(g);
+  std::vector<std::string> faults = CheckInvariants(g, 1);
   if (!faults.empty()) return NotASavedGame(name, faults.front());
   g.selarmy = -1;
   g.selfleet = -1;

@@ -100,8 +100,8 @@ FileResult DecodeScenario(std::span<const uint8_t> bytes, GameState& s, const st
   ByteReader r(bytes);
   Blocks<ByteReader>(r, *fresh);
   StartFigures(*fresh);
-  std::vector<std::string> faults = OutOfRangeScenarioValues(*fresh);
-  if (faults.empty()) faults = CheckScenarioInvariants(*fresh);
+  std::vector<std::string> faults = OutOfRangeScenarioValues(*fresh, 1);
+  if (faults.empty()) faults = CheckScenarioInvariants(*fresh, 1);
   if (!faults.empty()) return NotAScenario(name, faults.front());
   s = *fresh;
   return FileResult::Success();

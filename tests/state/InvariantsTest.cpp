@@ -95,5 +95,23 @@ TEST(Invariants, RemovedRecordsAreIgnoredAndGarbageNeverCrashes) {
   EXPECT_FALSE(CheckInvariants(s).empty());
 }
 
+// A loader names only the first fault: a limit keeps the first lines of the whole list, whether
+// they come from the value ranges or from the rules' invariants.
+TEST(Invariants, ALimitKeepsTheFirstLinesOfTheWholeList) {
+  SmallWorld w;
+  Populate(w);
+  GameState& s = w.s();
+  s.season = 7;  // out of range
+  s.turn = 3;    // not the player in order
+  for (int y = 0; y < 6; ++y) s.Square(5, y) = 150;  // codes never stored
+  const std::vector<std::string> all = CheckInvariants(s);
+  ASSERT_GE(all.size(), 5u);
+  for (std::size_t limit : {std::size_t{1}, std::size_t{2}, std::size_t{4}, all.size(), all.size() + 3}) {
+    SCOPED_TRACE(limit);
+    const std::vector<std::string> first(all.begin(), all.begin() + std::min(limit, all.size()));
+    EXPECT_EQ(CheckInvariants(s, limit), first);
+  }
+}
+
 }  // namespace
 }  // namespace marevast

@@ -19,7 +19,7 @@ namespace {
 constexpr int battleTurnLimit = 60;  // side turns; a battle still on then is left as it stands
 
 std::string Broken(const GameState& s, const std::string& when) {
-  std::vector<std::string> broken = CheckInvariants(s);
+  std::vector<std::string> broken = CheckInvariants(s, 1);
   return broken.empty() ? std::string{} : when + ": " + broken.front();
 }
 
