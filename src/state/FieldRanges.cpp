@@ -175,6 +175,9 @@ void Battle(const GameState& s, int armies, Faults& f) {
     if (unit.crds.xcrd < 0 || unit.crds.xcrd >= battlecols || unit.crds.ycrd < 0 || unit.crds.ycrd >= battlerows)
       f.Add([&] { return who() + " stands off the battlefield at " + Sq(unit.crds); });
     f.Check(who, "type", unit.utype, ranges::unitType);
+    // The survivors go back into the army's unit slots as they stand.
+    f.Check(who, "merc", unit.merc, ranges::unitMerc);
+    f.Check(who, "quality", unit.quality, ranges::quality);
     f.Check(who, "target", unit.target, ranges::battleTarget);
   }
   for (int x = 0; x < battlecols; ++x)

@@ -29,7 +29,8 @@
 //   calendar  week 1, 3, 5, 7, 9, 11   season 0..3   year 1..270 (BC, counting down from 270)
 //   order     playorder, turn 0..15   playpos 0..15   proposal nation -1..15, kind 0..2
 //   battle    attarmy, defarmy armies in use   batside 0..1   units with troops: square on the
-//             14 x 12 field, utype 0..4, target -1..39   field squares 50 (empty), 0..14, 20..34
+//             14 x 12 field, utype 0..4, merc 0..51 and quality 0..9 (as in the army they return
+//             to), target -1..39   field squares 50 (empty), 0..14, 20..34
 //
 // Scenario tables (the scenario file only):
 //   unittypes  batmoves 0..14   maxsize 1..32767   batshots 0..100   batrange 0..14
