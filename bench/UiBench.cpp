@@ -26,6 +26,7 @@
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
+#include "views/UnitMap.h"
 #include "ui/ProgramStart.h"
 #include "ui/WindowRegistry.h"
 
@@ -127,9 +128,15 @@ struct Program {
   std::optional<GameContext> start;  // the game as the last human's turn begins
 };
 
-Program& TheProgram() {
-  static Program program;
+std::unique_ptr<Program>& ProgramSlot() {
+  static std::unique_ptr<Program> program;
   return program;
+}
+
+Program& TheProgram() {
+  std::unique_ptr<Program>& program = ProgramSlot();
+  if (!program) program = std::make_unique<Program>();
+  return *program;
 }
 
 void BM_StartToMainWindowShown(benchmark::State& state) {
@@ -171,7 +178,11 @@ void BM_HumanTurnToHumanTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_HumanTurnToHumanTurn)->Unit(benchmark::kMillisecond);
 
-void BM_UnitMapFullRepaint(benchmark::State& state) {
+// Every square of the unit map at 1920 x 1080 redrawn and on screen, Qt painting what the window
+// asked for as the event loop does: redrawn where the view stands (a new turn, a loaded game), or
+// the view moved a square and back as a scroll does (the scroll bars and the area map's frame
+// follow).
+void BM_UnitMapFullRepaint(benchmark::State& state, bool scroll) {
   Program& program = TheProgram();
   UnitMapWindow* map = program.form ? program.form->Windows().unitMap : nullptr;
   if (!program.start || !map) {
@@ -184,10 +195,20 @@ void BM_UnitMapFullRepaint(benchmark::State& state) {
   window->show();
   window->resize(1920, 1080);
   WaitUntilExposed(window);
-  for (auto _ : state) window->repaint();
+  marevast::TUnitMap& rules = map->Rules();
+  rules.AreaMapClicked(20, 20);
+  QApplication::processEvents();
+  int step = 0;
+  for (auto _ : state) {
+    if (scroll) rules.AreaMapClicked(20 + (++step & 1), 20);
+    else rules.PaintForm();
+    QApplication::processEvents();
+  }
+  state.counters["squares"] = (rules.Cols() + 1) * (rules.Rows() + 1);
   program.form->CloseAllForms();
 }
-BENCHMARK(BM_UnitMapFullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UnitMapFullRepaint, in_place, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UnitMapFullRepaint, scrolled, true)->Unit(benchmark::kMillisecond);
 
 // One dialog opened by its menu item and closed with Cancel once it has been painted.
 void BM_OpenAndCloseDialog(benchmark::State& state, const QString& item) {
@@ -226,6 +247,10 @@ void RegisterDialogBenchmarks() {
 }
 
 }  // namespace
+
+// The program's windows close before the application object goes.
+void CloseTheProgram() { ProgramSlot().reset(); }
+
 }  // namespace marevast::ui
 
 int main(int argc, char** argv) {
@@ -237,5 +262,6 @@ int main(int argc, char** argv) {
   marevast::ui::RegisterDialogBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  marevast::ui::CloseTheProgram();
   return 0;
 }

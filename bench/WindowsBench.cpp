@@ -27,25 +27,30 @@ struct Session {
   TAreaMap* areamap = nullptr;
 };
 
-Session& Game() {
-  static Session session = [] {
-    Session s;
-    TPremierForm::Options options;
-    options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
-    options.autosaveDirectory = s.autosaves.path();
-    s.form = std::make_unique<TPremierForm>(options);
-    s.form->CreateGameWindows();
-    s.form->show();
-    SetUpNewGameWithSeed(s.form->Context(), 270);
-    marevast::TPickLeaders leaders(s.form->Context());
-    leaders.HumanOrComputer(carthage);
-    leaders.OK();
-    s.form->BeginPlay();
-    s.unitmap = dynamic_cast<TUnitMap*>(s.form->Windows().unitMap->Widget());
-    s.areamap = dynamic_cast<TAreaMap*>(s.form->Windows().areaMap->Widget());
-    return s;
-  }();
+std::unique_ptr<Session>& SessionSlot() {
+  static std::unique_ptr<Session> session;
   return session;
+}
+
+Session& Game() {
+  std::unique_ptr<Session>& session = SessionSlot();
+  if (session) return *session;
+  session = std::make_unique<Session>();
+  Session& s = *session;
+  TPremierForm::Options options;
+  options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
+  options.autosaveDirectory = s.autosaves.path();
+  s.form = std::make_unique<TPremierForm>(options);
+  s.form->CreateGameWindows();
+  s.form->show();
+  SetUpNewGameWithSeed(s.form->Context(), 270);
+  marevast::TPickLeaders leaders(s.form->Context());
+  leaders.HumanOrComputer(carthage);
+  leaders.OK();
+  s.form->BeginPlay();
+  s.unitmap = dynamic_cast<TUnitMap*>(s.form->Windows().unitMap->Widget());
+  s.areamap = dynamic_cast<TAreaMap*>(s.form->Windows().areaMap->Widget());
+  return s;
 }
 
 void UnitMapFullRepaint(benchmark::State& state) {
@@ -93,6 +98,10 @@ void AreaMapFullDisplayList(benchmark::State& state) {
 BENCHMARK(AreaMapFullDisplayList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The game's windows close before the application object goes.
+void CloseTheGame() { SessionSlot().reset(); }
+
 }  // namespace marevast::ui
 
 int main(int argc, char** argv) {
@@ -102,5 +111,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  marevast::ui::CloseTheGame();
   return 0;
 }

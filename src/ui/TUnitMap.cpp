@@ -169,6 +169,10 @@ QRect TUnitMap::SquareRect(TCoords c) const {
                UnitRules::squaresize, UnitRules::squaresize);
 }
 
+QRect TUnitMap::MapArea() const {
+  return QRect(0, toolbarheight, width() - barsize, height() - toolbarheight - barsize);
+}
+
 void TUnitMap::DrawSquare(TCoords c) {
   if (!OnMap(c)) return;
   QPainter painter(&canvas_);
@@ -185,7 +189,8 @@ void TUnitMap::RepaintSquares() {
       const TCoords c{static_cast<int16_t>(n.viewx + i), static_cast<int16_t>(n.viewy + j)};
       if (OnMap(c)) painter.drawImage(SquareRect(c).topLeft(), pictures_.Square(s, s.Square(c)));
     }
-  update();
+  // The tool bar and the scroll bars repaint themselves when they change.
+  update(MapArea());
 }
 
 void TUnitMap::PrintMapSquare(TCoords c) {

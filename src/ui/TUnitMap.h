@@ -52,6 +52,8 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
 
   // The client rectangle of a square of the map (it may lie partly outside the window).
   QRect SquareRect(TCoords c) const;
+  // The part of the window the squares are drawn in: below the tool bar, beside the scroll bars.
+  QRect MapArea() const;
   QToolButton* Button(marevast::TUnitMap::Button b) const { return buttons_[b]; }
 
  protected:
