@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "state/NewGame.h"
+#include "state/ScenarioFile.h"
 #include "turns/PickLeaders.h"
 #include "ui/GameFont.h"
 #include "ui/TAreaMap.h"
@@ -43,6 +44,9 @@ Session& Game() {
   s.form = std::make_unique<TPremierForm>(options);
   s.form->CreateGameWindows();
   s.form->show();
+  // The game the window set up at its start came from the clock; this one starts from the
+  // scenario as read, so that every run meets the same first turn.
+  if (!ReadScenario(s.form->Context())) std::abort();
   SetUpNewGameWithSeed(s.form->Context(), 270);
   marevast::TPickLeaders leaders(s.form->Context());
   leaders.HumanOrComputer(carthage);

@@ -173,6 +173,16 @@ QMouseEvent* Press(QEvent::Type type, Qt::MouseButton button) {
                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
 }
 
+// The battle tests start their games from a seed: the game a window set up when it opened (from
+// the clock, or another seed) must leave nothing in it, storms and bands included.
+TEST(SeededGame, DoesNotDependOnTheGameTheWindowOpenedWith) {
+  MainWindowFixture first(1), second(2);
+  ASSERT_FALSE(first.form->State() == second.form->State());
+  StartSeededGame(*first.form, {carthage});
+  StartSeededGame(*second.form, {carthage});
+  EXPECT_TRUE(first.form->State() == second.form->State());
+}
+
 TEST(TakeLeftPress, ReportsALeftPressOnTheWindowAndDropsTheOtherInput) {
   QWidget information, other;
   auto* button = new QPushButton(QStringLiteral("End turn"), &other);

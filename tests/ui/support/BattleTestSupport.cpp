@@ -1,11 +1,13 @@
 #include "support/BattleTestSupport.h"
 
 #include <QDialog>
+#include <gtest/gtest.h>
 
 #include "support/UiTestSupport.h"
 
 #include "state/Geometry.h"
 #include "state/NewGame.h"
+#include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 #include "turns/PickLeaders.h"
 #include "views/UnitMap.h"
@@ -13,6 +15,13 @@
 namespace marevast::ui::testing {
 
 void StartSeededGame(TPremierForm& form, const std::vector<int>& humans, uint32_t seed) {
+  // A new game starts from the scenario as read: the one the window set up at its start (from
+  // the clock) would leave its storms and bands in this one.
+  const FileResult read = ReadScenario(form.Context());
+  if (!read) {
+    ADD_FAILURE() << read.message;
+    return;
+  }
   SetUpNewGameWithSeed(form.Context(), seed);
   marevast::TPickLeaders leaders(form.Context());
   for (int n : humans) leaders.HumanOrComputer(n);
