@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
+#include <algorithm>
 
 #include "state/SharedOps.h"
 #include "ui/HelpWindow.h"
@@ -110,18 +111,38 @@ void TUnitMap::moveEvent(QMoveEvent* event) {
 
 void TUnitMap::LayOutControls() {
   const int w = width(), h = height();
-  if (canvas_.size() != size()) {
-    canvas_ = QImage(size(), QImage::Format_RGB32);
-    canvas_.fill(Qt::black);
-  }
   panel_->setGeometry(0, 0, w, toolbarheight);
   scrollh_->setGeometry(0, h - barsize, w, barsize);
   scrollv_->setGeometry(w - barsize, toolbarheight, barsize, h - toolbarheight - barsize);
 }
 
 void TUnitMap::paintEvent(QPaintEvent* event) {
+  const GameState& s = form_.State();
+  const TNation& n = s.nations[s.turn];
+  const QRect area = event->rect().intersected(MapArea());
   QPainter painter(this);
-  painter.drawImage(event->rect(), canvas_, event->rect());
+  painter.fillRect(area.intersected(QRect(0, toolbarheight, width(), UnitRules::maptop - toolbarheight)), Qt::black);
+  if (area.bottom() < UnitRules::maptop) return;
+  constexpr int size = UnitRules::squaresize;
+  const int top = std::max(area.top(), UnitRules::maptop) - UnitRules::maptop;
+  for (int j = top / size; j <= (area.bottom() - UnitRules::maptop) / size; ++j)
+    for (int i = area.left() / size; i <= area.right() / size; ++i) {
+      const TCoords c{static_cast<int16_t>(n.viewx + i), static_cast<int16_t>(n.viewy + j)};
+      const QPoint at(i * size, j * size + UnitRules::maptop);
+      if (!OnMap(c)) {
+        painter.fillRect(QRect(at, QSize(size, size)), Qt::black);
+        continue;
+      }
+      const QImage& picture = pictures_.Square(s, s.Square(c));
+      const auto mark = std::find_if(marks_.begin(), marks_.end(), [&](const auto& m) { return m.first == c; });
+      if (mark == marks_.end()) {
+        painter.drawImage(at, picture);
+        continue;
+      }
+      QImage marked = picture.copy();
+      for (int k = 0; k < mark->second; ++k) CombineAndNot(marked, QPoint(0, 0), pictures_.SelectionMark());
+      painter.drawImage(at, marked);
+    }
 }
 
 void TUnitMap::mousePressEvent(QMouseEvent* event) {
@@ -173,33 +194,21 @@ QRect TUnitMap::MapArea() const {
   return QRect(0, toolbarheight, width() - barsize, height() - toolbarheight - barsize);
 }
 
-void TUnitMap::DrawSquare(TCoords c) {
-  if (!OnMap(c)) return;
-  QPainter painter(&canvas_);
-  painter.drawImage(SquareRect(c).topLeft(), pictures_.Square(form_.State(), form_.State().Square(c)));
-}
-
 void TUnitMap::RepaintSquares() {
-  const GameState& s = form_.State();
-  const TNation& n = s.nations[s.turn];
-  QPainter painter(&canvas_);
-  // One column and one row more than fit whole; the window's edge cuts them.
-  for (int i = 0; i <= rules_.Cols(); ++i)
-    for (int j = 0; j <= rules_.Rows(); ++j) {
-      const TCoords c{static_cast<int16_t>(n.viewx + i), static_cast<int16_t>(n.viewy + j)};
-      if (OnMap(c)) painter.drawImage(SquareRect(c).topLeft(), pictures_.Square(s, s.Square(c)));
-    }
+  marks_.clear();
   // The tool bar and the scroll bars repaint themselves when they change.
   update(MapArea());
 }
 
 void TUnitMap::PrintMapSquare(TCoords c) {
-  DrawSquare(c);
+  std::erase_if(marks_, [&](const auto& mark) { return mark.first == c; });
   update(SquareRect(c));
 }
 
 void TUnitMap::DrawSelectionMark(TCoords c) {
-  CombineAndNot(canvas_, SquareRect(c).topLeft(), pictures_.SelectionMark());
+  const auto mark = std::find_if(marks_.begin(), marks_.end(), [&](const auto& m) { return m.first == c; });
+  if (mark == marks_.end()) marks_.emplace_back(c, 1);
+  else ++mark->second;
   update(SquareRect(c));
 }
 

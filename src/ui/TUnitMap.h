@@ -4,13 +4,18 @@
 // button for UnitMapClick, a button press calls its order handler, and the rules tell it which
 // squares to draw, where the selection mark goes and which buttons show.
 //
-// The squares are drawn into a backing image from the cached pictures, so that the selection mark
-// can be combined with what is on screen (source AND NOT destination) and a repaint only copies.
+// Each paint draws the squares it covers straight from the cached pictures (a canvas of the whole
+// window between the rules and the screen cost a second copy of every pixel). The selection mark,
+// which the rules combine with what a square shows (source AND NOT destination), is kept as how
+// often it was combined on each square since that square was last printed, and combined as the
+// square is painted.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "views/UnitMap.h"
 #include "ui/GameWindows.h"
@@ -67,13 +72,12 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
  private:
   void InitializeForm();
   void LayOutControls();
-  void DrawSquare(TCoords c);
   void Scrolled();
 
   TPremierForm& form_;
   marevast::TUnitMap rules_;
   MapPictures pictures_;
-  QImage canvas_;  // the client area as last drawn
+  std::vector<std::pair<TCoords, int>> marks_;  // squares with the selection mark, how often combined
   QFrame* panel_ = nullptr;
   std::array<QToolButton*, marevast::TUnitMap::buttoncount> buttons_{};
   QScrollBar* scrollh_ = nullptr;
