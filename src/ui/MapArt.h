@@ -1,7 +1,7 @@
 // The strategic map's pictures for the unit map and the area map, and the raster operations that
-// combine a picture with what a window already shows (emulated pixel by pixel on the window's
-// backing image): the unit map's selection mark (source AND NOT destination), the area map's
-// markers (AND, NOT-OR) and its view frame (XOR).
+// combine a picture with what a window already shows (emulated pixel by pixel): the unit map's
+// selection mark (source AND NOT destination) on the square's picture, the area map's markers
+// (AND, NOT-OR) and its view frame (XOR) on that window's backing image.
 #pragma once
 
 #include <QImage>
