@@ -112,7 +112,8 @@ void Armies(const GameState& s, int armies, Faults& f) {
     f.Check(who, "nat", army.nat, ranges::nationOrNone);
     if (army.nat < 0) continue;
     f.OnMap(who, army.crds);
-    if (army.under != -1 && !StoredCode(army.under)) f.Add(who() + " covers the unknown code " + std::to_string(army.under));
+    if (army.under != -1 && !StoredCode(army.under))
+      f.Add([&] { return who() + " covers the unknown code " + std::to_string(army.under); });
     f.Check(who, "morale", army.morale, ranges::armyMorale);
     for (int slot = 0; slot < armyunitslots && army.units[slot].troops >= 1; ++slot) {
       const TArmyUnit& u = army.units[slot];
@@ -157,7 +158,8 @@ void OrderAndCalendar(const GameState& s, Faults& f) {
   for (int p = 0; p < nationcount; ++p) f.Check("the order of play", "a nation", s.playorder[p], ranges::nation);
   f.Check("the game", "turn", s.turn, ranges::nation);
   f.Check("the game", "playpos", s.playpos, ranges::nation);
-  if (!ValidWeek(s.week)) f.Add("the game has week " + std::to_string(s.week) + ", not one of 1, 3, 5, 7, 9, 11");
+  if (!ValidWeek(s.week))
+    f.Add([&] { return "the game has week " + std::to_string(s.week) + ", not one of 1, 3, 5, 7, 9, 11"; });
   f.Check("the game", "season", s.season, ranges::season);
   f.Check("the game", "year", s.year, ranges::year);
   f.Check("the proposal", "nation", s.proposal.nation, ranges::nationOrNone);

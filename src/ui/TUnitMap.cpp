@@ -128,20 +128,19 @@ void TUnitMap::paintEvent(QPaintEvent* event) {
   for (int j = top / size; j <= (area.bottom() - UnitRules::maptop) / size; ++j)
     for (int i = area.left() / size; i <= area.right() / size; ++i) {
       const TCoords c{static_cast<int16_t>(n.viewx + i), static_cast<int16_t>(n.viewy + j)};
-      const QPoint at(i * size, j * size + UnitRules::maptop);
       if (!OnMap(c)) {
-        painter.fillRect(QRect(at, QSize(size, size)), Qt::black);
+        painter.fillRect(SquareRect(c), Qt::black);
         continue;
       }
       const QImage& picture = pictures_.Square(s, s.Square(c));
-      const auto mark = std::find_if(marks_.begin(), marks_.end(), [&](const auto& m) { return m.first == c; });
+      const auto mark = FindMark(c);
       if (mark == marks_.end()) {
-        painter.drawImage(at, picture);
+        painter.drawImage(SquareRect(c).topLeft(), picture);
         continue;
       }
       QImage marked = picture.copy();
       for (int k = 0; k < mark->second; ++k) CombineAndNot(marked, QPoint(0, 0), pictures_.SelectionMark());
-      painter.drawImage(at, marked);
+      painter.drawImage(SquareRect(c).topLeft(), marked);
     }
 }
 
@@ -194,6 +193,10 @@ QRect TUnitMap::MapArea() const {
   return QRect(0, toolbarheight, width() - barsize, height() - toolbarheight - barsize);
 }
 
+std::vector<std::pair<TCoords, int>>::iterator TUnitMap::FindMark(TCoords c) {
+  return std::find_if(marks_.begin(), marks_.end(), [&](const auto& mark) { return mark.first == c; });
+}
+
 void TUnitMap::RepaintSquares() {
   marks_.clear();
   // The tool bar and the scroll bars repaint themselves when they change.
@@ -201,12 +204,12 @@ void TUnitMap::RepaintSquares() {
 }
 
 void TUnitMap::PrintMapSquare(TCoords c) {
-  std::erase_if(marks_, [&](const auto& mark) { return mark.first == c; });
+  if (const auto mark = FindMark(c); mark != marks_.end()) marks_.erase(mark);
   update(SquareRect(c));
 }
 
 void TUnitMap::DrawSelectionMark(TCoords c) {
-  const auto mark = std::find_if(marks_.begin(), marks_.end(), [&](const auto& m) { return m.first == c; });
+  const auto mark = FindMark(c);
   if (mark == marks_.end()) marks_.emplace_back(c, 1);
   else ++mark->second;
   update(SquareRect(c));

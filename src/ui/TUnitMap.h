@@ -73,6 +73,7 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   void InitializeForm();
   void LayOutControls();
   void Scrolled();
+  std::vector<std::pair<TCoords, int>>::iterator FindMark(TCoords c);
 
   TPremierForm& form_;
   marevast::TUnitMap rules_;
