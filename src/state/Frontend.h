@@ -39,6 +39,8 @@ class Frontend {
   virtual void ShowQuestion(const std::string& text) { ShowMessage(text); }
   // A confirmation box (Yes, No, Cancel); only Yes lets a destructive order go on.
   virtual Answer Confirm(const std::string& /*text*/) { return Answer::Yes; }
+  // The same question with only Yes and No (starting a new game over one, surrendering).
+  virtual Answer ConfirmYesNo(const std::string& text) { return Confirm(text); }
   // Waits tenths x 100 ms, keeping the windows painted.
   virtual void Pause(int /*tenths*/) {}
   // Height of the screen in pixels (the new-game window layout depends on it).

@@ -17,6 +17,7 @@
 #include "forces/DialogControls.h"
 #include "ui/UpDown.h"
 
+class QAbstractButton;
 class QDialog;
 
 namespace marevast::ui {
@@ -72,6 +73,13 @@ void ShowList(QListWidget* widget, const ListBox& list);
 void TakeSelection(const QListWidget* widget, ListBox& list);
 // The row chosen in a single-selection list, -1 for none.
 int ChosenRow(const QListWidget* widget);
+
+// Labels one under the other from top, each wrapping at the width and as tall as its text needs
+// (at least minheight), gap pixels apart; returns the top of the line below the last.
+int StackWrapped(std::initializer_list<QLabel*> labels, int left, int top, int width, int minheight, int gap = 2);
+// Makes the button's font smaller, a half point at a time, until its caption fits its width
+// (never below 7 points): fonts that run wide keep the whole caption.
+void FitCaption(QAbstractButton* button);
 
 // A game text (Windows-1252) into a label.
 void SetGameText(QLabel* label, const std::string& text);

@@ -49,17 +49,30 @@ void QtFrontend::ShowQuestion(const std::string& text) {
   box.exec();
 }
 
-Answer QtFrontend::Confirm(const std::string& text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromGameText(text),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, BoxParent(form_));
+namespace {
+
+// Every confirmation guards an order that destroys or starts a war: Enter (the default) and
+// Escape both give the answer that changes nothing.
+Answer AskConfirmation(TPremierForm& form, const std::string& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromGameText(text), buttons, BoxParent(form));
   box.setObjectName(QStringLiteral("ConfirmBox"));
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::Cancel);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
   }
+}
+
+}  // namespace
+
+Answer QtFrontend::Confirm(const std::string& text) {
+  return AskConfirmation(form_, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+Answer QtFrontend::ConfirmYesNo(const std::string& text) {
+  return AskConfirmation(form_, text, QMessageBox::Yes | QMessageBox::No);
 }
 
 void QtFrontend::Pause(int tenths) {

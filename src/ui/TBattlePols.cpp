@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "combat/BattleEnd.h"
 #include "ui/BattleScreenshot.h"
+#include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/PeaceTerms.h"
@@ -21,17 +23,19 @@ TBattlePols::TBattlePols(const marevast::TBattlePols& rules, QWidget* parent) : 
   move(10, 65);
   setFont(GameFont(10));
 
+  // The first line names a nation and wraps when the pair of names makes it too long for one
+  // line; the fixed line below follows it.
   const int width = clientwidth - 40;
   auto* result1 = new QLabel(FromGameText(rules.lbl_result1), this);
   result1->setObjectName(QStringLiteral("lbl_result1"));
   result1->setFont(GameFont(11, true));
-  result1->setGeometry(20, 18, width, 24);
   auto* result2 = new QLabel(QString::fromLatin1(marevast::TBattlePols::lbl_result2), this);
   result2->setObjectName(QStringLiteral("lbl_result2"));
   result2->setFont(GameFont(11, true));
-  result2->setGeometry(20, 44, width, 24);
+  const int top = StackWrapped({result1, result2}, 20, 14, width, 24);
 
-  AddPeaceTerms(this, {20, 86, width, 136}, {rules.lbl_terms1, rules.lbl_terms2, rules.lbl_terms3});
+  AddPeaceTerms(this, {20, std::max(86, top + 14), width, 136 - std::max(0, top - 72)},
+                {rules.lbl_terms1, rules.lbl_terms2, rules.lbl_terms3});
 
   auto* yesnote = new QLabel(QString::fromLatin1(marevast::TBattlePols::lbl_yesnote), this);
   yesnote->setGeometry(20, 240, width, 22);

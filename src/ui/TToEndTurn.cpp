@@ -36,10 +36,11 @@ TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, QWidget* parent) :
   }
 
   const int labelstop = box->geometry().bottom() + 16;
+  // A little wider than the box, for the fonts that run wide.
   auto* more = new QLabel(QStringLiteral("If you have not finished your turn click   MAKE MORE MOVES."), this);
-  more->setGeometry(linesleft - 10, labelstop, clientwidth - 2 * (linesleft - 10), 20);
+  more->setGeometry(linesleft - 14, labelstop, clientwidth - 2 * (linesleft - 14), 20);
   auto* finished = new QLabel(QStringLiteral("If you are finished moving this turn click   END TURN."), this);
-  finished->setGeometry(linesleft - 10, labelstop + 24, clientwidth - 2 * (linesleft - 10), 20);
+  finished->setGeometry(linesleft - 14, labelstop + 24, clientwidth - 2 * (linesleft - 14), 20);
 
   auto* end = new QPushButton(QStringLiteral("End turn"), this);
   end->setObjectName(QStringLiteral("btn_ok"));

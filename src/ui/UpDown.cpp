@@ -1,5 +1,6 @@
 #include "ui/UpDown.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -15,7 +16,7 @@ constexpr int firstRepeatMs = 400, repeatMs = 100;
 UpDown::UpDown(const char* name, int left, int top, QWidget* parent) : QWidget(parent) {
   setObjectName(QString::fromLatin1(name));
   setGeometry(left, top, width, height);
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::StrongFocus);
   repeat_.setSingleShot(false);
   connect(&repeat_, &QTimer::timeout, this, &UpDown::Repeat);
 }
@@ -42,6 +43,42 @@ void UpDown::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(dir == SpinDirection::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
                            &arrow, &painter, this);
   }
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+void UpDown::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (caption_) caption_->setVisible(visible);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & ~Qt::KeypadModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp: emit Clicked(SpinDirection::Up); break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: emit Clicked(SpinDirection::Down); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+void UpDown::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void UpDown::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void UpDown::mousePressEvent(QMouseEvent* event) {
