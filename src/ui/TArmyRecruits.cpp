@@ -1,6 +1,7 @@
 #include "ui/TArmyRecruits.h"
 
 #include "forces/Recruitment.h"
+#include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/Screenshots.h"
@@ -69,6 +70,7 @@ TArmyRecruits::TArmyRecruits(Rules& rules, QWidget* parent) : QDialog(parent), r
   cityat_ = AddCaption(this, "lbl_cityat", {}, typeleft, unitstop, listleft - typeleft - 10);
   cityat_->setFont(GameFont(10, true));
   units_ = AddListBox(this, "lbx_units", {typeleft, unitstop + 22, listleft - typeleft - 16, Rules::clientheight - unitstop - 34}, true);
+  ShowInColumns(units_, {QStringLiteral("Type"), QStringLiteral("Troops"), QStringLiteral("Readiness"), QStringLiteral("Raised at")});
   connect(units_, &QListWidget::itemSelectionChanged, this, [this] { TakeSelection(units_, rules_.lbx_units); });
   QPushButton* mobilize = AddButton(this, "btn_mobilize", QStringLiteral("Mobilize"), {listleft, unitstop + 22, listwidth, 26});
   connect(mobilize, &QPushButton::clicked, this, [this] { Forward([this] { rules_.MobilizeUnits(); }); });

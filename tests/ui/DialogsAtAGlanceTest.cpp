@@ -33,6 +33,7 @@
 #include "combat/BattleEnd.h"
 #include "forces/ArmyReorganisation.h"
 #include "support/UiTestSupport.h"
+#include "views/InformationWindow.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
@@ -337,6 +338,26 @@ TEST_P(EveryDialog, ThePeaceAndBattleDialogsFitEveryPairOfNations) {
       for (const QString& text : TextsThatDoNotFit(&overDialog)) cut << pair + QStringLiteral(" TBattleOver ") + text;
     }
   EXPECT_EQ(cut.join(QLatin1Char(10)).toStdString(), "");
+}
+
+// The news a new game opens with fits the information window as each nation's layout first
+// places it, its scroll bar shown.
+TEST_P(EveryDialog, TheOpeningNewsFitsTheInformationWindow) {
+  QTemporaryDir pictures;
+  InGameDirectory here;
+  ScreenshotSession session(pictures.path());
+  ASSERT_FALSE(session.Failed());
+  const GameState& s = session.Form().State();
+  using Info = marevast::TInformation;
+  const int room = s.nations[s.turn].infopos[3] - Info::margin - Info::barsize;
+  const QFontMetrics metrics(GameFont(Info::textfontsize));
+  QStringList past;
+  for (int i = 0; i <= s.newslast; ++i) {
+    const QString line = FromGameText(Text(s.news[i]));
+    if (metrics.horizontalAdvance(line) > room) past << QStringLiteral("\"%1\" needs %2 px, has %3").arg(line).arg(metrics.horizontalAdvance(line)).arg(room);
+  }
+  ASSERT_GT(s.newslast, 10);
+  EXPECT_EQ(past.join(QLatin1Char(10)).toStdString(), "");
 }
 
 // The longest names a player can type: a leader's 26 characters, a unit's 23, of wide letters.
