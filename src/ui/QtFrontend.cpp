@@ -39,6 +39,7 @@ void QtFrontend::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Marevast 2"), FromGameText(text), QMessageBox::Ok,
                   BoxParent(form_));
   box.setObjectName(QStringLiteral("MessageBox"));
+  box.setDefaultButton(QMessageBox::Ok);
   box.exec();
 }
 
@@ -46,6 +47,7 @@ void QtFrontend::ShowQuestion(const std::string& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Marevast 2"), FromGameText(text), QMessageBox::Ok,
                   BoxParent(form_));
   box.setObjectName(QStringLiteral("QuestionBox"));
+  box.setDefaultButton(QMessageBox::Ok);
   box.exec();
 }
 

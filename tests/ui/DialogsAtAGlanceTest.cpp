@@ -28,6 +28,7 @@
 #include <QTextDocumentFragment>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <functional>
 #include <map>
 
 #include "combat/BattleEnd.h"
@@ -298,6 +299,48 @@ TEST_P(EveryDialog, WorksWithTheKeyboardAndShowsItsTextsWhole) {
   for (const ScreenshotRegistration& shot : ScreenshotRegistrations()) shot.shoot(session);
   EXPECT_EQ(found.problems.join(QLatin1Char(10)).toStdString(), "");
   for (const auto& [name, button] : defaultButtons) EXPECT_TRUE(found.dialogs.contains(name)) << name.toStdString() << " was not seen";
+}
+
+// The message boxes show the buttons their questions name, and the default (Enter) and Escape
+// give the answer that changes nothing.
+TEST(MessageBoxes, ShowTheirButtonsAndDefaultToTheHarmlessAnswer) {
+  MainWindowFixture f;
+  QtFrontend& frontend = dynamic_cast<QtFrontend&>(*f.form->Context().frontend);
+  struct Case {
+    const char* what;
+    std::function<marevast::Answer()> ask;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton byDefault;
+    marevast::Answer enter, escape;
+  };
+  const Case cases[] = {
+      {"disband", [&] { return frontend.Confirm("Are you sure you want to disband this army ?"); },
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No, marevast::Answer::No, marevast::Answer::Cancel},
+      {"surrender", [&] { return frontend.ConfirmYesNo("Are you sure you want to surrender ?"); },
+       QMessageBox::Yes | QMessageBox::No, QMessageBox::No, marevast::Answer::No, marevast::Answer::No},
+      {"refusal", [&] { frontend.ShowMessage("This army already has 20 units."); return marevast::Answer::Yes; },
+       QMessageBox::Ok, QMessageBox::Ok, marevast::Answer::Yes, marevast::Answer::Yes},
+  };
+  for (const Case& c : cases) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      SCOPED_TRACE(std::string(c.what) + (key == Qt::Key_Return ? " Enter" : " Escape"));
+      QMessageBox::StandardButtons shown;
+      QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+      ModalScript script;
+      script.Then([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) shown |= box->standardButton(b);
+        if (box->defaultButton()) byDefault = box->standardButton(box->defaultButton());
+        QTest::keyClick(box, key);
+      });
+      marevast::Answer answer = marevast::Answer::Yes;
+      script.Run([&] { answer = c.ask(); });
+      EXPECT_EQ(shown, c.buttons);
+      EXPECT_EQ(byDefault, c.byDefault);
+      EXPECT_EQ(answer, key == Qt::Key_Return ? c.enter : c.escape);
+    }
+  }
 }
 
 // The peace and battle dialogs name two nations: every ordered pair, each side human in turn.

@@ -2,6 +2,7 @@
 // that reports only its arrow, however often it is clicked.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 #include <vector>
 
@@ -30,6 +31,28 @@ TEST(UpDown, EachClickReportsItsArrowAndTheSpinnerNeverRunsOut) {
   spinner.setEnabled(false);
   QTest::mouseClick(&spinner, Qt::LeftButton, {}, spinner.ArrowCentre(SpinDirection::Up));
   EXPECT_EQ(reported.size(), 601u) << "a disabled spinner reports nothing";
+}
+
+// With the focus, Up and Page Up press the up arrow, Down and Page Down the down arrow; other
+// keys pass. The caption shows and hides with the spinner.
+TEST(UpDown, TakesTheFocusAndAnswersTheArrowAndPageKeys) {
+  QWidget window;
+  auto* caption = new QLabel(QStringLiteral("10s"), &window);
+  UpDown spinner("ud_test", 4, 24, &window);
+  spinner.SetCaption(caption);
+  window.show();
+  std::vector<SpinDirection> reported;
+  QObject::connect(&spinner, &UpDown::Clicked, [&](SpinDirection dir) { reported.push_back(dir); });
+  EXPECT_TRUE(spinner.focusPolicy() & Qt::TabFocus);
+  spinner.setFocus();
+  for (Qt::Key key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_A})
+    QTest::keyClick(&spinner, key);
+  QTest::keyClick(&spinner, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(reported, (std::vector<SpinDirection>{SpinDirection::Up, SpinDirection::Up, SpinDirection::Down, SpinDirection::Down}));
+  spinner.hide();
+  EXPECT_FALSE(caption->isVisible());
+  spinner.show();
+  EXPECT_TRUE(caption->isVisible());
 }
 
 }  // namespace
