@@ -148,13 +148,17 @@ int StackWrapped(std::initializer_list<QLabel*> labels, int left, int top, int w
   return top;
 }
 
-void FitCaption(QAbstractButton* button) {
-  const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-  QFont font = button->font();
-  while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(button->text()) + margins > button->width()) {
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-    button->setFont(font);
-  }
+void FitCaptions(const std::vector<QAbstractButton*>& buttons) {
+  if (buttons.empty()) return;
+  QFont font = buttons.front()->font();
+  auto cut = [&] {
+    return std::any_of(buttons.begin(), buttons.end(), [&](const QAbstractButton* b) {
+      const int margins = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+      return QFontMetrics(font).horizontalAdvance(b->text()) + margins > b->width();
+    });
+  };
+  while (font.pointSizeF() > 7 && cut()) font.setPointSizeF(font.pointSizeF() - 0.5);
+  for (QAbstractButton* b : buttons) b->setFont(font);
 }
 
 void SetGameText(QLabel* label, const std::string& text) { label->setText(FromGameText(text)); }

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "forces/DialogControls.h"
 #include "ui/UpDown.h"
@@ -77,9 +78,9 @@ int ChosenRow(const QListWidget* widget);
 // Labels one under the other from top, each wrapping at the width and as tall as its text needs
 // (at least minheight), gap pixels apart; returns the top of the line below the last.
 int StackWrapped(std::initializer_list<QLabel*> labels, int left, int top, int width, int minheight, int gap = 2);
-// Makes the button's font smaller, a half point at a time, until its caption fits its width
-// (never below 7 points): fonts that run wide keep the whole caption.
-void FitCaption(QAbstractButton* button);
+// Makes the buttons' font smaller, a half point at a time and all alike, until every caption fits
+// its button (never below 7 points): fonts that run wide keep the whole captions.
+void FitCaptions(const std::vector<QAbstractButton*>& buttons);
 
 // A game text (Windows-1252) into a label.
 void SetGameText(QLabel* label, const std::string& text);

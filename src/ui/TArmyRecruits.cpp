@@ -52,10 +52,13 @@ TArmyRecruits::TArmyRecruits(Rules& rules, QWidget* parent) : QDialog(parent), r
 
   AddCaption(this, nullptr, QStringLiteral("New unit"), middle + 100, typetop, 120);
   newunit_ = AddFigure(this, "lbl_newunit", middle + 100, typetop + lineheight, 120);
+  newunit_->setToolTip(QStringLiteral("The unit to recruit: its type and its men."));
   AddCaption(this, nullptr, QStringLiteral("Initial cost"), middle, typetop + 76, 100);
   initcost_ = AddFigure(this, "lbl_initcost", middle, typetop + 96, 90);
+  initcost_->setToolTip(QStringLiteral("Talents paid now: the type's cost for every 200 men."));
   AddCaption(this, nullptr, QStringLiteral("Quarterly cost"), middle + 100, typetop + 76, 120);
   runcost_ = AddFigure(this, "lbl_runcost", middle + 100, typetop + 96, 90);
+  runcost_->setToolTip(QStringLiteral("Talents a quarter, from training on: the type's upkeep for every 200 men."));
   QPushButton* recruit = AddButton(this, "btn_recruit", QStringLiteral("Recruit unit"), {middle, typetop + 4 * typestep, 210, 26});
   connect(recruit, &QPushButton::clicked, this, [this] { Forward([this] { rules_.RecruitUnit(); }); });
 

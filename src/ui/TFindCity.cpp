@@ -59,13 +59,14 @@ TFindCity::TFindCity(FindRules& rules, QWidget* parent) : QDialog(parent), rules
     auto* button = new QPushButton(QString::fromLatin1(FindRules::nationbuttons[n].caption), this);
     button->setObjectName(QString::fromLatin1(FindRules::nationbuttons[n].name));
     button->setGeometry(14 + (n % 4) * 74, 312 + (n / 4) * 25, 70, 23);
-    FitCaption(button);  // four names a row, "Macedonia" and "Celtiberia" whole
     connect(button, &QPushButton::clicked, this, [this, n] {
       rules_.ChangeNation(n);
       Sync();
     });
     nations_[n] = button;
   }
+
+  FitCaptions({nations_.begin(), nations_.end()});  // four names a row, "Macedonia" and "Celtiberia" whole
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("btn_ok"));
