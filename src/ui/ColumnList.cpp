@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "ui/GameText.h"
+#include "ui/TPremierForm.h"
 #include "views/PaddedColumns.h"
 
 namespace marevast::ui {
@@ -15,6 +16,8 @@ namespace {
 
 // A blank's width or so between two columns.
 constexpr int columngap = 10;
+// The field whose tool tip also gives the unit type's whole name.
+const QString typeField = QStringLiteral("Type");
 
 class ColumnDelegate : public QStyledItemDelegate {
  public:
@@ -57,8 +60,12 @@ class ColumnDelegate : public QStyledItemDelegate {
     if (event->type() != QEvent::ToolTip || !index.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, index);
     const std::vector<std::string> fields = Layout(option.fontMetrics).Split(ToGameText(index.data().toString()));
     QStringList parts;
-    for (int k = 0; k < static_cast<int>(fields.size()) && k < fieldNames_.size(); ++k)
-      parts << fieldNames_[k] + QStringLiteral(": ") + FromGameText(fields[k]);
+    for (int k = 0; k < static_cast<int>(fields.size()) && k < fieldNames_.size(); ++k) {
+      QString part = fieldNames_[k] + QStringLiteral(": ") + FromGameText(fields[k]);
+      if (fieldNames_[k] == typeField)
+        if (const QString name = TypeName(fields[k]); !name.isEmpty()) part += QStringLiteral(" (%1)").arg(name);
+      parts << part;
+    }
     QToolTip::showText(event->globalPos(), parts.join(QStringLiteral(", ")), view);
     return true;
   }
@@ -70,6 +77,17 @@ class ColumnDelegate : public QStyledItemDelegate {
     return LayOutPaddedColumns(
         lines, [&](std::string_view field) { return metrics.horizontalAdvance(FromGameText(field)); }, columngap,
         static_cast<int>(fieldNames_.size()));
+  }
+
+  // The whole name of a unit type from its short name ("Heavy infantry" for "HvInf").
+  QString TypeName(const std::string& shortname) const {
+    for (QWidget* w = list_; w; w = w->parentWidget())
+      if (auto* form = qobject_cast<TPremierForm*>(w)) {
+        for (const TUnitType& type : form->State().unittypes)
+          if (Text(type.shortname) == shortname) return FromGameText(Text(type.name));
+        return {};
+      }
+    return {};
   }
 
   QListWidget* list_;

@@ -1,7 +1,7 @@
 // A list box whose lines the rules build from padded fields, drawn in columns however the font
 // measures (views/PaddedColumns.h): the items keep the rules' text, the delegate draws each field
-// at its column. A line's tool tip names each field in words ("Type: HvyInf, Troops: 2,000,
-// Readiness: not ready").
+// at its column. A line's tool tip names each field in words ("Type: HvInf (Heavy infantry),
+// Troops: 2,000, Readiness: not ready").
 #pragma once
 
 #include <QStringList>

@@ -1,7 +1,10 @@
 // Recruiting units and ordering fleets through the Strategy menu's dialogs on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QToolButton>
 
 #include "forces/Recruitment.h"
@@ -75,6 +78,13 @@ TEST(ArmyRecruitsWindow, TheKeyboardRecruitsAndEnterPressesTheFocusedButton) {
     focusAndPress("btn_recruit", Qt::Key_Return);
     openAfterRecruit = dialog->isVisible();
     EXPECT_EQ(Lines(dialog, "lbx_units").size(), 1);
+    // The line's tool tip says what each of its fields is.
+    auto* units = Child<QListWidget>(dialog, QStringLiteral("lbx_units"));
+    const QPoint at = units->visualItemRect(units->item(0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, units->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(units->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Type: H.Inf (heavy infantry), Troops: %1, Readiness: not ready")
+                                    .arg(QString::fromStdString(CommaNumberSigned(heavy.maxsize / 5 + 1100))));
     focusAndPress("btn_ok", Qt::Key_Return);
   }));
   script.Run([&] { d.f.form->Button(QStringLiteral("sb_Newunit"))->click(); });
