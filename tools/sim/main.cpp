@@ -15,6 +15,7 @@
 
 #include "SimGame.h"
 #include "combat/BattleBalance.h"
+#include "state/GameDirectory.h"
 #include "state/Random.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
@@ -38,7 +39,7 @@ const char* Usage() {
          "  --battles N    fight N tactical battles between the unit types and print the balance table\n"
          "                 instead of playing games\n"
          "  --scenario F   the scenario file (default: \"Marevast 2.DAT\" in the working directory,\n"
-         "                 else the one built with the program)\n"
+         "                 else the installed game's, else the one built with the program)\n"
          "  --quiet        no yearly tables and no progress line\n"
          "Exits with 1 when a game could not be played or broke an invariant, 2 on bad options.\n";
 }
@@ -58,10 +59,13 @@ bool ParseNumber(std::string_view text, long long low, long long high, long long
   return error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
 }
 
+// The scenario of the game directory the game itself would use (state/GameDirectory.h), with
+// the build tree's game directory last, so a simulator run from the build needs no --scenario.
 std::string DefaultScenario() {
-  const std::string here = "Marevast 2.DAT";
-  if (std::filesystem::exists(here)) return here;
-  return std::string(MAREVAST_GAME_DIR) + "/Marevast 2.DAT";
+  std::error_code error;
+  const auto candidates =
+      GameDirectoryCandidates(std::filesystem::current_path(error), ProgramFolder(), {MAREVAST_GAME_DIR});
+  return (FindGameDirectory(candidates) / scenarioFileName).string();
 }
 
 // Returns false (with a message printed) on bad options.
