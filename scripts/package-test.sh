@@ -16,6 +16,10 @@ if [ "${1:-}" = "--under-xvfb" ]; then
   turn=$(timeout 120 xdotool search --sync --onlyvisible --name "'s turn" 2>/dev/null | head -n 1 || true)
   [ -n "$turn" ] || { echo "no turn began"; kill "$pid"; exit 1; }
   echo "title: $(xdotool getwindowname "$turn")"
+  # A desktop matches the window to marevast2.desktop by its class.
+  class="$(xprop -id "$turn" WM_CLASS)"
+  echo "$class"
+  case "$class" in *'"marevast2"'*) ;; *) echo "the window's class is not marevast2"; kill "$pid"; exit 1 ;; esac
   unitmap=$(timeout 30 xdotool search --sync --onlyvisible --name '^Unit map$' 2>/dev/null | head -n 1 || true)
   [ -n "$unitmap" ] || { echo "no unit map"; kill "$pid"; exit 1; }
   echo "unit map shown"
