@@ -51,7 +51,7 @@ bool AsksForHelp(const QByteArray& arg) { return arg == "--help" || arg == "-h" 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Both options run before the window system is touched, so they also work with no display.
+  // --version and --help answer before the window system is touched, so they work with no display.
   for (int i = 1; i < argc; ++i) {
     const QByteArray arg(argv[i]);
     if (arg == "--version" || arg == "-v") {
