@@ -23,6 +23,11 @@ if [ "${1:-}" = "--under-xvfb" ]; then
   unitmap=$(timeout 30 xdotool search --sync --onlyvisible --name '^Unit map$' 2>/dev/null | head -n 1 || true)
   [ -n "$unitmap" ] || { echo "no unit map"; kill "$pid"; exit 1; }
   echo "unit map shown"
+  # The turn's autosave, before the game is stopped.
+  for _ in $(seq 100); do
+    [ -z "$(find "$HOME" -name autosave.sav 2>/dev/null)" ] || break
+    sleep 0.2
+  done
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   exit 0
