@@ -3,20 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <filesystem>
 
 namespace marevast::ui {
 
 QString FindGameDirectory() {
-  const QString working = QDir::currentPath();
-  const QStringList candidates = {
-      working,
-      QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/marevast2")),
-      QStringLiteral(MAREVAST_INSTALLED_GAME_DIR),
-  };
-  for (const QString& dir : candidates)
-    if (QFileInfo::exists(QDir(dir).filePath(scenarioFileName))) return QDir(dir).absolutePath();
-  return working;
+  const std::filesystem::path working(LocalPath(QDir::currentPath()));
+  const std::filesystem::path program(LocalPath(QCoreApplication::applicationDirPath()));
+  return FromLocalPath(marevast::FindGameDirectory(marevast::GameDirectoryCandidates(working, program)).string());
 }
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
