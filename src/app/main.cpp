@@ -5,9 +5,12 @@
 //   marevast2 FILE.sav         start with that saved game open
 //   marevast2 --version        print the version
 //   marevast2 --screenshots DIR  write a picture of every window into DIR and exit
+//
+// Without a readable scenario file there is no game: the program says why (in a message box, or
+// on standard error for --screenshots) and ends with exit status 1.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -55,14 +58,16 @@ int main(int argc, char** argv) {
                                        QStringLiteral("dir"));
   parser.addOption(screenshots);
   parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A saved game to open at start."), QStringLiteral("[file]"));
-  parser.process(app);
+  parser.process(marevast::ui::ByteArguments(argc, argv));
 
-  if (parser.isSet(screenshots)) return marevast::ui::WriteScreenshots(parser.value(screenshots));
+  if (parser.isSet(screenshots))
+    return marevast::ui::WriteScreenshots(QFile::decodeName(parser.value(screenshots).toLatin1()));
 
   const auto form = marevast::ui::OpenProgramWindows();
+  if (!form) return 1;  // no scenario, no game: the message has been given
   if (!parser.positionalArguments().isEmpty()) {
-    const QString file = QDir::current().absoluteFilePath(parser.positionalArguments().constFirst());
-    QTimer::singleShot(0, form.get(), [&form, file] { form->OpenGameFileNamed(file); });
+    const std::string file = marevast::ui::CommandLineFile(parser.positionalArguments().constFirst());
+    QTimer::singleShot(0, form.get(), [&form, file] { form->OpenLocalGameFile(file); });
   }
   return app.exec();
 }

@@ -1,24 +1,153 @@
 #include "ui/Autosave.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "state/FileIO.h"
 #include "state/SavedGame.h"
+#include "ui/FileDialogs.h"
 #include "ui/GameData.h"
 
 namespace marevast::ui {
 
-bool Autosave(const GameState& s, const QString& folder) {
-  const QDir dir(folder);
-  if (!dir.exists() && !QDir().mkpath(folder)) return false;
-  const QString current = dir.filePath(autosaveName), previous = dir.filePath(previousAutosaveName);
-  if (QFile::exists(current)) {
-    QFile::remove(previous);
-    QFile::rename(current, previous);
+namespace {
+
+QString LockName(int copy) {
+  return copy == 1 ? QStringLiteral("autosave.lock") : QStringLiteral("autosave (%1).lock").arg(copy);
+}
+
+// The turn a game is at: two games at the same turn are the same turn of one game (the order of
+// play is drawn anew for every game).
+bool SameTurn(const GameState& a, const GameState& b) {
+  return a.year == b.year && a.season == b.season && a.week == b.week && a.playpos == b.playpos && a.turn == b.turn &&
+         std::equal(std::begin(a.playorder), std::end(a.playorder), std::begin(b.playorder));
+}
+
+// Whether the file at path holds a saved game of another turn than s is at. A missing file, or
+// one that is no saved game, is no turn to keep.
+bool HoldsAnotherTurn(const std::string& path, const GameState& s) {
+  std::vector<uint8_t> bytes;
+  const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
+  if (!ReadWholeFile(path, largest, bytes)) return false;
+  auto held = std::make_unique<GameState>(s);
+  if (!DecodeSavedGame(bytes, *held, path)) return false;
+  return !SameTurn(*held, s);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+QString RenameFailure(const std::string& from, const std::string& to, int error) {
+  return QStringLiteral("Cannot rename %1 to %2: %3.")
+      .arg(FromLocalPath(from), FromLocalPath(to), QString::fromLocal8Bit(std::strerror(error)).toLower());
+}
+
+}  // namespace
+
+QString AutosaveName(int copy) { return copy == 1 ? autosaveName : QStringLiteral("autosave (%1).sav").arg(copy); }
+
+QString PreviousAutosaveName(int copy) {
+  return copy == 1 ? previousAutosaveName : QStringLiteral("autosave-1 (%1).sav").arg(copy);
+}
+
+Autosaver::Autosaver(const QString& folder) : folder_(folder.isEmpty() ? UserDataDirectory() : folder) {}
+
+Autosaver::~Autosaver() {
+  if (lockFile_ >= 0) ::close(lockFile_);
+}
+
+QString Autosaver::FilePath(const QString& name) const { return QDir(folder_).filePath(name); }
+
+bool Autosaver::TakeCopyNumber() {
+  for (int copy = 1; copy <= mostAutosavingCopies; ++copy) {
+    const std::string path = LocalPath(FilePath(LockName(copy)));
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a lock made before the folder became read-only
+    if (fd < 0) {
+      // No lock can be made here (no folder, a read-only one): the autosave is tried under this
+      // number, never one another copy holds, and says why it fails; the lock is tried again at
+      // the next autosave.
+      copy_ = copy;
+      return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      lockFile_ = fd;
+      copy_ = copy;
+      return true;
+    }
+    ::close(fd);
   }
+  return false;
+}
+
+QString Autosaver::Write(const GameState& s) {
+  if (folder_.isEmpty()) {
+    if (saidNoFolder_) return {};
+    saidNoFolder_ = true;
+    return QStringLiteral(
+        "The game is not autosaved: neither XDG_DATA_HOME nor HOME names a folder (as an absolute path) to keep it in.");
+  }
+  QDir().mkpath(folder_);
+  if (lockFile_ < 0 && !TakeCopyNumber()) {
+    if (saidAllCopies_) return {};
+    saidAllCopies_ = true;
+    return QStringLiteral("The game is not autosaved: %1 copies of Marevast 2 already keep their autosaves in %2.")
+        .arg(mostAutosavingCopies)
+        .arg(folder_);
+  }
+  QStringList notices;
+  if (copy_ > 1 && lockFile_ >= 0 && !saidCopy_) {
+    saidCopy_ = true;
+    notices << QStringLiteral("Another copy of Marevast 2 autosaves in %1, so this one keeps its own: %2, and the turn before in %3.")
+                   .arg(folder_, AutosaveName(copy_), PreviousAutosaveName(copy_));
+  }
+
+  const std::string current = LocalPath(FilePath(AutosaveName(copy_)));
+  const std::string previous = LocalPath(FilePath(PreviousAutosaveName(copy_)));
+  const std::string fresh = current + ".new";
   const std::vector<uint8_t> image = EncodeSavedGame(s);
-  return ReplaceFile(LocalPath(current), image).ok;
+  QString failure;
+  if (!HoldsAnotherTurn(current, s)) {
+    if (const FileResult written = ReplaceFile(current, image); !written) failure = FromLocalPath(written.message);
+  } else if (const FileResult written = ReplaceFile(fresh, image); !written) {
+    failure = FromLocalPath(written.message);
+  } else if (std::rename(current.c_str(), previous.c_str()) != 0) {
+    failure = RenameFailure(current, previous, errno);
+    ::unlink(fresh.c_str());
+  } else if (std::rename(fresh.c_str(), current.c_str()) != 0) {
+    failure = RenameFailure(fresh, current, errno);
+    std::rename(previous.c_str(), current.c_str());  // the newest back in its place
+  }
+
+  if (failure.isEmpty()) {
+    saidFailure_ = false;
+  } else if (!saidFailure_) {
+    saidFailure_ = true;
+    notices << QStringLiteral("This turn was not autosaved. %1 %2 and %3 are kept as they were.")
+                   .arg(failure, AutosaveName(copy_), PreviousAutosaveName(copy_));
+  }
+  return notices.join(QLatin1Char(' '));
+}
+
+bool Autosaver::IsAutosave(const std::string& localPath) const {
+  if (folder_.isEmpty()) return false;
+  struct stat file {};
+  if (::stat(localPath.c_str(), &file) != 0) return false;
+  for (int copy = 1; copy <= mostAutosavingCopies; ++copy)
+    for (const QString& name : {AutosaveName(copy), PreviousAutosaveName(copy)}) {
+      struct stat autosave {};
+      if (::stat(LocalPath(FilePath(name)).c_str(), &autosave) == 0 && SameFile(file, autosave)) return true;
+    }
+  return false;
 }
 
 }  // namespace marevast::ui
