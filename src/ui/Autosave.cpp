@@ -70,8 +70,9 @@ QString Autosaver::FilePath(const QString& name) const { return QDir(folder_).fi
 bool Autosaver::TakeCopyNumber() {
   for (int copy = 1; copy <= mostAutosavingCopies; ++copy) {
     const std::string path = LocalPath(FilePath(LockName(copy)));
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a lock made before the folder became read-only
+    // Open for reading only: flock needs no more, and a file open for writing would keep its
+    // disk from being made read-only.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
       // No lock can be made here (no folder, a read-only one): the autosave is tried under this
       // number, never one another copy holds, and says why it fails; the lock is tried again at

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "views/Information.h"
 #include "views/InformationNotice.h"
@@ -390,8 +391,7 @@ void TPremierForm::TurnBegins() {
   const std::tuple<int, int, int, int> turn{s.year, s.season, s.week, s.playpos};
   if (turn == openedTurn_) return;
   openedTurn_ = turn;
-  if (const QString notice = autosave_->Write(s); !notice.isEmpty())
-    ShowInformationNotice(ctx_, "Autosave", ToGameText(notice));
+  autosaveNotice_ = autosave_->Write(s);
   int humans = 0;
   for (const TNation& n : s.nations) humans += n.human != 0;
   if (humans >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
@@ -406,6 +406,8 @@ void TPremierForm::TurnBegins() {
 void TPremierForm::OpenAllForms() {
   TurnBegins();
   for (GameToolWindow* w : ToolWindows()) w->OpenForTurn();
+  // Said once the information window is open (it opens on the news).
+  if (!autosaveNotice_.isEmpty()) ShowInformationNotice(ctx_, "Autosave", ToGameText(std::exchange(autosaveNotice_, {})));
   TurnMenusOn();
   const int shown = ShownNation();
   if (shown >= 0 && shown <= nationcount) nationItems_[shown]->setChecked(true);

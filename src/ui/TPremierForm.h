@@ -165,6 +165,7 @@ class TPremierForm : public QMainWindow {
   QString gameDirectory_;
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<Autosaver> autosave_;
+  QString autosaveNotice_;  // what the turn's autosave has to tell, until the windows are open
   HelpWindow* help_ = nullptr;
 
   std::vector<QToolButton*> toolButtons_;  // in tool-bar order, sb_Open first
