@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,25 +28,12 @@ QString LockName(int copy) {
   return copy == 1 ? QStringLiteral("autosave.lock") : QStringLiteral("autosave (%1).lock").arg(copy);
 }
 
-// The turn a game is at: two games at the same turn are the same turn of one game (the order of
-// play is drawn anew for every game).
-bool SameTurn(const GameState& a, const GameState& b) {
-  return a.year == b.year && a.season == b.season && a.week == b.week && a.playpos == b.playpos && a.turn == b.turn &&
-         std::equal(std::begin(a.playorder), std::end(a.playorder), std::begin(b.playorder));
-}
-
-// Whether the file at path holds a saved game of another turn than s is at. A missing file, or
-// one that is no saved game, is no turn to keep.
-bool HoldsAnotherTurn(const std::string& path, const GameState& s) {
-  std::vector<uint8_t> bytes;
-  const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
-  if (!ReadWholeFile(path, largest, bytes)) return false;
-  auto held = std::make_unique<GameState>(s);
-  if (!DecodeSavedGame(bytes, *held, path)) return false;
-  return !SameTurn(*held, s);
-}
-
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool Unchanged(const struct stat& a, const struct stat& b) {
+  return SameFile(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
 
 QString RenameFailure(const std::string& from, const std::string& to, int error) {
   return QStringLiteral("Cannot rename %1 to %2: %3.")
@@ -52,6 +41,25 @@ QString RenameFailure(const std::string& from, const std::string& to, int error)
 }
 
 }  // namespace
+
+Autosaver::TurnMark Autosaver::MarkOf(const GameState& s) {
+  TurnMark mark{s.year, s.season, s.week, s.playpos, s.turn, {}};
+  std::copy(std::begin(s.playorder), std::end(s.playorder), mark.playorder.begin());
+  return mark;
+}
+
+bool Autosaver::HoldsAnotherTurn(const std::string& path, const GameState& s) const {
+  struct stat now {};
+  if (::stat(path.c_str(), &now) != 0) return false;
+  // The file as this copy last wrote it: its turn is known without reading it again.
+  if (written_ && Unchanged(now, written_->file)) return written_->turn != MarkOf(s);
+  std::vector<uint8_t> bytes;
+  const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
+  if (!ReadWholeFile(path, largest, bytes)) return false;
+  auto held = std::make_unique<GameState>(s);
+  if (!DecodeSavedGame(bytes, *held, path)) return false;
+  return MarkOf(*held) != MarkOf(s);
+}
 
 QString AutosaveName(int copy) { return copy == 1 ? autosaveName : QStringLiteral("autosave (%1).sav").arg(copy); }
 
@@ -131,10 +139,16 @@ QString Autosaver::Write(const GameState& s) {
 
   if (failure.isEmpty()) {
     saidFailure_ = false;
+    struct stat file {};
+    if (::stat(current.c_str(), &file) == 0) written_ = Written{file, MarkOf(s)};
   } else if (!saidFailure_) {
     saidFailure_ = true;
-    notices << QStringLiteral("This turn was not autosaved. %1 %2 and %3 are kept as they were.")
-                   .arg(failure, AutosaveName(copy_), PreviousAutosaveName(copy_));
+    notices << QStringLiteral("This turn was not autosaved.") << failure;
+    QStringList kept;
+    for (const std::string& path : {current, previous})
+      if (::access(path.c_str(), F_OK) == 0) kept << QFileInfo(FromLocalPath(path)).fileName();
+    if (kept.size() == 2) notices << QStringLiteral("%1 and %2 are kept as they were.").arg(kept[0], kept[1]);
+    if (kept.size() == 1) notices << QStringLiteral("%1 is kept as it was.").arg(kept[0]);
   }
   return notices.join(QLatin1Char(' '));
 }

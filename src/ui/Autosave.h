@@ -23,7 +23,11 @@
 //   absolute path) once.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <QString>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "state/GameContext.h"
@@ -59,6 +63,17 @@ class Autosaver {
   int Copy() const { return copy_; }
 
  private:
+  // The turn a game is at. Two games at the same mark are the same turn of one game: the order of
+  // play is drawn anew for every game.
+  struct TurnMark {
+    int year, season, week, playpos, turn;
+    std::array<int, nationcount> playorder;
+    friend bool operator==(const TurnMark&, const TurnMark&) = default;
+  };
+  static TurnMark MarkOf(const GameState& s);
+  // Whether the file at path holds a saved game of another turn than s is at. A missing file, or
+  // one that is no saved game, is no turn to keep.
+  bool HoldsAnotherTurn(const std::string& path, const GameState& s) const;
   // Takes the lock of the first copy number free in the folder; false when all are held.
   bool TakeCopyNumber();
   QString FilePath(const QString& name) const;
@@ -66,6 +81,12 @@ class Autosaver {
   QString folder_;
   int copy_ = 0;
   int lockFile_ = -1;
+  // The newest autosave as this copy last wrote it, and its turn.
+  struct Written {
+    struct stat file;
+    TurnMark turn;
+  };
+  std::optional<Written> written_;
   bool saidNoFolder_ = false, saidCopy_ = false, saidAllCopies_ = false, saidFailure_ = false;
 };
 

@@ -84,18 +84,25 @@ struct Program {
 TEST(Autosave, OpeningAnAutosaveIsNoNewTurnAndSaveThenAsksForAName) {
   struct Case {
     const char* opened;
-    bool rotates;  // the turn opened is another than the newest autosave's
+    bool rotates;      // the turn opened is another than the newest autosave's
+    bool restarted;    // opened in a program started afresh, which did not write the autosaves
   };
-  for (const Case c : {Case{"autosave.sav", false}, Case{"autosave-1.sav", true}}) {
-    SCOPED_TRACE(c.opened);
+  for (const Case c : {Case{"autosave.sav", false, false}, Case{"autosave-1.sav", true, false},
+                       Case{"autosave.sav", false, true}, Case{"autosave-1.sav", true, true}}) {
+    SCOPED_TRACE(std::string(c.opened) + (c.restarted ? " after a restart" : ""));
     QTemporaryDir folder;
-    Program p(folder.filePath(QStringLiteral("autosaves")));
+    auto program = std::make_unique<Program>(folder.filePath(QStringLiteral("autosaves")));
     const QDir autosaves(folder.filePath(QStringLiteral("autosaves")));
     const QString current = autosaves.filePath(autosaveName), previous = autosaves.filePath(previousAutosaveName);
-    NewGameWith(*p.form, {carthage});
-    const auto first = TurnOf(p.s());
-    EndTurnCarryingOn(*p.form);
-    const auto second = TurnOf(p.s());
+    NewGameWith(*program->form, {carthage});
+    const auto first = TurnOf(program->s());
+    EndTurnCarryingOn(*program->form);
+    const auto second = TurnOf(program->s());
+    if (c.restarted) {
+      program.reset();
+      program = std::make_unique<Program>(folder.filePath(QStringLiteral("autosaves")));
+    }
+    Program& p = *program;
     ASSERT_NE(first, second);
     ASSERT_EQ(TurnIn(previous, p.s()), first);
     ASSERT_EQ(TurnIn(current, p.s()), second);
@@ -231,7 +238,7 @@ TEST(Autosave, AFailedAutosaveKeepsBothAndSaysSoOnceUntilOneWorksAgain) {
     const QString notice = p.Notice();
     EXPECT_TRUE(notice.startsWith(QStringLiteral("This turn was not autosaved."))) << notice.toStdString();
     EXPECT_TRUE(notice.contains(folder.Reason())) << notice.toStdString();
-    EXPECT_TRUE(notice.contains(QStringLiteral("are kept as they were."))) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(QStringLiteral("autosave.sav and autosave-1.sav are kept as they were."))) << notice.toStdString();
     for (const QString& name : QDir(path).entryList(QDir::Files))
       EXPECT_TRUE(name == QStringLiteral("filler") || (name.startsWith(QStringLiteral("autosave")) &&
                                                        !name.contains(QStringLiteral(".new")) && !name.contains(QStringLiteral(".tmp"))))
@@ -258,6 +265,7 @@ TEST(Autosave, AFileWhereTheFolderShouldBeIsSaidOnceAndLeftAlone) {
   const QString notice = p.Notice();
   EXPECT_TRUE(notice.startsWith(QStringLiteral("This turn was not autosaved."))) << notice.toStdString();
   EXPECT_TRUE(notice.contains(folder.Reason())) << notice.toStdString();
+  EXPECT_FALSE(notice.contains(QStringLiteral("kept"))) << notice.toStdString();  // there was none to keep
   EXPECT_EQ(Bytes(path), std::vector<uint8_t>(10, 'x'));
   EndTurnCarryingOn(*p.form);
   EXPECT_TRUE(p.Notice().isEmpty());
