@@ -8,10 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <iterator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 

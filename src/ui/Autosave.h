@@ -58,10 +58,6 @@ class Autosaver {
   // Whether the file is one of the autosaves of this folder (of any copy).
   bool IsAutosave(const std::string& localPath) const;
 
-  // The folder (empty when there is none) and this copy's number (0 before its first autosave).
-  QString Folder() const { return folder_; }
-  int Copy() const { return copy_; }
-
  private:
   // The turn a game is at. Two games at the same mark are the same turn of one game: the order of
   // play is drawn anew for every game.
