@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
@@ -226,6 +227,33 @@ TEST(ProgramFiles, NewWithADamagedScenarioLeavesTheGameInProgressPlaying) {
   EXPECT_EQ(f.form->windowTitle(), caption);
   EXPECT_TRUE(f.form->Windows().unitMap->Widget()->isVisible());
   EXPECT_TRUE(f.form->Item(QStringLiteral("mn_Endturn"))->isEnabled());
+}
+
+// The real program on a display: the message comes, and once it is answered the program ends
+// with a failure instead of opening the saved game named on its command line over empty tables.
+TEST(ProgramFiles, OnADisplayTheProgramWithoutItsScenarioEndsOnceTheMessageIsAnswered) {
+  for (const char* tool : {"xvfb-run", "xdotool"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+  MainWindowFixture f(8);
+  QTemporaryDir work;
+  ASSERT_TRUE(ReplaceFile(LocalPath(work.filePath(QStringLiteral("game.sav"))), SecondTurn(f)));
+  ASSERT_TRUE(ReplaceFile(LocalPath(work.filePath(scenarioFileName)), std::vector<uint8_t>(10, 7)));
+  const QString script = QFileInfo(QStringLiteral(MAREVAST_XVFB_SCRIPT)).absoluteDir().filePath(QStringLiteral("answer_under_xvfb.sh"));
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("HOME"), work.path());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), work.path());
+  run.setProcessEnvironment(env);
+  run.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"), script,
+                                         QStringLiteral(MAREVAST_PROGRAM), work.path(), QStringLiteral("game.sav")});
+  const bool ended = run.waitForFinished(60000);
+  if (!ended) run.kill();
+  ASSERT_TRUE(ended) << "the program went on after the message";
+  const QString output = QString::fromLocal8Bit(run.readAllStandardOutput());
+  EXPECT_TRUE(output.contains(QStringLiteral("shown\nexit 1"))) << output.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QDir(work.path()).filePath(QStringLiteral(".local/share/Marevast 2/autosave.sav"))));
 }
 
 // --screenshots, run where there is no scenario, says why on standard error and ends at once.
