@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -105,7 +106,8 @@ QString Autosaver::Write(const GameState& s) {
     return QStringLiteral(
         "The game is not autosaved: neither XDG_DATA_HOME nor HOME names a folder (as an absolute path) to keep it in.");
   }
-  QDir().mkpath(folder_);
+  std::error_code ignored;  // a folder that cannot be made fails the write, which says why
+  std::filesystem::create_directories(LocalPath(folder_), ignored);
   if (lockFile_ < 0 && !TakeCopyNumber()) {
     if (saidAllCopies_) return {};
     saidAllCopies_ = true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -19,6 +20,7 @@
 
 #include "state/FileIO.h"
 #include "state/SavedGame.h"
+#include "support/ByteNames.h"
 #include "support/UiTestSupport.h"
 #include "ui/Autosave.h"
 #include "ui/GameData.h"
@@ -311,6 +313,21 @@ TEST(Autosave, EachRunningCopyKeepsItsOwnAutosavesAndTheSecondSaysWhere) {
   EXPECT_TRUE(third.Notice().isEmpty());
   EXPECT_EQ(TurnIn(shared.filePath(autosaveName), third.s()), TurnOf(third.s()));
   EXPECT_FALSE(QFile::exists(shared.filePath(AutosaveName(3))));
+}
+
+// A home whose name is not UTF-8 shows with a replacement character: the autosaves still go into
+// it, not into a new folder of the bytes that character encodes to.
+TEST(Autosave, AFolderNotNamedInUtf8GetsTheAutosaves) {
+  QTemporaryDir dir;
+  const RemovedByBytes cleanup{LocalPath(dir.path())};
+  const std::string home = LocalPath(dir.path()) + "/home-\xe9";
+  ASSERT_EQ(::mkdir(home.c_str(), 0755), 0);
+  Program p(QFile::decodeName(QByteArray::fromStdString(home + "/autosaves")));
+  NewGameWith(*p.form, {carthage});
+  EXPECT_TRUE(p.Notice().isEmpty()) << p.Notice().toStdString();
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(ReadWholeFile(home + "/autosaves/autosave.sav", 1 << 22, bytes));
+  EXPECT_EQ(Entries(LocalPath(dir.path())), std::vector<std::string>{"home-\xe9"});
 }
 
 // ---------------------------------------------------------------------------------------------

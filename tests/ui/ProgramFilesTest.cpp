@@ -4,7 +4,6 @@
 // with a damaged scenario leaves the game in progress playing.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -19,6 +18,7 @@
 
 #include "state/FileIO.h"
 #include "state/SavedGame.h"
+#include "support/ByteNames.h"
 #include "support/UiTestSupport.h"
 #include "ui/Autosave.h"
 #include "ui/GameData.h"
@@ -36,17 +36,6 @@ std::vector<uint8_t> LocalBytes(const std::string& path) {
 }
 
 std::string Local(const QTemporaryDir& dir, const char* name) { return LocalPath(dir.path()) + "/" + name; }
-
-// The names in a folder, as the file system spells them.
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* dir = ::opendir(folder.c_str())) {
-    while (const dirent* entry = ::readdir(dir))
-      if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..") names.emplace_back(entry->d_name);
-    ::closedir(dir);
-  }
-  return names;
-}
 
 std::tuple<int, int, int, int> TurnOf(const GameState& s) { return {s.year, s.season, s.week, s.turn}; }
 
@@ -69,6 +58,7 @@ std::vector<uint8_t> SecondTurn(MainWindowFixture& f) {
 
 TEST(ProgramFiles, ANameThatIsNotUtf8IsFoundByTheBytesItShowsAs) {
   QTemporaryDir dir;
+  const RemovedByBytes cleanup{LocalPath(dir.path())};
   ASSERT_TRUE(::mkdir(Local(dir, "saves-\xe9").c_str(), 0755) == 0);
   const std::string one = Local(dir, "saves-\xe9/caf\xe9.sav");
   ASSERT_TRUE(ReplaceFile(one, std::vector<uint8_t>(3, 1)));
@@ -96,6 +86,7 @@ TEST(ProgramFiles, ASavedGameNotNamedInUtf8OpensFromTheDialogAndIsSavedBackIntoI
   MainWindowFixture f(5);
   const std::vector<uint8_t> game = SecondTurn(f);
   QTemporaryDir dir;
+  const RemovedByBytes cleanup{LocalPath(dir.path())};
   ASSERT_TRUE(::mkdir(Local(dir, "d\xe9j\xe0").c_str(), 0755) == 0);
   const std::string path = Local(dir, "d\xe9j\xe0/caf\xe9.sav");
   ASSERT_TRUE(ReplaceFile(path, game));
@@ -138,6 +129,7 @@ TEST(ProgramFiles, TheProgramOpensASavedGameNamedOnItsCommandLineInAnyBytes) {
   MainWindowFixture f(6);
   const std::vector<uint8_t> game = SecondTurn(f);
   QTemporaryDir dir;
+  const RemovedByBytes cleanup{LocalPath(dir.path())};
   ASSERT_TRUE(ReplaceFile(Local(dir, "caf\xe9.sav"), game));
   ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(MAREVAST_GAME_DIR)).filePath(scenarioFileName),
                           QDir(dir.path()).filePath(scenarioFileName)));
