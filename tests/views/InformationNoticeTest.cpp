@@ -7,12 +7,6 @@
 namespace marevast {
 namespace {
 
-std::vector<std::string> Lines(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.infolast; ++i) lines.emplace_back(Text(s.infolines[i]));
-  return lines;
-}
-
 TEST(InformationNotice, TheTextIsWrappedIntoTheValueColumnWithItsDashesAsWritten) {
   struct Case {
     const char* name;
@@ -33,10 +27,11 @@ TEST(InformationNotice, TheTextIsWrappedIntoTheValueColumnWithItsDashesAsWritten
     SmallWorld w;
     const int printed = w.ui.infoPrints;
     ShowInformationNotice(w.ctx, "Autosave", c.text);
-    EXPECT_EQ(Lines(w.s()), c.lines);
+    EXPECT_EQ(w.s().infolast + 1, int(c.lines.size()));
     EXPECT_EQ(w.ui.infoPrints, printed + 1);
     // Drawn as a label and its value: the dash is the one the notice put there.
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_EQ(Text(w.s().infolines[i]), c.lines[i]);
       const InfoLineLayout layout = LayOutInfoLine(c.lines[i]);
       EXPECT_EQ(layout.label, i == 0 ? "Autosave " : "");
       EXPECT_EQ(layout.value, c.lines[i].substr(c.lines[i].find('-') + 1));
@@ -50,7 +45,7 @@ TEST(InformationNotice, ANoticeTooLongForTheWindowKeepsItsFirstFortyLines) {
   for (int i = 0; i < 60; ++i) text += "line" + std::to_string(i) + std::string(30 - std::to_string(i).size(), '.') + " ";
   ShowInformationNotice(w.ctx, "Autosave", text);
   ASSERT_EQ(w.s().infolast, infolinecount - 1);
-  EXPECT_EQ(Lines(w.s()).back().substr(0, 7), "-line39");
+  EXPECT_EQ(Text(w.s().infolines[infolinecount - 1]).substr(0, 7), "-line39");
 }
 
 }  // namespace
