@@ -6,10 +6,13 @@
 //   marevast2 --version        print the version
 //   marevast2 --help           list the options (the manual page is made from this text)
 //   marevast2 --screenshots DIR  write a picture of every window into DIR and exit
+//
+// Without a readable scenario file there is no game: the program says why (in a message box, or
+// on standard error for --screenshots) and ends with exit status 1.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -72,15 +75,16 @@ int main(int argc, char** argv) {
   marevast::ui::SetUpApplication();
 
   ProgramOptions options;
-  options.parser.process(app);
+  options.parser.process(marevast::ui::ByteArguments(argc, argv));
 
   if (options.parser.isSet(options.screenshots))
-    return marevast::ui::WriteScreenshots(options.parser.value(options.screenshots));
+    return marevast::ui::WriteScreenshots(QFile::decodeName(options.parser.value(options.screenshots).toLatin1()));
 
   const auto form = marevast::ui::OpenProgramWindows();
+  if (!form) return 1;  // no scenario, no game: the message has been given
   if (!options.parser.positionalArguments().isEmpty()) {
-    const QString file = QDir::current().absoluteFilePath(options.parser.positionalArguments().constFirst());
-    QTimer::singleShot(0, form.get(), [&form, file] { form->OpenGameFileNamed(file); });
+    const std::string file = marevast::ui::CommandLineFile(options.parser.positionalArguments().constFirst());
+    QTimer::singleShot(0, form.get(), [&form, file] { form->OpenLocalGameFile(file); });
   }
   return app.exec();
 }

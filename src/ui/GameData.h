@@ -18,7 +18,9 @@ inline const QString scenarioFileName = QString::fromLatin1(marevast::scenarioFi
 // the scenario, reading it reports the missing file in the folder returned.
 QString FindGameDirectory();
 
-// A path as the core's file routines take it (the file system's 8-bit encoding), and back.
+// A path as the core's file routines take it (the file system's bytes), and back for the screen.
+// A name that is not valid UTF-8 cannot be held in a QString (it shows with replacement
+// characters): LocalPath finds the bytes of such a part of the path among its folder's entries.
 std::string LocalPath(const QString& path);
 QString FromLocalPath(const std::string& path);
 
