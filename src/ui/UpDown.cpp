@@ -1,5 +1,6 @@
 #include "ui/UpDown.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,7 +77,10 @@ void UpDown::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
 }
 
+// Losing the focus (to a message box the click brought up, say) ends a hold.
 void UpDown::focusOutEvent(QFocusEvent* event) {
+  pressed_ = false;
+  repeat_.stop();
   update();
   QWidget::focusOutEvent(event);
 }
@@ -87,7 +91,7 @@ void UpDown::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
   update();
   emit Clicked(held_);
-  repeat_.start(firstRepeatMs);
+  if (pressed_) repeat_.start(firstRepeatMs);  // not when the click's message box ended the hold
 }
 
 void UpDown::mouseReleaseEvent(QMouseEvent* event) {
@@ -107,7 +111,12 @@ void UpDown::changeEvent(QEvent* event) {
 }
 
 void UpDown::Repeat() {
-  if (!pressed_ || !isVisible()) {
+  // A message box a click brought up (a fleet that must keep its last ship) ends the hold: the
+  // arrow must not go on clicking behind it, nor after it, when the release went to the box.
+  const QWidget* modal = QApplication::activeModalWidget();
+  const bool held = QGuiApplication::mouseButtons() & Qt::LeftButton;
+  if (!pressed_ || !held || !isVisible() || (modal && modal != window())) {
+    pressed_ = false;
     repeat_.stop();
     return;
   }
