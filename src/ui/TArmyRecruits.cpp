@@ -116,7 +116,8 @@ const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Newunit"), [](
 });
 
 const bool screenshotRegistered = RegisterScreenshot({43, QStringLiteral("TArmyRecruits"), [](ScreenshotSession& session) {
-  // On a copy of the game: two recruits raised at the capital, a third ready to mobilise.
+  // On a copy of the game: two recruits raised at the capital, one ready to mobilise, and one
+  // at the second city; all cities listed, so the lines show their four columns.
   GameContext game = session.Form().Context();
   Rules rules(game);
   rules.NewUnitType(1);
@@ -124,6 +125,12 @@ const bool screenshotRegistered = RegisterScreenshot({43, QStringLiteral("TArmyR
   rules.RecruitUnit();
   rules.NewUnitType(3);
   rules.RecruitUnit();
+  if (rules.lbx_cities.Count() > 1) {
+    rules.ChangeCity(1);
+    rules.NewUnitType(2);
+    rules.RecruitUnit();
+    rules.ChangeCity(0);  // "All cities", put at the top by the recruit elsewhere
+  }
   TNation& nation = game.state().nations[game.state().turn];
   nation.recruits[0].ready = 18;
   rules.SetCityRecruits();
