@@ -64,8 +64,7 @@ void TInformation::InitializeForm() {
   rules_.InitializeForm();
   // The scroll bars are set for the stored size already; placing the window changes nothing more.
   placing_ = true;
-  move(rules_.layout.left, rules_.layout.top);
-  resize(rules_.layout.clientwidth, rules_.layout.clientheight);
+  PlaceGameWindow(this, form_, rules_.layout);
   placing_ = false;
   rules_.PaintForm();
   Sync();
@@ -131,7 +130,7 @@ void TInformation::paintEvent(QPaintEvent*) {
 // ---- The main window's and the frontend's calls ----
 
 void TInformation::StoreLayout() {
-  rules_.layout = {x(), y(), height(), width()};
+  rules_.layout = LayoutOf(this);
   rules_.StoreFormPosition();
 }
 

@@ -30,6 +30,7 @@ class TInformation : public QWidget, public InformationWindow, public Informatio
   QWidget* Widget() override { return this; }
   void StoreLayout() override;
   void Refresh() override;
+  void ShowAgain() override { InitializeForm(); }
   void PrintInfo() override;
   void ShowNews() override;
   bool TakeLeftClick() override;

@@ -22,6 +22,7 @@
 #include "turns/TurnSequence.h"
 #include "ui/Art.h"
 #include "ui/Autosave.h"
+#include "ui/BusyCursor.h"
 #include "ui/FileDialogs.h"
 #include "ui/GameData.h"
 #include "ui/GameText.h"
@@ -64,7 +65,7 @@ bool OnlyModifier(const QKeyEvent* event, Qt::KeyboardModifier modifier) {
 }  // namespace
 
 TPremierForm::TPremierForm(Options options)
-    : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this) {
+    : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this), cursor_(new BusyCursor(this)) {
   // The game this window plays goes on after a battle and a leader's fall through the turn loop.
   AttachTurnSequence(ctx_);
   setObjectName(QStringLiteral("TPremierForm"));
@@ -393,8 +394,13 @@ void TPremierForm::TurnBegins() {
 }
 
 void TPremierForm::OpenAllForms() {
+  // Another player's turn: the windows of the one before go first (the hot-seat cover then comes
+  // over an empty desk). The same player's stay where they are, without blinking.
+  if (windowsFor_ != State().turn) HideGameWindows();
   TurnBegins();
+  windowsFor_ = State().turn;
   for (GameToolWindow* w : ToolWindows()) w->OpenForTurn();
+  SetBusyCursor(false);  // the player's turn (also when it goes on after a battle)
   TurnMenusOn();
   const int shown = ShownNation();
   if (shown >= 0 && shown <= nationcount) nationItems_[shown]->setChecked(true);
@@ -404,6 +410,11 @@ void TPremierForm::CloseAllForms() {
   StoreFormPositions();
   for (GameToolWindow* w : ToolWindows()) w->CloseForTurn();
   TurnMenusOff();
+}
+
+void TPremierForm::HideGameWindows() {
+  for (GameToolWindow* w : ToolWindows()) w->Widget()->hide();
+  windowsFor_ = -1;
 }
 
 void TPremierForm::StoreFormPositions() {
@@ -418,8 +429,11 @@ void TPremierForm::RefreshForms() {
 
 void TPremierForm::StartBattle() {
   CloseAllForms();
+  HideGameWindows();
   if (QToolButton* save = Button("sb_Save")) save->show();
   if (windows_.battleMap) windows_.battleMap->Begin();
+  // The computer's sides have deployed or moved: a human side is to place or move its units.
+  SetBusyCursor(false);
   GameState& s = State();
   std::memset(s.infolines, 0, sizeof s.infolines);
   s.infolast = -1;
@@ -468,6 +482,7 @@ void TPremierForm::NewGame() {
     else
       CloseAllForms();
   }
+  HideGameWindows();
   if (!ReadScenario(ctx_)) {
     TurnMenusOff();
     SetCaption(QStringLiteral("Marevast 2"));
@@ -500,6 +515,7 @@ bool TPremierForm::OpenGameFileNamed(const QString& path) {
   GameState& s = State();
   if (GameInProgress(s)) CloseAllForms();
   if (s.battleon) ResetBattle();
+  HideGameWindows();
   const std::string previous = s.savepath;
   s.savepath = LocalPath(path);
   if (!LoadGame(ctx_)) {  // the file changed since it was checked
@@ -602,14 +618,7 @@ void TPremierForm::HumanLeaderFalls(int nation) {
 
 void TPremierForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TPremierForm::SetBusyCursor(bool busy) {
-  if (busy == busy_) return;
-  busy_ = busy;
-  if (busy)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
-}
+void TPremierForm::SetBusyCursor(bool busy) { cursor_->SetWorking(busy); }
 
 void TPremierForm::MakeSound(int number) {
   if (options_.soundsAndPauses) sounds_->Play(number);

@@ -24,6 +24,7 @@ class QMenu;
 
 namespace marevast::ui {
 
+class BusyCursor;
 class FileDialogs;
 class HelpWindow;
 class SoundPlayer;
@@ -100,7 +101,11 @@ class TPremierForm : public QMainWindow {
   // Operations the rules and the other windows use.
   void RefreshForms();
   void OpenAllForms();
+  // The player's turn is over: layouts stored, menus off. The windows stay on the screen until
+  // the next human turn shows whose they are (HideGameWindows).
   void CloseAllForms();
+  // The three game windows off the screen: another player's turn, a battle, no game.
+  void HideGameWindows();
   void StoreFormPositions();
   void TurnMenusOn();
   void TurnMenusOff();
@@ -156,6 +161,7 @@ class TPremierForm : public QMainWindow {
   QString gameDirectory_;
   std::unique_ptr<SoundPlayer> sounds_;
   HelpWindow* help_ = nullptr;
+  BusyCursor* cursor_ = nullptr;  // a child of this window
 
   std::vector<QToolButton*> toolButtons_;  // in tool-bar order, sb_Open first
   int romeButton_ = 0;                     // position of sb_Rome among them
@@ -166,10 +172,11 @@ class TPremierForm : public QMainWindow {
 
   bool mayclose_ = false;
   bool hintsShown_ = true;
-  bool busy_ = false;
   // The turn (year, season, week, playpos) whose windows were last opened, so the autosave and
   // the hot-seat cover come once per turn and not when the windows return after a battle.
   std::tuple<int, int, int, int> openedTurn_{-1, -1, -1, -1};
+  // The nation whose turn the game windows on the screen were opened for; -1 when they are hidden.
+  int windowsFor_ = -1;
 };
 
 }  // namespace marevast::ui

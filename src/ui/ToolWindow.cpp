@@ -4,9 +4,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 #include "ui/Art.h"
@@ -14,9 +18,87 @@
 
 namespace marevast::ui {
 
-Qt::WindowFlags GameToolWindowFlags() {
-  return Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+Qt::WindowFlags GameToolWindowFlags() { return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint; }
+
+namespace {
+
+// The frame the window manager gave the last game window it framed: a window about to be shown
+// for the first time is assumed to get the same.
+FrameMargins lastFrame;
+
+FrameMargins FrameOf(const QWidget* window) {
+  const QRect frame = window->frameGeometry(), client = window->geometry();
+  const FrameMargins margins{client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                             frame.bottom() - client.bottom()};
+  if (margins != FrameMargins{}) lastFrame = margins;
+  return margins == FrameMargins{} ? lastFrame : margins;
 }
+
+// Until the window manager has framed a window, Qt takes its position for that of the client
+// area; once the frame is known (by the window's first move or paint on screen) the frame is put
+// where the layout asked for it.
+class FramePlacement : public QObject {
+ public:
+  static constexpr const char* name = "FramePlacement";
+  explicit FramePlacement(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QString::fromLatin1(name));
+    window->installEventFilter(this);
+  }
+  // The window's own, made at its first placement.
+  static FramePlacement& Of(QWidget* window) {
+    QObject* found = window->findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    return found ? *static_cast<FramePlacement*>(found) : *new FramePlacement(window);
+  }
+  void Want(QPoint frame) {
+    wanted_ = frame;
+    pending_ = window_->frameGeometry() == window_->geometry();
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    const bool shown = event->type() == QEvent::Move || event->type() == QEvent::Paint;
+    if (pending_ && shown && window_->isVisible() && window_->frameGeometry() != window_->geometry()) {
+      pending_ = false;
+      FrameOf(window_);
+      // Moved once the event is handled, not in the middle of its paint.
+      QMetaObject::invokeMethod(this, [this] {
+        if (window_->pos() != wanted_) window_->move(wanted_);
+      }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QPoint wanted_;
+  bool pending_ = false;
+};
+
+}  // namespace
+
+ScreenRect FreeArea(const TPremierForm& form) {
+  const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  int barsbottom = available.top() + form.menuBar()->sizeHint().height() + TPremierForm::toolbarheight;
+  if (const QWidget* client = form.centralWidget(); client && form.isVisible())
+    barsbottom = client->mapToGlobal(QPoint(0, TPremierForm::toolbarheight)).y();
+  const int top = std::clamp(barsbottom, available.top(), available.bottom());
+  return {available.left(), top, available.width(), available.bottom() + 1 - top};
+}
+
+void PlaceGameWindow(QWidget* window, const TPremierForm& form, const WindowLayout& layout) {
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+    window->setWindowState(Qt::WindowNoState);
+  const FrameMargins frame = FrameOf(window);
+  const ScreenRect free = FreeArea(form);
+  const WindowLayout sized = FitInto(layout, frame, free);
+  if (window->size() != QSize(sized.clientwidth, sized.clientheight)) window->resize(sized.clientwidth, sized.clientheight);
+  // The window may have snapped its size (whole squares, the map's proportions).
+  const WindowLayout placed = FitInto({sized.left, sized.top, window->height(), window->width()}, frame, free);
+  const QPoint corner(placed.left, placed.top);
+  FramePlacement::Of(window).Want(corner);
+  if (window->pos() != corner) window->move(corner);
+}
+
+WindowLayout LayoutOf(const QWidget* window) { return {window->x(), window->y(), window->height(), window->width()}; }
 
 void CheckQuit(const TPremierForm& form, QCloseEvent* event) {
   if (form.MayClose())

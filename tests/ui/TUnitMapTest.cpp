@@ -181,7 +181,8 @@ TEST_F(CarthageTurn, TheThreeWindowsFloatAboveTheMainWindowAndStayUntilItCloses)
     EXPECT_EQ(c.window->windowTitle(), QString::fromLatin1(c.caption));
     EXPECT_EQ(HelpContextOf(c.window), c.helpcontext);
     EXPECT_TRUE(c.window->windowFlags().testFlag(Qt::Tool));
-    EXPECT_TRUE(c.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Above the main window as its tool window, never above the dialogs and message boxes.
+    EXPECT_FALSE(c.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(c.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(c.window->close());  // the main window has not allowed the program to close
     EXPECT_TRUE(c.window->isVisible());
@@ -198,11 +199,11 @@ TEST(UnitMapWindow, EachPlayersWindowsAndViewComeBackOnHisNextTurn) {
   ASSERT_TRUE(first == carthage || first == numidia);
   const QPoint firstPlace = unitmap()->pos();
 
-  unitmap()->move(600, 140);
+  unitmap()->move(420, 140);
   unitmap()->resize(335, 365);
   QCoreApplication::processEvents();
   unitmap()->Rules().AreaMapClicked(100, 60);
-  information()->move(20, 500);
+  information()->move(20, 150);
   EndTurnCarryingOn(*f.form);
 
   const int second = s.turn;
@@ -213,9 +214,9 @@ TEST(UnitMapWindow, EachPlayersWindowsAndViewComeBackOnHisNextTurn) {
   EndTurnCarryingOn(*f.form);
 
   ASSERT_EQ(s.turn, first);
-  EXPECT_EQ(unitmap()->pos(), QPoint(600, 140));
+  EXPECT_EQ(unitmap()->pos(), QPoint(420, 140));
   EXPECT_EQ(unitmap()->size(), QSize(335, 365));
-  EXPECT_EQ(information()->pos(), QPoint(20, 500));
+  EXPECT_EQ(information()->pos(), QPoint(20, 150));
   EXPECT_EQ(s.nations[first].viewx, 100);
   EXPECT_EQ(s.nations[first].viewy, 60);
   EXPECT_EQ(unitmap()->findChild<QScrollBar*>(QStringLiteral("ScrollBarH"))->value(), 100);
