@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -407,6 +408,35 @@ TEST_F(DesktopGame, TheWindowsStayMappedBetweenTwoTurnsOfOnePlayer) {
     EXPECT_TRUE(Viewable(window->winId())) << window->objectName().toStdString();
     EXPECT_EQ(FrameWindow(window->winId()), frames[window->objectName()]) << window->objectName().toStdString();
   }
+}
+
+// Pictures of the desktop as a player sees it (not a test): with MAREVAST_DESKTOP_SHOTS=DIR, the
+// whole screen during Carthage's first turn and during a battle, as DIR/DesktopTurn.png and
+// DIR/DesktopBattle.png (ImageMagick's import reads the X screen).
+TEST_F(DesktopGame, ScreenPicturesOfATurnAndABattle) {
+  const QString folder = qEnvironmentVariable("MAREVAST_DESKTOP_SHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "MAREVAST_DESKTOP_SHOTS names no folder";
+  if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) GTEST_SKIP() << "import is not installed";
+  auto shoot = [&](const char* name) {
+    Settle(800);
+    QProcess::execute(QStringLiteral("import"), {"-window", "root", QDir(folder).filePath(QString::fromLatin1(name))});
+  };
+  // The army the screenshots select, its information shown.
+  const GameState& s = form->State();
+  marevast::TUnitMap& rules = form->Windows().unitMap->Rules();
+  for (int a = 0; a < ArmiesInUse(s); ++a)
+    if (s.armies[a].nat == carthage && s.armies[a].under >= 0) {
+      const TCoords c = s.armies[a].crds;
+      rules.AreaMapClicked(std::max(0, c.xcrd - rules.Cols() / 2), std::max(0, c.ycrd - rules.Rows() / 2));
+      rules.UnitMapClick(MouseButton::Left, c);
+      break;
+    }
+  shoot("DesktopTurn.png");
+  ASSERT_TRUE(ScreenshotBattle::Choose(form->State(), carthage));
+  Carry([&] { form->StartBattle(); });
+  auto* battle = form->Windows().battleMap;
+  ASSERT_NE(battle, nullptr);
+  shoot("DesktopBattle.png");
 }
 
 }  // namespace
