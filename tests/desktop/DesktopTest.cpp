@@ -410,6 +410,36 @@ TEST_F(DesktopGame, TheWindowsStayMappedBetweenTwoTurnsOfOnePlayer) {
   }
 }
 
+// The player drags the unit map's border: the window manager keeps it to whole squares, the
+// screen shows what a fresh paint draws (no strip of the larger picture), and the wheel over the
+// map scrolls it.
+TEST_F(DesktopGame, TheUnitMapResizedByTheWindowManagerAndScrolledByTheWheel) {
+  const QString id = QString::number(UnitMap()->winId());
+  Ask("xdotool", {"windowsize", id, "900", "700"});
+  Settle();
+  for (const char* size : {"613x517", "500x421", "300x300"}) {
+    Ask("xdotool", {"windowsize", id, QString::fromLatin1(size).section('x', 0, 0), QString::fromLatin1(size).section('x', 1)});
+    Settle();
+    const int w = UnitMap()->width(), h = UnitMap()->height();
+    EXPECT_EQ((w - 15) % 32, 0) << size << ": " << w;
+    EXPECT_EQ((h - 45) % 32, 0) << size << ": " << h;
+    const QImage shown = UnitMap()->screen()->grabWindow(UnitMap()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = UnitMap()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fresh.size()) << size;
+    EXPECT_TRUE(shown == fresh) << size;
+  }
+  const TNation& n = form->State().nations[carthage];
+  const int viewy = n.viewy, viewx = n.viewx;
+  const QPoint middle = UnitMap()->rect().center();
+  Ask("xdotool", {"mousemove", "--window", id, QString::number(qRound(middle.x() * UnitMap()->devicePixelRatioF())),
+                  QString::number(qRound(middle.y() * UnitMap()->devicePixelRatioF())), "click", "5"});
+  Settle();
+  EXPECT_EQ(n.viewy, viewy + QApplication::wheelScrollLines());
+  Ask("xdotool", {"keydown", "shift", "click", "5", "keyup", "shift"});
+  Settle();
+  EXPECT_EQ(n.viewx, viewx + QApplication::wheelScrollLines());
+}
+
 // Pictures of the desktop as a player sees it (not a test): with MAREVAST_DESKTOP_SHOTS=DIR, the
 // whole screen during Carthage's first turn and during a battle, as DIR/DesktopTurn.png and
 // DIR/DesktopBattle.png (ImageMagick's import reads the X screen).
