@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -34,42 +35,57 @@ FrameMargins FrameOf(const QWidget* window) {
   return margins == FrameMargins{} ? lastFrame : margins;
 }
 
+bool Framed(const QWidget* window) { return window->frameGeometry() != window->geometry(); }
+
 // Until the window manager has framed a window, Qt takes its position for that of the client
-// area; once the frame is known (by the window's first move or paint on screen) the frame is put
-// where the layout asked for it.
+// area. Such a window is placed by its client area, as far inside the frame as the last framed
+// game window's frame reached, and looked at again until the window manager has framed it: if its
+// frame came out otherwise, it is moved to where the layout asked for the frame.
 class FramePlacement : public QObject {
  public:
   static constexpr const char* name = "FramePlacement";
   explicit FramePlacement(QWidget* window) : QObject(window), window_(window) {
     setObjectName(QString::fromLatin1(name));
-    window->installEventFilter(this);
   }
   // The window's own, made at its first placement.
   static FramePlacement& Of(QWidget* window) {
     QObject* found = window->findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     return found ? *static_cast<FramePlacement*>(found) : *new FramePlacement(window);
   }
-  void Want(QPoint frame) {
+  void Place(QPoint frame) {
     wanted_ = frame;
-    pending_ = window_->frameGeometry() == window_->geometry();
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    const bool shown = event->type() == QEvent::Move || event->type() == QEvent::Paint;
-    if (pending_ && shown && window_->isVisible() && window_->frameGeometry() != window_->geometry()) {
+    if (Framed(window_)) {
       pending_ = false;
-      FrameOf(window_);
-      // Moved once the event is handled, not in the middle of its paint.
-      QMetaObject::invokeMethod(this, [this] {
-        if (window_->pos() != wanted_) window_->move(wanted_);
-      }, Qt::QueuedConnection);
+      if (window_->pos() != frame) window_->move(frame);
+      return;
     }
-    return false;
+    window_->setGeometry(QRect(frame + QPoint(lastFrame.left, lastFrame.top), window_->size()));
+    if (!pending_) {
+      pending_ = true;
+      looks_ = 0;
+      QTimer::singleShot(lookinterval, this, &FramePlacement::Look);
+    }
   }
 
  private:
+  static constexpr int lookinterval = 20, looks = 250;  // five seconds at most
+  void Look() {
+    if (!pending_) return;
+    if (window_->isVisible() && Framed(window_)) {
+      pending_ = false;
+      FrameOf(window_);
+      if (window_->pos() != wanted_) window_->move(wanted_);
+    } else if (++looks_ < looks) {
+      QTimer::singleShot(lookinterval, this, &FramePlacement::Look);
+    } else {
+      pending_ = false;  // a window manager that draws no frame
+    }
+  }
+
   QWidget* window_;
   QPoint wanted_;
   bool pending_ = false;
+  int looks_ = 0;
 };
 
 }  // namespace
@@ -94,8 +110,7 @@ void PlaceGameWindow(QWidget* window, const TPremierForm& form, const WindowLayo
   // The window may have snapped its size (whole squares, the map's proportions).
   const WindowLayout placed = FitInto({sized.left, sized.top, window->height(), window->width()}, frame, free);
   const QPoint corner(placed.left, placed.top);
-  FramePlacement::Of(window).Want(corner);
-  if (window->pos() != corner) window->move(corner);
+  FramePlacement::Of(window).Place(corner);
 }
 
 WindowLayout LayoutOf(const QWidget* window) { return {window->x(), window->y(), window->height(), window->width()}; }
