@@ -54,8 +54,16 @@ TInformation::TInformation(TPremierForm& form)
   resize(rules_.layout.clientwidth, rules_.layout.clientheight);
 }
 
+// Every repaint measures each line it lays out, and the start of a turn lays the news and the
+// nation's status out several times over: the widths are kept, the text shaping was most of the
+// time from a human turn's end to the next.
 int TInformation::TextWidth(std::string_view text) const {
-  return QFontMetrics(textfont_).horizontalAdvance(FromGameText(text));
+  const std::string key(text);
+  if (const auto known = widths_.find(key); known != widths_.end()) return known->second;
+  if (widths_.size() >= maxwidthskept) widths_.clear();
+  const int width = QFontMetrics(textfont_).horizontalAdvance(FromGameText(text));
+  widths_.emplace(key, width);
+  return width;
 }
 
 // ---- Window events ----
