@@ -39,8 +39,9 @@ bool Framed(const QWidget* window) { return window->frameGeometry() != window->g
 
 // Until the window manager has framed a window, Qt takes its position for that of the client
 // area. Such a window is placed by its client area, as far inside the frame as the last framed
-// game window's frame reached, and looked at again until the window manager has framed it: if its
-// frame came out otherwise, it is moved to where the layout asked for the frame.
+// game window's frame reached, and looked at again until the window manager has framed it and
+// the frame has stood where the layout asks for a while: a frame that came out elsewhere (the
+// window manager's last word on a busy machine can come late) is moved there.
 class FramePlacement : public QObject {
  public:
   static constexpr const char* name = "FramePlacement";
@@ -60,32 +61,40 @@ class FramePlacement : public QObject {
       return;
     }
     window_->setGeometry(QRect(frame + QPoint(lastFrame.left, lastFrame.top), window_->size()));
+    looks_ = steady_ = 0;
     if (!pending_) {
       pending_ = true;
-      looks_ = 0;
       QTimer::singleShot(lookinterval, this, &FramePlacement::Look);
     }
   }
 
  private:
-  static constexpr int lookinterval = 20, looks = 250;  // five seconds at most
+  // Every 20 ms, five seconds at most; done once the frame has stood right for 200 ms.
+  static constexpr int lookinterval = 20, looks = 250, steadylooks = 10;
   void Look() {
     if (!pending_) return;
     if (window_->isVisible() && Framed(window_)) {
-      pending_ = false;
       FrameOf(window_);
-      if (window_->pos() != wanted_) window_->move(wanted_);
-    } else if (++looks_ < looks) {
-      QTimer::singleShot(lookinterval, this, &FramePlacement::Look);
-    } else {
-      pending_ = false;  // a window manager that draws no frame
+      if (window_->pos() != wanted_) {
+        window_->move(wanted_);
+        steady_ = 0;
+      } else if (++steady_ >= steadylooks) {
+        pending_ = false;
+        return;
+      }
     }
+    // A window manager that draws no frame leaves the window where it was placed.
+    if (++looks_ >= looks) {
+      pending_ = false;
+      return;
+    }
+    QTimer::singleShot(lookinterval, this, &FramePlacement::Look);
   }
 
   QWidget* window_;
   QPoint wanted_;
   bool pending_ = false;
-  int looks_ = 0;
+  int looks_ = 0, steady_ = 0;
 };
 
 }  // namespace

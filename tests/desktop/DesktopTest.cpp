@@ -149,6 +149,18 @@ std::map<QString, QRect> Frames(TPremierForm& form) {
   return frames;
 }
 
+// Waits until the window manager has done placing the windows (on a busy machine its last word
+// can come late): the frames stand still for a while, or ten seconds have gone.
+void SettleFrames(TPremierForm& form) {
+  std::map<QString, QRect> before = Frames(form);
+  for (int look = 0; look < 40; ++look) {
+    Settle(250);
+    std::map<QString, QRect> now = Frames(form);
+    if (now == before) return;
+    before = std::move(now);
+  }
+}
+
 QStringList Carry(const std::function<void()>& action) {
   ModalScript script;
   script.Otherwise(CarryOn());
@@ -333,6 +345,7 @@ TEST_F(DesktopGame, NoDriftOverThreeSavesAndOpensInFreshPrograms) {
   const QString file = SaveFile(QStringLiteral("cycle.sav"));
   form->State().savepath = file.toStdString();
   form->State().hasfile = true;
+  SettleFrames(*form);
   form->SaveGameFile();
   const std::map<QString, QRect> first = Frames(*form);
   for (int cycle = 1; cycle <= 3; ++cycle) {
@@ -340,7 +353,7 @@ TEST_F(DesktopGame, NoDriftOverThreeSavesAndOpensInFreshPrograms) {
     QApplication::processEvents();
     form = StartProgram(folder);
     Carry([&] { ASSERT_TRUE(form->OpenGameFileNamed(file)); });
-    Settle();
+    SettleFrames(*form);
     const std::string when = "open " + std::to_string(cycle);
     ExpectClearOfTheBars(*form, when);
     EXPECT_EQ(Frames(*form), first) << when;
@@ -365,6 +378,7 @@ TEST_F(DesktopGame, NoGameWindowCoversTheBarsInABattleSavedAndReopened) {
   Carry([&] { form->StartBattle(); });
   Settle();
   ASSERT_TRUE(form->State().battleon);
+  SettleFrames(*form);
   ExpectClearOfTheBars(*form, "the battle");
   const std::map<QString, QRect> before = Frames(*form);
   EXPECT_EQ(before.count(QStringLiteral("TBattleMap")), 1u);
@@ -376,7 +390,7 @@ TEST_F(DesktopGame, NoGameWindowCoversTheBarsInABattleSavedAndReopened) {
   QApplication::processEvents();
   form = StartProgram(folder);
   Carry([&] { ASSERT_TRUE(form->OpenGameFileNamed(file)); });
-  Settle();
+  SettleFrames(*form);
   ASSERT_TRUE(form->State().battleon);
   ExpectClearOfTheBars(*form, "the battle reopened");
   EXPECT_EQ(Frames(*form), before);
