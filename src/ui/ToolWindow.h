@@ -35,7 +35,7 @@ ScreenRect FreeArea(const TPremierForm& form);
 // Places a top-level window as a layout says (the frame's top-left corner, the client's size),
 // moved and if need be shrunk into the free area. A window that is maximised, or minimised, is
 // brought back to its normal state first. A window the window manager has not framed yet is
-// placed again once it has its frame, so its frame lands where the layout says.
+// watched until it has its frame, so its frame lands where the layout says.
 void PlaceGameWindow(QWidget* window, const TPremierForm& form, const WindowLayout& layout);
 // The window's place as a layout: its frame's top-left corner and its client size.
 WindowLayout LayoutOf(const QWidget* window);
