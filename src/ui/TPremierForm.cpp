@@ -393,9 +393,7 @@ void TPremierForm::TurnBegins() {
   if (turn == openedTurn_) return;
   openedTurn_ = turn;
   autosaveNotice_ = autosave_->Write(s);
-  int humans = 0;
-  for (const TNation& n : s.nations) humans += n.human != 0;
-  if (humans >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
+  if (HumanPlayers() >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
     SetCaption(FromGameText(TurnTitle(s)));
     TurnMenusOff();  // nothing of the turn before the player is at the desk
     HotSeatCover cover(FromGameText(Text(s.nations[s.turn].name)), FromGameText(Text(s.nations[s.turn].leader)),
@@ -419,10 +417,18 @@ void TPremierForm::OpenAllForms() {
   if (shown >= 0 && shown <= nationcount) nationItems_[shown]->setChecked(true);
 }
 
+int TPremierForm::HumanPlayers() const {
+  int humans = 0;
+  for (const TNation& n : ctx_.state().nations) humans += n.human != 0;
+  return humans;
+}
+
 void TPremierForm::CloseAllForms() {
   StoreFormPositions();
   for (GameToolWindow* w : ToolWindows()) w->CloseForTurn();
   TurnMenusOff();
+  // With players sharing the desk the next may be another: no one's map stays up meanwhile.
+  if (HumanPlayers() >= 2) HideGameWindows();
 }
 
 void TPremierForm::HideGameWindows() {

@@ -110,8 +110,9 @@ class TPremierForm : public QMainWindow {
   // Operations the rules and the other windows use.
   void RefreshForms();
   void OpenAllForms();
-  // The player's turn is over: layouts stored, menus off. The windows stay on the screen until
-  // the next human turn shows whose they are (HideGameWindows).
+  // The player's turn is over: layouts stored, menus off. With one human player the windows stay
+  // on the screen for his next turn (HideGameWindows when something else comes first); with
+  // players sharing the desk they go at once.
   void CloseAllForms();
   // The three game windows off the screen: another player's turn, a battle, no game.
   void HideGameWindows();
@@ -160,6 +161,7 @@ class TPremierForm : public QMainWindow {
   // What happens when a human turn begins (as opposed to the windows coming back after a battle).
   void TurnBegins();
   int ShownNation() const;
+  int HumanPlayers() const;
   uint32_t NewGameSeed() const;
 
   Options options_;
