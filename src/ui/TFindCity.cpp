@@ -115,8 +115,11 @@ const bool registered = RegisterCommand(QStringLiteral("mn_Findcity"), [](TPremi
 // The human nation's cities listed, the first one chosen.
 const bool shot = RegisterScreenshot({32, QStringLiteral("TFindCity"), [](ScreenshotSession& session) {
                                         RunFindCity(session.Form(), [&session](TFindCity& dialog) {
-                                          if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lbx_cities")))
+                                          // Highlighted only: the later pictures show the turn's map as it began.
+                                          if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lbx_cities"))) {
+                                            const QSignalBlocker still(list);
                                             list->setCurrentRow(0);
+                                          }
                                           session.Save(&dialog, QStringLiteral("TFindCity"));
                                         });
                                       }});
