@@ -7,6 +7,7 @@
 // the longest names there are.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -15,6 +16,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +47,8 @@
 #include "ui/TBattleOver.h"
 #include "ui/TBattlePols.h"
 #include "ui/THVHBatPols.h"
+#include "ui/THumanFalls.h"
+#include "turns/TurnSequence.h"
 #include "ui/TPremierForm.h"
 #include "ui/TRenameArmyUnit.h"
 #include "ui/TSplitArmyUnit.h"
@@ -89,6 +93,50 @@ QStringList TextsThatDoNotFit(QWidget* window) {
       cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(button->objectName(), button->text()).arg(needed).arg(button->width());
   }
   return cut;
+}
+
+// Where a label's text is drawn (its lines as wrapped, placed by the label's alignment), in the
+// window's coordinates.
+QRect DrawnText(QLabel* label, QWidget* window) {
+  const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+  const QFontMetrics metrics(label->font());
+  const QSize size = label->wordWrap()
+                         ? metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text()).size()
+                         : metrics.size(0, label->text());
+  const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size.boundedTo(room.size()), room);
+  return QRect(label->mapTo(window, drawn.topLeft()), drawn.size());
+}
+
+// Texts drawn over one another, or over a control: two labels' texts, or a label's text and a
+// button, a spinner, a list or an edit box.
+QStringList TextsOverOthers(QWidget* window) {
+  QStringList found;
+  QList<QLabel*> labels;
+  for (QLabel* label : window->findChildren<QLabel*>())
+    if (label->isVisibleTo(window) && !label->text().isEmpty() && label->pixmap().isNull() && label->window() == window)
+      labels << label;
+  QList<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (w->isVisibleTo(window) && w->window() == window && w->parentWidget() == window &&
+        (qobject_cast<QAbstractButton*>(w) || qobject_cast<UpDown*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+         qobject_cast<QLineEdit*>(w)))
+      controls << w;
+  // Two pixels of the line boxes may meet (captions two lines to the figure, set close): no glyph
+  // reaches there.
+  auto over = [](const QRect& a, const QRect& b) {
+    const QRect both = a.intersected(b);
+    return both.height() > 2 && both.width() > 2;
+  };
+  for (int i = 0; i < labels.size(); ++i) {
+    const QRect text = DrawnText(labels[i], window);
+    for (int k = i + 1; k < labels.size(); ++k)
+      if (over(text, DrawnText(labels[k], window)))
+        found << QStringLiteral("\"%1\" over \"%2\"").arg(labels[i]->text(), labels[k]->text());
+    for (QWidget* control : controls)
+      if (over(text, QRect(control->mapTo(window, QPoint()), control->size())))
+        found << QStringLiteral("\"%1\" over %2").arg(labels[i]->text(), control->objectName());
+  }
+  return found;
 }
 
 // The controls Tab visits, in order, from the first one, once round.
@@ -190,6 +238,7 @@ void InspectDialog(TPremierForm& form, QDialog* dialog, const QString& name, Fin
   std::fprintf(stderr, "inspecting %s\n", qPrintable(name));
 
   for (const QString& text : TextsThatDoNotFit(dialog)) problem(QStringLiteral("cut text ") + text);
+  for (const QString& text : TextsOverOthers(dialog)) problem(QStringLiteral("text drawn over ") + text);
 
   // The default button.
   QPushButton* byDefault = nullptr;
@@ -368,13 +417,15 @@ TEST_P(EveryDialog, ThePeaceAndBattleDialogsFitEveryPairOfNations) {
         marevast::TBattlePols offer(battle.ctx, attacker, defender);
         offer.InitializeForm();
         TBattlePols offerDialog(offer, parent);
-        for (const QString& text : TextsThatDoNotFit(&offerDialog)) cut << pair + QStringLiteral(" TBattlePols ") + text;
+        for (const QString& text : TextsThatDoNotFit(&offerDialog) + TextsOverOthers(&offerDialog))
+          cut << pair + QStringLiteral(" TBattlePols ") + text;
       }
       s.nations[attacker].human = s.nations[defender].human = 1;
       marevast::THVHBatPols humans(battle.ctx, attacker, defender);
       humans.InitializeForm();
       THVHBatPols humansDialog(humans, parent);
-      for (const QString& text : TextsThatDoNotFit(&humansDialog)) cut << pair + QStringLiteral(" THVHBatPols ") + text;
+      for (const QString& text : TextsThatDoNotFit(&humansDialog) + TextsOverOthers(&humansDialog))
+        cut << pair + QStringLiteral(" THVHBatPols ") + text;
       marevast::TBattleOver over(battle.ctx);
       over.InitializeForm();
       TBattleOver overDialog(over, parent);
@@ -427,11 +478,24 @@ TEST_P(EveryDialog, TheDialogsThatNameACityALeaderOrAUnitFitTheLongest) {
 
   QStringList cut;
   session.InspectInstead([&](QWidget* window, const QString& name) {
-    for (const QString& text : TextsThatDoNotFit(window)) cut << name + ' ' + text;
+    for (const QString& text : TextsThatDoNotFit(window) + TextsOverOthers(window)) cut << name + ' ' + text;
   });
   const QStringList naming = {"TArmyRecruits", "TAFSupply", "TFortifyCity", "TRecruitMercs", "TBuildFleet", "THumanFalls"};
   for (const ScreenshotRegistration& shot : ScreenshotRegistrations())
     if (naming.contains(shot.className)) shot.shoot(session);
+
+  // The end of the game names the leader, the nation and its conqueror: every nation, conquered
+  // by every other in turn, and every year count.
+  for (int n = 0; n < nationcount; ++n)
+    for (int by = 0; by < nationcount; ++by) {
+      if (by == n) continue;
+      GameState fallen = s;
+      fallen.nations[n].conqueror = static_cast<int16_t>(by);
+      fallen.nations[n].money = -123456;
+      fallen.year = 251;
+      THumanFalls report(marevast::THumanFalls(fallen, n), &session.Form());
+      for (const QString& text : TextsThatDoNotFit(&report) + TextsOverOthers(&report)) cut << QStringLiteral("THumanFalls ") + text;
+    }
 
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
@@ -440,10 +504,10 @@ TEST_P(EveryDialog, TheDialogsThatNameACityALeaderOrAUnitFitTheLongest) {
   SetText(owner.army.units[0].name, longestUnit);
   marevast::TRenameArmyUnit rename(owner, 0);
   TRenameArmyUnit renameDialog(rename, &session.Form());
-  for (const QString& text : TextsThatDoNotFit(&renameDialog)) cut << QStringLiteral("TRenameArmyUnit ") + text;
+  for (const QString& text : TextsThatDoNotFit(&renameDialog) + TextsOverOthers(&renameDialog)) cut << QStringLiteral("TRenameArmyUnit ") + text;
   marevast::TSplitArmyUnit split(owner, 0);
   TSplitArmyUnit splitDialog(split, &session.Form());
-  for (const QString& text : TextsThatDoNotFit(&splitDialog)) cut << QStringLiteral("TSplitArmyUnit ") + text;
+  for (const QString& text : TextsThatDoNotFit(&splitDialog) + TextsOverOthers(&splitDialog)) cut << QStringLiteral("TSplitArmyUnit ") + text;
   EXPECT_EQ(cut.join(QLatin1Char(10)).toStdString(), "") << "widest city: " << widestCity;
 }
 
