@@ -104,7 +104,10 @@ void ComputerTurn(GameContext& ctx) {
   GameState& s = ctx.state();
   if (ValidNation(s.turn) && s.nations[s.turn].unity > 0) {
     SetTurnTitle(ctx);
+    // A computer nation's record is kept only when a tool watches it.
+    if (ctx.since[s.turn].watched) EndSinceLastTurn(ctx, s.turn);
     PlayComputerNation(ctx);
+    if (ctx.since[s.turn].watched) BeginSinceLastTurn(ctx, s.turn);
   }
   if (s.battleon) return;
   AdvanceTurn(ctx);
@@ -155,6 +158,7 @@ void StartTurn(GameContext& ctx) {
   const int t = s.turn;
   if (!ValidNation(t)) return;
   ui.SetBusyCursor(false);
+  EndSinceLastTurn(ctx, t);
   s.nations[t].shownat = static_cast<int16_t>(t);
   ui.SelectNation(t);
   ui.ShowNews();
@@ -172,6 +176,7 @@ bool EndTurn(GameContext& ctx) {
   const TToEndTurn check(ctx.state());
   const bool endturnok = !check.Fails() || ctx.ui().EndTurnWarning(check.Shown());
   if (!endturnok) return false;
+  BeginSinceLastTurn(ctx, ctx.state().turn);
   ctx.ui().SetBusyCursor(true);
   ctx.ui().CloseAllForms();
   AdvanceTurn(ctx);
