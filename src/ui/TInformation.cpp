@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -9,6 +10,8 @@
 #include <utility>
 
 #include "views/Information.h"
+#include "views/SinceLastTurnPage.h"
+#include "views/UnitMap.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
@@ -51,6 +54,18 @@ TInformation::TInformation(TPremierForm& form)
     keys_->Watch(bar);
     connect(bar, &QScrollBar::valueChanged, this, &TInformation::Scrolled);
   }
+  since_ = new QListWidget(this);
+  since_->setObjectName(QStringLiteral("lbx_since"));
+  since_->setFont(textfont_);
+  since_->setFrameShape(QFrame::NoFrame);
+  since_->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
+  since_->hide();
+  keys_->Watch(since_);
+  connect(since_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const QPoint square = item->data(Qt::UserRole).toPoint();
+    UnitMapWindow* map = form_.Windows().unitMap;
+    if (map && square.x() >= 0) map->Rules().CentreOn(TCoords{int16_t(square.x()), int16_t(square.y())});
+  });
   resize(rules_.layout.clientwidth, rules_.layout.clientheight);
 }
 
@@ -68,6 +83,7 @@ void TInformation::InitializeForm() {
   resize(rules_.layout.clientwidth, rules_.layout.clientheight);
   placing_ = false;
   rules_.PaintForm();
+  HideSincePage();
   Sync();
 }
 
@@ -112,6 +128,7 @@ void TInformation::Sync() {
   // The bottom bar runs the whole width; the right one stands above it.
   scrollh_->setGeometry(0, h - bar, w, bar);
   scrollv_->setGeometry(w - bar, 0, bar, h - (rules_.scrollh.visible ? bar : 0));
+  since_->setGeometry(0, 0, w, h);
   update();
 }
 
@@ -141,14 +158,35 @@ void TInformation::Refresh() {
 }
 
 void TInformation::PrintInfo() {
+  HideSincePage();
   rules_.PrintInfo();
   Sync();
 }
 
 void TInformation::ShowNews() {
+  HideSincePage();
   rules_.PrintNews();
   Sync();
 }
+
+void TInformation::ShowSinceLastTurn() {
+  since_->clear();
+  for (const SinceLastTurnPage::Line& line : MakeSinceLastTurnPage(form_.Context()).lines) {
+    auto* item = new QListWidgetItem(FromGameText(line.text), since_);
+    item->setData(Qt::UserRole, QPoint(line.crds.xcrd, line.crds.ycrd));
+    if (line.heading) {
+      item->setForeground(QColor(0xFF, 0, 0));
+      item->setFlags(Qt::ItemIsEnabled);
+    } else if (line.crds.xcrd >= 0) {
+      item->setToolTip(QStringLiteral("Click to see it on the unit map"));
+    }
+  }
+  since_->setGeometry(0, 0, width(), height());
+  since_->show();
+  since_->raise();
+}
+
+void TInformation::HideSincePage() { since_->hide(); }
 
 bool TInformation::TakeLeftClick() { return TakeLeftPress(this); }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -10,6 +11,8 @@
 #include <algorithm>
 
 #include "state/SharedOps.h"
+#include "ui/GameFont.h"
+#include "ui/GameText.h"
 #include "ui/HelpWindow.h"
 #include "ui/Screenshots.h"
 #include "ui/TAreaMap.h"
@@ -72,6 +75,13 @@ TUnitMap::TUnitMap(TPremierForm& form)
     keys_->Watch(bar);
     connect(bar, &QScrollBar::valueChanged, this, &TUnitMap::Scrolled);
   }
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("lbl_status"));
+  status_->setFont(GameFont(9));
+  status_->setStyleSheet(QStringLiteral("background: rgba(20, 20, 20, 200); color: white; padding: 1px 4px;"));
+  status_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  status_->hide();
+  setMouseTracking(true);
   resize(rules_.clientwidth, rules_.clientheight);
 }
 
@@ -83,6 +93,12 @@ void TUnitMap::InitializeForm() {
   resize(rules_.clientwidth, rules_.clientheight);  // snapped to whole squares by the resize
   LayOutControls();
   rules_.PaintForm();
+  // What the others did is announced where the player looks first.
+  const GameState& s = form_.State();
+  const std::size_t reports = ValidNation(s.turn) ? form_.Context().since[s.turn].entries.size() : 0;
+  if (reports > 0)
+    rules_.SetStatus(std::to_string(reports) + (reports == 1 ? " report" : " reports") +
+                     " since your last turn: Ctrl+T shows them.");
 }
 
 void TUnitMap::showEvent(QShowEvent* event) {
@@ -114,6 +130,7 @@ void TUnitMap::LayOutControls() {
   panel_->setGeometry(0, 0, w, toolbarheight);
   scrollh_->setGeometry(0, h - barsize, w, barsize);
   scrollv_->setGeometry(w - barsize, toolbarheight, barsize, h - toolbarheight - barsize);
+  PlaceStatusLine();
 }
 
 void TUnitMap::paintEvent(QPaintEvent* event) {
@@ -142,11 +159,23 @@ void TUnitMap::paintEvent(QPaintEvent* event) {
       for (int k = 0; k < mark->second; ++k) CombineAndNot(marked, QPoint(0, 0), pictures_.SelectionMark());
       painter.drawImage(SquareRect(c).topLeft(), marked);
     }
+  PaintOverlay(painter, area);
 }
 
 void TUnitMap::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   rules_.UnitMapClick(ButtonOf(event->button()), rules_.SquareAt(at.x(), at.y()));
+}
+
+void TUnitMap::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  rules_.Hover(MapArea().contains(at) && at.y() >= UnitRules::maptop ? rules_.SquareAt(at.x(), at.y()) : TCoords{-1, -1});
+  QWidget::mouseMoveEvent(event);
+}
+
+void TUnitMap::leaveEvent(QEvent* event) {
+  rules_.Hover(TCoords{-1, -1});
+  QWidget::leaveEvent(event);
 }
 
 void TUnitMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
@@ -199,6 +228,7 @@ std::vector<std::pair<TCoords, int>>::iterator TUnitMap::FindMark(TCoords c) {
 
 void TUnitMap::RepaintSquares() {
   marks_.clear();
+  overlay_ = OverlayRect();
   // The tool bar and the scroll bars repaint themselves when they change.
   update(MapArea());
 }
@@ -219,6 +249,95 @@ void TUnitMap::ButtonsChanged() {
   for (int b = 0; b < UnitRules::buttoncount; ++b) {
     buttons_[b]->move(rules_.buttons[b].left, 3);
     buttons_[b]->setVisible(rules_.buttons[b].visible);
+  }
+}
+
+// ---- The reach, the way and the status line ----
+
+namespace {
+
+const QColor reachWash(255, 226, 96, 72), reachEdge(255, 236, 150, 190);
+const QColor wayLine(255, 255, 255), wayShadow(0, 0, 0, 170), wayStopped(230, 30, 30);
+
+QPointF Centre(const QRect& square) { return QRectF(square).center(); }
+
+}  // namespace
+
+QRect TUnitMap::OverlayRect() const {
+  QRect covered;
+  for (TCoords c : rules_.Reach().squares) covered |= SquareRect(c);
+  const MovePath& way = rules_.HoverPath();
+  if (!way.steps.empty() || rules_.HoverBlocked()) {
+    covered |= SquareRect(rules_.Hovered());
+    covered |= SquareRect(rules_.Reach().from);
+    for (TCoords c : way.steps) covered |= SquareRect(c);
+  }
+  return covered.intersected(MapArea());
+}
+
+void TUnitMap::PaintOverlay(QPainter& painter, const QRect& area) {
+  const UnitReach& reach = rules_.Reach();
+  const MovePath& way = rules_.HoverPath();
+  if (reach.squares.empty() && way.steps.empty() && !rules_.HoverBlocked()) return;
+  painter.save();
+  painter.setClipRect(area);
+  for (TCoords c : reach.squares) {
+    const QRect square = SquareRect(c);
+    if (!square.intersects(area)) continue;
+    painter.fillRect(square, reachWash);
+    painter.setPen(QPen(reachEdge, 1));
+    painter.drawRect(square.adjusted(1, 1, -2, -2));
+  }
+  const bool blocked = rules_.HoverBlocked();
+  if (!way.steps.empty() || blocked) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPolygonF line;
+    line << Centre(SquareRect(reach.from));
+    for (TCoords c : way.steps) line << Centre(SquareRect(c));
+    const QColor colour = way.arrives ? wayLine : wayStopped;
+    if (line.size() > 1) {
+      painter.setPen(QPen(wayShadow, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPolyline(line);
+      painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPolyline(line);
+      painter.setPen(QPen(wayShadow, 1));
+      painter.setBrush(colour);
+      for (int i = 1; i < line.size(); ++i) painter.drawEllipse(line[i], 3.5, 3.5);
+      painter.setBrush(Qt::NoBrush);
+    }
+    const QRectF target = QRectF(SquareRect(rules_.Hovered())).adjusted(5, 5, -5, -5);
+    if (!blocked) {
+      painter.setPen(QPen(wayShadow, 5));
+      painter.drawEllipse(target);
+      painter.setPen(QPen(wayLine, 3));
+      painter.drawEllipse(target);
+    } else {
+      for (const QPen& pen : {QPen(wayShadow, 6, Qt::SolidLine, Qt::RoundCap), QPen(wayStopped, 3.5, Qt::SolidLine, Qt::RoundCap)}) {
+        painter.setPen(pen);
+        painter.drawLine(target.topLeft(), target.bottomRight());
+        painter.drawLine(target.topRight(), target.bottomLeft());
+      }
+    }
+  }
+  painter.restore();
+}
+
+void TUnitMap::PlaceStatusLine() {
+  const QRect map = MapArea();
+  const int h = status_->sizeHint().height();
+  status_->setGeometry(map.left(), map.bottom() + 1 - h, map.width(), h);
+}
+
+void TUnitMap::OverlayChanged() {
+  const QRect now = OverlayRect();
+  update(overlay_ | now);
+  overlay_ = now;
+  const QString text = FromGameText(rules_.StatusLine());
+  if (text != status_->text()) status_->setText(text);
+  status_->setVisible(!text.isEmpty());
+  if (!text.isEmpty()) {
+    PlaceStatusLine();
+    status_->raise();
   }
 }
 

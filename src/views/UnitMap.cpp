@@ -469,6 +469,7 @@ void TUnitMap::Hover(TCoords c) {
 void TUnitMap::RefreshHover() {
   const GameState& s = ctx_.state();
   hoverpath_ = MovePath{};
+  hoverblocked_ = false;
   hovertext_.clear();
   if (!OnMap(hovered_)) return;
   const int16_t code = s.Square(hovered_);
@@ -491,6 +492,7 @@ void TUnitMap::RefreshHover() {
   if (!(army ? IsLandCode(code) : IsWaterCode(code))) return;
   hoverpath_ = army ? ArmyPath(s, reach_.army, hovered_) : FleetPath(s, reach_.fleet, hovered_);
   if (hoverpath_.arrives) return;
+  hoverblocked_ = true;
   const int moves = army ? s.armies[reach_.army].moves : s.fleets[reach_.fleet].moves;
   hovertext_ = std::string(army ? "This army" : "This fleet") +
                (moves <= 0 ? " has no moves left." : " cannot get there this turn.");

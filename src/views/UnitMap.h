@@ -103,6 +103,9 @@ class TUnitMap {
   void Hover(TCoords c);
   TCoords Hovered() const { return hovered_; }
   const MovePath& HoverPath() const { return hoverpath_; }
+  // The square under the mouse is one the selected army or fleet is ordered to by a click, and the
+  // order would not get it there.
+  bool HoverBlocked() const { return hoverblocked_; }
   // The status line: why the last click gave no order, else what the way to the square under the
   // mouse says; empty when there is nothing to say.
   std::string StatusLine() const { return !reason_.empty() ? reason_ : hovertext_; }
@@ -171,6 +174,7 @@ class TUnitMap {
   uint64_t reachkey_ = 0;  // what the reach was worked out from
   TCoords hovered_{-1, -1};
   MovePath hoverpath_;
+  bool hoverblocked_ = false;
   std::string hovertext_, reason_;
 };
 
