@@ -113,7 +113,11 @@ MovePath Path(const GameState& s, bool army, int unit, TCoords target) {
 
 }  // namespace
 
-bool UnitReach::Contains(TCoords c) const { return std::find(squares.begin(), squares.end(), c) != squares.end(); }
+bool UnitReach::Contains(TCoords c) const {
+  return std::binary_search(squares.begin(), squares.end(), c, [](TCoords a, TCoords b) {
+    return a.ycrd != b.ycrd ? a.ycrd < b.ycrd : a.xcrd < b.xcrd;
+  });
+}
 
 bool OrderableArmy(const GameState& s, int army) {
   return ArmyInUse(s, army) && s.armies[army].nat == s.turn && s.armies[army].under >= 0 && OnMap(s.armies[army].crds);

@@ -27,7 +27,7 @@ struct UnitReach {
   int16_t army = -1;   // the army that walks, or -1
   int16_t fleet = -1;  // the fleet that sails, or -1
   TCoords from{-1, -1};
-  std::vector<TCoords> squares;  // row by row, west to east
+  std::vector<TCoords> squares;  // row by row, west to east (Contains searches them so)
 
   bool Empty() const { return squares.empty(); }
   bool Contains(TCoords c) const;

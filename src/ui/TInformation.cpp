@@ -9,6 +9,9 @@
 #include <QShowEvent>
 #include <utility>
 
+#include "state/BlockQueries.h"
+#include "state/Geometry.h"
+#include "state/SharedOps.h"
 #include "views/Information.h"
 #include "views/SinceLastTurnPage.h"
 #include "views/UnitMap.h"
@@ -204,6 +207,53 @@ const bool shot = RegisterScreenshot({33, QStringLiteral("TInformation"), [](Scr
                                         ShowNationStatus(session.Form().Context(), session.Form().State().turn);
                                         session.Save(window->Widget(), QStringLiteral("TInformation"));
                                       }});
+
+// "Since your last turn" after a turn of the others, staged on a copy of the game: the two foreign
+// armies nearest to Carthage's cities march up to them, a city falls and an army is destroyed.
+const bool sinceShot = RegisterScreenshot({33, QStringLiteral("TInformation-since"), [](ScreenshotSession& session) {
+  auto* window = dynamic_cast<TInformation*>(session.Form().Windows().information);
+  if (!window) return;
+  GameContext& ctx = session.Form().Context();
+  const GameContext saved = ctx;
+  GameState& s = ctx.state();
+  const int me = s.turn;
+  BeginSinceLastTurn(ctx, me);
+  int marched = 0;
+  for (int a = 0; a < ArmiesInUse(s) && marched < 2; ++a) {
+    TArmy& army = s.armies[a];
+    if (army.nat == me || army.nat < 0 || army.under < 0) continue;
+    for (int c = 0; c < citycount; ++c) {
+      if (s.cities[c].nat != me || SquareDistance(s.cities[c].crds, army.crds) > 12) continue;
+      TCoords beside = s.cities[c].crds;
+      NearSquare(s, beside, true);
+      if (beside.xcrd < 0) continue;
+      s.Square(army.crds) = army.under;
+      army.crds = beside;
+      army.under = s.Square(beside);
+      SetArmySquare(ctx, a);
+      ++marched;
+      break;
+    }
+  }
+  for (int c = 0; c < citycount; ++c)
+    if (s.cities[c].nat >= 0 && s.cities[c].nat != me && s.cities[c].nat != s.cities[0].nat) {
+      const std::string place(Text(s.cities[c].name));
+      AddNews(ctx, {NewsKind::CityCaptured, s.cities[0].nat, s.cities[c].nat, static_cast<int16_t>(c)},
+              place + "   (" + std::string(Text(s.nations[s.cities[c].nat].name)) + ")  falls to " +
+                  std::string(Text(s.nations[s.cities[0].nat].name)) + ".");
+      NewsEvent battle{NewsKind::ArmyDestroyed, s.cities[c].nat, s.cities[0].nat};
+      battle.where = s.cities[c].crds;
+      AddNews(ctx, battle, std::string(Text(s.nations[s.cities[c].nat].name)) + " destroys army of " +
+                               std::string(Text(s.nations[s.cities[0].nat].name)) + ".");
+      break;
+    }
+  EndSinceLastTurn(ctx, me);
+  window->show();
+  window->ShowSinceLastTurn();
+  session.Save(window, QStringLiteral("TInformation-since"));
+  ctx = saved;
+  window->ShowNews();
+}});
 
 }  // namespace
 

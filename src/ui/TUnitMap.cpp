@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
@@ -256,7 +257,7 @@ void TUnitMap::ButtonsChanged() {
 
 namespace {
 
-const QColor reachWash(255, 226, 96, 72), reachEdge(255, 236, 150, 190);
+const QColor reachWash(255, 255, 255, 60), reachEdge(255, 214, 0), reachEdgeShadow(0, 0, 0, 150);
 const QColor wayLine(255, 255, 255), wayShadow(0, 0, 0, 170), wayStopped(230, 30, 30);
 
 QPointF Centre(const QRect& square) { return QRectF(square).center(); }
@@ -281,12 +282,26 @@ void TUnitMap::PaintOverlay(QPainter& painter, const QRect& area) {
   if (reach.squares.empty() && way.steps.empty() && !rules_.HoverBlocked()) return;
   painter.save();
   painter.setClipRect(area);
+  // A light wash on every square reached, and a line round the whole reach (the unit's own square
+  // counted in) so that its edge reads at a glance.
+  auto inside = [&reach](int x, int y) {
+    const TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    return c == reach.from || reach.Contains(c);
+  };
   for (TCoords c : reach.squares) {
     const QRect square = SquareRect(c);
-    if (!square.intersects(area)) continue;
-    painter.fillRect(square, reachWash);
-    painter.setPen(QPen(reachEdge, 1));
-    painter.drawRect(square.adjusted(1, 1, -2, -2));
+    if (square.intersects(area)) painter.fillRect(square, reachWash);
+  }
+  for (const auto& [pen, inset] : {std::pair{QPen(reachEdgeShadow, 4), 2}, std::pair{QPen(reachEdge, 2), 2}}) {
+    painter.setPen(QPen(pen.color(), pen.widthF(), Qt::SolidLine, Qt::SquareCap));
+    for (TCoords c : reach.squares) {
+      const QRect square = SquareRect(c).adjusted(inset - 1, inset - 1, -inset, -inset);
+      if (!square.adjusted(-4, -4, 4, 4).intersects(area)) continue;
+      if (!inside(c.xcrd, c.ycrd - 1)) painter.drawLine(square.topLeft(), square.topRight());
+      if (!inside(c.xcrd, c.ycrd + 1)) painter.drawLine(square.bottomLeft(), square.bottomRight());
+      if (!inside(c.xcrd - 1, c.ycrd)) painter.drawLine(square.topLeft(), square.bottomLeft());
+      if (!inside(c.xcrd + 1, c.ycrd)) painter.drawLine(square.topRight(), square.bottomRight());
+    }
   }
   const bool blocked = rules_.HoverBlocked();
   if (!way.steps.empty() || blocked) {
@@ -370,6 +385,33 @@ const bool shot = RegisterScreenshot({30, QStringLiteral("TUnitMap"), [](Screens
                                           }
                                         session.Save(window->Widget(), QStringLiteral("TUnitMap"));
                                       }});
+
+// The same army with its reach lit and the way to one of the farthest squares it reaches drawn, as
+// the player sees them with the mouse resting there.
+const bool reachShot = RegisterScreenshot({30, QStringLiteral("TUnitMap-reach"), [](ScreenshotSession& session) {
+                                             UnitMapWindow* window = session.Form().Windows().unitMap;
+                                             if (!window) return;
+                                             UnitRules& rules = window->Rules();
+                                             const UnitReach& reach = rules.Reach();
+                                             if (reach.squares.empty()) return;
+                                             // Far away, and off the straight lines so that the way bends.
+                                             auto score = [&](TCoords c) {
+                                               return SquareDistance(c, reach.from) * 10 +
+                                                      std::min(std::abs(c.xcrd - reach.from.xcrd), std::abs(c.ycrd - reach.from.ycrd));
+                                             };
+                                             const TNation& n = session.Form().State().nations[session.Form().State().turn];
+                                             std::vector<TCoords> seen;  // whole squares in the window
+                                             for (TCoords c : reach.squares)
+                                               if (c.xcrd >= n.viewx && c.xcrd < n.viewx + rules.Cols() && c.ycrd >= n.viewy &&
+                                                   c.ycrd < n.viewy + rules.Rows())
+                                                 seen.push_back(c);
+                                             if (seen.empty()) return;
+                                             const TCoords target = *std::max_element(
+                                                 seen.begin(), seen.end(), [&](TCoords a, TCoords b) { return score(a) < score(b); });
+                                             rules.Hover(target);
+                                             session.Save(window->Widget(), QStringLiteral("TUnitMap-reach"));
+                                             rules.Hover(TCoords{-1, -1});
+                                           }});
 
 }  // namespace
 
