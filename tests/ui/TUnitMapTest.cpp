@@ -82,7 +82,8 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
   Click(land);
   EXPECT_EQ(s().armies[army].crds, land);
   EXPECT_TRUE(IsArmyCode(s().Square(land)));
-  // The square it left shows its land again.
+  // The square it left shows its land again (under the marks of the army's reach, put away here).
+  rules().ShowReach(false);
   MapPictures pictures;
   EXPECT_EQ(Painted(&unitmap()).copy(unitmap().SquareRect(home)), pictures.Square(s(), s().Square(home)));
 }
