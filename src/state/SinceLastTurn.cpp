@@ -57,7 +57,7 @@ void ForeignUnitsNear(const GameState& s, int nation, Seen seen) {
     const Nearest nearest = NearestOwn(s, nation, army.crds);
     if (nearest.distance > sinceNearDistance) continue;
     seen(SinceSighting{army.crds, army.nat, false},
-         "Army of " + NationName(s, army.nat) + ", " + Trimmed(CommaNumberTrim(TotalTroops(s, a))) + " men," + Near(s, nearest));
+         "Army of " + NationName(s, army.nat) + ", " + CommaNumberSigned(TotalTroops(s, a)) + " men," + Near(s, nearest));
   }
   for (int f = 0, total = FleetsInUse(s); f < total; ++f) {
     const TFleet& fleet = s.fleets[f];
@@ -65,7 +65,7 @@ void ForeignUnitsNear(const GameState& s, int nation, Seen seen) {
     const Nearest nearest = NearestOwn(s, nation, fleet.crds);
     if (nearest.distance > sinceNearDistance) continue;
     std::string text = "Fleet of " + NationName(s, fleet.nat) + ", " + std::to_string(fleet.ships) + " ships";
-    if (ArmyInUse(s, fleet.army)) text += " carrying " + Trimmed(CommaNumberTrim(TotalTroops(s, fleet.army))) + " men";
+    if (ArmyInUse(s, fleet.army)) text += " carrying " + CommaNumberSigned(TotalTroops(s, fleet.army)) + " men";
     seen(SinceSighting{fleet.crds, fleet.nat, true}, text + "," + Near(s, nearest));
   }
 }

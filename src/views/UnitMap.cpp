@@ -60,20 +60,20 @@ uint64_t ReachKey(const GameState& s, int army, int fleet) {
 
 std::string AttackOdds(const GameState& s, int army, int16_t code, TCoords target) {
   if (!ArmyInUse(s, army)) return {};
-  const std::string men = CommaNumberTrim(TotalTroops(s, army)) + " men";
+  const std::string men = CommaNumberSigned(TotalTroops(s, army)) + " men";
   if (IsCityCode(code)) {
     const int city = CityAt(s, target);
     if (!ValidCity(city)) return {};
     const TCity& c = s.cities[city];
     const int walls = c.fort > 100 ? c.fort % 100 : c.fort;
-    return "Your assault: " + CommaNumberTrim(AssaultStrength(s, army)) + " (" + men + "). " + std::string(Text(c.name)) +
-           "'s defence: " + CommaNumberTrim(AssaultedDefence(s, army, city)) + " (walls " + std::to_string(walls) + " %).";
+    return "Your assault: " + CommaNumberSigned(AssaultStrength(s, army)) + " (" + men + "). " + std::string(Text(c.name)) +
+           "'s defence: " + CommaNumberSigned(AssaultedDefence(s, army, city)) + " (walls " + std::to_string(walls) + " %).";
   }
   if (IsArmyCode(code)) {
     const int enemy = ArmyAt(s, target);
     if (!ArmyInUse(s, enemy)) return {};
     return "Your army: " + men + ". The army of " + NationName(s, s.armies[enemy].nat) + ": " +
-           CommaNumberTrim(TotalTroops(s, enemy)) + " men.";
+           CommaNumberSigned(TotalTroops(s, enemy)) + " men.";
   }
   return {};
 }
@@ -572,8 +572,7 @@ void TUnitMap::CentreOn(TCoords c) {
 void TUnitMap::SelectAndCentre(TCoords c) {
   if (!OnMap(c)) return;
   // Selecting is all it does: no army or fleet chosen before acts on what is there.
-  GameState& s = ctx_.state();
-  s.selarmy = s.selfleet = -1;
+  EndUMSelection();
   CentreOn(c);
   UnitMapClick(MouseButton::Left, c);
 }
