@@ -1,6 +1,7 @@
 #include "state/SinceLastTurn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "state/GameContext.h"
 #include "state/Geometry.h"
@@ -47,7 +48,7 @@ std::string NationName(const GameState& s, int nation) {
   return ValidNation(nation) ? std::string(Text(s.nations[nation].name)) : std::string("?");
 }
 
-// Calls seen(sighting, text, distance) for every foreign army and fleet near the nation's cities or
+// Calls seen(sighting, text) for every foreign army and fleet near the nation's cities or
 // armies; an army aboard a fleet is seen with its fleet.
 template <typename Seen>
 void ForeignUnitsNear(const GameState& s, int nation, Seen seen) {
@@ -56,7 +57,7 @@ void ForeignUnitsNear(const GameState& s, int nation, Seen seen) {
     if (!ValidNation(army.nat) || army.nat == nation || army.under < 0 || !OnMap(army.crds)) continue;
     const Nearest nearest = NearestOwn(s, nation, army.crds);
     if (nearest.distance > sinceNearDistance) continue;
-    seen(SinceSighting{army.crds, army.nat, false},
+    seen(SinceSighting{army.nat, false, TotalTroops(s, a), army.crds},
          "Army of " + NationName(s, army.nat) + ", " + CommaNumberSigned(TotalTroops(s, a)) + " men," + Near(s, nearest));
   }
   for (int f = 0, total = FleetsInUse(s); f < total; ++f) {
@@ -66,7 +67,7 @@ void ForeignUnitsNear(const GameState& s, int nation, Seen seen) {
     if (nearest.distance > sinceNearDistance) continue;
     std::string text = "Fleet of " + NationName(s, fleet.nat) + ", " + std::to_string(fleet.ships) + " ships";
     if (ArmyInUse(s, fleet.army)) text += " carrying " + CommaNumberSigned(TotalTroops(s, fleet.army)) + " men";
-    seen(SinceSighting{fleet.crds, fleet.nat, true}, text + "," + Near(s, nearest));
+    seen(SinceSighting{fleet.nat, true, fleet.ships, fleet.crds}, text + "," + Near(s, nearest));
   }
 }
 
@@ -107,11 +108,24 @@ void EndSinceLastTurn(GameContext& ctx, int nation) {
   SinceLastTurn& record = ctx.since[nation];
   record.entries.clear();
   if (record.recording) {
-    // Those who stood where they stood when the turn ended have not come near.
-    ForeignUnitsNear(s, nation, [&](const SinceSighting& seen, const std::string& text) {
-      if (std::find(record.sighted.begin(), record.sighted.end(), seen) != record.sighted.end()) return;
-      record.entries.push_back({seen.fleet ? SinceKind::FleetNear : SinceKind::ArmyNear, seen.crds, text});
-    });
+    // Those who stood near when the turn ended have not come near: each sighting is matched once,
+    // first by the same one on the same square, then wherever it stands now.
+    std::vector<std::pair<SinceSighting, std::string>> near;
+    ForeignUnitsNear(s, nation, [&](const SinceSighting& seen, const std::string& text) { near.emplace_back(seen, text); });
+    std::vector<bool> known(near.size(), false);
+    for (bool sameSquare : {true, false})
+      for (std::size_t i = 0; i < near.size(); ++i) {
+        if (known[i]) continue;
+        const auto match = std::find_if(record.sighted.begin(), record.sighted.end(), [&](const SinceSighting& then) {
+          return then.Same(near[i].first) && (!sameSquare || then.crds == near[i].first.crds);
+        });
+        if (match == record.sighted.end()) continue;
+        record.sighted.erase(match);
+        known[i] = true;
+      }
+    for (std::size_t i = 0; i < near.size(); ++i)
+      if (!known[i])
+        record.entries.push_back({near[i].first.fleet ? SinceKind::FleetNear : SinceKind::ArmyNear, near[i].first.crds, near[i].second});
     record.entries.insert(record.entries.end(), record.news.begin(), record.news.end());
   }
   record.recording = false;

@@ -29,12 +29,16 @@ struct SinceEntry {
   friend bool operator==(const SinceEntry&, const SinceEntry&) = default;
 };
 
-// A foreign army or fleet near the nation when its turn ended.
+// A foreign army or fleet near the nation when its turn ended. Army and fleet numbers change as
+// the tables are packed, so one is known again by its nation and size: an army that only moved
+// about near the nation's cities did not come near.
 struct SinceSighting {
-  TCoords crds;
   int16_t nation = -1;
   bool fleet = false;
-  friend bool operator==(const SinceSighting&, const SinceSighting&) = default;
+  int32_t size = 0;  // men, or ships
+  TCoords crds;      // where it stood
+  // The same army or fleet as far as can be told (wherever it stands).
+  bool Same(const SinceSighting& other) const { return nation == other.nation && fleet == other.fleet && size == other.size; }
 };
 
 struct SinceLastTurn {

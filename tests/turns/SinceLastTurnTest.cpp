@@ -41,7 +41,7 @@ struct SinceLastTurnTest : ::testing::Test {
     w.AddArmy(rome, Sq(41, 50));
     alesia = w.AddCity(gaul, Sq(65, 60), 1, false, "Alesia");
     farArmy = w.AddArmy(carthage, Sq(70, 50));
-    nearArmy = w.AddArmy(carthage, Sq(52, 52));  // beside Roma already when the turn ends
+    nearArmy = w.AddArmy(carthage, Sq(52, 52), {{0, 2000}});  // beside Roma already when the turn ends
     besieger = w.AddArmy(carthage, Sq(64, 60), {{0, 4000}, {0, 4000}, {0, 4000}, {0, 4000}});
     landingFleet = w.AddFleet(seleucid, Sq(20, 50), 10);
     warFleet = w.AddFleet(carthage, Sq(20, 60), 50);
@@ -56,6 +56,7 @@ struct SinceLastTurnTest : ::testing::Test {
     GameState& s = w.s();
     s.turn = carthage;
     MoveArmy(w.ctx, farArmy, Sq(55, 50));
+    MoveArmy(w.ctx, nearArmy, Sq(53, 53));  // moving about near Roma is not coming near
     ArmyAttacksCity(w.ctx, besieger, alesia);
     FleetAttacksFleet(w.ctx, warFleet, prey);
     s.turn = seleucid;
