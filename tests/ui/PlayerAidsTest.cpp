@@ -274,6 +274,12 @@ TEST_F(PlayerAids, ALineOfTheSincePageCentresTheUnitMapThere) {
   // The news brings the other pages back.
   f.form->Item(QStringLiteral("mn_News"))->trigger();
   EXPECT_FALSE(page->isVisible());
+
+  // When the windows open for the turn, the unit map's status line tells that there is news of
+  // the others.
+  f.form->CloseAllForms();
+  f.form->OpenAllForms();
+  EXPECT_EQ(Status(), QStringLiteral("1 report since your last turn: Ctrl+T shows them."));
 }
 
 }  // namespace
