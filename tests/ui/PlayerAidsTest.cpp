@@ -158,6 +158,32 @@ TEST_F(PlayerAids, AClickThatGivesNoOrderSaysWhyOnTheStatusLine) {
   }
 }
 
+TEST_F(PlayerAids, TheAttackQuestionCarriesTheFiguresOfTheAttack) {
+  const int army = OwnArmyWithRoom();
+  ASSERT_GE(army, 0);
+  const TCoords home = s().armies[army].crds;
+  const TCoords beside = OpenLandAround(home)[0];
+  int neighbour = -1;
+  for (int n = 0; n < nationcount && neighbour < 0; ++n)
+    if (n != carthage && s().nations[carthage].relations[n] != relWar && ArmyOf(n) >= 0) neighbour = ArmyOf(n);
+  ASSERT_GE(neighbour, 0);
+  MoveArmyTo(neighbour, beside);
+  LookAt(home);
+  Click(home);
+  QString question, figures;
+  ModalScript attack;
+  attack.Then([&](QWidget* box) {
+    question = qobject_cast<QMessageBox*>(box)->text();
+    figures = qobject_cast<QMessageBox*>(box)->informativeText();
+    Answer(QMessageBox::No)(box);
+  });
+  attack.Run([&] { Click(beside); });
+  EXPECT_EQ(question, QStringLiteral("Are you sure you want to attack this army ?"));  // the question as it was
+  EXPECT_EQ(figures, FromGameText(AttackOdds(s(), army, s().Square(beside), beside)));
+  EXPECT_TRUE(figures.startsWith(QStringLiteral("Your army: ")));
+  EXPECT_EQ(s().armies[neighbour].crds, beside);
+}
+
 TEST_F(PlayerAids, EndTurnWarningShowsItsArmyOnTheUnitMap) {
   // Every army of Carthage short of supplies and of pay, as the warning's picture has them.
   for (int a = 0; a < ArmiesInUse(s()); ++a)
