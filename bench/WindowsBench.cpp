@@ -71,9 +71,10 @@ void UnitMapFullRepaint(benchmark::State& state) {
 }
 BENCHMARK(UnitMapFullRepaint)->Unit(benchmark::kMillisecond);
 
-// The same repaint with Carthage's first army selected: its reach marked and the way to one of
-// its squares drawn over the pictures.
-void UnitMapFullRepaintWithReach(benchmark::State& state) {
+// The same repaint with Carthage's first army selected (its mark and buttons redrawn by every
+// repaint), with its reach marked and the way to one of its squares drawn over the pictures, or
+// with the marks turned off: the difference is what the marks cost.
+void UnitMapFullRepaintSelected(benchmark::State& state, bool reach) {
   TUnitMap& map = *Game().unitmap;
   map.resize(1920, 1080);
   QCoreApplication::processEvents();
@@ -94,16 +95,19 @@ void UnitMapFullRepaintWithReach(benchmark::State& state) {
     return;
   }
   rules.Hover(rules.Reach().squares.back());
+  rules.ShowReach(reach);
   for (auto _ : state) {
     rules.PaintForm();
     map.repaint();
   }
   state.counters["squares"] = (rules.Cols() + 1) * (rules.Rows() + 1);
   state.counters["marked"] = double(rules.Reach().squares.size());
+  rules.ShowReach(true);
   rules.EndUMSelection();
   rules.Hover(TCoords{-1, -1});
 }
-BENCHMARK(UnitMapFullRepaintWithReach)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UnitMapFullRepaintSelected, reach_marked, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UnitMapFullRepaintSelected, reach_off, false)->Unit(benchmark::kMillisecond);
 
 // Working out the reach of an army and of a fleet afresh (a new selection, a move).
 void ReachOfASelection(benchmark::State& state, bool fleet) {
