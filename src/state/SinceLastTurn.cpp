@@ -133,6 +133,14 @@ void EndSinceLastTurn(GameContext& ctx, int nation) {
   record.sighted.clear();
 }
 
+void ForgetSinceLastTurn(GameContext& ctx) {
+  for (SinceLastTurn& record : ctx.since) {
+    const bool watched = record.watched;
+    record = SinceLastTurn{};
+    record.watched = watched;
+  }
+}
+
 std::vector<std::string> SinceLastTurnLines(const SinceLastTurn& record) {
   std::vector<std::string> lines;
   for (const SinceEntry& entry : record.entries) lines.push_back(entry.text);

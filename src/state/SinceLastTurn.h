@@ -60,6 +60,10 @@ void NoteSinceLastTurn(GameContext& ctx, const NewsEvent& event, std::string_vie
 // near (first, nearest city named) and becomes its entries. A record not being kept is emptied.
 void EndSinceLastTurn(GameContext& ctx, int nation);
 
+// Another game begins (a new one, one opened): nothing of the game before is news in it. Which
+// nations are watched stays as it was.
+void ForgetSinceLastTurn(GameContext& ctx);
+
 // The record as lines of text, for the headless tools.
 std::vector<std::string> SinceLastTurnLines(const SinceLastTurn& record);
 

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <utility>
 #include <ostream>
 #include <vector>
 
 #include "combat/StrategicCombat.h"
 #include "maps/Movement.h"
+#include "state/NewGame.h"
+#include "state/SavedGame.h"
 #include "state/SharedOps.h"
 #include "state/SinceLastTurn.h"
 #include "support/SmallWorld.h"
@@ -110,6 +115,38 @@ TEST_F(SinceLastTurnTest, NewsOfPeaceAndWarIsNotInTheRecord) {
   EndSinceLastTurn(w.ctx, rome);
   const std::vector<SinceEntry> expected = {{SinceKind::Battle, Sq(65, 60), "Carthage fails to capture Alesia."}};
   EXPECT_EQ(w.ctx.since[rome].entries, expected);
+}
+
+TEST_F(SinceLastTurnTest, AnotherGameBeginsWithNoRecordOfTheOneBefore) {
+  const std::string path = (std::filesystem::temp_directory_path() / "since_last_turn.sav").string();
+  w.s().savepath = path;
+  ASSERT_TRUE(SaveGame(w.ctx));
+  using Begin = std::function<void()>;
+  const std::pair<const char*, Begin> games[] = {
+      {"a new game", [&] { SetUpNewGameWithSeed(w.ctx, 7); }},
+      {"a game opened", [&] {
+         w.s().savepath = path;
+         ASSERT_TRUE(LoadGame(w.ctx));
+       }},
+  };
+  for (const auto& [name, begin] : games) {
+    SCOPED_TRACE(name);
+    w.ctx.since[seleucid].watched = true;
+    BeginSinceLastTurn(w.ctx, rome);
+    OthersPlay();
+    w.ctx.since[carthage].entries = {{SinceKind::Battle, Sq(1, 1), "old news"}};
+    begin();
+    for (const SinceLastTurn& record : w.ctx.since) {
+      EXPECT_FALSE(record.recording);
+      EXPECT_TRUE(record.entries.empty());
+      EXPECT_TRUE(record.news.empty());
+    }
+    EXPECT_TRUE(w.ctx.since[seleucid].watched);
+    // The turn that comes first in the other game has nothing to tell.
+    EndSinceLastTurn(w.ctx, rome);
+    EXPECT_TRUE(w.ctx.since[rome].entries.empty());
+  }
+  std::filesystem::remove(path);
 }
 
 }  // namespace
