@@ -125,7 +125,8 @@ void EndSinceLastTurn(GameContext& ctx, int nation) {
       }
     for (std::size_t i = 0; i < near.size(); ++i)
       if (!known[i])
-        record.entries.push_back({near[i].first.fleet ? SinceKind::FleetNear : SinceKind::ArmyNear, near[i].first.crds, near[i].second});
+        record.entries.push_back(
+            {near[i].first.fleet ? SinceKind::FleetNear : SinceKind::ArmyNear, near[i].first.crds, near[i].second});
     record.entries.insert(record.entries.end(), record.news.begin(), record.news.end());
   }
   record.recording = false;

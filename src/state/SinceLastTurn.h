@@ -38,7 +38,9 @@ struct SinceSighting {
   int32_t size = 0;  // men, or ships
   TCoords crds;      // where it stood
   // The same army or fleet as far as can be told (wherever it stands).
-  bool Same(const SinceSighting& other) const { return nation == other.nation && fleet == other.fleet && size == other.size; }
+  bool Same(const SinceSighting& other) const {
+    return nation == other.nation && fleet == other.fleet && size == other.size;
+  }
 };
 
 struct SinceLastTurn {

@@ -275,7 +275,8 @@ void TUnitMap::Select(TCoords c, bool clicked) {
     selected.citynum = CityAt(s, c);
     selected.armynum = selected.fltnum = -1;
     owner = selected.citynum >= 0 ? s.cities[selected.citynum].nat : -1;
-    if (ready && owner != turn && selected.citynum >= 0 && AskOrAtWar(owner, "Are you sure you want to attack this city ?", AttackOdds(s, s.selarmy, code, c))) {
+    if (ready && owner != turn && selected.citynum >= 0 &&
+        AskOrAtWar(owner, "Are you sure you want to attack this city ?", AttackOdds(s, s.selarmy, code, c))) {
       ArmyAttacksCity(ctx_, s.selarmy, selected.citynum);
       EndUMSelection();
       ctx_.ui().ShowNews();
@@ -290,7 +291,8 @@ void TUnitMap::Select(TCoords c, bool clicked) {
     if (owner == turn) {
       s.selarmy = selected.armynum;
     } else {
-      if (ready && selected.armynum >= 0 && AskOrAtWar(owner, "Are you sure you want to attack this army ?", AttackOdds(s, s.selarmy, code, c))) {
+      if (ready && selected.armynum >= 0 &&
+          AskOrAtWar(owner, "Are you sure you want to attack this army ?", AttackOdds(s, s.selarmy, code, c))) {
         ArmyAttacksArmy(ctx_, s.selarmy, selected.armynum);
         EndUMSelection();
       } else if (clicked && !ready) {
@@ -331,7 +333,8 @@ void TUnitMap::Select(TCoords c, bool clicked) {
     } else if (clicked) {
       if (OwnCityNear(s, owner, c) >= 0) {
         ctx_.ui().ShowMessage("You cannot attack a fleet docked at its own city !");
-      } else if (fleet >= 0 && AskOrAtWar(owner, "Are you sure you want to attack this fleet ?", FleetAttackOdds(s, s.selfleet, fleet))) {
+      } else if (fleet >= 0 &&
+                 AskOrAtWar(owner, "Are you sure you want to attack this fleet ?", FleetAttackOdds(s, s.selfleet, fleet))) {
         FleetAttacksFleet(ctx_, s.selfleet, fleet);
         EndUMSelection();
         PaintForm();
