@@ -177,8 +177,8 @@ void TInformation::ShowSinceLastTurn() {
   for (const SinceLastTurnPage::Line& line : MakeSinceLastTurnPage(form_.Context()).lines) {
     auto* item = new QListWidgetItem(FromGameText(line.text), since_);
     item->setData(Qt::UserRole, QPoint(line.crds.xcrd, line.crds.ycrd));
-    if (line.heading) {
-      item->setForeground(QColor(0xFF, 0, 0));
+    if (line.heading || line.hint) {
+      item->setForeground(line.heading ? QColor(0xFF, 0, 0) : QColor(0x70, 0x70, 0x70));
       item->setFlags(Qt::ItemIsEnabled);
     } else if (line.crds.xcrd >= 0) {
       item->setToolTip(QStringLiteral("Click to see it on the unit map"));

@@ -15,6 +15,7 @@ struct SinceLastTurnPage {
     std::string text;
     TCoords crds;  // (-1, -1): the line points nowhere
     bool heading = false;
+    bool hint = false;  // how the page is used, not part of the record
   };
   std::vector<Line> lines;
 };

@@ -293,9 +293,9 @@ TEST_F(PlayerAids, ALineOfTheSincePageCentresTheUnitMapThere) {
   f.form->Item(QStringLiteral("mn_Sincelastturn"))->trigger();
   QListWidget* page = information().SincePage();
   ASSERT_TRUE(page->isVisible());
-  ASSERT_EQ(page->count(), 2);
-  EXPECT_EQ(page->item(1)->text(), QStringLiteral("Army of Numidia, 5,000 men, near Carthago."));
-  QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, page->visualItemRect(page->item(1)).center());
+  ASSERT_EQ(page->count(), 3);  // the heading, how to use the page, the record's one line
+  EXPECT_EQ(page->item(2)->text(), QStringLiteral("Army of Numidia, 5,000 men, near Carthago."));
+  QTest::mouseClick(page->viewport(), Qt::LeftButton, Qt::NoModifier, page->visualItemRect(page->item(2)).center());
   EXPECT_LE(SquareDistance(there, ViewCentre()), 1);
   // The news brings the other pages back.
   f.form->Item(QStringLiteral("mn_News"))->trigger();
