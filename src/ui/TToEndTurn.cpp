@@ -1,5 +1,6 @@
 #include "ui/TToEndTurn.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,10 +42,9 @@ TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, const std::vector<
     show->setFont(GameFont(8));
     show->setAutoDefault(false);
     show->setGeometry(clientwidth - linesleft - showwidth + 6, linestop + i * linespacing, showwidth, linespacing);
-    connect(show, &QPushButton::clicked, this, [this, i] {
-      chosen_ = i;
-      reject();
-    });
+    connect(show, &QPushButton::clicked, this, [this, i] { Choose(i); });
+    line->setProperty("line", i);
+    line->installEventFilter(this);
   }
 
   const int labelstop = box->geometry().bottom() + 16;
@@ -62,6 +62,19 @@ TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, const std::vector<
   moves->setDefault(true);
   moves->setGeometry(clientwidth / 2 + 20, clientheight - 48, 130, 30);
   connect(moves, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TToEndTurn::Choose(int line) {
+  chosen_ = line;
+  reject();
+}
+
+bool TToEndTurn::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched->property("line").isValid()) {
+    Choose(watched->property("line").toInt());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 namespace {

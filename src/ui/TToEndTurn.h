@@ -1,7 +1,8 @@
 // "End turn ?": the end-of-turn check's findings (at most five lines) and the choice between
 // ending the turn ("End turn", accepted) and going back to it ("Make more moves", rejected).
-// Beside each line whose army or fleet is known a "Show" button goes back to the turn too, and
-// says which line it was (Chosen), so the unit map can select that army or fleet.
+// Beside each line whose army or fleet is known a "Show" button (or a double click on the line)
+// goes back to the turn too, and says which line it was (Chosen), so the unit map can select that
+// army or fleet.
 #pragma once
 
 #include <QDialog>
@@ -28,7 +29,11 @@ class TToEndTurn : public QDialog {
   // The line whose "Show" button closed the dialog, or -1.
   int Chosen() const { return chosen_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void Choose(int line);
   int chosen_ = -1;
 };
 

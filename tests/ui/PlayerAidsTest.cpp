@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include "support/PlaySurface.h"
 #include "turns/TurnSequence.h"
 #include "ui/GameText.h"
+#include "ui/TToEndTurn.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -210,6 +212,32 @@ TEST_F(PlayerAids, EndTurnWarningShowsItsArmyOnTheUnitMap) {
   EXPECT_EQ(rules().selected.crds, first);
   EXPECT_GE(rules().selected.armynum >= 0 ? rules().selected.armynum : rules().selected.fltnum, 0);
   EXPECT_LE(SquareDistance(first, ViewCentre()), 1);
+}
+
+TEST(EndTurnPointing, AShowButtonOrADoubleClickOnALineChoosesItsArmy) {
+  const std::vector<std::string> lines = {"An army of yours needs supplies.", "A fleet of yours needs supplies."};
+  const std::vector<TCoords> squares = {{40, 50}, {38, 50}};
+  struct Case {
+    const char* name;
+    std::function<void(TToEndTurn&)> act;
+    int chosen;
+  };
+  const Case cases[] = {
+      {"Show beside the second line", [](TToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("btn_show2"))->click(); }, 1},
+      {"a double click on the first line",
+       [](TToEndTurn& d) { QTest::mouseDClick(Child<QLabel>(&d, QStringLiteral("lbl_line1")), Qt::LeftButton); }, 0},
+      {"Make more moves", [](TToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("Button1"))->click(); }, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TToEndTurn dialog(lines, squares, nullptr);
+    QTimer::singleShot(0, &dialog, [&] { c.act(dialog); });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);  // back to the turn
+    EXPECT_EQ(dialog.Chosen(), c.chosen);
+  }
+  // Lines that point nowhere have no button.
+  TToEndTurn plain(lines, nullptr);
+  EXPECT_EQ(Child<QPushButton>(&plain, QStringLiteral("btn_show1")), nullptr);
 }
 
 TEST_F(PlayerAids, EachNewKeyDoesItsCommand) {
