@@ -165,9 +165,7 @@ TEST_F(PlayerAids, TheAttackQuestionCarriesTheFiguresOfTheAttack) {
   ASSERT_GE(army, 0);
   const TCoords home = s().armies[army].crds;
   const TCoords beside = OpenLandAround(home)[0];
-  int neighbour = -1;
-  for (int n = 0; n < nationcount && neighbour < 0; ++n)
-    if (n != carthage && s().nations[carthage].relations[n] != relWar && ArmyOf(n) >= 0) neighbour = ArmyOf(n);
+  const int neighbour = ArmyAtPeaceWithCarthage();
   ASSERT_GE(neighbour, 0);
   MoveArmyTo(neighbour, beside);
   LookAt(home);
