@@ -9,8 +9,10 @@
 #include "computer/ComputerTurn.h"
 #include "forces/Orders.h"
 #include "forces/Recruitment.h"
+#include "forces/Supply.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
+#include "state/BlockQueries.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
 
@@ -31,6 +33,13 @@ constexpr int32_t fleetReserve = 1000;
 // How far an idle army looks for an own city to guard, and how near an enemy army must be to
 // threaten that city.
 constexpr int guardReach = 20, guardThreat = 8;
+// Border cities are fortified up to fortifyTo per cent, at most fortifyOrders a turn, while the
+// treasury keeps fortifyReserve talents; a border city has an enemy within borderReach squares.
+constexpr int fortifyTo = 90, fortifyOrders = 2, borderReach = 12;
+constexpr int32_t fortifyReserve = 2500;
+// Beyond richTreasury talents in hand, recruits in training are kept at a value of offenceValue.
+constexpr int32_t richTreasury = 4000, offenceValue = 20000;
+constexpr int mobilisedAtPeace = 35, mobilisedAtWar = 70;
 
 bool OnLand(const TArmy& a) { return a.under != -1; }
 
@@ -145,7 +154,9 @@ int WarChoice(GameContext& ctx) {
     const int rel = Rel(s, me, i);
     if (rel != relPeace && rel != relTrade) continue;
     if (RelationStats(s, i).strongAlliance || mypower * 8 / NationPower(s, i) <= 10) continue;
-    if (!CanFight(s, me, i)) continue;
+    // Only a nation that counts us among its enemies, as the classic computer chooses, and one
+    // our armies can come at.
+    if (!s.nations[i].InEnemies(me) || !CanFight(s, me, i)) continue;
     // The war brings in the other's allies: their armies count against ours.
     int64_t theirs = ArmiesStrength(s, i) + 1;
     for (int k = 0; k < nationcount; ++k)
@@ -196,6 +207,55 @@ void ChallengingBuildFleet(GameContext& ctx) {
   if (city >= 0) OrderFleet(s, me, city, fleetShips);
 }
 
+int16_t CityToFortify(const GameState& s) {
+  const int me = s.turn;
+  int best = -1;
+  int64_t bestvalue = 0;
+  for (int c = 0; c < citycount; ++c) {
+    const TCity& city = s.cities[c];
+    if (city.nat != me || city.fort >= fortifyTo || city.pop <= 0 || CityBesieged(s, c)) continue;
+    // Threatened: an enemy city or army within borderReach squares in the city's route zone.
+    bool border = false;
+    for (int e = 0; e < citycount && !border; ++e) {
+      const TCity& other = s.cities[e];
+      border = ValidNation(other.nat) && Rel(s, me, other.nat) == relWar && SquareDistance(city.crds, other.crds) <= borderReach &&
+               !DifferentZone(s, city.crds, other.crds);
+    }
+    for (int a = 0; a < ArmiesInUse(s) && !border; ++a) {
+      const TArmy& army = s.armies[a];
+      border = ValidNation(army.nat) && Rel(s, me, army.nat) == relWar && SquareDistance(city.crds, army.crds) <= borderReach &&
+               ArmyThreatens(s, a, me);
+    }
+    if (!border) continue;
+    // Each point adds the same defence whatever the city's size and costs pop talents: the
+    // small cities first, the capital before all.
+    const int64_t value = (IsCityCapital(s, c) ? 4 : 1) * 10000 / city.pop;
+    if (value > bestvalue) {
+      best = c;
+      bestvalue = value;
+    }
+  }
+  return static_cast<int16_t>(best);
+}
+
+void FortifyBorderCities(GameContext& ctx) {
+  GameState& s = ctx.state();
+  TNation& nation = s.nations[s.turn];
+  for (int orders = 0; orders < fortifyOrders; ++orders) {
+    const int16_t city = CityToFortify(s);
+    if (city < 0) return;
+    const int points = fortifyTo - s.cities[city].fort;
+    if (nation.money - int64_t{s.cities[city].pop} * points < fortifyReserve) return;
+    // The order a player gives in "Fortify <city>": the spinners, then OK.
+    UnitMapSelection selection;
+    selection.citynum = city;
+    TFortifyCity order(ctx, selection);
+    for (int k = 0; k < points / 10; ++k) order.ChangeFortification(TFortifyCity::Spinner::ud_10s, SpinDirection::Up);
+    for (int k = 0; k < points % 10; ++k) order.ChangeFortification(TFortifyCity::Spinner::ud_1s, SpinDirection::Up);
+    order.OK();
+  }
+}
+
 void ChallengingMilitary(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
@@ -234,11 +294,20 @@ void ChallengingMilitary(GameContext& ctx) {
   for (int f = 0; f < FleetsInUse(s); ++f)
     if (s.fleets[f].nat == me) ++fleets;
   const int32_t reserve = fleets < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? fleetShips * 10 + fleetReserve : 0;
-  if (mine < threat && nation.money > reserve) ComputerRecruit(ctx, threat - mine);
+  int32_t deficit = threat - mine;
+  // Money that lies idle raises an army to carry a war with: recruits are cheap, their upkeep
+  // small, and a treasury hoarded took no city.
+  // The mobilisation rate is held where a war can still be declared (above 40 none is).
+  if (nation.money > reserve + richTreasury && nation.mobrate < (AtWar(s, me) ? mobilisedAtWar : mobilisedAtPeace))
+    deficit = std::max(deficit, offenceValue);
+  if (deficit > 0 && nation.money > reserve) ComputerRecruit(ctx, deficit);
   SetSeasonTaxes(ctx, mine, threat);
 
   ChallengingBuildFleet(ctx);
+  FortifyBorderCities(ctx);
   MergeSmallUnits(ctx);
+  MergeSmallArmy(ctx);
+  MergeSmallFleet(ctx);
 }
 
 TransportPlan PlanTransport(const GameState& s) {
@@ -295,20 +364,31 @@ int16_t RallyPartner(const GameState& s, int army) {
   if (!OnLand(a)) return -1;
   const int32_t own = AssaultStrength(s, army);
   if (ScoreCityTarget(s, army).score > 100) return -1;  // it can take a city alone
-  int best = -1, bestdistance = 0;
+  // The nearest partner with which a city can be taken; failing that (while at war), the
+  // nearest stronger army, so that force is gathered in one army before a target offers.
+  int best = -1, bestdistance = 0, stronger = -1, strongerdistance = 0;
+  const bool atwar = AtWar(s, a.nat);
+  const int32_t strength = ArmyStrength(s, army);
   for (int b = 0; b < ArmiesInUse(s); ++b) {
     const TArmy& other = s.armies[b];
     if (b == army || other.nat != a.nat || !OnLand(other)) continue;
     const int d = SquareDistance(a.crds, other.crds);
-    if (d > rallyReach || (best >= 0 && d >= bestdistance)) continue;
+    if (d > gatherReach || (best >= 0 && d >= bestdistance)) continue;
+    if (d > rallyReach && (!atwar || ArmyStrength(s, b) <= strength)) continue;
     if (UnitCount(s, army) + UnitCount(s, b) > armyunitslots || TotalTroops(s, army) + TotalTroops(s, b) > maxArmyTroops)
       continue;
     if (d > 1 && NeedsFleet(s, a.crds, other.crds)) continue;
-    if (ScoreCityTarget(s, army, own + AssaultStrength(s, b)).score <= 100) continue;
+    if (d > rallyReach || ScoreCityTarget(s, army, own + AssaultStrength(s, b)).score <= 100) {
+      if (atwar && ArmyStrength(s, b) > strength && (stronger < 0 || d < strongerdistance)) {
+        stronger = b;
+        strongerdistance = d;
+      }
+      continue;
+    }
     best = b;
     bestdistance = d;
   }
-  return static_cast<int16_t>(best);
+  return static_cast<int16_t>(best >= 0 ? best : stronger);
 }
 
 namespace {

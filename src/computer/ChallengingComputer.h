@@ -20,12 +20,18 @@
 //   peace offer to a player).
 // - Recruiting answers the threats that can reach the nation: an enemy army counts only when its
 //   nation has a fleet or it stands in the route zone of one of the nation's cities. Recruits are
-//   raised only with money in hand, and not while a needed fleet cannot yet be paid for.
+//   raised only with money in hand, and not while a needed fleet cannot yet be paid for; money
+//   beyond that and a reserve keeps recruits in training for an army to carry a war with (a
+//   hoarded treasury took no city), while the mobilisation rate still lets a war be declared.
+// - Border cities, those an enemy city or army can come at, are fortified as a player fortifies
+//   them, the capital first, then the small cities (a point costs the city's population).
 // - The capital is defended as the classic computer defends it, and an army with nothing to do
 //   guards the own city an enemy army threatens most before it regroups.
 // - Mercenary bands are taken on in the cities the armies visit and sought out by armies too weak
-//   for a target, as the classic computer does, and armies are not merged at a distance: they
-//   join only side by side, as a player's armies do.
+//   for a target, and small armies and fleets are merged, as the classic computer does; armies
+//   that gather for a target join side by side, as a player's armies do.
+// - Wars are declared, as by the classic computer, only on a nation that counts the nation among
+//   its enemies.
 //
 // Every routine acts for the nation on turn (`turn`) unless it names another.
 #pragma once
@@ -67,6 +73,14 @@ void ChallengingDiplomacy(GameContext& ctx);
 // The strength of the armies that can reach the nation on turn against its own, recruiting to
 // close the gap with the money in hand, the season's taxes, fleets by need, and tidying units.
 void ChallengingMilitary(GameContext& ctx);
+// The own city to fortify next: one that an enemy city or army can come at within a few squares,
+// not besieged and not yet at the height the computer builds to, the capital first and then
+// the small cities (a point of fortification adds as much defence anywhere and costs the city's
+// population in talents); -1 for none.
+int16_t CityToFortify(const GameState& s);
+// Orders fortification work at such cities, as a player does in "Fortify <city>", while the
+// treasury keeps a reserve.
+void FortifyBorderCities(GameContext& ctx);
 // How many fleets the nation on turn wants: see the header comment.
 int FleetsWanted(const GameState& s);
 // Orders a fleet of 100 ships when the nation has fewer fleets (in service or being built) than
@@ -85,8 +99,10 @@ TransportPlan PlanTransport(const GameState& s);
 int16_t TransportFor(const GameState& s, const TransportPlan& plan, int army);
 
 // The own army the army should join to take a city neither can take alone (within rallyReach
-// squares, by land, room for both), the nearest first; -1 for none.
-inline constexpr int rallyReach = 15;
+// squares, by land, room for both), the nearest first; failing that, while at war, the nearest
+// stronger own army within gatherReach, so force gathers in one army before a target offers;
+// -1 for none.
+inline constexpr int rallyReach = 15, gatherReach = 60;
 int16_t RallyPartner(const GameState& s, int army);
 
 // The army phase and the fleet phase; with unmovedonly, only what has not moved yet acts.
