@@ -26,10 +26,9 @@ namespace {
 // nation's own by this ratio (in eighths), and then one turn in warChance on average.
 constexpr int32_t warRatio = 12;
 constexpr int warChance = 4;
-// Ships of a fleet the challenging computer orders: a full fleet carries 50,000 troops.
-constexpr int fleetShips = maxFleetShips;
-// Talents kept in hand beyond a fleet's price when ordering it.
-constexpr int32_t fleetReserve = 1000;
+// Talents kept in hand beyond a fleet's price when ordering it (as the classic computer, which
+// orders none with 3,000 or less).
+constexpr int32_t fleetReserve = 2000;
 // How far an idle army looks for an own city to guard, and how near an enemy army must be to
 // threaten that city.
 constexpr int guardReach = 20, guardThreat = 8;
@@ -178,6 +177,10 @@ void ChallengingDiplomacy(GameContext& ctx) {
   TradeForRicherPartners(ctx);
 }
 
+int FleetShips(const GameState& s) { return std::min<int>(maxFleetShips, s.nations[s.turn].citytot + 50); }
+
+int32_t FleetPrice(const GameState& s) { return FleetShips(s) * 10; }
+
 int FleetsWanted(const GameState& s) {
   const int me = s.turn;
   const int cities = s.nations[me].citytot;
@@ -198,13 +201,13 @@ void ChallengingBuildFleet(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
   if (s.fleetstotal >= fleetLimitForOrder) return;
-  if (s.nations[me].money <= fleetShips * 10 + fleetReserve) return;
+  if (s.nations[me].money <= FleetPrice(s) + fleetReserve) return;
   int fleets = 0;
   for (int f = 0; f < FleetsInUse(s); ++f)
     if (s.fleets[f].nat == me) ++fleets;
   if (fleets >= FleetsWanted(s)) return;
   const int16_t city = FleetBuildCity(s, me);
-  if (city >= 0) OrderFleet(s, me, city, fleetShips);
+  if (city >= 0) OrderFleet(s, me, city, FleetShips(s));
 }
 
 int16_t CityToFortify(const GameState& s) {
@@ -293,7 +296,7 @@ void ChallengingMilitary(GameContext& ctx) {
   int fleets = 0;
   for (int f = 0; f < FleetsInUse(s); ++f)
     if (s.fleets[f].nat == me) ++fleets;
-  const int32_t reserve = fleets < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? fleetShips * 10 + fleetReserve : 0;
+  const int32_t reserve = fleets < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? FleetPrice(s) + fleetReserve : 0;
   int32_t deficit = threat - mine;
   // Money that lies idle raises an army to carry a war with: recruits are cheap, their upkeep
   // small, and a treasury hoarded took no city.

@@ -83,8 +83,12 @@ int16_t CityToFortify(const GameState& s);
 void FortifyBorderCities(GameContext& ctx);
 // How many fleets the nation on turn wants: see the header comment.
 int FleetsWanted(const GameState& s);
-// Orders a fleet of 100 ships when the nation has fewer fleets (in service or being built) than
-// it wants and the money for it.
+// The ships of a fleet it orders, as the classic computer sizes them (cities + 50, at most 100),
+// and their price (10 talents a ship): a small nation pays no more than it can keep at sea.
+int FleetShips(const GameState& s);
+int32_t FleetPrice(const GameState& s);
+// Orders such a fleet when the nation has fewer fleets (in service or being built) than it
+// wants and the money for it with a reserve.
 void ChallengingBuildFleet(GameContext& ctx);
 
 // The fleet each army of the nation on turn is to call (-1: none): every army on land whose goal
