@@ -32,6 +32,8 @@ constexpr int32_t fleetReserve = 2000;
 // How far an idle army looks for an own city to guard, and how near an enemy army must be to
 // threaten that city.
 constexpr int guardReach = 20, guardThreat = 8;
+// How far from a city too strong for it an army waits for the armies gathering in it.
+constexpr int stagingDistance = 2;
 // Border cities are fortified up to fortifyTo per cent, at most fortifyOrders a turn, while the
 // treasury keeps fortifyReserve talents; a border city has an enemy within borderReach squares.
 constexpr int fortifyTo = 90, fortifyOrders = 2, borderReach = 12;
@@ -428,6 +430,26 @@ int16_t CityToGuard(const GameState& s, int army) {
 
 bool Gone(const GameState& s, int army) { return s.armies[army].nat != s.turn; }
 
+// Free land two squares from the city, nearest the army and reached over land, where an army too
+// weak for the city waits for the armies that gather in it; none when there is no such square.
+TCoords StagingPost(const GameState& s, int army, TCoords city) {
+  const TCoords from = s.armies[army].crds;
+  if (SquareDistance(from, city) <= stagingDistance + 1) return TCoords{-1, -1};
+  TCoords best{-1, -1};
+  int bestdistance = 0;
+  for (int x = city.xcrd - stagingDistance; x <= city.xcrd + stagingDistance; ++x)
+    for (int y = city.ycrd - stagingDistance; y <= city.ycrd + stagingDistance; ++y) {
+      const TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+      if (!OnMap(c) || SquareDistance(c, city) != stagingDistance || !IsLandCode(s.Square(c))) continue;
+      const int d = SquareDistance(c, from);
+      if (OnMap(best) && d >= bestdistance) continue;
+      if (NeedsFleet(s, from, c)) continue;
+      best = c;
+      bestdistance = d;
+    }
+  return best;
+}
+
 // Two armies side by side become one: the one with more moves left keeps them (first on ties).
 // Returns the army that remains, or -1 when the join was refused.
 int JoinSideBySide(GameContext& ctx, int army, int other) {
@@ -467,6 +489,11 @@ void ActArmy(GameContext& ctx, const TransportPlan& plan, int army, bool joined)
         MoveComputerArmy(ctx, army, s.armies[as.target].crds, fleet);
       } else if (cs.score > 85) {
         MoveComputerArmy(ctx, army, s.cities[cs.target].crds, fleet);
+      } else if (cs.target >= 0 && !ArmyMoved(s, army)) {
+        // Too weak for any city, with none to join: wait near the best one for those that
+        // gather in it.
+        const TCoords post = StagingPost(s, army, s.cities[cs.target].crds);
+        if (OnMap(post)) MoveComputerArmy(ctx, army, post, -1);
       }
     }
   }

@@ -5,8 +5,9 @@
 // (GameContext::challenging). It plays better where the classic computer is known to be weak:
 //
 // - Force is concentrated: an army too weak for any city joins a nearby own army with which it
-//   could take one (they walk together and JoinArmies when side by side), and it goes for an
-//   enemy army only when that army is no farther than the best city.
+//   could take one (they walk together and JoinArmies when side by side), or, at war, gathers in
+//   a stronger own army; the strongest, with no one to join, waits two squares from the best
+//   city for them. An army goes for an enemy army only when it is no farther than the best city.
 // - Sea transport is planned: at the start of the army phase every army that must cross water is
 //   given its own fleet, nearest pairs first, and calls only that one; an army with no fleet of
 //   its own calls only a free fleet no plan gave away. No later caller takes a fleet from the
