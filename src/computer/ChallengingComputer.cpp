@@ -90,11 +90,14 @@ Decision Decide(const GameState& s, int army) {
 
 }  // namespace
 
-bool HasFleet(const GameState& s, int nation) {
+int FleetsOf(const GameState& s, int nation) {
+  int fleets = 0;
   for (int f = 0; f < FleetsInUse(s); ++f)
-    if (s.fleets[f].nat == nation) return true;
-  return false;
+    if (s.fleets[f].nat == nation) ++fleets;
+  return fleets;
 }
+
+bool HasFleet(const GameState& s, int nation) { return FleetsOf(s, nation) > 0; }
 
 bool CanFight(const GameState& s, int nation, int other) {
   if (!ValidNation(nation) || !ValidNation(other) || s.nations[other].citytot <= 0) return false;
@@ -110,6 +113,8 @@ bool CanFight(const GameState& s, int nation, int other) {
   }
   return false;
 }
+
+bool EitherCanFight(const GameState& s, int nation, int other) { return CanFight(s, nation, other) || CanFight(s, other, nation); }
 
 bool ArmyThreatens(const GameState& s, int army, int nation) {
   const TArmy& a = s.armies[army];
@@ -204,10 +209,7 @@ void ChallengingBuildFleet(GameContext& ctx) {
   const int me = s.turn;
   if (s.fleetstotal >= fleetLimitForOrder) return;
   if (s.nations[me].money <= FleetPrice(s) + fleetReserve) return;
-  int fleets = 0;
-  for (int f = 0; f < FleetsInUse(s); ++f)
-    if (s.fleets[f].nat == me) ++fleets;
-  if (fleets >= FleetsWanted(s)) return;
+  if (FleetsOf(s, me) >= FleetsWanted(s)) return;
   const int16_t city = FleetBuildCity(s, me);
   if (city >= 0) OrderFleet(s, me, city, FleetShips(s));
 }
@@ -266,43 +268,16 @@ void ChallengingMilitary(GameContext& ctx) {
   const int me = s.turn;
   TNation& nation = s.nations[me];
 
-  int32_t mine = 0, threat = 0;
-  for (int k = 0; k < nationcount; ++k) {
-    if (k == me) continue;
-    if (Rel(s, me, k) == relAlliance) mine += 6000;
-    if (Rel(s, me, k) == relWar && (CanFight(s, k, me) || CanFight(s, me, k))) threat += 15000;
-  }
-  const bool hascapital = ValidCity(nation.capital);
-  const TCoords capital = hascapital ? s.cities[nation.capital].crds : TCoords{};
-  for (int a = 0; a < ArmiesInUse(s); ++a) {
-    const TArmy& army = s.armies[a];
-    if (!ValidNation(army.nat)) continue;
-    const int32_t strength = ArmyStrength(s, a);
-    const int rel = Rel(s, me, army.nat);
-    if (army.nat == me) {
-      mine += strength;
-      continue;
-    }
-    if (rel == relAlliance) mine += strength / 2;
-    // Only an army that can come at the nation is a threat to recruit against.
-    if (!ArmyThreatens(s, a, me)) continue;
-    if (rel == relWar) threat += strength;
-    if (hascapital) {
-      const int d = SquareDistance(army.crds, capital);
-      if (d < 10) threat += strength / 4;
-      if (rel == relWar && d < 20) threat += strength / 2;
-    }
-  }
+  // Only a war one side can carry to the other, and an army that can come at the nation, are
+  // threats to recruit against.
+  const auto [mine, threat] = WeighForces(s, EitherCanFight, ArmyThreatens);
 
   // Money in hand pays for recruits; a fleet the nation needs and cannot yet pay comes first.
-  int fleets = 0;
-  for (int f = 0; f < FleetsInUse(s); ++f)
-    if (s.fleets[f].nat == me) ++fleets;
-  const int32_t reserve = fleets < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? FleetPrice(s) + fleetReserve : 0;
+  const int32_t reserve = FleetsOf(s, me) < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? FleetPrice(s) + fleetReserve : 0;
   int32_t deficit = threat - mine;
   // Money that lies idle raises an army to carry a war with: recruits are cheap, their upkeep
-  // small, and a treasury hoarded took no city.
-  // The mobilisation rate is held where a war can still be declared (above 40 none is).
+  // small, and a treasury hoarded took no city. The mobilisation rate is held where a war can
+  // still be declared (above 40 none is).
   if (nation.money > reserve + richTreasury && nation.mobrate < (AtWar(s, me) ? mobilisedAtWar : mobilisedAtPeace))
     deficit = std::max(deficit, offenceValue);
   if (deficit > 0 && nation.money > reserve) ComputerRecruit(ctx, deficit);

@@ -49,12 +49,16 @@ void PlayChallengingNation(GameContext& ctx);
 // The moves left of a turn a tactical battle interrupted (as ResumeComputerNation).
 void ResumeChallengingNation(GameContext& ctx);
 
-// Whether the nation owns any fleet record (one being built included), as Reachable counts it.
+// How many fleet records the nation owns (those being built included), and whether any, as
+// Reachable counts them.
+int FleetsOf(const GameState& s, int nation);
 bool HasFleet(const GameState& s, int nation);
 // Whether the nation can carry a war to the other: it has cities and either the nation owns a
 // fleet, one of its armies has a land route to one of them, or one of its cities lies in the
 // route zone of one of them.
 bool CanFight(const GameState& s, int nation, int other);
+// Whether either of the two can carry the war to the other.
+bool EitherCanFight(const GameState& s, int nation, int other);
 // Whether the army can reach a city of the nation as a threat: its own nation has a fleet, or it
 // stands in the route zone of one of the nation's cities.
 bool ArmyThreatens(const GameState& s, int army, int nation);

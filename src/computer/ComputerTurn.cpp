@@ -151,16 +151,14 @@ void TradeForRicherPartners(GameContext& ctx) {
   }
 }
 
-void ComputerMilitary(GameContext& ctx) {
-  GameState& s = ctx.state();
+ForceBalance WeighForces(const GameState& s, WarFilter fightable, ArmyFilter threatens) {
   const int me = s.turn;
-  TNation& nation = s.nations[me];
-
-  int32_t mine = 0, threat = 0;
+  const TNation& nation = s.nations[me];
+  ForceBalance b;
   for (int k = 0; k < nationcount; ++k) {
     if (k == me) continue;
-    if (Rel(s, me, k) == relAlliance) mine += 6000;
-    if (Rel(s, me, k) == relWar) threat += 15000;
+    if (Rel(s, me, k) == relAlliance) b.mine += 6000;
+    if (Rel(s, me, k) == relWar && (!fightable || fightable(s, me, k))) b.threat += 15000;
   }
   const bool hascapital = ValidCity(nation.capital);
   const TCoords capital = hascapital ? s.cities[nation.capital].crds : TCoords{};
@@ -170,19 +168,23 @@ void ComputerMilitary(GameContext& ctx) {
     int32_t strength = ArmyStrength(s, a);
     int rel = Rel(s, me, army.nat);
     if (army.nat == me) {
-      mine += strength;
-    } else if (rel == relAlliance) {
-      mine += strength / 2;
-    } else if (rel == relWar) {
-      threat += strength;
+      b.mine += strength;
+      continue;
     }
-    if (army.nat != me && hascapital) {
+    if (rel == relAlliance) b.mine += strength / 2;
+    if (threatens && !threatens(s, a, me)) continue;
+    if (rel == relWar) b.threat += strength;
+    if (hascapital) {
       int d = SquareDistance(army.crds, capital);
-      if (d < 10) threat += strength / 4;
-      if (rel == relWar && d < 20) threat += strength / 2;
+      if (d < 10) b.threat += strength / 4;
+      if (rel == relWar && d < 20) b.threat += strength / 2;
     }
   }
+  return b;
+}
 
+void ComputerMilitary(GameContext& ctx) {
+  const auto [mine, threat] = WeighForces(ctx.state());
   if (mine < threat) ComputerRecruit(ctx, threat - mine);
   SetSeasonTaxes(ctx, mine, threat);
 

@@ -39,6 +39,18 @@ void TradeForRicherPartners(GameContext& ctx);
 // tax rate in the last cycle of a season, then orders fleets and merges units, armies and fleets.
 void ComputerMilitary(GameContext& ctx);
 
+// Own and allied army strength (mine) against the threat: 6,000 for each ally and 15,000 for each
+// war, the armies of allies at half strength, enemy armies at full strength, and armies of other
+// nations near the capital (a quarter within 10 squares, half more for an enemy within 20). The
+// challenging computer counts only the wars that `fightable` (nation, enemy) passes and the other
+// nations' armies that `threatens` (army, nation) passes; without them everything counts.
+struct ForceBalance {
+  int32_t mine = 0, threat = 0;
+};
+using WarFilter = bool (*)(const GameState&, int nation, int enemy);
+using ArmyFilter = bool (*)(const GameState&, int army, int nation);
+ForceBalance WeighForces(const GameState& s, WarFilter fightable = nullptr, ArmyFilter threatens = nullptr);
+
 // In the last cycle of a season: lower taxes for an uneasy or rich nation, raise them in debt or
 // when outmatched with little money, none while unity is low and money in hand.
 void SetSeasonTaxes(GameContext& ctx, int32_t mine, int32_t threat);

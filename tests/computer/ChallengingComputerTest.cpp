@@ -1,22 +1,14 @@
 // The challenging computer on small worlds: force joined before an assault, fleets planned so
 // that no army takes another's, peace where a war cannot be fought, recruiting only against
-// threats that can come, border cities fortified; and on the shipped scenario, sound games and
-// challenging nations holding more than their classic selves.
+// threats that can come, border cities fortified (the whole games are in WholeGameTest.cpp).
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "computer/ChallengingComputer.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
 #include "state/Geometry.h"
-#include "state/HeadlessFrontend.h"
-#include "state/Invariants.h"
-#include "state/NewGame.h"
-#include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
-#include "turns/TurnSequence.h"
 
 namespace marevast {
 namespace {
@@ -221,54 +213,6 @@ TEST(ChallengingComputer, FortifiesTheCapitalAnEnemyCanComeAtThroughThePlayersOr
   EXPECT_LT(s.nations[0].money, 10000);
   EXPECT_GE(s.nations[0].money, 2500) << "the reserve is kept";
   EXPECT_TRUE(w.Sound());
-}
-
-class ShippedChallengingGame : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
-  }
-  static void NewGame(GameContext& ctx, uint32_t seed) {
-    ASSERT_TRUE(ReadScenario(ctx.state(), MAREVAST_SCENARIO_FILE).ok);
-    SetUpNewGameWithSeed(ctx, seed);
-    for (TNation& n : ctx.state().nations) n.human = 0;
-  }
-};
-
-TEST_F(ShippedChallengingGame, EveryInvariantHoldsWithEveryNationChallengingForThreeYears) {
-  HeadlessFrontend ui;
-  GameContext ctx(ui);
-  NewGame(ctx, 20270101);
-  ctx.challenging.set();
-  GameState& s = ctx.state();
-  for (int turn = 0; turn < 3 * 24 * nationcount; ++turn) {
-    PackArmiesAndFleets(s);
-    ComputerTurn(ctx);
-    ASSERT_FALSE(s.battleon);
-    std::vector<std::string> broken = CheckInvariants(s);
-    ASSERT_TRUE(broken.empty()) << "turn " << turn << ": " << broken.front();
-  }
-}
-
-// The direction of the seat test, on a few seeds: the even-numbered nations led by the
-// challenging computer end 250 BC holding more cities than the same nations led by the classic.
-TEST_F(ShippedChallengingGame, ChallengingNationsEndHoldingMoreCitiesThanTheirClassicSelves) {
-  auto evencities = [](uint32_t seed, bool challenging) {
-    HeadlessFrontend ui;
-    GameContext ctx(ui);
-    NewGame(ctx, seed);
-    for (int n = 0; n < nationcount; n += 2) ctx.challenging.set(static_cast<std::size_t>(n), challenging);
-    for (int cycle = 0; cycle < 20 * 24; ++cycle) PlayComputerCycle(ctx);
-    int cities = 0;
-    for (int n = 0; n < nationcount; n += 2) cities += ctx.state().nations[n].citytot;
-    return cities;
-  };
-  int classic = 0, challenging = 0;
-  for (uint32_t seed = 1; seed <= 8; ++seed) {
-    classic += evencities(seed, false);
-    challenging += evencities(seed, true);
-  }
-  EXPECT_GT(challenging, classic);
 }
 
 }  // namespace
