@@ -99,7 +99,12 @@ TEST(ComputerPlayers, ASavedGameOpenedPlaysWithTheSettingInForce) {
   StoreComputerPlayers(ComputerPlayers::Challenging);
   MainWindowFixture later;
   EXPECT_TRUE(later.form->Context().challenging.all());
-  ASSERT_TRUE(later.form->OpenGameFileNamed(f.FilePath(QStringLiteral("classic.sav"))));
+  // Whatever the turn brings when the game opens (an offer, the hot-seat cover) is carried on.
+  bool opened = false;
+  ModalScript script;
+  script.Otherwise(CarryOn());
+  script.Run([&] { opened = later.form->OpenGameFileNamed(f.FilePath(QStringLiteral("classic.sav"))); });
+  ASSERT_TRUE(opened);
   EXPECT_TRUE(later.form->Context().challenging.all());
 }
 
