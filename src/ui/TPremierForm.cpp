@@ -33,6 +33,7 @@
 #include "ui/Hints.h"
 #include "ui/HotSeatCover.h"
 #include "ui/SoundPlayer.h"
+#include "ui/ComputerPlayers.h"
 #include "ui/TAboutMarevast.h"
 #include "ui/THumanFalls.h"
 #include "ui/TPickLeaders.h"
@@ -71,6 +72,7 @@ TPremierForm::TPremierForm(Options options)
     : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this), cursor_(new BusyCursor(this)) {
   // The game this window plays goes on after a battle and a leader's fall through the turn loop.
   AttachTurnSequence(ctx_);
+  ApplyComputerPlayers(ctx_, StoredComputerPlayers());
   setObjectName(QStringLiteral("TPremierForm"));
   setProperty("helpContext", helpcontext);
   setWindowTitle(QStringLiteral("Marevast 2"));
@@ -664,6 +666,7 @@ void TPremierForm::PickLeaders() {
   marevast::TPickLeaders rules(ctx_);
   TPickLeaders dialog(rules, this);
   dialog.exec();
+  ApplyComputerPlayers(ctx_, StoredComputerPlayers());
 }
 
 void TPremierForm::HumanLeaderFalls(int nation) {
