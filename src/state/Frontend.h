@@ -41,6 +41,9 @@ class Frontend {
   virtual Answer Confirm(const std::string& /*text*/) { return Answer::Yes; }
   // The same question with only Yes and No (starting a new game over one, surrendering).
   virtual Answer ConfirmYesNo(const std::string& text) { return Confirm(text); }
+  // The same confirmation with one more line below the question (the figures of an attack);
+  // where nothing shows that line, it is the plain confirmation.
+  virtual Answer ConfirmWithDetail(const std::string& text, const std::string& /*detail*/) { return Confirm(text); }
   // Waits tenths x 100 ms, keeping the windows painted.
   virtual void Pause(int /*tenths*/) {}
   // Height of the screen in pixels (the new-game window layout depends on it).

@@ -161,6 +161,13 @@ void FitCaptions(const std::vector<QAbstractButton*>& buttons) {
   for (QAbstractButton* b : buttons) b->setFont(font);
 }
 
+void FitText(QLabel* label) {
+  QFont font = label->font();
+  const int room = label->contentsRect().width() - 2 * label->margin();
+  while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(label->text()) > room) font.setPointSizeF(font.pointSizeF() - 0.5);
+  label->setFont(font);
+}
+
 void SetGameText(QLabel* label, const std::string& text) { label->setText(FromGameText(text)); }
 
 void RefreshMainWindow(QWidget* dialog) {

@@ -81,6 +81,8 @@ int StackWrapped(std::initializer_list<QLabel*> labels, int left, int top, int w
 // Makes the buttons' font smaller, a half point at a time and all alike, until every caption fits
 // its button (never below 7 points): fonts that run wide keep the whole captions.
 void FitCaptions(const std::vector<QAbstractButton*>& buttons);
+// The same for a one-line label's text.
+void FitText(QLabel* label);
 
 // A game text (Windows-1252) into a label.
 void SetGameText(QLabel* label, const std::string& text);

@@ -54,10 +54,13 @@ void QtFrontend::ShowQuestion(const std::string& text) {
 namespace {
 
 // Every confirmation guards an order that destroys or starts a war: Enter (the default) and
-// Escape both give the answer that changes nothing.
-Answer AskConfirmation(TPremierForm& form, const std::string& text, QMessageBox::StandardButtons buttons) {
+// Escape both give the answer that changes nothing. A detail line, when there is one, stands
+// below the question (the figures of an attack).
+Answer AskConfirmation(TPremierForm& form, const std::string& text, const std::string& detail,
+                       QMessageBox::StandardButtons buttons) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromGameText(text), buttons, BoxParent(form));
   box.setObjectName(QStringLiteral("ConfirmBox"));
+  if (!detail.empty()) box.setInformativeText(FromGameText(detail));
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No);
   switch (box.exec()) {
@@ -69,12 +72,14 @@ Answer AskConfirmation(TPremierForm& form, const std::string& text, QMessageBox:
 
 }  // namespace
 
-Answer QtFrontend::Confirm(const std::string& text) {
-  return AskConfirmation(form_, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+Answer QtFrontend::Confirm(const std::string& text) { return ConfirmWithDetail(text, std::string()); }
+
+Answer QtFrontend::ConfirmWithDetail(const std::string& text, const std::string& detail) {
+  return AskConfirmation(form_, text, detail, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
 Answer QtFrontend::ConfirmYesNo(const std::string& text) {
-  return AskConfirmation(form_, text, QMessageBox::Yes | QMessageBox::No);
+  return AskConfirmation(form_, text, std::string(), QMessageBox::Yes | QMessageBox::No);
 }
 
 void QtFrontend::Pause(int tenths) {

@@ -1,10 +1,12 @@
 #include "ui/TToEndTurn.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
+#include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/Screenshots.h"
@@ -13,7 +15,8 @@
 
 namespace marevast::ui {
 
-TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, QWidget* parent) : QDialog(parent) {
+TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, const std::vector<TCoords>& squares, QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("TToEndTurn"));
   setWindowTitle(QStringLiteral("End turn ?"));
   setFixedSize(clientwidth, clientheight);
@@ -33,6 +36,19 @@ TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, QWidget* parent) :
     line->setObjectName(QStringLiteral("lbl_line%1").arg(i + 1));
     line->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
     line->setGeometry(linesleft, linestop + i * linespacing, clientwidth - 2 * linesleft, linespacing);
+    if (i >= int(squares.size()) || !OnMap(squares[i])) continue;
+    auto* show = new QPushButton(QStringLiteral("Show"), this);
+    show->setObjectName(QStringLiteral("btn_show%1").arg(i + 1));
+    show->setToolTip(QStringLiteral("Select this on the unit map and make more moves"));
+    show->setFont(GameFont(8));
+    show->setAutoDefault(true);  // Enter on a focused "Show" shows, as in every dialog
+    show->setGeometry(clientwidth - linesleft - showwidth + 6, linestop + i * linespacing, showwidth, linespacing);
+    // The line ends before its button, in a smaller font where the game's runs wide.
+    line->resize(show->x() - linesleft - 4, linespacing);
+    FitText(line);
+    connect(show, &QPushButton::clicked, this, [this, i] { Choose(i); });
+    line->setProperty("line", i);
+    line->installEventFilter(this);
   }
 
   const int labelstop = box->geometry().bottom() + 16;
@@ -53,6 +69,19 @@ TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, QWidget* parent) :
   connect(moves, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TToEndTurn::Choose(int line) {
+  chosen_ = line;
+  reject();
+}
+
+bool TToEndTurn::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched->property("line").isValid()) {
+    Choose(watched->property("line").toInt());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 namespace {
 // Carthage's armies as a careless player leaves them: short of supplies (not so short that their
 // moves are cut, which would count as moving) and of pay.
@@ -63,7 +92,8 @@ const bool screenshotRegistered = RegisterScreenshot({11, QStringLiteral("TToEnd
       careless.armies[a].supply = static_cast<int16_t>(TotalTroops(careless, a) * 15 / 10000 + 1);
       careless.armies[a].money = -1;
     }
-  TToEndTurn dialog(marevast::TToEndTurn(careless).Shown(), &session.Form());
+  const marevast::TToEndTurn check(careless);
+  TToEndTurn dialog(check.Shown(), check.ShownSquares(), &session.Form());
   session.Save(&dialog, QStringLiteral("TToEndTurn"));
 }});
 }  // namespace
