@@ -3,6 +3,8 @@
 // process (parallel tests, the simulator's threads).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "state/Frontend.h"
@@ -31,6 +33,15 @@ struct PlayControl {
   using Handover = void (*)(GameContext&);
   Handover resumeAfterBattle = nullptr;
   Handover humanLeaderFalls = nullptr;
+
+  // A game played by mail: one bit per nation whose human player is not at this desk. Their
+  // battles are led by the computer general, and the turn loop stops before their turns begin,
+  // calling awayTurnReached (which writes the turn file) instead. Zero in a game at one desk.
+  // Both belong to the one game being played here: copies of a context start without them.
+  uint16_t away = 0;
+  std::function<void(GameContext&)> awayTurnReached;
+
+  bool Away(int nation) const { return nation >= 0 && nation < nationcount && (away >> nation & 1) != 0; }
 
   void ResumeAfterBattle(GameContext& ctx) const {
     if (resumeAfterBattle) resumeAfterBattle(ctx);

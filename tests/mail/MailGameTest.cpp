@@ -1,0 +1,187 @@
+// A game by mail played turn by turn through turn files on separate machines (game contexts),
+// against the same moves at one desk; and what the absent players are shown.
+#include <gtest/gtest.h>
+
+#include "MailTestGame.h"
+#include "combat/Battle.h"
+#include "combat/StrategicCombat.h"
+#include "policy/Relations.h"
+#include "state/SavedGame.h"
+#include "state/SharedOps.h"
+#include "turns/TurnSequence.h"
+
+namespace marevast::test {
+namespace {
+
+class MailGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
+  }
+};
+
+// Human turns of three cycles and more, thirteen computer nations between the humans: after
+// every turn the next player's machine holds, byte for byte, what the desk holds at the start of
+// the same turn, and its generator stands where the desk's does.
+TEST_F(MailGameTest, ThreeMachinesPlayAsOneDeskDoes) {
+  constexpr uint32_t seed = 2701;
+  constexpr int humanTurns = 150;
+
+  DeskFrontend deskUi;
+  GameContext desk(deskUi);
+  NewThreeHumanGame(desk, seed);
+  AttachTurnSequence(desk);
+  NextPlayer(desk);
+  GeneralsFightAtDesk(desk);
+
+  std::map<int, std::unique_ptr<Machine>> machines;
+  for (const auto& [nation, password] : Passwords()) {
+    machines[nation] = std::make_unique<Machine>(FreshFolder("three-" + std::to_string(nation)));
+    NewThreeHumanGame(machines[nation]->ctx, seed);
+  }
+  std::vector<uint8_t> bytes;
+  TurnFile header;
+  auto keep = [&](const std::vector<uint8_t>& b, const TurnFile& h) {
+    bytes = b;
+    header = h;
+  };
+  {
+    Machine& creator = *machines[rome];
+    MailGame game(creator.ctx, creator.ledgerFolder);
+    game.turnWritten = keep;
+    FileResult made = game.Create(Passwords(), LeastCost());
+    ASSERT_TRUE(made.ok) << made.message;
+  }
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(header.turnno, 1u);
+  int reports = 0;
+  for (int turn = 0; turn < humanTurns; ++turn) {
+    const int nation = header.onturn;
+    ASSERT_EQ(nation, desk.state().turn) << "turn " << turn;
+    Machine& m = *machines[nation];
+    MailGame game(m.ctx, m.ledgerFolder);
+    game.turnWritten = keep;
+    reports += static_cast<int>(OpenTurn(game, bytes, Passwords().at(nation)).size());
+    ASSERT_EQ(EncodeSavedGame(m.ctx.state()), EncodeSavedGame(desk.state())) << "turn " << turn;
+    ASSERT_EQ(m.ctx.rng, desk.rng) << "turn " << turn;
+
+    PlayerMoves(desk);
+    GeneralsFightAtDesk(desk);
+    ASSERT_TRUE(EndTurn(desk));
+    GeneralsFightAtDesk(desk);
+
+    const uint32_t before = header.turnno;
+    PlayerMoves(m.ctx);
+    GeneralsFightAtDesk(m.ctx);
+    ASSERT_TRUE(game.EndTurn());
+    ASSERT_TRUE(game.Written());
+    EXPECT_EQ(header.turnno, before + 1);
+    EXPECT_EQ(header.signer, nation);
+  }
+  // The moves lead to battles at the desk and to battles of absent players, which are reported.
+  EXPECT_GT(deskUi.battlesStarted, 0);
+  EXPECT_GT(reports, 0);
+}
+
+// A computer army attacks an absent player's army: nobody at the desk sees the battle, the
+// general leads both sides, and the absent player finds the report on opening the next turn.
+TEST_F(MailGameTest, AnAbsentPlayersBattleIsFoughtAndReported) {
+  Machine romeDesk(FreshFolder("battle-rome"));
+  Machine carthageDesk(FreshFolder("battle-carthage"));
+  NewThreeHumanGame(romeDesk.ctx, 99);
+  NewThreeHumanGame(carthageDesk.ctx, 99);
+  std::vector<uint8_t> bytes;
+  TurnFile header;
+  auto keep = [&](const std::vector<uint8_t>& b, const TurnFile& h) { bytes = b, header = h; };
+  {
+    MailGame game(romeDesk.ctx, romeDesk.ledgerFolder);
+    game.turnWritten = keep;
+    ASSERT_TRUE(game.Create(Passwords(), LeastCost()).ok);
+  }
+  // Play passes by mail until Rome is on turn.
+  std::map<int, Machine*> desks = {{rome, &romeDesk}, {carthage, &carthageDesk}};
+  Machine macedoniaDesk(FreshFolder("battle-macedonia"));
+  NewThreeHumanGame(macedoniaDesk.ctx, 99);
+  desks[macedonia] = &macedoniaDesk;
+  while (header.onturn != rome) {
+    MailGame game(desks[header.onturn]->ctx, desks[header.onturn]->ledgerFolder);
+    game.turnWritten = keep;
+    OpenTurn(game, bytes, Passwords().at(header.onturn));
+    ASSERT_TRUE(game.EndTurn());
+  }
+
+  MailGame game(romeDesk.ctx, romeDesk.ledgerFolder);
+  game.turnWritten = keep;
+  OpenTurn(game, bytes, Passwords().at(rome));
+  GameState& s = romeDesk.ctx.state();
+  // A computer army (Numidia's) beside one of Carthage's armies, at war with it.
+  int victim = -1, raider = -1;
+  for (int a = 0; a < s.armiestotal && (victim < 0 || raider < 0); ++a) {
+    if (s.armies[a].nat == carthage && s.armies[a].under != -1 && victim < 0) victim = a;
+    if (s.armies[a].nat == 5 && s.armies[a].under != -1 && raider < 0) raider = a;
+  }
+  ASSERT_GE(victim, 0);
+  ASSERT_GE(raider, 0);
+  const TCoords beside{static_cast<int16_t>(s.armies[victim].crds.xcrd + 1), s.armies[victim].crds.ycrd};
+  ASSERT_GE(s.mapdata[beside.xcrd][beside.ycrd], 2) << "the square beside Carthage's army is not land";
+  ASSERT_LE(s.mapdata[beside.xcrd][beside.ycrd], 11) << "the square beside Carthage's army is taken";
+  s.mapdata[s.armies[raider].crds.xcrd][s.armies[raider].crds.ycrd] = s.armies[raider].under;
+  s.armies[raider].crds = beside;
+  SetArmySquare(romeDesk.ctx, raider);
+  SetRelation(romeDesk.ctx, 5, carthage, relWar);
+  const int battlesShown = romeDesk.ui.battlesStarted;
+
+  ArmyAttacksArmy(romeDesk.ctx, raider, victim);
+  EXPECT_TRUE(s.battleon);
+  EXPECT_EQ(romeDesk.ui.battlesStarted, battlesShown) << "the battle was shown at Rome's desk";
+  NextPlayer(romeDesk.ctx);  // the desk's next command: the battle is fought meanwhile
+  EXPECT_FALSE(s.battleon);
+  EXPECT_EQ(romeDesk.ui.battleOversShown, 0) << "Rome was shown a battle it did not fight";
+  ASSERT_TRUE(game.EndTurn());
+
+  while (header.onturn != carthage) {
+    MailGame other(desks[header.onturn]->ctx, desks[header.onturn]->ledgerFolder);
+    other.turnWritten = keep;
+    OpenTurn(other, bytes, Passwords().at(header.onturn));
+    ASSERT_TRUE(other.EndTurn());
+  }
+  MailGame carthageGame(carthageDesk.ctx, carthageDesk.ledgerFolder);
+  const std::vector<TurnReport> reports = OpenTurn(carthageGame, bytes, Passwords().at(carthage));
+  ASSERT_FALSE(reports.empty());
+  const TurnReport& battle = reports.front();
+  EXPECT_EQ(battle.nation, carthage);
+  ASSERT_GE(battle.lines.size(), 2u);
+  EXPECT_EQ(battle.lines[0], "While you were away a battle was fought.");
+  EXPECT_NE(battle.lines[1].find("defeats"), std::string::npos) << battle.lines[1];
+}
+
+// One human attacks another: the player at the desk leads the own side, the general the absent one.
+TEST_F(MailGameTest, TheAbsentSideOfADeskBattleIsLedByTheGeneral) {
+  Machine romeDesk(FreshFolder("hvh-rome"));
+  NewThreeHumanGame(romeDesk.ctx, 5);
+  GameState& s = romeDesk.ctx.state();
+  romeDesk.ctx.play.away = 1u << carthage | 1u << macedonia;
+  int attacker = -1, defender = -1;
+  for (int a = 0; a < s.armiestotal; ++a) {
+    if (s.armies[a].nat == rome && attacker < 0) attacker = a;
+    if (s.armies[a].nat == carthage && defender < 0) defender = a;
+  }
+  ASSERT_GE(attacker, 0);
+  ASSERT_GE(defender, 0);
+  s.attarmy = static_cast<int16_t>(attacker);
+  s.defarmy = static_cast<int16_t>(defender);
+  SetUpBattle(romeDesk.ctx);
+  EXPECT_FALSE(BattleOfAbsentPlayers(romeDesk.ctx));
+  TBattleMap field(romeDesk.ctx);
+  field.concludeBattle = false;
+  field.StartBattle();
+  EXPECT_FALSE(field.compgen[0]);
+  EXPECT_TRUE(field.compgen[1]);
+  // The absent defender has deployed by itself; the attacker, at the desk, deploys now.
+  EXPECT_EQ(s.batside, 0);
+  EXPECT_FALSE(s.deployed);
+  EXPECT_FALSE(field.IsComputerSide());
+}
+
+}  // namespace
+}  // namespace marevast::test
