@@ -131,15 +131,20 @@ void AbsentPlayersFrontend::HumanLeaderFalls(int nation) {
 // The game on this machine
 
 MailGame::MailGame(GameContext& ctx, std::string ledgerFolder)
-    : ctx_(ctx), deskFrontend_(ctx.frontend), frontend_(*this, *ctx.frontend), ledger_(std::move(ledgerFolder)) {
+    : ctx_(ctx),
+      deskFrontend_(ctx.frontend),
+      frontend_(*this, *ctx.frontend),
+      ledger_(std::move(ledgerFolder)),
+      awayBefore_(ctx.play.away),
+      reachedBefore_(ctx.play.awayTurnReached) {
   ctx_.frontend = &frontend_;
   ctx_.play.awayTurnReached = [this](GameContext& c) { TurnReached(c); };
 }
 
 MailGame::~MailGame() {
   ctx_.frontend = deskFrontend_;
-  ctx_.play.awayTurnReached = nullptr;
-  ctx_.play.away = 0;
+  ctx_.play.awayTurnReached = reachedBefore_;
+  ctx_.play.away = awayBefore_;
 }
 
 uint16_t MailGame::HumanNations() const {

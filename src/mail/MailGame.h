@@ -85,7 +85,8 @@ class AbsentPlayersFrontend : public Frontend {
 class MailGame {
  public:
   // Plays the game of ctx by mail from this desk; the ledger's folder is where this machine
-  // remembers the turns it has seen. The context's frontend is wrapped while the object lives.
+  // remembers the turns it has seen. The context's frontend is wrapped while the object lives,
+  // and its frontend and play control are as they were once it is gone.
   MailGame(GameContext& ctx, std::string ledgerFolder);
   ~MailGame();
   MailGame(const MailGame&) = delete;
@@ -143,6 +144,9 @@ class MailGame {
   Frontend* deskFrontend_;
   AbsentPlayersFrontend frontend_;
   TurnLedger ledger_;
+  // What the context had before, put back when the game here ends.
+  uint16_t awayBefore_;
+  std::function<void(GameContext&)> reachedBefore_;
   TurnFile file_;
   std::vector<uint8_t> openedBytes_;
   std::unique_ptr<GameState> opened_;

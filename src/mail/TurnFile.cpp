@@ -318,6 +318,11 @@ std::string KeysFingerprint(const std::vector<NationKey>& keys) {
   return TurnFileDigest(w.bytes());
 }
 
+std::string TurnDate(const GameState& s) {
+  const std::string season = s.season >= 0 && s.season < seasoncount ? std::string(Text(s.seasons[s.season].name)) : "";
+  return season + " " + std::to_string(s.year) + " BC, week " + std::to_string(s.week);
+}
+
 std::string NationName(const GameState& s, int nation) {
   return ValidNation(nation) ? std::string(Text(s.nations[nation].name)) : "nation " + std::to_string(nation);
 }

@@ -133,6 +133,8 @@ std::string TurnFileDigest(std::span<const uint8_t> bytes);
 std::string KeysFingerprint(const std::vector<NationKey>& keys);
 std::string HexText(std::span<const uint8_t> bytes);
 
+// The date of a game as the turn's players read it: "Spring 270 BC, week 1".
+std::string TurnDate(const GameState& s);
 // The nation's name in the game (its name field), for messages.
 std::string NationName(const GameState& s, int nation);
 // Looks a nation up by its name, ignoring case; -1 when no nation has it.

@@ -14,7 +14,7 @@ std::string TurnLedger::PathOf(const TurnFile& file) const { return folder_ + "/
 LedgerRecord TurnLedger::Recall(const TurnFile& file) const {
   LedgerRecord record;
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(PathOf(file), 64 * 1024, bytes)) return record;
+  if (folder_.empty() || !ReadWholeFile(PathOf(file), 64 * 1024, bytes)) return record;
   std::istringstream in(std::string(bytes.begin(), bytes.end()));
   std::string line;
   while (std::getline(in, line)) {
@@ -55,6 +55,7 @@ FileResult TurnLedger::Check(const TurnFile& file, std::span<const uint8_t> byte
 }
 
 FileResult TurnLedger::Remember(const TurnFile& file, std::span<const uint8_t> bytes, const std::string& folder) {
+  if (folder_.empty()) return FileResult::Success();
   LedgerRecord record = Recall(file);
   if (file.turnno >= record.turnno) {
     record.turnno = file.turnno;

@@ -30,6 +30,7 @@ struct LedgerRecord {
   std::string folder;
 };
 
+// A ledger without a folder remembers nothing (the command-line tool, which plays no turn).
 class TurnLedger {
  public:
   explicit TurnLedger(std::string folder) : folder_(std::move(folder)) {}
