@@ -1,5 +1,7 @@
 #include "MailTestGame.h"
 
+#include <unistd.h>
+
 #include "combat/Battle.h"
 #include "forces/Orders.h"
 #include "maps/Movement.h"
@@ -14,7 +16,10 @@
 namespace marevast::test {
 
 std::string FreshFolder(const std::string& name) {
-  const std::string folder = ::testing::TempDir() + "mail-" + name;
+  // Test programs run side by side: each process and test has folders of its own.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string folder = ::testing::TempDir() + "mail-" + std::to_string(::getpid()) + "-" +
+                             (test ? test->name() : "none") + "-" + name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

@@ -31,7 +31,7 @@ inline const std::map<int, std::string>& Passwords() {
   return passwords;
 }
 
-// A fresh folder under the test's temporary directory.
+// A fresh folder under the test's temporary directory, for this process and test alone.
 std::string FreshFolder(const std::string& name);
 
 // The shipped scenario and a new game from the seed with the three humans ticked as the
