@@ -248,10 +248,14 @@ std::vector<uint8_t> EncodeTurnFile(const TurnFile& file, const SigningKey& sign
   w.I32(static_cast<int32_t>(reports.size()));
   w.Raw(reports.bytes().data(), reports.size());
   std::vector<uint8_t> bytes = w.Take();
+  AppendSignature(bytes, signer);
+  return bytes;
+}
+
+void AppendSignature(std::vector<uint8_t>& bytes, const SigningKey& signer) {
   std::array<uint8_t, signatureSize> signature{};
   if (SodiumReady()) crypto_sign_detached(signature.data(), nullptr, bytes.data(), bytes.size(), signer.secret.data());
   bytes.insert(bytes.end(), signature.begin(), signature.end());
-  return bytes;
 }
 
 FileResult ReadTurnFile(std::span<const uint8_t> bytes, const std::string& name, TurnFile& file, GameState& game) {

@@ -118,6 +118,8 @@ struct TurnFile {
 
 // The whole file, signed with the signer's key (whose nation is the file's signer).
 std::vector<uint8_t> EncodeTurnFile(const TurnFile& file, const SigningKey& signer);
+// Appends the key's signature of every byte before it.
+void AppendSignature(std::vector<uint8_t>& bytes, const SigningKey& signer);
 
 // Reads and checks a turn file: its layout and lengths, the signature, and the game it holds
 // (decoded over a copy of the scenario tables in `game`, which is replaced only on success).
