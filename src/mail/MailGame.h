@@ -129,6 +129,9 @@ class MailGame {
   std::string SharedFolder() const;
 
   GameContext& Context() { return ctx_; }
+  // The frontend of the desk itself, for what the desk says to its own player about the game by
+  // mail (where the turn file went); it bypasses the absent players' reports.
+  Frontend& Desk() { return *deskFrontend_; }
 
   // Reports for absent players (AbsentPlayersFrontend adds them).
   void Report(int nation, std::vector<std::string> lines);

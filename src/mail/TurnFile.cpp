@@ -19,9 +19,6 @@ constexpr std::size_t keyRecordSize = 1 + 4 + 4 + saltSize + publicKeySize;
 constexpr std::size_t headerSize = turnFileMagicSize + 2 + gameIdSize + 4 + 1 + 1 + 1 + 4 + 1;
 
 std::size_t LargestSavedGame() { return SavedGameSize(maxarmies, maxfleets, newslines - 1, true); }
-std::size_t LargestTurnFile() {
-  return headerSize + keyRecordSize * nationcount + 4 + LargestSavedGame() + 4 + turnReportsLimit + signatureSize;
-}
 
 // libsodium is initialised once per process before its first use; it is thread-safe after that.
 bool SodiumReady() {
@@ -86,8 +83,7 @@ std::vector<TurnReport> WritableReports(const std::vector<TurnReport>& reports) 
 // The layout and the signature; the game inside is checked by the caller.
 FileResult ParseTurnFile(std::span<const uint8_t> bytes, const std::string& name, TurnFile& file) {
   if (bytes.size() > LargestTurnFile()) return NotATurnFile(name, "it is longer than any turn file");
-  if (bytes.size() < magic.size() || !std::equal(magic.begin(), magic.end(), bytes.begin()))
-    return NotATurnFile(name, "it does not begin as one");
+  if (!BeginsAsTurnFile(bytes)) return NotATurnFile(name, "it does not begin as one");
   ByteReader r(bytes.subspan(magic.size()));
   auto tooShort = [&] {
     return NotATurnFile(name, "it ends after " + std::to_string(bytes.size()) + " bytes, before the turn does");
@@ -131,13 +127,13 @@ FileResult ParseTurnFile(std::span<const uint8_t> bytes, const std::string& name
     return savedsize > LargestSavedGame() ? NotATurnFile(name, "the saved game in it is longer than any saved game")
                                           : tooShort();
   f.savedgame.resize(savedsize);
-  r.Raw(f.savedgame.data(), savedsize);
+  if (savedsize > 0) r.Raw(f.savedgame.data(), savedsize);
   const uint32_t reportsize = static_cast<uint32_t>(r.I32());
   if (!r.ok()) return tooShort();
   if (reportsize > turnReportsLimit) return NotATurnFile(name, "its reports are longer than a turn file holds");
   if (reportsize > r.remaining()) return tooShort();
   std::vector<uint8_t> reportbytes(reportsize);
-  r.Raw(reportbytes.data(), reportsize);
+  if (reportsize > 0) r.Raw(reportbytes.data(), reportsize);
   if (r.remaining() < signatureSize) return tooShort();
   if (r.remaining() > signatureSize) return NotATurnFile(name, "more follows its signature");
 
@@ -182,6 +178,14 @@ bool SignedByLastPlayer(const GameState& g, int signer) {
 }
 
 }  // namespace
+
+std::size_t LargestTurnFile() {
+  return headerSize + keyRecordSize * nationcount + 4 + LargestSavedGame() + 4 + turnReportsLimit + signatureSize;
+}
+
+bool BeginsAsTurnFile(std::span<const uint8_t> bytes) {
+  return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+}
 
 KeyCost InteractiveCost() {
   return {static_cast<uint32_t>(crypto_pwhash_OPSLIMIT_INTERACTIVE),

@@ -130,6 +130,10 @@ FileResult ReadTurnFile(std::span<const uint8_t> bytes, const std::string& name,
 // The same from a file on disk (only a regular file, at most as long as a turn file can be).
 FileResult ReadTurnFileAt(const std::string& path, TurnFile& file, GameState& game);
 
+// The longest a turn file can be, and whether bytes begin as one does.
+std::size_t LargestTurnFile();
+bool BeginsAsTurnFile(std::span<const uint8_t> bytes);
+
 // A digest of the whole file and a fingerprint of its keys (BLAKE2b), as hexadecimal text.
 std::string TurnFileDigest(std::span<const uint8_t> bytes);
 std::string KeysFingerprint(const std::vector<NationKey>& keys);

@@ -1,7 +1,6 @@
 #include "mail/TurnLedger.h"
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -66,7 +65,8 @@ FileResult TurnLedger::Remember(const TurnFile& file, std::span<const uint8_t> b
   std::string text = "turn " + std::to_string(record.turnno) + "\ndigest " + record.digest + "\nkeys " + record.keys + "\n";
   // A folder name with a line break in it could not be read back; such a folder is not kept.
   if (!record.folder.empty() && record.folder.find('\n') == std::string::npos) text += "folder " + record.folder + "\n";
-  ::mkdir(folder_.c_str(), 0700);
+  std::error_code made;
+  std::filesystem::create_directories(folder_, made);
   const std::vector<uint8_t> out(text.begin(), text.end());
   return ReplaceFile(PathOf(file), out);
 }

@@ -75,8 +75,17 @@ TPickLeaders::TPickLeaders(marevast::TPickLeaders& rules, QWidget* parent) : QDi
   cancel->setGeometry(clientwidth / 2 + 10, clientheight - 40, 100, 28);
   connect(cancel, &QPushButton::clicked, this, &TPickLeaders::Cancel);
 
+  // A game by mail, beside the buttons.
+  bymail_ = new QCheckBox(QStringLiteral("By mail"), this);
+  bymail_->setObjectName(QStringLiteral("cbx_bymail"));
+  bymail_->setToolTip(QStringLiteral("Each human player plays on his own computer; the turns travel as files"));
+  bymail_->setGeometry(panelleft, clientheight - 36, clientwidth / 2 - 110 - panelleft - 6, 22);
+  bymail_->hide();
   Sync();
 }
+
+void TPickLeaders::OfferPlayByMail() { bymail_->show(); }
+bool TPickLeaders::PlayByMail() const { return !bymail_->isHidden() && bymail_->isChecked(); }
 
 void TPickLeaders::HumanOrComputer(int nation) {
   rules_.HumanOrComputer(nation);

@@ -30,6 +30,11 @@ class TPickLeaders : public QDialog {
   void Cancel();
   void reject() override { Cancel(); }
 
+  // File > New offers a game by mail beside the game at one desk: each human player then plays
+  // on his own computer and the turns travel as files (the box is hidden otherwise).
+  void OfferPlayByMail();
+  bool PlayByMail() const;
+
  private:
   void HumanOrComputer(int nation);
   void Sync();
@@ -38,6 +43,7 @@ class TPickLeaders : public QDialog {
   std::array<QLabel*, nationcount> panels_{};
   std::array<QCheckBox*, nationcount> boxes_{};
   std::array<QLineEdit*, nationcount> fields_{};
+  QCheckBox* bymail_ = nullptr;
 };
 
 }  // namespace marevast::ui

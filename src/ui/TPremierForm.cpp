@@ -28,6 +28,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/Hints.h"
 #include "ui/HotSeatCover.h"
+#include "ui/MailDesk.h"
 #include "ui/SoundPlayer.h"
 #include "ui/TAboutMarevast.h"
 #include "ui/THumanFalls.h"
@@ -64,7 +65,7 @@ bool OnlyModifier(const QKeyEvent* event, Qt::KeyboardModifier modifier) {
 }  // namespace
 
 TPremierForm::TPremierForm(Options options)
-    : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this) {
+    : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this), mail_(std::make_unique<MailDesk>(*this)) {
   // The game this window plays goes on after a battle and a leader's fall through the turn loop.
   AttachTurnSequence(ctx_);
   setObjectName(QStringLiteral("TPremierForm"));
@@ -473,11 +474,14 @@ void TPremierForm::NewGame() {
     SetCaption(QStringLiteral("Marevast 2"));
     return;
   }
+  mail_->End();
   SetUpNewGameWithSeed(ctx_, NewGameSeed());
   openedTurn_ = {-1, -1, -1, -1};
   SetCaption(QStringLiteral("Marevast 2"));
-  PickLeaders();
-  BeginPlay();
+  if (PickLeaders(true))
+    mail_->Create();
+  else
+    BeginPlay();
 }
 
 bool TPremierForm::ValidateSavedGame(const QString& path) {
@@ -496,7 +500,9 @@ bool TPremierForm::ValidateSavedGame(const QString& path) {
 }
 
 bool TPremierForm::OpenGameFileNamed(const QString& path) {
+  if (MailDesk::IsTurnFile(path)) return mail_->Open(path);
   if (!ValidateSavedGame(path)) return false;
+  mail_->End();
   GameState& s = State();
   if (GameInProgress(s)) CloseAllForms();
   if (s.battleon) ResetBattle();
@@ -508,20 +514,29 @@ bool TPremierForm::OpenGameFileNamed(const QString& path) {
     return false;
   }
   s.hasfile = true;
-  openedTurn_ = {-1, -1, -1, -1};
-  TurnMenusOn();
-  for (int n = 0; n < nationcount; ++n) {
-    if (s.nations[n].unity != 0)
-      EnableNation(n);
-    else
-      DisableNation(n);
-  }
-  marevast::SetTurnTitle(ctx_);
+  ShowOpenedGame();
   if (s.battleon)
     StartBattle();
   else
     StartTurn(ctx_);
   return true;
+}
+
+void TPremierForm::ShowOpenedGame() {
+  openedTurn_ = {-1, -1, -1, -1};
+  TurnMenusOn();
+  for (int n = 0; n < nationcount; ++n) {
+    if (State().nations[n].unity != 0)
+      EnableNation(n);
+    else
+      DisableNation(n);
+  }
+  marevast::SetTurnTitle(ctx_);
+}
+
+void TPremierForm::PlayOpenedTurn() {
+  ShowOpenedGame();
+  BeginHumanTurn(ctx_);
 }
 
 void TPremierForm::OpenGameFile() {
@@ -579,20 +594,33 @@ void TPremierForm::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Game menu and the turn dialogs
 
-void TPremierForm::EndTurn() { marevast::EndTurn(ctx_); }
-void TPremierForm::NewPlayer() { marevast::NewPlayer(ctx_); }
-void TPremierForm::NewNation() { marevast::NewNation(ctx_); }
-void TPremierForm::Abdicate() { marevast::Abdicate(ctx_); }
+void TPremierForm::EndTurn() {
+  if (mail_->Playing())
+    mail_->EndTurn();
+  else
+    marevast::EndTurn(ctx_);
+}
+void TPremierForm::NewPlayer() {
+  if (!mail_->RefusesNewPlayers()) marevast::NewPlayer(ctx_);
+}
+void TPremierForm::NewNation() {
+  if (!mail_->RefusesNewPlayers()) marevast::NewNation(ctx_);
+}
+void TPremierForm::Abdicate() {
+  marevast::Abdicate(ctx_);
+  mail_->AfterPlay();
+}
 
 bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines) {
   TToEndTurn dialog(lines, this);
   return dialog.exec() == QDialog::Accepted;
 }
 
-void TPremierForm::PickLeaders() {
+bool TPremierForm::PickLeaders(bool offerMail) {
   marevast::TPickLeaders rules(ctx_);
   TPickLeaders dialog(rules, this);
-  dialog.exec();
+  if (offerMail) dialog.OfferPlayByMail();
+  return dialog.exec() == QDialog::Accepted && dialog.PlayByMail();
 }
 
 void TPremierForm::HumanLeaderFalls(int nation) {

@@ -26,6 +26,7 @@ namespace marevast::ui {
 
 class FileDialogs;
 class HelpWindow;
+class MailDesk;
 class SoundPlayer;
 
 class TPremierForm : public QMainWindow {
@@ -66,6 +67,9 @@ class TPremierForm : public QMainWindow {
   bool HintsShown() const { return hintsShown_; }
   bool SoundsAndPauses() const { return options_.soundsAndPauses; }
   QString GameDirectory() const { return gameDirectory_; }
+  const Options& StartOptions() const { return options_; }
+  // The game by mail played at this desk, if any.
+  MailDesk& Mail() { return *mail_; }
 
   // Play begins as after the new-game dialog: menus on, every nation enabled, and the first
   // human turn (after the computer nations before it); menus off when nobody is human.
@@ -74,8 +78,13 @@ class TPremierForm : public QMainWindow {
   // File menu.
   void NewGame();
   void OpenGameFile();
-  // Opens that saved game as Open does after its dialog; false when it could not be loaded.
+  // Opens that saved game (or turn file of a game by mail) as Open does after its dialog; false
+  // when it could not be loaded.
   bool OpenGameFileNamed(const QString& path);
+  // The game now in the tables was opened: menus on, the nations that live enabled, the title.
+  void ShowOpenedGame();
+  // A turn of a game by mail was opened: it begins as the turn loop would begin it.
+  void PlayOpenedTurn();
   void SaveGameFile();
   void SaveGameFileAs();
   void Quit();
@@ -119,8 +128,9 @@ class TPremierForm : public QMainWindow {
   void SetBusyCursor(bool busy);
   // The "End turn ?" dialog; true for "End turn".
   bool EndTurnWarning(const std::vector<std::string>& lines);
-  // The "Human and computer leaders" dialog.
-  void PickLeaders();
+  // The "Human and computer leaders" dialog; with offerMail (File > New) it offers a game by mail,
+  // and returns whether the players chose one.
+  bool PickLeaders(bool offerMail = false);
 
   // Creates the game windows that exist (area map, unit map, information, battlefield), in that
   // order; main() calls it right after creating the main window.
@@ -156,6 +166,7 @@ class TPremierForm : public QMainWindow {
   QString gameDirectory_;
   std::unique_ptr<SoundPlayer> sounds_;
   HelpWindow* help_ = nullptr;
+  std::unique_ptr<MailDesk> mail_;
 
   std::vector<QToolButton*> toolButtons_;  // in tool-bar order, sb_Open first
   int romeButton_ = 0;                     // position of sb_Rome among them
