@@ -136,14 +136,14 @@ MailGame::MailGame(GameContext& ctx, std::string ledgerFolder)
       frontend_(*this, *ctx.frontend),
       ledger_(std::move(ledgerFolder)),
       awayBefore_(ctx.play.away),
-      reachedBefore_(ctx.play.awayTurnReached) {
+      reachedBefore_(ctx.play.awayTurn) {
   ctx_.frontend = &frontend_;
-  ctx_.play.awayTurnReached = [this](GameContext& c) { TurnReached(c); };
+  ctx_.play.awayTurn = this;
 }
 
 MailGame::~MailGame() {
   ctx_.frontend = deskFrontend_;
-  ctx_.play.awayTurnReached = reachedBefore_;
+  ctx_.play.awayTurn = reachedBefore_;
   ctx_.play.away = awayBefore_;
 }
 
@@ -274,7 +274,7 @@ void MailGame::AfterPlay() {
   Write(noNationOnTurn);
 }
 
-void MailGame::TurnReached(GameContext& ctx) {
+void MailGame::AwayTurnReached(GameContext& ctx) {
   if (written_) return;
   Write(static_cast<uint8_t>(ctx.state().turn));
 }

@@ -82,7 +82,7 @@ class AbsentPlayersFrontend : public Frontend {
   Frontend& desk_;
 };
 
-class MailGame {
+class MailGame : private AwayTurnHandler {
  public:
   // Plays the game of ctx by mail from this desk; the ledger's folder is where this machine
   // remembers the turns it has seen. The context's frontend is wrapped while the object lives,
@@ -139,7 +139,7 @@ class MailGame {
  private:
   friend class AbsentPlayersFrontend;
   uint16_t HumanNations() const;
-  void TurnReached(GameContext& ctx);
+  void AwayTurnReached(GameContext& ctx) override;
   void Write(uint8_t onturn);
   const SigningKey* KeyFor(int nation) const;
 
@@ -149,7 +149,7 @@ class MailGame {
   TurnLedger ledger_;
   // What the context had before, put back when the game here ends.
   uint16_t awayBefore_;
-  std::function<void(GameContext&)> reachedBefore_;
+  AwayTurnHandler* reachedBefore_;
   TurnFile file_;
   std::vector<uint8_t> openedBytes_;
   std::unique_ptr<GameState> opened_;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "state/Frontend.h"
@@ -14,6 +13,15 @@
 namespace marevast {
 
 struct GameContext;
+
+// What a game by mail does when play reaches the turn of a player who is not at this desk.
+class AwayTurnHandler {
+ public:
+  virtual void AwayTurnReached(GameContext& ctx) = 0;
+
+ protected:
+  ~AwayTurnHandler() = default;
+};
 
 // How play is continued for the game: the turn-sequence routines at work and whether the world is
 // being processed between two turns (turns/TurnControl.h). Only meaningful while such a routine
@@ -36,10 +44,10 @@ struct PlayControl {
 
   // A game played by mail: one bit per nation whose human player is not at this desk. Their
   // battles are led by the computer general, and the turn loop stops before their turns begin,
-  // calling awayTurnReached (which writes the turn file) instead. Zero in a game at one desk.
+  // calling awayTurn (which writes the turn file) instead. Zero in a game at one desk.
   // Both belong to the one game being played here: copies of a context start without them.
   uint16_t away = 0;
-  std::function<void(GameContext&)> awayTurnReached;
+  AwayTurnHandler* awayTurn = nullptr;
 
   bool Away(int nation) const { return nation >= 0 && nation < nationcount && (away >> nation & 1) != 0; }
 

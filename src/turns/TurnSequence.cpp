@@ -87,7 +87,7 @@ void PlayUntilHuman(GameContext& ctx, PlayControl& control) {
   if (s.battleon || !HumanOnTurn(s)) return;
   // The player on turn is not at this desk: the turn begins where that player opens it.
   if (control.Away(s.turn)) {
-    if (control.awayTurnReached) control.awayTurnReached(ctx);
+    if (control.awayTurn) control.awayTurn->AwayTurnReached(ctx);
     return;
   }
   StartHumanTurn(ctx);

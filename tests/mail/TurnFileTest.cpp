@@ -206,7 +206,9 @@ TEST_F(TurnFileTest, ATurnSignedByAnotherPlayerIsRefused) {
   ASSERT_TRUE(UnlockNationKey(*file.KeyOf(header.signer), Passwords().at(header.signer), signerKey));
   TurnFile rekeyed = file;
   for (NationKey& k : rekeyed.keys)
-    if (k.nation == bystander) ASSERT_TRUE(MakeNationKey(bystander, "mine now", LeastCost(), k, impostor));
+    if (k.nation == bystander) {
+      ASSERT_TRUE(MakeNationKey(bystander, "mine now", LeastCost(), k, impostor));
+    }
   ExpectRefused(*m, EncodeTurnFile(rekeyed, signerKey), "keys in it are not the ones", "a key replaced");
 }
 

@@ -64,7 +64,11 @@ std::string Broken(const GameState& s, const std::string& when) {
 FileTrial TryTurnFile(const GameState& base, std::span<const uint8_t> bytes) {
   FileTrial trial;
   for (int pass = 0; pass < 2 && trial.fault.empty(); ++pass) {
-    const std::vector<uint8_t> input = pass == 0 ? std::vector<uint8_t>(bytes.begin(), bytes.end()) : Resigned(bytes);
+    std::vector<uint8_t> input;
+    if (pass == 0)
+      input.assign(bytes.begin(), bytes.end());
+    else
+      input = Resigned(bytes);
     if (input.empty()) continue;
     HeadlessFrontend ui;
     GameContext ctx(ui);

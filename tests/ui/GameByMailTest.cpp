@@ -145,7 +145,9 @@ TEST_F(GameByMailTest, OpeningAsksThePasswordShowsTheCoverAndEndTurnWritesTheNex
       .Then([&](QWidget* cover) {
         EXPECT_EQ(cover->objectName(), QStringLiteral("HotSeatCover"));
         coverNation = Child<QLabel>(cover, QStringLiteral("lbl_nation"));
-        if (coverNation) EXPECT_EQ(coverNation->text(), onturn + QStringLiteral("'s turn"));
+        if (coverNation) {
+          EXPECT_EQ(coverNation->text(), onturn + QStringLiteral("'s turn"));
+        }
         QTest::mouseClick(cover, Qt::LeftButton);
       })
       .Otherwise(CarryOn());
