@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
-# Runs marevast-turn as the README shows it, in a fresh folder, with the tool on the PATH:
-#   TurnToolAsInTheReadme.sh TOOL_DIR WORK_DIR
+# Runs marevast-turn as the README shows it (the commands of its example, read from the README
+# itself), in a fresh folder, with the tool on the PATH; then the refusals a user meets:
+#   TurnToolAsInTheReadme.sh TOOL_DIR WORK_DIR README
 set -uo pipefail
 export PATH="$1:$PATH"
+readme="$(realpath "$3")"
 rm -rf "$2" && mkdir -p "$2" && cd "$2" || exit 1
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
-# --- as in the README ---
 cat > passwords.txt <<'PASSWORDS'
 Rome:wolf of the Tiber
 Carthage:Melqart's fire
 PASSWORDS
-marevast-turn new --humans Rome,Carthage --passwords passwords.txt --seed 7 --output GAME.mvturn || fail "new"
-marevast-turn info GAME.mvturn > info.txt || fail "info"
-marevast-turn verify GAME.mvturn || fail "verify of the new file"
-# --- end of the README's commands ---
-cat info.txt
+mapfile -t commands < <(sed -n 's/^  \(marevast-turn \(new\|info\|verify\) [^#]*\).*/\1/p' "$readme")
+[ "${#commands[@]}" -eq 3 ] || fail "the README shows ${#commands[@]} marevast-turn commands, not new, info and verify"
+for command in "${commands[@]}"; do
+  echo "\$ $command"
+  eval "$command" > out.txt || fail "$command"
+  cat out.txt
+  case "$command" in *" info "*) cp out.txt info.txt ;; esac
+done
 grep -q '^Turn       1$' info.txt || fail "info names no turn 1"
 grep -q '^On turn    Rome (' info.txt || fail "info does not name Rome on turn"
 grep -q '^Date       Spring 270 BC, week 1$' info.txt || fail "info names no date"
