@@ -150,7 +150,10 @@ bool MailDesk::Open(const QString& path) {
     for (const std::string& line : report.lines) text += (text.empty() ? "" : "\n") + line;
     DeskUi().ShowMessage(text);
   }
-  if (file.onturn == noNationOnTurn) DeskUi().ShowMessage("This game by mail is over.");
+  if (file.onturn == noNationOnTurn) {
+    form_.TurnMenusOff();
+    DeskUi().ShowMessage("This game by mail is over.");
+  }
   return true;
 }
 

@@ -9,6 +9,9 @@
 #include <QPushButton>
 
 #include "ui/GameFont.h"
+#include "ui/Screenshots.h"
+#include "ui/TPremierForm.h"
+#include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
 
@@ -21,8 +24,8 @@ TMailPlayers::TMailPlayers(const std::vector<std::pair<int, QString>>& nations, 
   setWindowTitle(QStringLiteral("Game by mail"));
   const int bottom = firstrow + static_cast<int>(nations.size()) * rowheight;
   setFixedSize(clientwidth, bottom + 110);
-  auto* note = new QLabel(QStringLiteral("Each player sets the password of his nation. Only he can then open and sign his turns."),
-                          this);
+  auto* note = new QLabel(QStringLiteral("Each player sets the password that opens his nation's turns."), this);
+  note->setFont(GameFont(10));
   note->setWordWrap(true);
   note->setGeometry(nameleft, 6, clientwidth - 2 * nameleft, 30);
   const std::pair<const char*, int> headings[] = {
@@ -109,4 +112,14 @@ std::map<int, QString> TMailPlayers::Passwords() const {
 
 QString TMailPlayers::SharedFolder() const { return shared_->isChecked() ? QDir(folder_->text()).absolutePath() : QString(); }
 
+}  // namespace marevast::ui
+
+namespace marevast::ui {
+namespace {
+const bool screenshotRegistered = RegisterScreenshot({17, QStringLiteral("TMailPlayers"), [](ScreenshotSession& session) {
+  TMailPlayers dialog({{0, QStringLiteral("Rome")}, {1, QStringLiteral("Carthage")}, {4, QStringLiteral("Macedonia")}},
+                      &session.Form());
+  session.Save(&dialog, QStringLiteral("TMailPlayers"));
+}});
+}  // namespace
 }  // namespace marevast::ui

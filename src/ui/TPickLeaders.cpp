@@ -123,6 +123,7 @@ namespace {
 const bool screenshotRegistered = RegisterScreenshot({10, QStringLiteral("TPickLeaders"), [](ScreenshotSession& session) {
   marevast::TPickLeaders rules(session.Form().Context());
   TPickLeaders dialog(rules, &session.Form());
+  dialog.OfferPlayByMail();  // as File > New shows it
   session.Save(&dialog, QStringLiteral("TPickLeaders"));
 }});
 }  // namespace

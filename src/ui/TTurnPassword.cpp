@@ -4,7 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "mail/TurnFile.h"
 #include "ui/GameFont.h"
+#include "ui/GameText.h"
+#include "ui/Screenshots.h"
+#include "ui/TPremierForm.h"
+#include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
 
@@ -43,4 +48,16 @@ TTurnPassword::TTurnPassword(const QString& nation, const QString& leader, const
 
 QString TTurnPassword::Password() const { return password_->text(); }
 
+}  // namespace marevast::ui
+
+namespace marevast::ui {
+namespace {
+const bool screenshotRegistered = RegisterScreenshot({18, QStringLiteral("TTurnPassword"), [](ScreenshotSession& session) {
+  const GameState& s = session.Form().State();
+  const int nation = ScreenshotSession::humanNation;
+  TTurnPassword dialog(FromGameText(Text(s.nations[nation].name)), FromGameText(Text(s.nations[nation].leader)),
+                       QStringLiteral("Turn 7 of the game by mail, ") + FromGameText(TurnDate(s)), &session.Form());
+  session.Save(&dialog, QStringLiteral("TTurnPassword"));
+}});
+}  // namespace
 }  // namespace marevast::ui
