@@ -192,20 +192,20 @@ void MailDesk::Written(const std::vector<uint8_t>& bytes, const TurnFile& header
   }
   form_.TurnMenusOff();
   form_.SetCaption(QStringLiteral("Marevast 2"));
-  std::string message;
+  // Composed from the windows' own texts: a file name is UTF-8, not the game's code page.
+  const QString file = QDir::toNativeSeparators(path);
+  QString message;
   if (header.onturn == noNationOnTurn) {
-    message = "The game is over. Its last turn is written to " + LocalPath(path) +
-              ": send it to the other players, who find there what befell them.";
+    message = QStringLiteral("The game is over. Its last turn is written to %1: send it to the other players, who find "
+                             "there what befell them.").arg(file);
   } else {
-    const std::string leader(Text(s.nations[header.onturn].leader));
-    const std::string who = NationName(s, header.onturn);
-    message = shared.isEmpty()
-                  ? "Turn " + std::to_string(header.turnno) + " is written to " + LocalPath(path) + ".\nIt is " + who +
-                        "'s turn: send the file to " + who + "'s player, " + leader + "."
-                  : "Turn " + std::to_string(header.turnno) + " is in the shared folder: " + LocalPath(path) + ".\nIt is " +
-                        who + "'s turn (" + leader + ").";
+    const QString leader = FromGameText(Text(s.nations[header.onturn].leader));
+    message = shared.isEmpty() ? QStringLiteral("Turn %1 is written to %2.\nIt is %3's turn: send the file to %3's player, %4.")
+                                     .arg(header.turnno).arg(file, nation, leader)
+                               : QStringLiteral("Turn %1 is in the shared folder: %2.\nIt is %3's turn (%4).")
+                                     .arg(header.turnno).arg(file, nation, leader);
   }
-  DeskUi().ShowMessage(message);
+  DeskUi().ShowMessage(ToGameText(message));
 }
 
 }  // namespace marevast::ui

@@ -31,7 +31,7 @@ class TPickLeaders : public QDialog {
   void reject() override { Cancel(); }
 
   // File > New offers a game by mail beside the game at one desk: each human player then plays
-  // on his own computer and the turns travel as files (the box is hidden otherwise).
+  // on his own computer and the turns travel as files (the dialog has no such box otherwise).
   void OfferPlayByMail();
   bool PlayByMail() const;
 
