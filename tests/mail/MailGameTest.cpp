@@ -183,5 +183,65 @@ TEST_F(MailGameTest, TheAbsentSideOfADeskBattleIsLedByTheGeneral) {
   EXPECT_FALSE(field.IsComputerSide());
 }
 
+// An absent player's leader falls: the "End of Game" report waits for him in the turn files, and
+// when the last human leaves, the last file says the game is over and carries it to him.
+TEST_F(MailGameTest, AnAbsentLeadersFallAndTheGamesEndTravelInTheFiles) {
+  Machine romeDesk(FreshFolder("fall-rome"));
+  NewThreeHumanGame(romeDesk.ctx, 42);
+  std::vector<uint8_t> bytes;
+  TurnFile header;
+  auto keep = [&](const std::vector<uint8_t>& b, const TurnFile& h) { bytes = b, header = h; };
+  {
+    MailGame game(romeDesk.ctx, romeDesk.ledgerFolder);
+    game.turnWritten = keep;
+    ASSERT_TRUE(game.Create(Passwords(), LeastCost()).ok);
+  }
+  std::map<int, std::unique_ptr<Machine>> desks;
+  for (const auto& [nation, password] : Passwords()) {
+    desks[nation] = std::make_unique<Machine>(FreshFolder("fall-" + std::to_string(nation)));
+    NewThreeHumanGame(desks[nation]->ctx, 42);
+  }
+  const int player = header.onturn;
+  Machine& desk = *desks[player];
+  MailGame game(desk.ctx, desk.ledgerFolder);
+  game.turnWritten = keep;
+  OpenTurn(game, bytes, Passwords().at(player));
+  GameState& s = desk.ctx.state();
+  std::vector<int> others;
+  for (const auto& [nation, password] : Passwords())
+    if (nation != player) others.push_back(nation);
+
+  // Both other leaders fall while their players are away.
+  std::map<int, std::string> fallenLeaders;
+  for (int fallen : others) {
+    fallenLeaders[fallen] = std::string(Text(s.nations[fallen].leader));
+    s.nationfallno = static_cast<int16_t>(fallen);
+    HumanLeaderFalls(desk.ctx);
+    EXPECT_EQ(s.nations[fallen].human, 0);
+  }
+  EXPECT_TRUE(desk.ui.humanLeaderFalls.empty()) << "the desk was shown another player's fall";
+  // The last human abdicates: nobody is left, and the last file says so.
+  ASSERT_EQ(desk.ui.defaultAnswer, Answer::Yes);
+  Abdicate(desk.ctx);
+  game.AfterPlay();
+  ASSERT_TRUE(game.Written());
+  EXPECT_EQ(header.onturn, noNationOnTurn);
+  EXPECT_EQ(header.signer, player);
+
+  Machine& fallenDesk = *desks[others.front()];
+  MailGame last(fallenDesk.ctx, fallenDesk.ledgerFolder);
+  ASSERT_TRUE(last.Open(bytes, "last.mvturn").ok);
+  ASSERT_TRUE(last.Unlock("").ok) << "a finished game asks no password";
+  int falls = 0;
+  for (const TurnReport& report : last.TakeReports()) {
+    if (report.lines.empty() || report.lines.front() != "End of Game") continue;
+    ++falls;
+    ASSERT_GE(report.lines.size(), 3u);
+    EXPECT_EQ(report.lines[1], "The game is over for " + fallenLeaders[report.nation] + " the leader of " +
+                                   NationName(fallenDesk.ctx.state(), report.nation) + ".");
+  }
+  EXPECT_EQ(falls, 2);
+}
+
 }  // namespace
 }  // namespace marevast::test
