@@ -34,34 +34,17 @@ TEST_F(MailGameTest, ThreeMachinesPlayAsOneDeskDoes) {
   NextPlayer(desk);
   GeneralsFightAtDesk(desk);
 
-  std::map<int, std::unique_ptr<Machine>> machines;
-  for (const auto& [nation, password] : Passwords()) {
-    machines[nation] = std::make_unique<Machine>(FreshFolder("three-" + std::to_string(nation)));
-    NewThreeHumanGame(machines[nation]->ctx, seed);
-  }
-  std::vector<uint8_t> bytes;
-  TurnFile header;
-  auto keep = [&](const std::vector<uint8_t>& b, const TurnFile& h) {
-    bytes = b;
-    header = h;
-  };
-  {
-    Machine& creator = *machines[rome];
-    MailGame game(creator.ctx, creator.ledgerFolder);
-    game.turnWritten = keep;
-    FileResult made = game.Create(Passwords(), LeastCost());
-    ASSERT_TRUE(made.ok) << made.message;
-  }
-  ASSERT_FALSE(bytes.empty());
-  EXPECT_EQ(header.turnno, 1u);
+  auto machines = Machines(seed, "three");
+  Post post = CreateThreeHumanGame(seed, "three");
+  ASSERT_FALSE(post.bytes.empty());
   int reports = 0;
   for (int turn = 0; turn < humanTurns; ++turn) {
-    const int nation = header.onturn;
+    const int nation = post.header.onturn;
     ASSERT_EQ(nation, desk.state().turn) << "turn " << turn;
     Machine& m = *machines[nation];
     MailGame game(m.ctx, m.ledgerFolder);
-    game.turnWritten = keep;
-    reports += static_cast<int>(OpenTurn(game, bytes, Passwords().at(nation)).size());
+    post.Watch(game);
+    reports += static_cast<int>(OpenTurn(game, post.bytes, Passwords().at(nation)).size());
     ASSERT_EQ(EncodeSavedGame(m.ctx.state()), EncodeSavedGame(desk.state())) << "turn " << turn;
     ASSERT_EQ(m.ctx.rng, desk.rng) << "turn " << turn;
 
@@ -70,13 +53,13 @@ TEST_F(MailGameTest, ThreeMachinesPlayAsOneDeskDoes) {
     ASSERT_TRUE(EndTurn(desk));
     GeneralsFightAtDesk(desk);
 
-    const uint32_t before = header.turnno;
+    const uint32_t before = post.header.turnno;
     PlayerMoves(m.ctx);
     GeneralsFightAtDesk(m.ctx);
     ASSERT_TRUE(game.EndTurn());
     ASSERT_TRUE(game.Written());
-    EXPECT_EQ(header.turnno, before + 1);
-    EXPECT_EQ(header.signer, nation);
+    EXPECT_EQ(post.header.turnno, before + 1);
+    EXPECT_EQ(post.header.signer, nation);
   }
   // The moves lead to battles at the desk and to battles of absent players, which are reported.
   EXPECT_GT(deskUi.battlesStarted, 0);
@@ -86,33 +69,23 @@ TEST_F(MailGameTest, ThreeMachinesPlayAsOneDeskDoes) {
 // A computer army attacks an absent player's army: nobody at the desk sees the battle, the
 // general leads both sides, and the absent player finds the report on opening the next turn.
 TEST_F(MailGameTest, AnAbsentPlayersBattleIsFoughtAndReported) {
-  Machine romeDesk(FreshFolder("battle-rome"));
-  Machine carthageDesk(FreshFolder("battle-carthage"));
-  NewThreeHumanGame(romeDesk.ctx, 99);
-  NewThreeHumanGame(carthageDesk.ctx, 99);
-  std::vector<uint8_t> bytes;
-  TurnFile header;
-  auto keep = [&](const std::vector<uint8_t>& b, const TurnFile& h) { bytes = b, header = h; };
-  {
-    MailGame game(romeDesk.ctx, romeDesk.ledgerFolder);
-    game.turnWritten = keep;
-    ASSERT_TRUE(game.Create(Passwords(), LeastCost()).ok);
-  }
-  // Play passes by mail until Rome is on turn.
-  std::map<int, Machine*> desks = {{rome, &romeDesk}, {carthage, &carthageDesk}};
-  Machine macedoniaDesk(FreshFolder("battle-macedonia"));
-  NewThreeHumanGame(macedoniaDesk.ctx, 99);
-  desks[macedonia] = &macedoniaDesk;
-  while (header.onturn != rome) {
-    MailGame game(desks[header.onturn]->ctx, desks[header.onturn]->ledgerFolder);
-    game.turnWritten = keep;
-    OpenTurn(game, bytes, Passwords().at(header.onturn));
-    ASSERT_TRUE(game.EndTurn());
-  }
-
+  auto desks = Machines(99, "battle");
+  Post post = CreateThreeHumanGame(99, "battle");
+  // Play passes by mail until Rome is on turn, later until Carthage is.
+  auto passUntil = [&](int nation) {
+    while (post.header.onturn != nation) {
+      Machine& m = *desks[post.header.onturn];
+      MailGame game(m.ctx, m.ledgerFolder);
+      post.Watch(game);
+      OpenTurn(game, post.bytes, Passwords().at(post.header.onturn));
+      ASSERT_TRUE(game.EndTurn());
+    }
+  };
+  passUntil(rome);
+  Machine& romeDesk = *desks[rome];
   MailGame game(romeDesk.ctx, romeDesk.ledgerFolder);
-  game.turnWritten = keep;
-  OpenTurn(game, bytes, Passwords().at(rome));
+  post.Watch(game);
+  OpenTurn(game, post.bytes, Passwords().at(rome));
   GameState& s = romeDesk.ctx.state();
   // A computer army (Numidia's) beside one of Carthage's armies, at war with it.
   int victim = -1, raider = -1;
@@ -139,14 +112,10 @@ TEST_F(MailGameTest, AnAbsentPlayersBattleIsFoughtAndReported) {
   EXPECT_EQ(romeDesk.ui.battleOversShown, 0) << "Rome was shown a battle it did not fight";
   ASSERT_TRUE(game.EndTurn());
 
-  while (header.onturn != carthage) {
-    MailGame other(desks[header.onturn]->ctx, desks[header.onturn]->ledgerFolder);
-    other.turnWritten = keep;
-    OpenTurn(other, bytes, Passwords().at(header.onturn));
-    ASSERT_TRUE(other.EndTurn());
-  }
+  passUntil(carthage);
+  Machine& carthageDesk = *desks[carthage];
   MailGame carthageGame(carthageDesk.ctx, carthageDesk.ledgerFolder);
-  const std::vector<TurnReport> reports = OpenTurn(carthageGame, bytes, Passwords().at(carthage));
+  const std::vector<TurnReport> reports = OpenTurn(carthageGame, post.bytes, Passwords().at(carthage));
   ASSERT_FALSE(reports.empty());
   const TurnReport& battle = reports.front();
   EXPECT_EQ(battle.nation, carthage);
@@ -186,26 +155,13 @@ TEST_F(MailGameTest, TheAbsentSideOfADeskBattleIsLedByTheGeneral) {
 // An absent player's leader falls: the "End of Game" report waits for him in the turn files, and
 // when the last human leaves, the last file says the game is over and carries it to him.
 TEST_F(MailGameTest, AnAbsentLeadersFallAndTheGamesEndTravelInTheFiles) {
-  Machine romeDesk(FreshFolder("fall-rome"));
-  NewThreeHumanGame(romeDesk.ctx, 42);
-  std::vector<uint8_t> bytes;
-  TurnFile header;
-  auto keep = [&](const std::vector<uint8_t>& b, const TurnFile& h) { bytes = b, header = h; };
-  {
-    MailGame game(romeDesk.ctx, romeDesk.ledgerFolder);
-    game.turnWritten = keep;
-    ASSERT_TRUE(game.Create(Passwords(), LeastCost()).ok);
-  }
-  std::map<int, std::unique_ptr<Machine>> desks;
-  for (const auto& [nation, password] : Passwords()) {
-    desks[nation] = std::make_unique<Machine>(FreshFolder("fall-" + std::to_string(nation)));
-    NewThreeHumanGame(desks[nation]->ctx, 42);
-  }
-  const int player = header.onturn;
+  auto desks = Machines(42, "fall");
+  Post post = CreateThreeHumanGame(42, "fall");
+  const int player = post.header.onturn;
   Machine& desk = *desks[player];
   MailGame game(desk.ctx, desk.ledgerFolder);
-  game.turnWritten = keep;
-  OpenTurn(game, bytes, Passwords().at(player));
+  post.Watch(game);
+  OpenTurn(game, post.bytes, Passwords().at(player));
   GameState& s = desk.ctx.state();
   std::vector<int> others;
   for (const auto& [nation, password] : Passwords())
@@ -225,12 +181,12 @@ TEST_F(MailGameTest, AnAbsentLeadersFallAndTheGamesEndTravelInTheFiles) {
   Abdicate(desk.ctx);
   game.AfterPlay();
   ASSERT_TRUE(game.Written());
-  EXPECT_EQ(header.onturn, noNationOnTurn);
-  EXPECT_EQ(header.signer, player);
+  EXPECT_EQ(post.header.onturn, noNationOnTurn);
+  EXPECT_EQ(post.header.signer, player);
 
   Machine& fallenDesk = *desks[others.front()];
   MailGame last(fallenDesk.ctx, fallenDesk.ledgerFolder);
-  ASSERT_TRUE(last.Open(bytes, "last.mvturn").ok);
+  ASSERT_TRUE(last.Open(post.bytes, "last.mvturn").ok);
   ASSERT_TRUE(last.Unlock("").ok) << "a finished game asks no password";
   int falls = 0;
   for (const TurnReport& report : last.TakeReports()) {

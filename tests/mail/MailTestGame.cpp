@@ -70,6 +70,27 @@ void GeneralsFightAtDesk(GameContext& ctx) {
   }
 }
 
+std::map<int, std::unique_ptr<Machine>> Machines(uint32_t seed, const std::string& name) {
+  std::map<int, std::unique_ptr<Machine>> machines;
+  for (const auto& [nation, password] : Passwords()) {
+    machines[nation] = std::make_unique<Machine>(FreshFolder(name + "-" + std::to_string(nation)));
+    NewThreeHumanGame(machines[nation]->ctx, seed);
+  }
+  return machines;
+}
+
+Post CreateThreeHumanGame(uint32_t seed, const std::string& name) {
+  Post post;
+  Machine creator(FreshFolder(name + "-creator"));
+  NewThreeHumanGame(creator.ctx, seed);
+  MailGame game(creator.ctx, creator.ledgerFolder);
+  post.Watch(game);
+  FileResult made = game.Create(Passwords(), LeastCost());
+  EXPECT_TRUE(made.ok) << made.message;
+  EXPECT_EQ(post.header.turnno, 1u);
+  return post;
+}
+
 std::vector<TurnReport> OpenTurn(MailGame& game, const std::vector<uint8_t>& bytes, const std::string& password) {
   FileResult opened = game.Open(bytes, "turn.mvturn");
   EXPECT_TRUE(opened.ok) << opened.message;

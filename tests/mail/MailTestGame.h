@@ -54,6 +54,21 @@ struct Machine {
   std::string ledgerFolder;
 };
 
+// One machine for each of the three humans, each on a new game from the seed.
+std::map<int, std::unique_ptr<Machine>> Machines(uint32_t seed, const std::string& name);
+
+// The last turn file written, as the machines pass it on.
+struct Post {
+  std::vector<uint8_t> bytes;
+  TurnFile header;
+  void Watch(MailGame& game) {
+    game.turnWritten = [this](const std::vector<uint8_t>& b, const TurnFile& h) { bytes = b, header = h; };
+  }
+};
+
+// A three-human game by mail made from the seed on a machine of its own: its first turn file.
+Post CreateThreeHumanGame(uint32_t seed, const std::string& name);
+
 // Opens the turn on the machine with the nation's password and begins it as the game does.
 // Returns the reports the player is shown.
 std::vector<TurnReport> OpenTurn(MailGame& game, const std::vector<uint8_t>& bytes, const std::string& password);

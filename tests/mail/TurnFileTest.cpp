@@ -21,11 +21,9 @@ class TurnFileTest : public ::testing::Test {
   void SetUp() override {
     if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
     // Turn 1 made on a machine, its player's turn played: turn 2 is on the way to the next player.
-    Machine creator(FreshFolder("refusals-creator"));
-    NewThreeHumanGame(creator.ctx, 314);
-    MailGame made(creator.ctx, creator.ledgerFolder);
-    made.turnWritten = [&](const std::vector<uint8_t>& b, const TurnFile& h) { first = b, firstHeader = h; };
-    ASSERT_TRUE(made.Create(Passwords(), LeastCost()).ok);
+    const Post made = CreateThreeHumanGame(314, "refusals");
+    first = made.bytes;
+    firstHeader = made.header;
     Machine player(FreshFolder("refusals-first"));
     NewThreeHumanGame(player.ctx, 314);
     MailGame game(player.ctx, player.ledgerFolder);

@@ -47,12 +47,7 @@ TEST_F(TurnFileTrialTest, EverySeedAndEveryFoundInputPlaysOnOrIsRefusedCleanly) 
 // The re-signed pass reaches the game inside: a real turn file, its keys replaced, plays its
 // turn and the file it makes is read back.
 TEST_F(TurnFileTrialTest, ARealTurnIsPlayedThroughTheTrial) {
-  Machine creator(FreshFolder("trial"));
-  NewThreeHumanGame(creator.ctx, 8);
-  std::vector<uint8_t> bytes;
-  MailGame game(creator.ctx, creator.ledgerFolder);
-  game.turnWritten = [&](const std::vector<uint8_t>& b, const TurnFile&) { bytes = b; };
-  ASSERT_TRUE(game.Create(Passwords(), LeastCost()).ok);
+  const std::vector<uint8_t> bytes = CreateThreeHumanGame(8, "trial").bytes;
   const FileTrial trial = TryTurnFile(base, bytes);
   EXPECT_TRUE(trial.accepted) << trial.message;
   EXPECT_EQ(trial.fault, "");
