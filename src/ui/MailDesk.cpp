@@ -43,7 +43,8 @@ QString MailDesk::DataFolder() const {
 
 Frontend& MailDesk::DeskUi() { return game_ ? game_->Desk() : form_.Context().ui(); }
 
-bool MailDesk::IsTurnFile(const QString& path) {
+bool MailDesk::IsTurnFile(const std::string& localPath) {
+  const QString path = FromLocalPath(localPath);
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
   const QByteArray start = file.read(turnFileMagicSize);
@@ -95,9 +96,8 @@ void MailDesk::Create() {
   }
 }
 
-bool MailDesk::Open(const QString& path) {
+bool MailDesk::Open(const std::string& local) {
   GameContext& ctx = form_.Context();
-  const std::string local = LocalPath(path);
   std::vector<uint8_t> bytes;
   FileResult result = ReadWholeFile(local, LargestTurnFile(), bytes);
   // Checked on a copy before anything of the game at the desk changes.
@@ -142,7 +142,7 @@ bool MailDesk::Open(const QString& path) {
     End();
     return false;
   }
-  openedFolder_ = QFileInfo(path).absolutePath();
+  openedFolder_ = QFileInfo(FromLocalPath(local)).absolutePath();
   s.hasfile = false;
   form_.PlayOpenedTurn();
   for (const TurnReport& report : game_->TakeReports()) {

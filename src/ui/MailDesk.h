@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace marevast {
@@ -31,8 +32,9 @@ class MailDesk {
   bool Playing() const;
   // After the leaders dialog of File > New chose a game by mail.
   void Create();
-  // File > Open of a turn file; false when it was refused (the game at the desk goes on as it was).
-  bool Open(const QString& path);
+  // File > Open of a turn file (its path as the file system spells it); false when it was
+  // refused (the game at the desk goes on as it was).
+  bool Open(const std::string& localPath);
   void EndTurn();
   // After a command that may have handed the turn on (Abdicate): the last turn file when the game is over.
   void AfterPlay();
@@ -42,7 +44,7 @@ class MailDesk {
   bool RefusesNewPlayers();
 
   // A file that begins as a turn file does.
-  static bool IsTurnFile(const QString& path);
+  static bool IsTurnFile(const std::string& localPath);
   // The default name of a turn file: "Marevast turn 3 - Carthage.mvturn".
   static QString TurnFileName(const marevast::TurnFile& header, const QString& nation);
 
