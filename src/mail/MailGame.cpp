@@ -254,7 +254,7 @@ FileResult MailGame::Unlock(std::string_view password) {
       kept.push_back(std::move(r));
   }
   file_.reports = std::move(kept);
-  ctx_.ui().PlaceMainWindow(ctx_.state().mainpos);
+  // The main window stays where this player has it: the file's mainpos is the last desk's screen.
   return FileResult::Success();
 }
 
