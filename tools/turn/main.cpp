@@ -9,7 +9,7 @@
 // The password file holds one "Nation:password" a line (blank lines and lines beginning with #
 // are skipped); the password is everything after the first colon. The tool keeps no password:
 // only the keys derived from them go into the turn file. It reads the scenario "Marevast 2.DAT"
-// from the working directory, else from the build's game directory (--scenario FILE chooses).
+// of the game directory the game would use (--scenario FILE chooses another).
 //
 // Exit status: 0 when the command did what it says, 1 when it refused (one line on standard
 // error says why), 2 for a command line it does not understand.
@@ -23,6 +23,7 @@
 
 #include "mail/MailGame.h"
 #include "state/FileIO.h"
+#include "state/GameDirectory.h"
 #include "state/HeadlessFrontend.h"
 #include "state/NewGame.h"
 #include "state/Random.h"
@@ -34,20 +35,29 @@ namespace marevast {
 namespace {
 
 constexpr const char* usage =
-    "Usage:\n"
-    "  marevast-turn new --humans Rome,Carthage --passwords FILE [--seed S] [--shared-folder] --output GAME.mvturn\n"
-    "      a new game by mail on the shipped scenario; the computer nations before the first\n"
-    "      human play, and the file is the first human's turn\n"
-    "  marevast-turn new --from GAME.sav --passwords FILE [--shared-folder] --output GAME.mvturn\n"
-    "      the saved game (its human nations) made into a game by mail\n"
-    "  marevast-turn info FILE      who is on turn, the turn, the date, whether the signature holds\n"
-    "  marevast-turn verify FILE    exit 0 only when the file is whole and signed by the right player\n"
-    "  marevast-turn export FILE --passwords FILE --output GAME.sav\n"
-    "      the position as a plain saved game, for the player on turn (that nation's password)\n"
+    "Usage: marevast-turn new --humans Rome,Carthage --passwords FILE [--seed S] [--shared-folder] --output GAME.mvturn\n"
+    "  or:  marevast-turn new --from GAME.sav --passwords FILE [--shared-folder] --output GAME.mvturn\n"
+    "  or:  marevast-turn info FILE\n"
+    "  or:  marevast-turn verify FILE\n"
+    "  or:  marevast-turn export FILE --passwords FILE --output GAME.sav\n"
+    "The turn files of games of Marevast 2 played by mail.\n"
+    "\n"
+    "Commands:\n"
+    "  new      a new game by mail on the shipped scenario (the computer nations before the first\n"
+    "           human play, and the file is the first human's turn), or with --from the saved\n"
+    "           game (its human nations) made into a game by mail\n"
+    "  info     who is on turn, the turn, the date, whether the signature holds\n"
+    "  verify   exit 0 only when the file is whole and signed by the right player\n"
+    "  export   the position as a plain saved game, for the player on turn (that nation's password)\n"
+    "\n"
     "Options:\n"
-    "  --scenario FILE   the scenario (default: \"Marevast 2.DAT\" here, else the build's game directory)\n"
-    "  --shared-folder   the players keep the turns in a shared folder (the game writes each turn there)\n"
-    "The password file holds one Nation:password a line.\n";
+    "  --humans NATIONS   the nations people lead, by name, separated by commas\n"
+    "  --passwords FILE   one Nation:password a line\n"
+    "  --seed S           the new game's seed (default: the clock)\n"
+    "  --shared-folder    the players keep the turns in a shared folder (the game writes each turn there)\n"
+    "  --output FILE      the file written\n"
+    "  --scenario FILE    the scenario (default: \"Marevast 2.DAT\" here, else the installed game's)\n"
+    "  --help             this text\n";
 
 struct Options {
   std::string command, file, humans, passwords, from, output, scenario;
@@ -55,10 +65,15 @@ struct Options {
   bool seeded = false, shared = false;
 };
 
+// The scenario of the game directory the game itself would use (state/GameDirectory.h); the tool
+// still in its build folder also tries the build's game directory, last.
 std::string DefaultScenario() {
-  const std::string here = "Marevast 2.DAT";
-  if (std::filesystem::exists(here)) return here;
-  return std::string(MAREVAST_GAME_DIR) + "/Marevast 2.DAT";
+  std::error_code error;
+  const std::filesystem::path program = ProgramFolder();
+  std::vector<std::filesystem::path> build;
+  if (!program.empty() && std::filesystem::equivalent(program, MAREVAST_BUILD_FOLDER, error)) build = {MAREVAST_GAME_DIR};
+  const auto candidates = GameDirectoryCandidates(std::filesystem::current_path(error), program, build);
+  return (FindGameDirectory(candidates) / scenarioFileName).string();
 }
 
 int Refuse(const std::string& why) {
