@@ -67,14 +67,7 @@ struct Options {
 
 // The scenario of the game directory the game itself would use (state/GameDirectory.h); the tool
 // still in its build folder also tries the build's game directory, last.
-std::string DefaultScenario() {
-  std::error_code error;
-  const std::filesystem::path program = ProgramFolder();
-  std::vector<std::filesystem::path> build;
-  if (!program.empty() && std::filesystem::equivalent(program, MAREVAST_BUILD_FOLDER, error)) build = {MAREVAST_GAME_DIR};
-  const auto candidates = GameDirectoryCandidates(std::filesystem::current_path(error), program, build);
-  return (FindGameDirectory(candidates) / scenarioFileName).string();
-}
+std::string DefaultScenario() { return ToolScenario(MAREVAST_BUILD_FOLDER, MAREVAST_GAME_DIR).string(); }
 
 int Refuse(const std::string& why) {
   std::fprintf(stderr, "%s\n", why.c_str());
