@@ -175,7 +175,8 @@ constexpr const char* kWindows[] = {
     "TPolitics",      "TChangeTax",       "TBalanceSheet",   "TArmyRecruits",  "TBuildFleet",
     "TRecruitMercs",  "TFindCity",        "TAFSupply",       "TFortifyCity",   "TRepairFleet",
     "TArmyToArmy",    "TChangeArmyUnits", "TRenameArmyUnit", "TSplitArmyUnit", "TFleetToFleet",
-    "TBattleOver",    "TBattlePols",      "THVHBatPols",     "TBattleDelays"};
+    "TBattleOver",    "TBattlePols",      "THVHBatPols",     "TBattleDelays",  "TMailPlayers",
+    "TTurnPassword"};
 
 TEST(HelpTables, EveryWindowOpensAnAnchor) {
   std::vector<std::string> errors;
