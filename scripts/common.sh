@@ -18,11 +18,13 @@ MAREVAST_PACKAGES=(
   libgl-dev
   fonts-urw-base35
   fonts-texgyre
-  # The window tests: the program on a virtual X display, found and driven from outside.
+  # The window tests: the program on a virtual X display, found and driven from outside, and a
+  # window manager on that display for the tests of stacking and frames.
   xvfb
   xauth
   x11-utils
   xdotool
+  openbox
   clang
   libclang-rt-14-dev
   lld

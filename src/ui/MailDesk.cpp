@@ -131,6 +131,7 @@ bool MailDesk::Open(const std::string& local) {
   GameState& s = ctx.state();
   if (GameInProgress(s)) form_.CloseAllForms();
   if (s.battleon) form_.ResetBattle();
+  form_.HideGameWindows();
   End();
   game_ = std::make_unique<MailGame>(ctx, ledger);
   game_->turnWritten = [this](const std::vector<uint8_t>& b, const TurnFile& header) { Written(b, header); };

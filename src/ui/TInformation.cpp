@@ -54,8 +54,16 @@ TInformation::TInformation(TPremierForm& form)
   resize(rules_.layout.clientwidth, rules_.layout.clientheight);
 }
 
+// Every repaint measures each line it lays out, and the start of a turn lays the news and the
+// nation's status out several times over: the widths are kept, the text shaping was most of the
+// time from a human turn's end to the next.
 int TInformation::TextWidth(std::string_view text) const {
-  return QFontMetrics(textfont_).horizontalAdvance(FromGameText(text));
+  const std::string key(text);
+  if (const auto known = widths_.find(key); known != widths_.end()) return known->second;
+  if (widths_.size() >= maxwidthskept) widths_.clear();
+  const int width = QFontMetrics(textfont_).horizontalAdvance(FromGameText(text));
+  widths_.emplace(key, width);
+  return width;
 }
 
 // ---- Window events ----
@@ -64,8 +72,7 @@ void TInformation::InitializeForm() {
   rules_.InitializeForm();
   // The scroll bars are set for the stored size already; placing the window changes nothing more.
   placing_ = true;
-  move(rules_.layout.left, rules_.layout.top);
-  resize(rules_.layout.clientwidth, rules_.layout.clientheight);
+  PlaceGameWindow(this, form_, rules_.layout);
   placing_ = false;
   rules_.PaintForm();
   Sync();
@@ -131,7 +138,7 @@ void TInformation::paintEvent(QPaintEvent*) {
 // ---- The main window's and the frontend's calls ----
 
 void TInformation::StoreLayout() {
-  rules_.layout = {x(), y(), height(), width()};
+  rules_.layout = LayoutOf(this);
   rules_.StoreFormPosition();
 }
 

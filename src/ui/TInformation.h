@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QWidget>
+#include <string>
+#include <unordered_map>
 
 #include "ui/GameWindows.h"
 #include "views/InformationWindow.h"
@@ -30,6 +32,7 @@ class TInformation : public QWidget, public InformationWindow, public Informatio
   QWidget* Widget() override { return this; }
   void StoreLayout() override;
   void Refresh() override;
+  void ShowAgain() override { InitializeForm(); }
   void PrintInfo() override;
   void ShowNews() override;
   bool TakeLeftClick() override;
@@ -53,6 +56,9 @@ class TInformation : public QWidget, public InformationWindow, public Informatio
   TPremierForm& form_;
   marevast::TInformation rules_;
   QFont textfont_, erasefont_;
+  // The widths TextWidth measured in the text font, by text (a few thousand at most).
+  static constexpr std::size_t maxwidthskept = 4096;
+  mutable std::unordered_map<std::string, int> widths_;
   QScrollBar* scrollh_ = nullptr;
   QScrollBar* scrollv_ = nullptr;
   KeysToMainWindow* keys_ = nullptr;

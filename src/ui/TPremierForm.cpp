@@ -25,6 +25,7 @@
 #include "turns/TurnSequence.h"
 #include "ui/Art.h"
 #include "ui/Autosave.h"
+#include "ui/BusyCursor.h"
 #include "ui/FileDialogs.h"
 #include "ui/GameData.h"
 #include "ui/GameText.h"
@@ -68,7 +69,12 @@ bool OnlyModifier(const QKeyEvent* event, Qt::KeyboardModifier modifier) {
 }  // namespace
 
 TPremierForm::TPremierForm(Options options)
-    : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this), mail_(std::make_unique<MailDesk>(*this)) {
+    : options_(std::move(options)),
+      frontend_(*this),
+      ctx_(frontend_),
+      dialogRunner_(this),
+      cursor_(new BusyCursor(this)),
+      mail_(std::make_unique<MailDesk>(*this)) {
   // The game this window plays goes on after a battle and a leader's fall through the turn loop.
   AttachTurnSequence(ctx_);
   setObjectName(QStringLiteral("TPremierForm"));
@@ -393,9 +399,7 @@ void TPremierForm::TurnBegins() {
   if (turn == openedTurn_) return;
   openedTurn_ = turn;
   autosaveNotice_ = autosave_->Write(s);
-  int humans = 0;
-  for (const TNation& n : s.nations) humans += n.human != 0;
-  if (humans >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
+  if (HumanPlayers() >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
     SetCaption(FromGameText(TurnTitle(s)));
     TurnMenusOff();  // nothing of the turn before the player is at the desk
     HotSeatCover cover(FromGameText(Text(s.nations[s.turn].name)), FromGameText(Text(s.nations[s.turn].leader)),
@@ -405,8 +409,13 @@ void TPremierForm::TurnBegins() {
 }
 
 void TPremierForm::OpenAllForms() {
+  // Another player's turn: the windows of the one before go first (the hot-seat cover then comes
+  // over an empty desk). The same player's stay where they are, without blinking.
+  if (windowsFor_ != State().turn) HideGameWindows();
   TurnBegins();
+  windowsFor_ = State().turn;
   for (GameToolWindow* w : ToolWindows()) w->OpenForTurn();
+  SetBusyCursor(false);  // the player's turn (also when it goes on after a battle)
   // Said once the information window is open (it opens on the news).
   if (!autosaveNotice_.isEmpty()) ShowInformationNotice(ctx_, "Autosave", ToGameText(std::exchange(autosaveNotice_, {})));
   TurnMenusOn();
@@ -414,10 +423,23 @@ void TPremierForm::OpenAllForms() {
   if (shown >= 0 && shown <= nationcount) nationItems_[shown]->setChecked(true);
 }
 
+int TPremierForm::HumanPlayers() const {
+  int humans = 0;
+  for (const TNation& n : ctx_.state().nations) humans += n.human != 0;
+  return humans;
+}
+
 void TPremierForm::CloseAllForms() {
   StoreFormPositions();
   for (GameToolWindow* w : ToolWindows()) w->CloseForTurn();
   TurnMenusOff();
+  // With players sharing the desk the next may be another: no one's map stays up meanwhile.
+  if (HumanPlayers() >= 2) HideGameWindows();
+}
+
+void TPremierForm::HideGameWindows() {
+  for (GameToolWindow* w : ToolWindows()) w->Widget()->hide();
+  windowsFor_ = -1;
 }
 
 void TPremierForm::StoreFormPositions() {
@@ -432,8 +454,11 @@ void TPremierForm::RefreshForms() {
 
 void TPremierForm::StartBattle() {
   CloseAllForms();
+  HideGameWindows();
   if (QToolButton* save = Button("sb_Save")) save->show();
   if (windows_.battleMap) windows_.battleMap->Begin();
+  // The computer's sides have deployed or moved: a human side is to place or move its units.
+  SetBusyCursor(false);
   GameState& s = State();
   std::memset(s.infolines, 0, sizeof s.infolines);
   s.infolast = -1;
@@ -493,6 +518,7 @@ void TPremierForm::NewGame() {
     else
       CloseAllForms();
   }
+  HideGameWindows();
   mail_->End();
   s = *scenario;
   SetUpNewGameWithSeed(ctx_, NewGameSeed());
@@ -527,6 +553,7 @@ bool TPremierForm::OpenLocalGameFile(const std::string& path) {
   GameState& s = State();
   if (GameInProgress(s)) CloseAllForms();
   if (s.battleon) ResetBattle();
+  HideGameWindows();
   const std::string previous = s.savepath;
   s.savepath = path;
   if (!LoadGame(ctx_)) {  // the file changed since it was checked
@@ -652,14 +679,7 @@ void TPremierForm::HumanLeaderFalls(int nation) {
 
 void TPremierForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TPremierForm::SetBusyCursor(bool busy) {
-  if (busy == busy_) return;
-  busy_ = busy;
-  if (busy)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
-}
+void TPremierForm::SetBusyCursor(bool busy) { cursor_->SetWorking(busy); }
 
 void TPremierForm::MakeSound(int number) {
   if (options_.soundsAndPauses) sounds_->Play(number);

@@ -25,6 +25,7 @@ class QMenu;
 namespace marevast::ui {
 
 class Autosaver;
+class BusyCursor;
 class FileDialogs;
 class HelpWindow;
 class MailDesk;
@@ -118,7 +119,12 @@ class TPremierForm : public QMainWindow {
   // Operations the rules and the other windows use.
   void RefreshForms();
   void OpenAllForms();
+  // The player's turn is over: layouts stored, menus off. With one human player the windows stay
+  // on the screen for his next turn (HideGameWindows when something else comes first); with
+  // players sharing the desk they go at once.
   void CloseAllForms();
+  // The three game windows off the screen: another player's turn, a battle, no game.
+  void HideGameWindows();
   void StoreFormPositions();
   void TurnMenusOn();
   void TurnMenusOff();
@@ -165,6 +171,7 @@ class TPremierForm : public QMainWindow {
   // What happens when a human turn begins (as opposed to the windows coming back after a battle).
   void TurnBegins();
   int ShownNation() const;
+  int HumanPlayers() const;
   uint32_t NewGameSeed() const;
 
   Options options_;
@@ -177,6 +184,7 @@ class TPremierForm : public QMainWindow {
   std::unique_ptr<Autosaver> autosave_;
   QString autosaveNotice_;  // what the turn's autosave has to tell, until the windows are open
   HelpWindow* help_ = nullptr;
+  BusyCursor* cursor_ = nullptr;  // a child of this window
   std::unique_ptr<MailDesk> mail_;
 
   std::vector<QToolButton*> toolButtons_;  // in tool-bar order, sb_Open first
@@ -189,10 +197,11 @@ class TPremierForm : public QMainWindow {
   bool scenarioRead_ = false;
   bool mayclose_ = false;
   bool hintsShown_ = true;
-  bool busy_ = false;
   // The turn (year, season, week, playpos) whose windows were last opened, so the autosave and
   // the hot-seat cover come once per turn and not when the windows return after a battle.
   std::tuple<int, int, int, int> openedTurn_{-1, -1, -1, -1};
+  // The nation whose turn the game windows on the screen were opened for; -1 when they are hidden.
+  int windowsFor_ = -1;
 };
 
 }  // namespace marevast::ui

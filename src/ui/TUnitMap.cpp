@@ -1,5 +1,6 @@
 #include "ui/TUnitMap.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "state/SharedOps.h"
@@ -62,25 +64,29 @@ TUnitMap::TUnitMap(TPremierForm& form)
 
   scrollh_ = new QScrollBar(Qt::Horizontal, this);
   scrollh_->setObjectName(QStringLiteral("ScrollBarH"));
-  scrollh_->setRange(0, UnitRules::scrollhmax);
   scrollh_->setPageStep(10);
   scrollv_ = new QScrollBar(Qt::Vertical, this);
   scrollv_->setObjectName(QStringLiteral("ScrollBarV"));
-  scrollv_->setRange(0, UnitRules::scrollvmax);
   scrollv_->setPageStep(10);
   for (QScrollBar* bar : {scrollh_, scrollv_}) {
     keys_->Watch(bar);
     connect(bar, &QScrollBar::valueChanged, this, &TUnitMap::Scrolled);
   }
+  // The window manager sizes the window in whole squares as the player drags its border, down
+  // to eight by eight squares (the sizes ResizeForm keeps).
+  setBaseSize(barsize, UnitRules::maptop + barsize);
+  setSizeIncrement(UnitRules::squaresize, UnitRules::squaresize);
+  setMinimumSize(UnitRules::minclientwidth, UnitRules::minclientheight);
   resize(rules_.clientwidth, rules_.clientheight);
 }
 
 // ---- Window events ----
 
 void TUnitMap::InitializeForm() {
+  shownfor_ = form_.State().turn;
   rules_.InitializeForm();
-  move(rules_.left, rules_.top);
-  resize(rules_.clientwidth, rules_.clientheight);  // snapped to whole squares by the resize
+  // Snapped to whole squares by the resize.
+  PlaceGameWindow(this, form_, {rules_.left, rules_.top, rules_.clientheight, rules_.clientwidth});
   LayOutControls();
   rules_.PaintForm();
 }
@@ -94,11 +100,14 @@ void TUnitMap::resizeEvent(QResizeEvent* event) {
   rules_.clientwidth = width();
   rules_.clientheight = height();
   rules_.ResizeForm();
+  // The bars follow the window's edges at every size, also one the window manager keeps against
+  // the snapped one asked for here (during a drag), so no strip of an older picture stays.
+  LayOutControls();
   if (QSize(rules_.clientwidth, rules_.clientheight) != size()) {
     resize(rules_.clientwidth, rules_.clientheight);
+    update();
     return;
   }
-  LayOutControls();
   if (isVisible()) rules_.PaintForm();
   QWidget::resizeEvent(event);
 }
@@ -118,9 +127,12 @@ void TUnitMap::LayOutControls() {
 
 void TUnitMap::paintEvent(QPaintEvent* event) {
   const GameState& s = form_.State();
-  const TNation& n = s.nations[s.turn];
-  const QRect area = event->rect().intersected(MapArea());
+  const TNation& n = s.nations[shownfor_];
   QPainter painter(this);
+  // The corner between the two scroll bars.
+  painter.fillRect(event->rect().intersected(QRect(width() - barsize, height() - barsize, barsize, barsize)),
+                   palette().color(QPalette::Window));
+  const QRect area = event->rect().intersected(MapArea());
   painter.fillRect(area.intersected(QRect(0, toolbarheight, width(), UnitRules::maptop - toolbarheight)), Qt::black);
   if (area.bottom() < UnitRules::maptop) return;
   constexpr int size = UnitRules::squaresize;
@@ -149,6 +161,21 @@ void TUnitMap::mousePressEvent(QMouseEvent* event) {
   rules_.UnitMapClick(ButtonOf(event->button()), rules_.SquareAt(at.x(), at.y()));
 }
 
+// The wheel scrolls the map as many squares a notch as the desktop scrolls lines; with Shift, or
+// a sideways wheel, it scrolls east and west.
+void TUnitMap::wheelEvent(QWheelEvent* event) {
+  QPoint delta = event->angleDelta();
+  if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0) delta = QPoint(delta.y(), 0);
+  wheelturned_ += delta;
+  constexpr int notch = QWheelEvent::DefaultDeltasPerStep;
+  const int notchesx = wheelturned_.x() / notch, notchesy = wheelturned_.y() / notch;
+  wheelturned_ -= QPoint(notchesx * notch, notchesy * notch);
+  const int squares = QApplication::wheelScrollLines();
+  if (notchesx) scrollh_->setValue(scrollh_->value() - notchesx * squares);
+  if (notchesy) scrollv_->setValue(scrollv_->value() - notchesy * squares);
+  event->accept();
+}
+
 void TUnitMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
 
 void TUnitMap::Scrolled() {
@@ -160,10 +187,11 @@ void TUnitMap::Scrolled() {
 // ---- The main window's calls ----
 
 void TUnitMap::StoreLayout() {
-  rules_.left = x();
-  rules_.top = y();
-  rules_.clientwidth = width();
-  rules_.clientheight = height();
+  const WindowLayout place = LayoutOf(this);
+  rules_.left = place.left;
+  rules_.top = place.top;
+  rules_.clientwidth = place.clientwidth;
+  rules_.clientheight = place.clientheight;
   StoreFormPosition(form_.State(), rules_);
 }
 
@@ -171,20 +199,19 @@ void TUnitMap::Refresh() {
   if (isVisible()) rules_.PaintForm();
 }
 
-void TUnitMap::CloseForTurn() {
-  rules_.AllButtonsOff();
-  hide();
-}
+void TUnitMap::CloseForTurn() { rules_.AllButtonsOff(); }
 
+// Only the turn the window is open for redraws its squares: while the window stays up between a
+// player's turns, the computer nations' moves are shown when the player's next turn opens.
 void TUnitMap::RedrawSquare(int x, int y) {
   const TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-  if (isVisible() && rules_.SquareVisible(c)) PrintMapSquare(c);
+  if (isVisible() && form_.State().turn == shownfor_ && rules_.SquareVisible(c)) PrintMapSquare(c);
 }
 
 // ---- What the rules draw ----
 
 QRect TUnitMap::SquareRect(TCoords c) const {
-  const TNation& n = form_.State().nations[form_.State().turn];
+  const TNation& n = form_.State().nations[shownfor_];
   return QRect((c.xcrd - n.viewx) * UnitRules::squaresize, (c.ycrd - n.viewy) * UnitRules::squaresize + UnitRules::maptop,
                UnitRules::squaresize, UnitRules::squaresize);
 }
@@ -224,6 +251,8 @@ void TUnitMap::ButtonsChanged() {
 
 void TUnitMap::ViewChanged() {
   const QSignalBlocker blockh(scrollh_), blockv(scrollv_);
+  scrollh_->setRange(0, rules_.ScrollHMax());
+  scrollv_->setRange(0, rules_.ScrollVMax());
   scrollh_->setValue(rules_.scrollh);
   scrollv_->setValue(rules_.scrollv);
   if (auto* area = dynamic_cast<TAreaMap*>(form_.Windows().areaMap)) area->UnitMapMoved();

@@ -42,8 +42,9 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   QWidget* Widget() override { return this; }
   marevast::TUnitMap& Rules() override { return rules_; }
   void StoreLayout() override;
-  // The command buttons go off with the window.
+  // The command buttons go off at the end of the turn.
   void CloseForTurn() override;
+  void ShowAgain() override { InitializeForm(); }
   // A hidden window has nothing to repaint (a repaint also stores the view it shows).
   void Refresh() override;
   void RedrawSquare(int x, int y) override;
@@ -67,6 +68,7 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   void moveEvent(QMoveEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -84,6 +86,10 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   QScrollBar* scrollh_ = nullptr;
   QScrollBar* scrollv_ = nullptr;
   KeysToMainWindow* keys_ = nullptr;
+  // The nation whose view the window shows: the one it was last opened for, also while it stays
+  // up between that player's turns and the computer nations play.
+  int shownfor_ = 0;
+  QPoint wheelturned_;  // what the wheel turned less the whole notches already scrolled
 };
 
 }  // namespace marevast::ui

@@ -98,8 +98,6 @@ TUnitMap::TUnitMap(GameContext& ctx, UnitMapView& view, DialogRunner& dialogs)
 
 void TUnitMap::InitializeForm() {
   TNation& n = ctx_.state().nations[ctx_.state().turn];
-  scrollh = std::clamp<int>(n.viewx, 0, scrollhmax);
-  scrollv = std::clamp<int>(n.viewy, 0, scrollvmax);
   left = n.unitmappos[0];
   top = n.unitmappos[1];
   // A player without a stored layout (zero size) keeps the design size.
@@ -107,18 +105,23 @@ void TUnitMap::InitializeForm() {
     clientheight = n.unitmappos[2];
     clientwidth = n.unitmappos[3];
   }
+  scrollh = std::clamp<int>(n.viewx, 0, ScrollHMax());
+  scrollv = std::clamp<int>(n.viewy, 0, ScrollVMax());
   selected = UnitMapSelection{};
   view_.ViewChanged();
 }
 
 void TUnitMap::PaintForm() {
   TNation& n = ctx_.state().nations[ctx_.state().turn];
-  int cols = Cols(), rows = Rows();
-  n.viewx = Largest(0, Smallest(static_cast<int16_t>(scrollh), static_cast<int16_t>(319 - cols)));
-  n.viewy = Largest(0, Smallest(static_cast<int16_t>(scrollv), static_cast<int16_t>(139 - rows)));
+  // Mend: the view stopped at 319 - cols and 139 - rows, with the scroll bars at 310 and 130
+  // whatever the window's size, so the last column and row (319, 139) never came whole into the
+  // window: an army mobilised at Memphis, on row 139, could be neither seen nor clicked. The
+  // view now goes as far as the last column and row, and the scroll bars' maxima follow the size.
+  n.viewx = Largest(0, Smallest(static_cast<int16_t>(scrollh), static_cast<int16_t>(ScrollHMax())));
+  n.viewy = Largest(0, Smallest(static_cast<int16_t>(scrollv), static_cast<int16_t>(ScrollVMax())));
   view_.RepaintSquares();
-  if (n.viewx == 319 - cols) scrollh = scrollhmax;
-  if (n.viewy == 139 - rows) scrollv = scrollvmax;
+  if (n.viewx == ScrollHMax()) scrollh = ScrollHMax();
+  if (n.viewy == ScrollVMax()) scrollv = ScrollVMax();
   if (selected.crds.xcrd >= 0) Reselect();
   view_.ViewChanged();
 }
@@ -126,19 +129,18 @@ void TUnitMap::PaintForm() {
 void TUnitMap::ResizeForm() {
   clientwidth -= (clientwidth - 15) % squaresize;
   clientheight -= (clientheight - 45) % squaresize;
-  if (clientwidth - 15 < 256) clientwidth = 271;
-  if (clientheight - 45 < 256) clientheight = 301;
+  if (clientwidth - 15 < 256) clientwidth = minclientwidth;
+  if (clientheight - 45 < 256) clientheight = minclientheight;
 }
 
 void TUnitMap::AreaMapClicked(int x, int y) {
   TNation& n = ctx_.state().nations[ctx_.state().turn];
   n.viewx = Smallest(static_cast<int16_t>(x), static_cast<int16_t>(320 - Cols()));
   n.viewy = Smallest(static_cast<int16_t>(y), static_cast<int16_t>(140 - Rows()));
-  // Mend: the scroll bars hold positions up to their maxima only. At the smallest window the
-  // view asked for lies beyond them, and the next repaint, reading the bars, moved the view a
-  // square; the view is put where the bars can keep it.
-  scrollh = std::clamp<int>(n.viewx, 0, scrollhmax);
-  scrollv = std::clamp<int>(n.viewy, 0, scrollvmax);
+  // Mend: the scroll bars hold positions up to their maxima only; the view is put where the
+  // bars can keep it, so the next repaint, reading them, leaves it where the click put it.
+  scrollh = std::clamp<int>(n.viewx, 0, ScrollHMax());
+  scrollv = std::clamp<int>(n.viewy, 0, ScrollVMax());
   PaintForm();
 }
 

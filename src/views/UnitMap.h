@@ -4,6 +4,7 @@
 // and forwards its events here; the management dialogs it opens are run through a DialogRunner.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -39,6 +40,8 @@ class TUnitMap {
   static constexpr const char* caption = "Unit map";
   static constexpr int helpcontext = 3;
   static constexpr int squaresize = 32, maptop = 30;
+  // The smallest client area ResizeForm keeps: eight by eight whole squares.
+  static constexpr int minclientwidth = 271, minclientheight = 301;
 
   // The tool bar, in the order of the window's buttons.
   enum Button {
@@ -104,7 +107,11 @@ class TUnitMap {
   int clientwidth = 264, clientheight = 364;
   int left = 0, top = 0;
   int scrollh = 0, scrollv = 0;  // scroll bar positions
-  static constexpr int scrollhmax = 310, scrollvmax = 130;
+  // The scroll bars' maxima: the view as far east and south as it goes, the last column (319)
+  // and row (139) whole in the window.
+  int ScrollHMax() const { return std::max(0, mapcols - Cols()); }
+  int ScrollVMax() const { return std::max(0, maprows - Rows()); }
+  static constexpr int mapcols = 320, maprows = 140;
 
  private:
   // Re-selects the selected square after a repaint: numbers, mark and buttons only; a repaint

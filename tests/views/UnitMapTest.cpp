@@ -217,10 +217,35 @@ TEST_F(UnitMapWorld, WindowGeometry) {
   map.clientwidth = 271;  // 8 columns
   map.clientheight = 301; // 8 rows
   map.AreaMapClicked(315, 5);  // as far east as the scroll bar goes
-  EXPECT_EQ(w.s().nations[0].viewx, TUnitMap::scrollhmax);
+  EXPECT_EQ(w.s().nations[0].viewx, 312);
   EXPECT_EQ(w.s().nations[0].viewy, 5);
-  EXPECT_EQ(map.scrollh, TUnitMap::scrollhmax);
-  EXPECT_EQ(map.SquareAt(70, 100), (TCoords{312, 7}));
+  EXPECT_EQ(map.scrollh, map.ScrollHMax());
+  EXPECT_EQ(map.SquareAt(70, 100), (TCoords{314, 7}));
+}
+
+// The last column and row come whole into the window at the scroll bars' ends, whatever its size,
+// and a click there finds them: an army on row 139 (one mobilised at Memphis) can be selected.
+TEST_F(UnitMapWorld, TheLastColumnAndRowCanBeScrolledToAndClicked) {
+  w.Paint(318, 138, 319, 139, 2);  // plains in the south-east corner
+  const int army = w.AddArmy(0, {319, 139});
+  struct Case {
+    int width, height;
+  } cases[] = {{271, 301}, {431, 461}, {1327, 749}};
+  for (const Case& c : cases) {
+    map.clientwidth = c.width;
+    map.clientheight = c.height;
+    map.scrollh = map.ScrollHMax();
+    map.scrollv = map.ScrollVMax();
+    map.PaintForm();
+    const TNation& n = w.s().nations[0];
+    EXPECT_EQ(n.viewx + map.Cols() - 1, 319) << c.width;
+    EXPECT_EQ(n.viewy + map.Rows() - 1, 139) << c.height;
+    const int x = (map.Cols() - 1) * TUnitMap::squaresize + 5, y = TUnitMap::maptop + (map.Rows() - 1) * TUnitMap::squaresize + 5;
+    ASSERT_EQ(map.SquareAt(x, y), (TCoords{319, 139})) << c.width;
+    map.UnitMapClick(MouseButton::Left, map.SquareAt(x, y));
+    EXPECT_EQ(map.selected.armynum, army) << c.width;
+    map.EndUMSelection();
+  }
 }
 
 // A click on the area map near the far corners moves the view to where the scroll bars can hold
@@ -234,8 +259,8 @@ TEST_F(UnitMapWorld, AnAreaMapClickPutsTheViewWhereTheScrollBarsKeepIt) {
     map.clientheight = c.height;
     map.AreaMapClicked(318, 138);
     const int16_t viewx = w.s().nations[0].viewx, viewy = w.s().nations[0].viewy;
-    EXPECT_LE(map.scrollh, TUnitMap::scrollhmax) << c.width;
-    EXPECT_LE(map.scrollv, TUnitMap::scrollvmax) << c.height;
+    EXPECT_LE(map.scrollh, map.ScrollHMax()) << c.width;
+    EXPECT_LE(map.scrollv, map.ScrollVMax()) << c.height;
     map.PaintForm();
     EXPECT_EQ(w.s().nations[0].viewx, viewx) << c.width;
     EXPECT_EQ(w.s().nations[0].viewy, viewy) << c.height;
