@@ -193,20 +193,23 @@ void MailDesk::Written(const std::vector<uint8_t>& bytes, const TurnFile& header
   }
   form_.TurnMenusOff();
   form_.SetCaption(QStringLiteral("Marevast 2"));
-  // Composed from the windows' own texts: a file name is UTF-8, not the game's code page.
+  // Composed from the windows' own texts, line by line: a file name is UTF-8, not the game's code
+  // page, and the code page has no line break.
   const QString file = QDir::toNativeSeparators(path);
-  QString message;
+  QStringList lines;
   if (header.onturn == noNationOnTurn) {
-    message = QStringLiteral("The game is over. Its last turn is written to %1: send it to the other players, who find "
-                             "there what befell them.").arg(file);
+    lines << QStringLiteral("The game is over. Its last turn is written to %1.").arg(file)
+          << QStringLiteral("Send it to the other players: they find there what befell them.");
   } else {
     const QString leader = FromGameText(Text(s.nations[header.onturn].leader));
-    message = shared.isEmpty() ? QStringLiteral("Turn %1 is written to %2.\nIt is %3's turn: send the file to %3's player, %4.")
-                                     .arg(header.turnno).arg(file, nation, leader)
-                               : QStringLiteral("Turn %1 is in the shared folder: %2.\nIt is %3's turn (%4).")
-                                     .arg(header.turnno).arg(file, nation, leader);
+    if (shared.isEmpty())
+      lines << QStringLiteral("Turn %1 is written to %2.").arg(header.turnno).arg(file)
+            << QStringLiteral("It is %1's turn: send the file to %1's player, %2.").arg(nation, leader);
+    else
+      lines << QStringLiteral("Turn %1 is in the shared folder: %2.").arg(header.turnno).arg(file)
+            << QStringLiteral("It is %1's turn (%2).").arg(nation, leader);
   }
-  DeskUi().ShowMessage(ToGameText(message));
+  DeskUi().ShowMessage(ToGameText(lines[0]) + "\n" + ToGameText(lines[1]));
 }
 
 }  // namespace marevast::ui

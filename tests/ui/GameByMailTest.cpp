@@ -106,8 +106,9 @@ class GameByMailTest : public ::testing::Test {
     header = ReadHeader(*f.form, first);
     onturn = FromGameText(Text(f.form->State().nations[header.onturn].name));
     EXPECT_EQ(f.dialogs.offeredTurnName, QStringLiteral("Marevast turn 1 - %1.mvturn").arg(onturn));
-    EXPECT_TRUE(said.startsWith(QStringLiteral("Turn 1 is written to %1.").arg(first))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("send the file to %1's player").arg(onturn))) << said.toStdString();
+    const QString leader = FromGameText(Text(f.form->State().nations[header.onturn].leader));
+    EXPECT_EQ(said, QStringLiteral("Turn 1 is written to %1.\nIt is %2's turn: send the file to %2's player, %3.")
+                        .arg(first, onturn, leader));
   }
 
   QString PasswordOf(int nation) const { return nation == rome ? QStringLiteral("Tiber") : QStringLiteral("Byrsa"); }
