@@ -230,8 +230,11 @@ FileResult MailGame::Unlock(std::string_view password) {
     const auto slash = openedName_.find_last_of('/');
     folder = slash == std::string::npos ? std::string(".") : openedName_.substr(0, slash);
   }
+  // Without the note no turn could be refused here later: the turn is not opened then.
   FileResult remembered = ledger_.Remember(file_, openedBytes_, folder);
-  if (!remembered) return remembered;
+  if (!remembered)
+    return FileResult::Failure("The turn cannot be opened: this computer cannot note that it was played (" +
+                               remembered.message + ")");
   folder_ = file_.SharedFolder() ? folder : std::string();
 
   ctx_.state() = *opened_;

@@ -2,6 +2,7 @@
 // a turn signed by another player, a cut or foreign file. Nothing of the game is shown then.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 #include "MailTestGame.h"
@@ -72,6 +73,21 @@ TEST_F(TurnFileTest, TheRightPasswordOpensTheTurnAndAWrongOneNothing) {
   }
   ASSERT_TRUE(game.Unlock(Passwords().at(header.onturn)).ok);
   EXPECT_EQ(m->ctx.state().turn, header.onturn);
+}
+
+// A machine that cannot note the turn as played could never refuse it again: it does not open it.
+TEST_F(TurnFileTest, ATurnThatCannotBeNotedIsNotOpened) {
+  auto m = NextMachine("ledger");
+  const std::string blocked = m->ledgerFolder + "/not-a-folder";
+  std::ofstream(blocked) << "a file where the ledger's folder would be";
+  const std::vector<uint8_t> before = EncodeSavedGame(m->ctx.state());
+  MailGame game(m->ctx, blocked);
+  ASSERT_TRUE(game.Open(second, "turn.mvturn").ok);
+  const FileResult unlocked = game.Unlock(Passwords().at(header.onturn));
+  EXPECT_FALSE(unlocked.ok);
+  EXPECT_EQ(unlocked.message.rfind("The turn cannot be opened: this computer cannot note that it was played (", 0), 0u)
+      << unlocked.message;
+  EXPECT_EQ(EncodeSavedGame(m->ctx.state()), before);
 }
 
 // One byte changed in every part of the file.
