@@ -239,6 +239,7 @@ FileResult MailGame::Unlock(std::string_view password) {
 
   ctx_.state() = *opened_;
   ctx_.rng.Seed(file_.seed);
+  ctx_.since = file_.since;
   ctx_.state().selarmy = -1;
   ctx_.state().selfleet = -1;
   AttachTurnSequence(ctx_);
@@ -294,6 +295,7 @@ void MailGame::Write(uint8_t onturn) {
   next.onturn = onturn;
   next.signer = static_cast<uint8_t>(signer);
   next.seed = ctx_.rng.seed();
+  next.since = ctx_.since;
   next.savedgame = EncodeSavedGame(s);
   const std::vector<uint8_t> bytes = EncodeTurnFile(next, *key);
   written_ = true;

@@ -9,8 +9,8 @@
 // when they open their next turn: the end of a battle with its figures, an offer of peace that
 // nobody could answer (the war goes on, as "No" would have it), a peace between two humans that
 // one of them could not agree to (no money changes hands, as "Cancel"), the fall of a leader. A
-// message shown while nobody is at the desk goes to whoever plays next. The news list, and
-// everything else a player sees at the start of a turn, travels in the saved game itself.
+// message shown while nobody is at the desk goes to whoever plays next. The news list travels in
+// the saved game itself, and every nation's "since your last turn" record beside it in the file.
 //
 // Once a player has ended the turn that player is absent too: the battles of the computer turns
 // after it are fought by the general and reported in the next file like everyone else's.

@@ -47,16 +47,94 @@ bool DeriveKeyPair(const NationKey& key, std::string_view password, std::array<u
   return true;
 }
 
+void EncodeText(ByteWriter& w, const std::string& text) {
+  const std::size_t n = std::min<std::size_t>(text.size(), 255);
+  w.U8(static_cast<uint8_t>(n));
+  w.Raw(text.data(), n);
+}
+
+std::string DecodeText(ByteReader& r) {
+  std::string text(r.U8(), '\0');
+  if (!text.empty()) r.Raw(text.data(), text.size());
+  return text;
+}
+
 void EncodeReports(ByteWriter& w, const std::vector<TurnReport>& reports) {
   w.U16(static_cast<uint16_t>(reports.size()));
   for (const TurnReport& r : reports) {
     w.U8(r.nation);
     w.U8(static_cast<uint8_t>(r.lines.size()));
-    for (const std::string& line : r.lines) {
-      w.U8(static_cast<uint8_t>(line.size()));
-      w.Raw(line.data(), line.size());
+    for (const std::string& line : r.lines) EncodeText(w, line);
+  }
+}
+
+void EncodeSince(ByteWriter& w, const SinceLastTurnRecords& records) {
+  auto entries = [&](const std::vector<SinceEntry>& list) {
+    const std::size_t n = std::min<std::size_t>(list.size(), 0xFFFF);
+    w.U16(static_cast<uint16_t>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+      w.U8(static_cast<uint8_t>(list[i].kind));
+      w.I16(list[i].crds.xcrd);
+      w.I16(list[i].crds.ycrd);
+      EncodeText(w, list[i].text);
+    }
+  };
+  for (const SinceLastTurn& record : records) {
+    w.U8(record.watched ? 1 : 0);
+    w.U8(record.recording ? 1 : 0);
+    entries(record.entries);
+    entries(record.news);
+    const std::size_t n = std::min<std::size_t>(record.sighted.size(), 0xFFFF);
+    w.U16(static_cast<uint16_t>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+      const SinceSighting& seen = record.sighted[i];
+      w.I16(seen.nation);
+      w.U8(seen.fleet ? 1 : 0);
+      w.I32(seen.size);
+      w.I16(seen.crds.xcrd);
+      w.I16(seen.crds.ycrd);
     }
   }
+}
+
+// The whole block, or false when it does not add up.
+bool DecodeSince(std::span<const uint8_t> bytes, SinceLastTurnRecords& records) {
+  ByteReader r(bytes);
+  auto flag = [&](bool& into) {
+    const uint8_t v = r.U8();
+    into = v == 1;
+    return v <= 1;
+  };
+  auto entries = [&](std::vector<SinceEntry>& list) {
+    const int n = r.U16();
+    for (int i = 0; i < n && r.ok(); ++i) {
+      SinceEntry entry;
+      const uint8_t kind = r.U8();
+      if (kind > static_cast<uint8_t>(SinceKind::Battle)) return false;
+      entry.kind = static_cast<SinceKind>(kind);
+      entry.crds.xcrd = r.I16();
+      entry.crds.ycrd = r.I16();
+      entry.text = DecodeText(r);
+      list.push_back(std::move(entry));
+    }
+    return r.ok();
+  };
+  for (SinceLastTurn& record : records) {
+    record = SinceLastTurn{};
+    if (!flag(record.watched) || !flag(record.recording) || !entries(record.entries) || !entries(record.news))
+      return false;
+    const int n = r.U16();
+    for (int i = 0; i < n && r.ok(); ++i) {
+      SinceSighting seen;
+      seen.nation = r.I16();
+      if (!flag(seen.fleet)) return false;
+      seen.size = r.I32();
+      seen.crds.xcrd = r.I16();
+      seen.crds.ycrd = r.I16();
+      record.sighted.push_back(seen);
+    }
+  }
+  return r.ok() && r.remaining() == 0;
 }
 
 // The reports as the writer keeps them: at most 40 lines of at most 255 bytes each, and no more
@@ -134,6 +212,12 @@ FileResult ParseTurnFile(std::span<const uint8_t> bytes, const std::string& name
   if (reportsize > r.remaining()) return tooShort();
   std::vector<uint8_t> reportbytes(reportsize);
   if (reportsize > 0) r.Raw(reportbytes.data(), reportsize);
+  const uint32_t sincesize = static_cast<uint32_t>(r.I32());
+  if (!r.ok()) return tooShort();
+  if (sincesize > turnSinceLimit) return NotATurnFile(name, "its record of the turns between is longer than a turn file holds");
+  if (sincesize > r.remaining()) return tooShort();
+  std::vector<uint8_t> sincebytes(sincesize);
+  if (sincesize > 0) r.Raw(sincebytes.data(), sincesize);
   if (r.remaining() < signatureSize) return tooShort();
   if (r.remaining() > signatureSize) return NotATurnFile(name, "more follows its signature");
 
@@ -146,14 +230,11 @@ FileResult ParseTurnFile(std::span<const uint8_t> bytes, const std::string& name
     if (report.nation >= nationcount && report.nation != nextPlayerReport)
       return NotATurnFile(name, "a report is for nation number " + std::to_string(report.nation));
     if (lines > reportLineLimit) return NotATurnFile(name, "a report has more than 40 lines");
-    for (int l = 0; l < lines && rr.ok(); ++l) {
-      std::string line(rr.U8(), '\0');
-      rr.Raw(line.data(), line.size());
-      report.lines.push_back(std::move(line));
-    }
+    for (int l = 0; l < lines && rr.ok(); ++l) report.lines.push_back(DecodeText(rr));
     f.reports.push_back(std::move(report));
   }
   if (!rr.ok() || rr.remaining() != 0) return NotATurnFile(name, "its reports block does not add up");
+  if (!DecodeSince(sincebytes, f.since)) return NotATurnFile(name, "its record of the turns between does not add up");
 
   const NationKey* signer = f.KeyOf(f.signer);
   if (!signer) return Untrusted(name, "it is signed by a nation that has no key in the game");
@@ -180,7 +261,8 @@ bool SignedByLastPlayer(const GameState& g, int signer) {
 }  // namespace
 
 std::size_t LargestTurnFile() {
-  return headerSize + keyRecordSize * nationcount + 4 + LargestSavedGame() + 4 + turnReportsLimit + signatureSize;
+  return headerSize + keyRecordSize * nationcount + 4 + LargestSavedGame() + 4 + turnReportsLimit + 4 + turnSinceLimit +
+         signatureSize;
 }
 
 bool BeginsAsTurnFile(std::span<const uint8_t> bytes) {
@@ -251,6 +333,15 @@ std::vector<uint8_t> EncodeTurnFile(const TurnFile& file, const SigningKey& sign
   EncodeReports(reports, WritableReports(file.reports));
   w.I32(static_cast<int32_t>(reports.size()));
   w.Raw(reports.bytes().data(), reports.size());
+  ByteWriter since;
+  EncodeSince(since, file.since);
+  // A record too long for the block (it never is in play) travels empty rather than not at all.
+  if (since.size() > turnSinceLimit) {
+    since = ByteWriter();
+    EncodeSince(since, SinceLastTurnRecords{});
+  }
+  w.I32(static_cast<int32_t>(since.size()));
+  w.Raw(since.bytes().data(), since.size());
   std::vector<uint8_t> bytes = w.Take();
   AppendSignature(bytes, signer);
   return bytes;

@@ -25,6 +25,13 @@
 //   ..      R      reports for players who were not at the desk: count (2), then per report the
 //                  nation it is for (1; 255 = whoever plays next), line count (1, at most 40) and
 //                  each line as length (1) and Windows-1252 text
+//   ..      4      T, the length of the "since your last turn" block (at most 1 MiB)
+//   ..      T      what each nation is told the others did since its last turn
+//                  (state/SinceLastTurn.h), nation by nation: watched (1), recording (1), the
+//                  entries and the news kept, each as count (2) and per entry kind (1), square
+//                  x, y (2 each) and text as length (1) and Windows-1252 text, then the armies
+//                  and fleets sighted as count (2) and per sighting nation (2), fleet (1), size
+//                  (4), square x, y (2 each)
 //   ..      64     Ed25519 signature of the signer over every byte before it
 //
 // Nothing may follow the signature. A file is accepted only when every length fits, the
@@ -44,6 +51,7 @@
 
 #include "state/FileResult.h"
 #include "state/GameContext.h"
+#include "state/SinceLastTurn.h"
 
 namespace marevast {
 
@@ -54,6 +62,7 @@ inline constexpr uint8_t nextPlayerReport = 255;  // a report for whoever plays 
 inline constexpr std::size_t gameIdSize = 16, saltSize = 16, publicKeySize = 32, secretKeySize = 64,
                              signatureSize = 64;
 inline constexpr std::size_t turnReportsLimit = 1 << 20;
+inline constexpr std::size_t turnSinceLimit = 1 << 20;
 inline constexpr int reportLineLimit = 40;
 inline constexpr uint8_t sharedFolderFlag = 1;
 
@@ -111,6 +120,8 @@ struct TurnFile {
   std::vector<NationKey> keys;
   std::vector<uint8_t> savedgame;
   std::vector<TurnReport> reports;
+  // The record travels with the game, so that a player finds in it what he would at one desk.
+  SinceLastTurnRecords since{};
 
   const NationKey* KeyOf(int nation) const;
   bool SharedFolder() const { return (flags & sharedFolderFlag) != 0; }

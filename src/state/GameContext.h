@@ -8,6 +8,7 @@
 
 #include "state/Frontend.h"
 #include "state/Random.h"
+#include "state/SinceLastTurn.h"
 #include "state/Tables.h"
 
 namespace marevast {
@@ -63,7 +64,7 @@ struct GameContext {
   // The state is large (about 300 KB), so it lives on the heap and a context is cheap to make.
   explicit GameContext(Frontend& ui) : statePtr(std::make_unique<GameState>()), frontend(&ui) {}
   GameContext(const GameContext& other)
-      : statePtr(std::make_unique<GameState>(*other.statePtr)), rng(other.rng), frontend(other.frontend) {
+      : statePtr(std::make_unique<GameState>(*other.statePtr)), rng(other.rng), frontend(other.frontend), since(other.since) {
     KeepHandover(other);
   }
   // Assigning a game replaces tables, generator, frontend and the turn sequence's handover; the
@@ -72,6 +73,7 @@ struct GameContext {
     *statePtr = *other.statePtr;
     rng = other.rng;
     frontend = other.frontend;
+    since = other.since;
     KeepHandover(other);
     return *this;
   }
@@ -84,6 +86,8 @@ struct GameContext {
   RandomGenerator rng;
   Frontend* frontend;
   PlayControl play;
+  // What the others did since each nation's last turn (state/SinceLastTurn.h); not saved.
+  SinceLastTurnRecords since;
 
  private:
   void KeepHandover(const GameContext& other) {

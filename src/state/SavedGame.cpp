@@ -150,6 +150,7 @@ FileResult LoadGame(GameContext& ctx) {
     ctx.ui().ShowMessage(result.message);
     return result;
   }
+  ForgetSinceLastTurn(ctx);
   ctx.ui().PlaceMainWindow(s.mainpos);
   return result;
 }

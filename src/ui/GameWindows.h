@@ -66,6 +66,8 @@ class InformationWindow : public GameToolWindow {
   virtual void PrintInfo() = 0;
   // The news list is shown.
   virtual void ShowNews() = 0;
+  // The page of what the others did since the last turn of the nation on turn is shown.
+  virtual void ShowSinceLastTurn() {}
   // A left click on the window since the last call (it hands a battle back to the player).
   virtual bool TakeLeftClick() { return false; }
 };

@@ -49,10 +49,13 @@ void QtFrontend::ShowQuestion(const std::string& text) {
   box.exec();
 }
 
-Answer QtFrontend::Confirm(const std::string& text) {
+Answer QtFrontend::Confirm(const std::string& text) { return ConfirmWithDetail(text, std::string()); }
+
+Answer QtFrontend::ConfirmWithDetail(const std::string& text, const std::string& detail) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromGameText(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, BoxParent(form_));
   box.setObjectName(QStringLiteral("ConfirmBox"));
+  if (!detail.empty()) box.setInformativeText(FromGameText(detail));
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {

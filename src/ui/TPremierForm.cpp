@@ -196,14 +196,14 @@ void TPremierForm::BuildMenus() {
   auto connectItem = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
 
   QMenu* file = addMenu("mt_File", "File");
-  connectItem(AddItem(file, "mn_Newgame", "New"), [this] { NewGame(); });
-  connectItem(AddItem(file, "mn_Open", "Open"), [this] { OpenGameFile(); });
-  connectItem(AddItem(file, "mn_Save", "Save"), [this] { SaveGameFile(); });
+  connectItem(AddItem(file, "mn_Newgame", "New", "Ctrl+Shift+N"), [this] { NewGame(); });
+  connectItem(AddItem(file, "mn_Open", "Open", "Ctrl+O"), [this] { OpenGameFile(); });
+  connectItem(AddItem(file, "mn_Save", "Save", "Ctrl+S"), [this] { SaveGameFile(); });
   connectItem(AddItem(file, "mn_SaveAs", "Save As"), [this] { SaveGameFileAs(); });
   connectItem(AddItem(file, "mn_Exit", "Close"), [this] { Quit(); });
 
   QMenu* game = addMenu("mt_Game", "Game");
-  connectItem(AddItem(game, "mn_Endturn", "End turn"), [this] { EndTurn(); });
+  connectItem(AddItem(game, "mn_Endturn", "End turn", "Ctrl+E"), [this] { EndTurn(); });
   connectItem(AddItem(game, "mn_Newplayer", "New player"), [this] { NewPlayer(); });
   connectItem(AddItem(game, "mn_Newnation", "New nation"), [this] { NewNation(); });
   connectItem(AddItem(game, "mn_Abdicate", "Abdicate"), [this] { Abdicate(); });
@@ -218,6 +218,10 @@ void TPremierForm::BuildMenus() {
       {"mn_Buildfleet", "Build fleet", nullptr}};
   for (const auto& [name, caption, key] : strategic)
     connectItem(AddItem(strategy, name, caption, key), [this, item = QString::fromLatin1(name)] { StrategicDecision(item); });
+  strategy->addSeparator();
+  connectItem(AddItem(strategy, "mn_Sincelastturn", "Since your last turn", "Ctrl+T"), [this] {
+    if (windows_.information && GameInProgress(State())) windows_.information->ShowSinceLastTurn();
+  });
 
   nationsMenu_ = addMenu("mt_Nations", "Nations");
   for (int n = 0; n <= nationcount; ++n) {
@@ -283,6 +287,7 @@ void TPremierForm::BuildMenus() {
   addOrder(city, "mn_Fortifycity", "Fortify city");
   unit->addSeparator();
   addOrder(unit, "mn_Cancelselection", "Cancel selection", "Shift+X");
+  AddUnitMapAids(unit);
 
   helpMenu_ = addMenu("mt_Help", "Help");
   connectItem(AddItem(helpMenu_, "mn_Helptopics", "Help topics"), [this] { HelpTopics(); });
@@ -297,6 +302,23 @@ void TPremierForm::BuildMenus() {
   });
   helpMenu_->addSeparator();
   connectItem(AddItem(helpMenu_, "mn_About", "About Marevast"), [this] { About(); });
+}
+
+void TPremierForm::AddUnitMapAids(QMenu* unit) {
+  auto rules = [this]() -> TUnitMap* { return windows_.unitMap ? &windows_.unitMap->Rules() : nullptr; };
+  unit->addSeparator();
+  connect(AddItem(unit, "mn_Nextunit", "Next army or fleet", "Ctrl+U"), &QAction::triggered, this, [rules] {
+    if (TUnitMap* map = rules()) map->SelectNextUnitWithMoves();
+  });
+  connect(AddItem(unit, "mn_Centreselection", "Centre on selection", "Ctrl+G"), &QAction::triggered, this, [rules] {
+    if (TUnitMap* map = rules()) map->CentreOnSelection();
+  });
+  QAction* reach = AddItem(unit, "mn_Showreach", "Show reach", "Ctrl+R");
+  reach->setCheckable(true);
+  reach->setChecked(true);
+  connect(reach, &QAction::toggled, this, [rules](bool shown) {
+    if (TUnitMap* map = rules()) map->ShowReach(shown);
+  });
 }
 
 std::vector<QMenu*> TPremierForm::TurnMenus() const {
@@ -661,8 +683,13 @@ void TPremierForm::Abdicate() {
 }
 
 bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines) {
-  TToEndTurn dialog(lines, this);
-  return dialog.exec() == QDialog::Accepted;
+  // The same check on the same tables gives the squares of the armies and fleets it speaks of.
+  const marevast::TToEndTurn check(State());
+  const std::vector<TCoords> squares = check.Shown() == lines ? check.ShownSquares() : std::vector<TCoords>{};
+  TToEndTurn dialog(lines, squares, this);
+  const bool ended = dialog.exec() == QDialog::Accepted;
+  if (dialog.Chosen() >= 0 && windows_.unitMap) windows_.unitMap->Rules().SelectAndCentre(squares[dialog.Chosen()]);
+  return ended;
 }
 
 bool TPremierForm::PickLeaders(bool offerMail) {

@@ -162,6 +162,9 @@ class TPremierForm : public QMainWindow {
  private:
   void BuildToolBar();
   void BuildMenus();
+  // The Unit map menu's aids to play: the next army or fleet that can move, the view centred on
+  // the selection, and the reach and way shown or not.
+  void AddUnitMapAids(QMenu* unit);
   QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut = nullptr);
   QToolButton* AddButton(QWidget* bar, const char* name, const char* hint, QIcon icon);
   std::vector<QMenu*> TurnMenus() const;

@@ -9,9 +9,16 @@
 // which the rules combine with what a square shows (source AND NOT destination), is kept as how
 // often it was combined on each square since that square was last printed, and combined as the
 // square is painted.
+//
+// Over the pictures, never into them, it draws the reach of the selected army or fleet (a light
+// wash on every square one move order can take it to) and the way to the square under the mouse
+// (a line through the squares it would step on, a ring where it arrives, a red cross where it
+// cannot). A status line at the foot of the map says why a click gave no order; it lets clicks
+// through to the map and is hidden while it has nothing to say.
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <array>
 #include <utility>
@@ -22,6 +29,7 @@
 #include "ui/MapArt.h"
 
 class QFrame;
+class QLabel;
 class QScrollBar;
 class QToolButton;
 
@@ -55,12 +63,14 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   void DrawSelectionMark(TCoords c) override;
   void ButtonsChanged() override;
   void ViewChanged() override;
+  void OverlayChanged() override;
 
   // The client rectangle of a square of the map (it may lie partly outside the window).
   QRect SquareRect(TCoords c) const;
   // The part of the window the squares are drawn in: below the tool bar, beside the scroll bars.
   QRect MapArea() const;
   QToolButton* Button(marevast::TUnitMap::Button b) const { return buttons_[b]; }
+  QLabel* StatusLine() const { return status_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -69,6 +79,8 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -76,6 +88,11 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   void LayOutControls();
   void Scrolled();
   std::vector<std::pair<TCoords, int>>::iterator FindMark(TCoords c);
+  // The reach and the way, over the squares already painted in area.
+  void PaintOverlay(QPainter& painter, const QRect& area);
+  // The window rectangle the reach and the way cover now.
+  QRect OverlayRect() const;
+  void PlaceStatusLine();
 
   TPremierForm& form_;
   marevast::TUnitMap rules_;
@@ -90,6 +107,8 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   // up between that player's turns and the computer nations play.
   int shownfor_ = 0;
   QPoint wheelturned_;  // what the wheel turned less the whole notches already scrolled
+  QLabel* status_ = nullptr;
+  QRect overlay_;  // what the reach and the way covered when last drawn
 };
 
 }  // namespace marevast::ui

@@ -8,6 +8,7 @@
 #include "policy/Relations.h"
 #include "state/SavedGame.h"
 #include "state/SharedOps.h"
+#include "state/SinceLastTurn.h"
 #include "turns/TurnSequence.h"
 
 namespace marevast::test {
@@ -22,7 +23,8 @@ class MailGameTest : public ::testing::Test {
 
 // Human turns of three cycles and more, thirteen computer nations between the humans: after
 // every turn the next player's machine holds, byte for byte, what the desk holds at the start of
-// the same turn, and its generator stands where the desk's does.
+// the same turn, its generator stands where the desk's does, and every nation's record of what
+// the others did since its last turn is the desk's.
 TEST_F(MailGameTest, ThreeMachinesPlayAsOneDeskDoes) {
   constexpr uint32_t seed = 2701;
   constexpr int humanTurns = 150;
@@ -37,7 +39,7 @@ TEST_F(MailGameTest, ThreeMachinesPlayAsOneDeskDoes) {
   auto machines = Machines(seed, "three");
   Post post = CreateThreeHumanGame(seed, "three");
   ASSERT_FALSE(post.bytes.empty());
-  int reports = 0;
+  int reports = 0, sinceEntries = 0;
   for (int turn = 0; turn < humanTurns; ++turn) {
     const int nation = post.header.onturn;
     ASSERT_EQ(nation, desk.state().turn) << "turn " << turn;
@@ -47,6 +49,13 @@ TEST_F(MailGameTest, ThreeMachinesPlayAsOneDeskDoes) {
     reports += static_cast<int>(OpenTurn(game, post.bytes, Passwords().at(nation)).size());
     ASSERT_EQ(EncodeSavedGame(m.ctx.state()), EncodeSavedGame(desk.state())) << "turn " << turn;
     ASSERT_EQ(m.ctx.rng, desk.rng) << "turn " << turn;
+    // ... and what each nation is told the others did since its last turn.
+    for (int n = 0; n < nationcount; ++n) {
+      ASSERT_EQ(m.ctx.since[n].entries, desk.since[n].entries) << "turn " << turn << ", nation " << n;
+      ASSERT_EQ(m.ctx.since[n].news, desk.since[n].news) << "turn " << turn << ", nation " << n;
+      ASSERT_EQ(SinceLastTurnLines(m.ctx.since[n]), SinceLastTurnLines(desk.since[n])) << "turn " << turn;
+    }
+    sinceEntries += static_cast<int>(m.ctx.since[nation].entries.size());
 
     PlayerMoves(desk);
     GeneralsFightAtDesk(desk);
@@ -64,6 +73,7 @@ TEST_F(MailGameTest, ThreeMachinesPlayAsOneDeskDoes) {
   // The moves lead to battles at the desk and to battles of absent players, which are reported.
   EXPECT_GT(deskUi.battlesStarted, 0);
   EXPECT_GT(reports, 0);
+  EXPECT_GT(sinceEntries, 0);
 }
 
 // A computer army attacks an absent player's army: nobody at the desk sees the battle, the

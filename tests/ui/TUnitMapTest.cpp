@@ -23,9 +23,7 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
   const std::vector<TCoords> room = OpenLandAround(home);
   const TCoords land = room[0], beside = room[1];
   // A neighbour at peace with Carthage stands beside the army.
-  int neighbour = -1;
-  for (int n = 0; n < nationcount && neighbour < 0; ++n)
-    if (n != carthage && s().nations[carthage].relations[n] != relWar && ArmyOf(n) >= 0) neighbour = ArmyOf(n);
+  const int neighbour = ArmyAtPeaceWithCarthage();
   ASSERT_GE(neighbour, 0);
   MoveArmyTo(neighbour, beside);
   LookAt(home);
@@ -84,7 +82,8 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
   Click(land);
   EXPECT_EQ(s().armies[army].crds, land);
   EXPECT_TRUE(IsArmyCode(s().Square(land)));
-  // The square it left shows its land again.
+  // The square it left shows its land again (under the marks of the army's reach, put away here).
+  rules().ShowReach(false);
   MapPictures pictures;
   EXPECT_EQ(Painted(&unitmap()).copy(unitmap().SquareRect(home)), pictures.Square(s(), s().Square(home)));
 }

@@ -55,6 +55,7 @@ struct GameOptions {
   bool check = false;     // CheckInvariants after every turn; the first violation ends the game
   bool idle = false;      // no nation acts; only the weekly and quarterly processing run
   std::string save;       // where to save the final position; empty for nowhere
+  int since = -1;         // a nation whose "since your last turn" record is printed at each of its turns
 };
 
 struct NationFigures {

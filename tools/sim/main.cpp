@@ -41,6 +41,8 @@ const char* Usage() {
          "  --scenario F   the scenario file (default: \"Marevast 2.DAT\" in the working directory,\n"
          "                 else the installed game's; run from its build folder, else the built one)\n"
          "  --quiet        no yearly tables and no progress line\n"
+         "  --since N      print what the others did since nation N's last turn (0 Rome .. 15 Thracia)\n"
+         "                 at the start of each of its turns (best with --games 1)\n"
          "Exits with 1 when a game could not be played or broke an invariant, 2 on bad options.\n";
 }
 
@@ -117,6 +119,9 @@ bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
       o.game.check = true;
     } else if (arg == "--idle") {
       o.game.idle = true;
+    } else if (arg == "--since") {
+      if (!number(0, nationcount - 1, n)) return false;
+      o.game.since = static_cast<int>(n);
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (arg == "--save") {
