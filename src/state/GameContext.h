@@ -3,6 +3,7 @@
 // process (parallel tests, the simulator's threads).
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 
@@ -88,11 +89,17 @@ struct GameContext {
   PlayControl play;
   // What the others did since each nation's last turn (state/SinceLastTurn.h); not saved.
   SinceLastTurnRecords since;
+  // The nations the challenging computer leads while they are computer-led (computer/
+  // ChallengingComputer.h); the others play by the classic computer. A choice of the program
+  // (the player's setting, the simulator's --challenging), not of the game: no file holds it, a
+  // game opened plays with the choice in force, and copies keep it as they keep the handover.
+  std::bitset<nationcount> challenging;
 
  private:
   void KeepHandover(const GameContext& other) {
     play.resumeAfterBattle = other.play.resumeAfterBattle;
     play.humanLeaderFalls = other.play.humanLeaderFalls;
+    challenging = other.challenging;
   }
 };
 

@@ -34,6 +34,7 @@
 #include "ui/HotSeatCover.h"
 #include "ui/MailDesk.h"
 #include "ui/SoundPlayer.h"
+#include "ui/ComputerPlayers.h"
 #include "ui/TAboutMarevast.h"
 #include "ui/THumanFalls.h"
 #include "ui/TPickLeaders.h"
@@ -77,6 +78,7 @@ TPremierForm::TPremierForm(Options options)
       mail_(std::make_unique<MailDesk>(*this)) {
   // The game this window plays goes on after a battle and a leader's fall through the turn loop.
   AttachTurnSequence(ctx_);
+  ApplyComputerPlayers(ctx_, StoredComputerPlayers());
   setObjectName(QStringLiteral("TPremierForm"));
   setProperty("helpContext", helpcontext);
   setWindowTitle(QStringLiteral("Marevast 2"));
@@ -696,7 +698,9 @@ bool TPremierForm::PickLeaders(bool offerMail) {
   marevast::TPickLeaders rules(ctx_);
   TPickLeaders dialog(rules, this);
   if (offerMail) dialog.OfferPlayByMail();
-  return dialog.exec() == QDialog::Accepted && dialog.PlayByMail();
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  ApplyComputerPlayers(ctx_, StoredComputerPlayers());
+  return accepted && dialog.PlayByMail();
 }
 
 void TPremierForm::HumanLeaderFalls(int nation) {

@@ -193,6 +193,7 @@ bool GameRun::SetUp() {
     ctx_.rng.Seed(result_.seed);
   }
   for (TNation& n : s.nations) n.human = 0;
+  ctx_.challenging = options_.challenging;
   for (int n = 0; n < nationcount; ++n) result_.names[n] = std::string(Text(s.nations[n].name));
   for (int a = 0; a < maxarmies; ++a) ids_[a] = a;
   idlerun_.assign(maxarmies, 0);
@@ -409,6 +410,9 @@ GameResult GameRun::Play(std::atomic<int64_t>* progress) {
   result_.finalyear = s.year;
   result_.finalseason = s.season;
   result_.finalweek = s.week;
+  for (int a = 0; a < nationcount; ++a)
+    for (int b = a + 1; b < nationcount; ++b)
+      if (s.nations[a].relations[b] == relWar) ++result_.warsatend;
   if (!options_.save.empty()) {
     s.savepath = options_.save;
     FileResult saved = SaveGame(ctx_);
