@@ -136,7 +136,8 @@ MailGame::MailGame(GameContext& ctx, std::string ledgerFolder)
       frontend_(*this, *ctx.frontend),
       ledger_(std::move(ledgerFolder)),
       awayBefore_(ctx.play.away),
-      reachedBefore_(ctx.play.awayTurn) {
+      reachedBefore_(ctx.play.awayTurn),
+      challengingBefore_(ctx.challenging) {
   ctx_.frontend = &frontend_;
   ctx_.play.awayTurn = this;
 }
@@ -145,6 +146,7 @@ MailGame::~MailGame() {
   ctx_.frontend = deskFrontend_;
   ctx_.play.awayTurn = reachedBefore_;
   ctx_.play.away = awayBefore_;
+  ctx_.challenging = challengingBefore_;
 }
 
 uint16_t MailGame::HumanNations() const {
@@ -189,6 +191,7 @@ FileResult MailGame::Create(const std::map<int, std::string>& passwords, KeyCost
   randombytes_buf(file_.gameid.data(), file_.gameid.size());
   file_.turnno = 0;  // the first file written is turn 1
   file_.flags = sharedFolder.empty() ? 0 : sharedFolderFlag;
+  file_.challenging = static_cast<uint16_t>(ctx_.challenging.to_ulong());
   folder_ = sharedFolder;
   written_ = false;
   desk_ = -1;
@@ -240,6 +243,7 @@ FileResult MailGame::Unlock(std::string_view password) {
   ctx_.state() = *opened_;
   ctx_.rng.Seed(file_.seed);
   ctx_.since = file_.since;
+  ctx_.challenging = std::bitset<nationcount>(file_.challenging);
   ctx_.state().selarmy = -1;
   ctx_.state().selfleet = -1;
   AttachTurnSequence(ctx_);

@@ -16,6 +16,7 @@
 // after it are fought by the general and reported in the next file like everyone else's.
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <map>
 #include <span>
@@ -97,7 +98,8 @@ class MailGame : private AwayTurnHandler {
   std::function<void(const std::vector<uint8_t>& bytes, const TurnFile& header)> turnWritten;
 
   // Makes the game in ctx (its human nations chosen) a game by mail: a key for every human
-  // nation from its password (passwords holds one for each), a new game id; the computer nations
+  // nation from its password (passwords holds one for each), a new game id, the context's choice
+  // of the challenging computer fixed for the game; the computer nations
   // before the first human play, and turn 1 is written. sharedFolder marks a game whose players
   // keep the turns in a shared folder (the ledger keeps that folder for the game on this machine).
   FileResult Create(const std::map<int, std::string>& passwords, KeyCost cost, const std::string& sharedFolder = {});
@@ -109,8 +111,8 @@ class MailGame : private AwayTurnHandler {
   const TurnFile& Opened() const { return file_; }
   // The opened game, for what the caller shows before the password is given (its date).
   const GameState& OpenedGame() const { return *opened_; }
-  // The password of the nation on turn: the opened game replaces the game in ctx (its generator
-  // included) and that player is at the desk. The turn has not begun: the caller begins it as
+  // The password of the nation on turn: the opened game replaces the game in ctx (its generator,
+  // the "since" records and the game's choice of computer included) and that player is at the desk. The turn has not begun: the caller begins it as
   // after loading a game (StartHumanTurn), and shows TakeReports() to the player.
   // "This is not the password of Rome." when it is not.
   FileResult Unlock(std::string_view password);
@@ -150,6 +152,7 @@ class MailGame : private AwayTurnHandler {
   // What the context had before, put back when the game here ends.
   uint16_t awayBefore_;
   AwayTurnHandler* reachedBefore_;
+  std::bitset<nationcount> challengingBefore_;
   TurnFile file_;
   std::vector<uint8_t> openedBytes_;
   std::unique_ptr<GameState> opened_;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array<uint8_t, turnFileMagicSize> magic = {'M', 'V', 'T', 'U', 'R', 'N', 0x1A, 0x0A};
 constexpr std::size_t keyRecordSize = 1 + 4 + 4 + saltSize + publicKeySize;
-constexpr std::size_t headerSize = turnFileMagicSize + 2 + gameIdSize + 4 + 1 + 1 + 1 + 4 + 1;
+constexpr std::size_t headerSize = turnFileMagicSize + 2 + gameIdSize + 4 + 1 + 1 + 1 + 4 + 2 + 1;
 
 std::size_t LargestSavedGame() { return SavedGameSize(maxarmies, maxfleets, newslines - 1, true); }
 
@@ -177,6 +177,7 @@ FileResult ParseTurnFile(std::span<const uint8_t> bytes, const std::string& name
   f.signer = r.U8();
   f.flags = r.U8();
   f.seed = static_cast<uint32_t>(r.I32());
+  f.challenging = r.U16();
   const int keycount = r.U8();
   if (!r.ok()) return tooShort();
   if (f.turnno == 0) return NotATurnFile(name, "its turn number is 0, and turns count from 1");
@@ -319,6 +320,7 @@ std::vector<uint8_t> EncodeTurnFile(const TurnFile& file, const SigningKey& sign
   w.U8(file.signer);
   w.U8(file.flags);
   w.I32(static_cast<int32_t>(file.seed));
+  w.U16(file.challenging);
   w.U8(static_cast<uint8_t>(file.keys.size()));
   for (const NationKey& k : file.keys) {
     w.U8(k.nation);

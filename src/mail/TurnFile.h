@@ -16,8 +16,10 @@
 //   31      1      signer: the nation whose player made this turn (the first human at creation)
 //   32      1      flags: bit 0 = the players keep the turns in a shared folder; others 0
 //   33      4      the random generator's seed, so that play goes on as at one desk
-//   37      1      H, the number of keyed nations (1..16), in nation order, each nation once
-//   38      57 H   per keyed nation: nation (1), Argon2id operations (4), memory in KiB (4),
+//   37      2      the nations the challenging computer leads while computer-led (bit n for
+//                  nation n), chosen when the game was made, so every desk plays them alike
+//   39      1      H, the number of keyed nations (1..16), in nation order, each nation once
+//   40      57 H   per keyed nation: nation (1), Argon2id operations (4), memory in KiB (4),
 //                  salt (16), Ed25519 public key (32)
 //   ..      4      S, the length of the saved game (at most the longest a saved game can be)
 //   ..      S      the saved game, byte for byte the .sav of the position (state/SavedGame.h)
@@ -117,6 +119,7 @@ struct TurnFile {
   uint8_t signer = 0;
   uint8_t flags = 0;
   uint32_t seed = 0;
+  uint16_t challenging = 0;
   std::vector<NationKey> keys;
   std::vector<uint8_t> savedgame;
   std::vector<TurnReport> reports;

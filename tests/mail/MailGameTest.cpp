@@ -134,6 +134,33 @@ TEST_F(MailGameTest, AnAbsentPlayersBattleIsFoughtAndReported) {
   EXPECT_NE(battle.lines[1].find("defeats"), std::string::npos) << battle.lines[1];
 }
 
+// The challenging computer leads the nations the game was made with, on every desk, whatever
+// each desk's own choice is; the desk's choice is back once the game by mail ends there.
+TEST_F(MailGameTest, TheGamesChoiceOfComputerTravelsWithIt) {
+  Machine creator(FreshFolder("computer-creator"));
+  NewThreeHumanGame(creator.ctx, 17);
+  creator.ctx.challenging.set(2).set(9);
+  Post post;
+  {
+    MailGame game(creator.ctx, creator.ledgerFolder);
+    post.Watch(game);
+    ASSERT_TRUE(game.Create(Passwords(), LeastCost()).ok);
+  }
+  EXPECT_EQ(post.header.challenging, (1u << 2) | (1u << 9));
+  Machine player(FreshFolder("computer-player"));
+  NewThreeHumanGame(player.ctx, 17);
+  player.ctx.challenging.set();  // this desk would lead every computer nation by the challenging one
+  {
+    MailGame game(player.ctx, player.ledgerFolder);
+    post.Watch(game);
+    OpenTurn(game, post.bytes, Passwords().at(post.header.onturn));
+    EXPECT_EQ(player.ctx.challenging, std::bitset<nationcount>((1u << 2) | (1u << 9)));
+    ASSERT_TRUE(game.EndTurn());
+    EXPECT_EQ(post.header.challenging, (1u << 2) | (1u << 9));
+  }
+  EXPECT_TRUE(player.ctx.challenging.all());
+}
+
 // One human attacks another: the player at the desk leads the own side, the general the absent one.
 TEST_F(MailGameTest, TheAbsentSideOfADeskBattleIsLedByTheGeneral) {
   Machine romeDesk(FreshFolder("hvh-rome"));

@@ -15,7 +15,7 @@ namespace {
 
 // Offsets of the header fields (mail/TurnFile.h).
 constexpr std::size_t versionAt = 8, gameidAt = 10, turnnoAt = 26, onturnAt = 30, signerAt = 31, flagsAt = 32,
-                      seedAt = 33, keycountAt = 37, keysAt = 38, keySize = 57;
+                      seedAt = 33, challengingAt = 37, keycountAt = 39, keysAt = 40, keySize = 57;
 
 class TurnFileTest : public ::testing::Test {
  protected:
@@ -116,6 +116,7 @@ TEST_F(TurnFileTest, AChangedByteAnywhereIsRefused) {
       {"flags", flagsAt, 0x01, signature},
       {"unknown flag", flagsAt, 0x80, "settings"},
       {"generator seed", seedAt + 2, 0x01, signature},
+      {"challenging nations", challengingAt + 1, 0x40, signature},
       {"key count", keycountAt, 0x01, ""},
       {"a key's nation", keysAt, 0x01, ""},
       {"a key's memory cost", keysAt + 5, 0x01, signature},

@@ -13,7 +13,7 @@ namespace marevast {
 
 namespace {
 
-constexpr std::size_t keycountAt = 37, keysAt = 38, keySize = 57, costAt = 1, saltAt = 9, publicKeyAt = 25;
+constexpr std::size_t keycountAt = 39, keysAt = 40, keySize = 57, costAt = 1, saltAt = 9, publicKeyAt = 25;
 constexpr const char* trialPassword = "trial";
 
 // The one key every player gets in a re-signed file (derived once: it is the same every time).

@@ -221,6 +221,11 @@ int Info(const Options& o) {
   std::string players;
   for (const NationKey& k : file.keys) players += (players.empty() ? "" : ", ") + NationName(game, k.nation);
   std::printf("Players    %s\n", players.c_str());
+  std::string challenging;
+  for (int n = 0; n < nationcount; ++n)
+    if (file.challenging >> n & 1) challenging += (challenging.empty() ? "" : ", ") + NationName(game, n);
+  std::printf("Computer   %s\n", challenging.empty() ? "classic for every computer nation"
+                                                     : ("challenging for " + challenging).c_str());
   std::printf("Signature  holds: signed by %s, %s\n", NationName(game, file.signer).c_str(),
               file.turnno == 1 ? "who begins the game" : "whose turn came last");
   std::map<int, int> waiting;
