@@ -62,9 +62,10 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# The built executable of that name under a build directory, or nothing.
+# The built executable of that name under a build directory, or nothing. The copies the install
+# test puts under packaging/ are not the build's own.
 find_executable() {
-  find "$1" -type f -name "$2" -perm -u+x 2>/dev/null | head -n 1
+  find "$1" -path "$1/packaging" -prune -o -type f -name "$2" -perm -u+x -print 2>/dev/null | head -n 1
 }
 
 # The build's parallel jobs: MAREVAST_JOBS, else one per processor.
