@@ -18,7 +18,7 @@ fail() { echo "check-install: $*" >&2; exit 1; }
 step() { echo "check-install: $*"; }
 
 step "the programs, their game directory and their documents are there"
-for f in "$BIN/marevast2" "$BIN/marevast-sim" "$BIN/marevast-scenario" "$SHARE/marevast2/Marevast 2.DAT" \
+for f in "$BIN/marevast2" "$BIN/marevast-sim" "$BIN/marevast-scenario" "$BIN/marevast-turn" "$SHARE/marevast2/Marevast 2.DAT" \
          "$SHARE/marevast2/help/index.html" "$SHARE/doc/marevast2/copyright" "$SHARE/doc/marevast2/changelog.gz"; do
   [ -f "$f" ] || fail "missing $f"
 done
@@ -55,7 +55,7 @@ rsvg-convert -w 128 -h 128 "$svg" -o "$SCRATCH/svg.png" || fail "$svg does not r
 [ "$(png_size "$SCRATCH/svg.png")" = "128 128" ] || fail "$svg renders at the wrong size"
 
 step "manual pages: one per program, each with its options from --help"
-for program in marevast2 marevast-sim marevast-scenario; do
+for program in marevast2 marevast-sim marevast-scenario marevast-turn; do
   page="$SHARE/man/man6/$program.6.gz"
   [ -f "$page" ] || fail "missing $page"
   zcat "$page" | grep -q '^\.SH SYNOPSIS' || fail "$page has no synopsis"
@@ -81,6 +81,9 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$BIN/marevast2" --help | gre
 "$BIN/marevast-scenario" --help | grep -q '^Usage: marevast-scenario' || fail "marevast-scenario --help"
 "$BIN/marevast-sim" --years 1 --seed 1 --check --quiet >"$SCRATCH/sim.out" || fail "the installed simulator cannot play: $(cat "$SCRATCH/sim.out")"
 "$BIN/marevast-scenario" check "$SHARE/marevast2/Marevast 2.DAT" >/dev/null || fail "the installed scenario has faults"
+printf 'Rome:wolf\nCarthage:byrsa\n' > "$SCRATCH/passwords.txt"
+"$BIN/marevast-turn" new --humans Rome,Carthage --passwords "$SCRATCH/passwords.txt" --seed 1 --output "$SCRATCH/game.mvturn" \
+  >/dev/null && "$BIN/marevast-turn" verify "$SCRATCH/game.mvturn" >/dev/null || fail "the installed marevast-turn cannot make and verify a game"
 [ -z "$(ls -A "$SCRATCH/elsewhere")" ] || fail "the programs wrote into the working directory: $(ls -A)"
 
 step "an install whose scenario is gone names that file"

@@ -8,6 +8,8 @@ MAREVAST_PACKAGES=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  # Turn files of games by mail: Argon2id keys and Ed25519 signatures.
+  libsodium-dev
   # The game's windows: Qt 6 Widgets, Multimedia for the sounds, the book-like fonts the game
   # asks for (P052, TeX Gyre Pagella).
   qt6-base-dev

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Fuzzes the two game-file loaders with libFuzzer (Debian's clang) under AddressSanitizer and
+# Fuzzes the game-file loaders with libFuzzer (Debian's clang) under AddressSanitizer and
 # UndefinedBehaviorSanitizer: any bytes as a saved game and as the scenario file, each accepted
-# file played on for two cycles with every invariant checked. Builds in build-fuzz/.
+# file played on for two cycles with every invariant checked, and as a turn file of a game by mail
+# (an accepted turn played and its next file read back). Builds in build-fuzz/.
 #
 #   scripts/fuzz.sh [RUNS] [JOBS]       RUNS inputs per target (default 1000000), over JOBS processes
 #   MAREVAST_FUZZ_TIME=60 scripts/fuzz.sh   instead: about that many seconds per target, one process
-#   MAREVAST_FUZZ_TARGETS="Scenario"        only these targets (default: SavedGame Scenario)
+#   MAREVAST_FUZZ_TARGETS="Scenario"        only these targets (default: SavedGame Scenario TurnFile)
 #
 # Every input that makes a target fail is copied into tests/regression/<target>/, where the normal
 # tests load it; commit it with the fix. The corpus grows in build-fuzz/corpus/<target>/ from the
@@ -17,7 +18,7 @@ cd "$MAREVAST_ROOT"
 BUILD="$(realpath -m "${MAREVAST_FUZZ_BUILD_DIR:-build-fuzz}")"
 RUNS="${1:-1000000}"
 JOBS="${2:-$(jobs_count)}"
-TARGETS="${MAREVAST_FUZZ_TARGETS:-SavedGame Scenario}"
+TARGETS="${MAREVAST_FUZZ_TARGETS:-SavedGame Scenario TurnFile}"
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DMAREVAST_FUZZ=ON
 cmake --build "$BUILD" -j"$(jobs_count)" --target scenario_data $(printf 'fuzz_%s ' $TARGETS)
@@ -27,7 +28,8 @@ for target in $TARGETS; do
   lower="$(echo "$target" | tr 'A-Z' 'a-z')"
   # The longest file each loader can accept (a saved game: 200 armies, 100 fleets, 40 news lines
   # and a battle), and one byte more.
-  case "$target" in SavedGame) maxlen=258715 ;; *) maxlen=140707 ;; esac
+  # A turn file: the longest saved game with a full key table and a few reports.
+  case "$target" in SavedGame) maxlen=258715 ;; TurnFile) maxlen=270000 ;; *) maxlen=140707 ;; esac
   corpus="$BUILD/corpus/$lower" logs="$BUILD/logs/$lower" found="$BUILD/found/$lower"
   mkdir -p "$corpus" "$logs" "$found"
   rm -f "$logs"/*.log "$found"/*

@@ -22,7 +22,7 @@ cmake -S . -B "$BUILD" \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$BUILD" -j"$JOBS" --target \
-  marevast2 marevast-sim marevast-scenario scenario_data game_sounds game_help manual_pages package_changelog
+  marevast2 marevast-sim marevast-scenario marevast-turn scenario_data game_sounds game_help manual_pages package_changelog
 rm -f "$BUILD"/marevast2_*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null)
 ls "$BUILD"/marevast2_*.deb

@@ -2,7 +2,7 @@
 // scenario and sets up a game) and the game windows in their order, and runs the event loop.
 //
 //   marevast2                  start with no game (New or Open begins one)
-//   marevast2 FILE.sav         start with that saved game open
+//   marevast2 FILE.sav         start with that saved game open (or FILE.mvturn, a turn by mail)
 //   marevast2 --version        print the version
 //   marevast2 --help           list the options (the manual page is made from this text)
 //   marevast2 --screenshots DIR  write a picture of every window into DIR and exit
@@ -45,7 +45,9 @@ struct ProgramOptions {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(screenshots);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A saved game to open at start."), QStringLiteral("[file]"));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A saved game, or a turn file of a game by mail, to open at start."),
+                                 QStringLiteral("[file]"));
   }
 };
 

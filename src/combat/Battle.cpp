@@ -117,11 +117,13 @@ void TBattleMap::StartBattle() {
   // an earlier battle.
   cursorsq = TCoords{-1, -1};
   selunit = -1;
-  compgen = {false, false};
   batover = false;
   cginterrupt = false;
   // A battle set up by the rules (or a saved one) opens at the start of the side's turn.
   if (!st.battleon) SetUpBattle();
+  // The general leads the side of a player who is not at this desk (a game by mail) from the
+  // first move to the last; every other side starts without it.
+  compgen = {ctx.play.Away(AttackingNation()), ctx.play.Away(DefendingNation())};
   StartSideTurn();
 
   // The human side's information window stands beside the battlefield until the battle ends.
@@ -185,6 +187,41 @@ void TBattleMap::SetUpBattle() {
   st.deployed = false;
   st.batside = 1;  // the defender deploys first
   st.batturn = 0;
+}
+
+bool BattleOfAbsentPlayers(const GameContext& ctx) {
+  const GameState& st = ctx.state();
+  if (!st.battleon) return false;
+  for (int army : {st.attarmy, st.defarmy}) {
+    if (!ValidArmy(army)) continue;
+    const int nat = st.armies[army].nat;
+    if (ValidNation(nat) && st.nations[nat].human != 0 && !ctx.play.Away(nat)) return false;
+  }
+  return true;
+}
+
+void FightAbsentBattle(GameContext& ctx) {
+  TBattleMap field(ctx);
+  // Two generals may circle each other for ever. After as many side turns as the battle balance
+  // counts a battle undecided, the side with fewer men left in the field gives up (the side on
+  // turn when both have as many).
+  field.turnlimit = absentbattleturns;
+  field.StartBattle();
+  GameState& st = ctx.state();
+  if (!st.battleon || field.batover) return;
+  auto men = [&](int first) {
+    int32_t total = 0;
+    for (int r = first; r < first + battlesideunits; ++r)
+      if (field.InBattle(r)) total += field.Unit(r).troops;
+    return total;
+  };
+  const int32_t attackers = men(attackerFirst), defenders = men(defenderFirst);
+  int loser = st.batside == 1 ? defenderFirst : attackerFirst;
+  if (attackers != defenders) loser = attackers < defenders ? attackerFirst : defenderFirst;
+  for (int r = loser; r < loser + battlesideunits; ++r)
+    if (field.InBattle(r)) RemoveBattleUnit(field, r);
+  field.batover = true;
+  field.FinishBattle();
 }
 
 void SetUpBattle(GameContext& ctx) {

@@ -134,6 +134,14 @@ class TBattleMap {
 // battlefield window then only shows it.
 void SetUpBattle(GameContext& ctx);
 
+// A game by mail (PlayControl::away): the battle in progress has no side led by a player at this
+// desk. It is not shown; once the turn that started it has stopped, the turn sequence fights it
+// with FightAbsentBattle: the computer general leads every side, the end-of-battle questions get
+// the answers the frontend gives for absent players, and play resumes as after any battle.
+bool BattleOfAbsentPlayers(const GameContext& ctx);
+inline constexpr int absentbattleturns = 400;
+void FightAbsentBattle(GameContext& ctx);
+
 inline bool OnField(int x, int y) { return x >= 0 && x < battlecols && y >= 0 && y < battlerows; }
 inline bool OnField(TCoords c) { return OnField(c.xcrd, c.ycrd); }
 inline int16_t ClampCol(int x) { return static_cast<int16_t>(x < 0 ? 0 : (x > battlecols - 1 ? battlecols - 1 : x)); }

@@ -27,7 +27,8 @@ int32_t ChargeWorth(const TBattleMap& b, int unit, int against) {
 // When the general plays for a player, a left click on the information window takes the turn back.
 void PollInterrupt(TBattleMap& b) {
   int nat = b.batnat;
-  bool humanled = nat >= 0 && nat < nationcount && b.s().nations[nat].human != 0;
+  // A player who is not at this desk cannot take the turn back: a click here is someone else's.
+  bool humanled = nat >= 0 && nat < nationcount && b.s().nations[nat].human != 0 && !b.ctx.play.Away(nat);
   if (humanled && b.ctx.ui().ComputerGeneralInterrupted()) {
     b.cginterrupt = true;
     b.compgen[b.s().batside == 1 ? 1 : 0] = false;

@@ -93,7 +93,7 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
     s.attarmy = static_cast<int16_t>(attacker);
     s.defarmy = static_cast<int16_t>(defender);
     SetUpBattle(ctx);
-    ctx.ui().StartBattle();
+    if (!BattleOfAbsentPlayers(ctx)) ctx.ui().StartBattle();
     return;
   }
   ctx.ui().MakeSound(soundArmyBattle);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <memory>
 
 #include "state/Frontend.h"
@@ -14,6 +15,15 @@
 namespace marevast {
 
 struct GameContext;
+
+// What a game by mail does when play reaches the turn of a player who is not at this desk.
+class AwayTurnHandler {
+ public:
+  virtual void AwayTurnReached(GameContext& ctx) = 0;
+
+ protected:
+  ~AwayTurnHandler() = default;
+};
 
 // How play is continued for the game: the turn-sequence routines at work and whether the world is
 // being processed between two turns (turns/TurnControl.h). Only meaningful while such a routine
@@ -33,6 +43,15 @@ struct PlayControl {
   using Handover = void (*)(GameContext&);
   Handover resumeAfterBattle = nullptr;
   Handover humanLeaderFalls = nullptr;
+
+  // A game played by mail: one bit per nation whose human player is not at this desk. Their
+  // battles are led by the computer general, and the turn loop stops before their turns begin,
+  // calling awayTurn (which writes the turn file) instead. Zero in a game at one desk.
+  // Both belong to the one game being played here: copies of a context start without them.
+  uint16_t away = 0;
+  AwayTurnHandler* awayTurn = nullptr;
+
+  bool Away(int nation) const { return nation >= 0 && nation < nationcount && (away >> nation & 1) != 0; }
 
   void ResumeAfterBattle(GameContext& ctx) const {
     if (resumeAfterBattle) resumeAfterBattle(ctx);

@@ -42,4 +42,12 @@ fs::path ProgramFolder() {
   return program.parent_path();
 }
 
+fs::path ToolScenario(const fs::path& buildFolder, const fs::path& buildGameDir) {
+  std::error_code error;
+  const fs::path program = ProgramFolder();
+  std::vector<fs::path> build;
+  if (!program.empty() && fs::equivalent(program, buildFolder, error)) build = {buildGameDir};
+  return FindGameDirectory(GameDirectoryCandidates(fs::current_path(error), program, build)) / scenarioFileName;
+}
+
 }  // namespace marevast

@@ -34,4 +34,9 @@ std::filesystem::path FindGameDirectory(const std::vector<std::filesystem::path>
 // not say.
 std::filesystem::path ProgramFolder();
 
+// The scenario a command-line tool reads by default: that of the game directory the game itself
+// would use; a tool still in its build folder (buildFolder) also tries the build's game
+// directory, last. An installed tool never looks into a build tree.
+std::filesystem::path ToolScenario(const std::filesystem::path& buildFolder, const std::filesystem::path& buildGameDir);
+
 }  // namespace marevast

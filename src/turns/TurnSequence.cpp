@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/Battle.h"
 #include "combat/Conquest.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
@@ -38,16 +39,24 @@ class PlayEvent {
   // Ends a turn whose leader fell while this event was at work (endturndue), then runs the turn
   // loop as often as play was asked for. A battle stops it; the battle's end resumes play
   // (ResumeAfterBattle), so a request still pending then is met there.
+  //
+  // A battle no player at this desk takes part in (a game by mail) is fought here, once the turn
+  // that started it has stopped, just as a player's last click on the battlefield would end it;
+  // its end asks for play again.
   void Finish() {
     if (!outermost_) return;
-    while ((control_.pending || control_.endturndue) && !ctx_.state().battleon) {
-      if (control_.endturndue) {
-        control_.endturndue = false;
-        EndTurn(ctx_);
-        continue;
+    for (;;) {
+      while ((control_.pending || control_.endturndue) && !ctx_.state().battleon) {
+        if (control_.endturndue) {
+          control_.endturndue = false;
+          EndTurn(ctx_);
+          continue;
+        }
+        control_.pending = false;
+        PlayUntilHuman(ctx_, control_);
       }
-      control_.pending = false;
-      PlayUntilHuman(ctx_, control_);
+      if (!BattleOfAbsentPlayers(ctx_)) break;
+      FightAbsentBattle(ctx_);
     }
     control_.pending = false;
     control_.endturndue = false;
@@ -75,7 +84,13 @@ void PlayUntilHuman(GameContext& ctx, PlayControl& control) {
     if (!s.battleon && s.playpos == before) AdvanceTurn(ctx);
   }
   control.pending = false;
-  if (!s.battleon && HumanOnTurn(s)) StartHumanTurn(ctx);
+  if (s.battleon || !HumanOnTurn(s)) return;
+  // The player on turn is not at this desk: the turn begins where that player opens it.
+  if (control.Away(s.turn)) {
+    if (control.awayTurn) control.awayTurn->AwayTurnReached(ctx);
+    return;
+  }
+  StartHumanTurn(ctx);
 }
 
 // What the new-game dialog leaves behind for New player and New nation.
@@ -150,6 +165,12 @@ void StartHumanTurn(GameContext& ctx) {
   }
   StartTurn(ctx);
   if (s.year == lastyear || me.citytot > maxcities || me.unity < 400 || BeyondDebtLimit(me)) DeposeLeader(ctx, t);
+}
+
+void BeginHumanTurn(GameContext& ctx) {
+  PlayEvent event(ctx);
+  if (!ctx.state().battleon && HumanOnTurn(ctx.state())) StartHumanTurn(ctx);
+  event.Finish();
 }
 
 void StartTurn(GameContext& ctx) {

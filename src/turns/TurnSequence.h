@@ -44,6 +44,10 @@ void PlayComputerCycle(GameContext& ctx);
 void AdvanceTurn(GameContext& ctx);
 // A computer nation's offer, StartTurn, and the end-of-game tests of the nation on turn.
 void StartHumanTurn(GameContext& ctx);
+// Begins the human turn the turn loop stopped before (a game by mail, whose player opens it on
+// another machine) exactly as the loop would have begun it: StartHumanTurn inside a play event,
+// with the tables as the last computer turn left them.
+void BeginHumanTurn(GameContext& ctx);
 // Prepares the windows for the nation on turn and shows any offer.
 void StartTurn(GameContext& ctx);
 // End turn: the end-of-turn check (a warning dialog through the frontend when it fails), then the

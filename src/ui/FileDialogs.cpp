@@ -10,12 +10,13 @@ namespace marevast::ui {
 
 namespace {
 
-QString Run(QWidget* parent, const QString& name, QFileDialog::AcceptMode mode, const QString& folder) {
+QString Run(QWidget* parent, const QString& name, QFileDialog::AcceptMode mode, const QString& folder,
+            const QString& filter = savedGameFilter, const QString& suffix = savedGameSuffix) {
   QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? QStringLiteral("Open") : QStringLiteral("Save As"), folder,
-                     savedGameFilter);
+                     filter);
   dialog.setObjectName(name);
   dialog.setAcceptMode(mode);
-  dialog.setDefaultSuffix(savedGameSuffix);
+  dialog.setDefaultSuffix(suffix);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
@@ -24,11 +25,16 @@ QString Run(QWidget* parent, const QString& name, QFileDialog::AcceptMode mode, 
 }  // namespace
 
 QString FileDialogs::OpenGame(QWidget* parent, const QString& folder) {
-  return Run(parent, QStringLiteral("GameOpen"), QFileDialog::AcceptOpen, folder);
+  return Run(parent, QStringLiteral("GameOpen"), QFileDialog::AcceptOpen, folder, openGameFilter);
 }
 
 QString FileDialogs::SaveGame(QWidget* parent, const QString& folder) {
   return Run(parent, QStringLiteral("GameSave"), QFileDialog::AcceptSave, folder);
+}
+
+QString FileDialogs::SaveTurn(QWidget* parent, const QString& folder, const QString& name) {
+  return Run(parent, QStringLiteral("TurnSave"), QFileDialog::AcceptSave, QDir(folder).filePath(name), turnFileFilter,
+             QStringLiteral("mvturn"));
 }
 
 QString UserDataDirectory() {

@@ -16,10 +16,16 @@ class FileDialogs {
   // The chosen file, or an empty text when the player cancelled.
   virtual QString OpenGame(QWidget* parent, const QString& folder);
   virtual QString SaveGame(QWidget* parent, const QString& folder);
+  // "TurnSave": where the turn file of a game by mail goes (filter "Turn files (*.mvturn)").
+  virtual QString SaveTurn(QWidget* parent, const QString& folder, const QString& name);
 };
 
 inline const QString savedGameFilter = QStringLiteral("Saved games (*.sav);;All files (*)");
 inline const QString savedGameSuffix = QStringLiteral("sav");
+// Open also shows the turn files of games by mail.
+inline const QString openGameFilter =
+    QStringLiteral("Saved games and turns (*.sav *.mvturn);;Saved games (*.sav);;Turn files (*.mvturn);;All files (*)");
+inline const QString turnFileFilter = QStringLiteral("Turn files (*.mvturn);;All files (*)");
 
 // The player's data directory by the XDG rules: "Marevast 2" in $XDG_DATA_HOME when that is an
 // absolute path, else in $HOME/.local/share when HOME is one (~/.local/share/Marevast 2/); empty

@@ -80,9 +80,24 @@ TPickLeaders::TPickLeaders(marevast::TPickLeaders& rules, QWidget* parent) : QDi
   cancel->setObjectName(QStringLiteral("btn_cancel"));
   cancel->setGeometry(clientwidth / 2 + 10, clientheight - 40, 100, 28);
   connect(cancel, &QPushButton::clicked, this, &TPickLeaders::Cancel);
-
   Sync();
 }
+
+// A game by mail, beside the buttons; only File > New has the box.
+void TPickLeaders::OfferPlayByMail() {
+  if (bymail_) return;
+  bymail_ = new QCheckBox(QStringLiteral("By mail"), this);
+  bymail_->setObjectName(QStringLiteral("cbx_bymail"));
+  bymail_->setToolTip(QStringLiteral("Each human player plays on his own computer; the turns travel as files"));
+  bymail_->setGeometry(panelleft, clientheight - 36, clientwidth / 2 - 110 - panelleft - 6, 22);
+  bymail_->show();
+  // In reading order: the box comes before the buttons it stands beside.
+  auto* ok = findChild<QPushButton*>(QStringLiteral("btn_ok"));
+  QWidget::setTabOrder(bymail_, ok);
+  QWidget::setTabOrder(ok, findChild<QPushButton*>(QStringLiteral("btn_cancel")));
+}
+
+bool TPickLeaders::PlayByMail() const { return bymail_ && bymail_->isChecked(); }
 
 void TPickLeaders::HumanOrComputer(int nation) {
   rules_.HumanOrComputer(nation);
@@ -121,6 +136,7 @@ namespace {
 const bool screenshotRegistered = RegisterScreenshot({10, QStringLiteral("TPickLeaders"), [](ScreenshotSession& session) {
   marevast::TPickLeaders rules(session.Form().Context());
   TPickLeaders dialog(rules, &session.Form());
+  dialog.OfferPlayByMail();  // as File > New shows it
   session.Save(&dialog, QStringLiteral("TPickLeaders"));
 }});
 }  // namespace

@@ -33,6 +33,11 @@ class TPickLeaders : public QDialog {
   void Cancel();
   void reject() override { Cancel(); }
 
+  // File > New offers a game by mail beside the game at one desk: each human player then plays
+  // on his own computer and the turns travel as files (the dialog has no such box otherwise).
+  void OfferPlayByMail();
+  bool PlayByMail() const;
+
  private:
   void HumanOrComputer(int nation);
   void Sync();
@@ -42,6 +47,7 @@ class TPickLeaders : public QDialog {
   std::array<QCheckBox*, nationcount> boxes_{};
   std::array<QLineEdit*, nationcount> fields_{};
   ComputerPlayersBlock* computerPlayers_ = nullptr;
+  QCheckBox* bymail_ = nullptr;
 };
 
 }  // namespace marevast::ui

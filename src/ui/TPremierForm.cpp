@@ -32,6 +32,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/Hints.h"
 #include "ui/HotSeatCover.h"
+#include "ui/MailDesk.h"
 #include "ui/SoundPlayer.h"
 #include "ui/ComputerPlayers.h"
 #include "ui/TAboutMarevast.h"
@@ -69,7 +70,12 @@ bool OnlyModifier(const QKeyEvent* event, Qt::KeyboardModifier modifier) {
 }  // namespace
 
 TPremierForm::TPremierForm(Options options)
-    : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this), cursor_(new BusyCursor(this)) {
+    : options_(std::move(options)),
+      frontend_(*this),
+      ctx_(frontend_),
+      dialogRunner_(this),
+      cursor_(new BusyCursor(this)),
+      mail_(std::make_unique<MailDesk>(*this)) {
   // The game this window plays goes on after a battle and a leader's fall through the turn loop.
   AttachTurnSequence(ctx_);
   ApplyComputerPlayers(ctx_, StoredComputerPlayers());
@@ -537,12 +543,15 @@ void TPremierForm::NewGame() {
       CloseAllForms();
   }
   HideGameWindows();
+  mail_->End();
   s = *scenario;
   SetUpNewGameWithSeed(ctx_, NewGameSeed());
   openedTurn_ = {-1, -1, -1, -1};
   SetCaption(QStringLiteral("Marevast 2"));
-  PickLeaders();
-  BeginPlay();
+  if (PickLeaders(true))
+    mail_->Create();
+  else
+    BeginPlay();
 }
 
 bool TPremierForm::ValidateSavedGame(const std::string& local) {
@@ -562,7 +571,9 @@ bool TPremierForm::ValidateSavedGame(const std::string& local) {
 bool TPremierForm::OpenGameFileNamed(const QString& path) { return OpenLocalGameFile(LocalPath(path)); }
 
 bool TPremierForm::OpenLocalGameFile(const std::string& path) {
+  if (MailDesk::IsTurnFile(path)) return mail_->Open(path);
   if (!ValidateSavedGame(path)) return false;
+  mail_->End();
   GameState& s = State();
   if (GameInProgress(s)) CloseAllForms();
   if (s.battleon) ResetBattle();
@@ -576,20 +587,29 @@ bool TPremierForm::OpenLocalGameFile(const std::string& path) {
   }
   // An autosave is the next turn's to overwrite: Save asks for a name of the player's own.
   s.hasfile = !autosave_->IsAutosave(s.savepath);
-  openedTurn_ = {-1, -1, -1, -1};
-  TurnMenusOn();
-  for (int n = 0; n < nationcount; ++n) {
-    if (s.nations[n].unity != 0)
-      EnableNation(n);
-    else
-      DisableNation(n);
-  }
-  marevast::SetTurnTitle(ctx_);
+  ShowOpenedGame();
   if (s.battleon)
     StartBattle();
   else
     StartTurn(ctx_);
   return true;
+}
+
+void TPremierForm::ShowOpenedGame() {
+  openedTurn_ = {-1, -1, -1, -1};
+  TurnMenusOn();
+  for (int n = 0; n < nationcount; ++n) {
+    if (State().nations[n].unity != 0)
+      EnableNation(n);
+    else
+      DisableNation(n);
+  }
+  marevast::SetTurnTitle(ctx_);
+}
+
+void TPremierForm::PlayOpenedTurn() {
+  ShowOpenedGame();
+  BeginHumanTurn(ctx_);
 }
 
 void TPremierForm::OpenGameFile() {
@@ -647,10 +667,22 @@ void TPremierForm::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Game menu and the turn dialogs
 
-void TPremierForm::EndTurn() { marevast::EndTurn(ctx_); }
-void TPremierForm::NewPlayer() { marevast::NewPlayer(ctx_); }
-void TPremierForm::NewNation() { marevast::NewNation(ctx_); }
-void TPremierForm::Abdicate() { marevast::Abdicate(ctx_); }
+void TPremierForm::EndTurn() {
+  if (mail_->Playing())
+    mail_->EndTurn();
+  else
+    marevast::EndTurn(ctx_);
+}
+void TPremierForm::NewPlayer() {
+  if (!mail_->RefusesNewPlayers()) marevast::NewPlayer(ctx_);
+}
+void TPremierForm::NewNation() {
+  if (!mail_->RefusesNewPlayers()) marevast::NewNation(ctx_);
+}
+void TPremierForm::Abdicate() {
+  marevast::Abdicate(ctx_);
+  mail_->AfterPlay();
+}
 
 bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines) {
   // The same check on the same tables gives the squares of the armies and fleets it speaks of.
@@ -662,11 +694,13 @@ bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines) {
   return ended;
 }
 
-void TPremierForm::PickLeaders() {
+bool TPremierForm::PickLeaders(bool offerMail) {
   marevast::TPickLeaders rules(ctx_);
   TPickLeaders dialog(rules, this);
-  dialog.exec();
+  if (offerMail) dialog.OfferPlayByMail();
+  const bool accepted = dialog.exec() == QDialog::Accepted;
   ApplyComputerPlayers(ctx_, StoredComputerPlayers());
+  return accepted && dialog.PlayByMail();
 }
 
 void TPremierForm::HumanLeaderFalls(int nation) {

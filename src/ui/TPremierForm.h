@@ -28,6 +28,7 @@ class Autosaver;
 class BusyCursor;
 class FileDialogs;
 class HelpWindow;
+class MailDesk;
 class SoundPlayer;
 
 class TPremierForm : public QMainWindow {
@@ -74,6 +75,9 @@ class TPremierForm : public QMainWindow {
   bool SoundsAndPauses() const { return options_.soundsAndPauses; }
   QString GameDirectory() const { return gameDirectory_; }
   bool ScenarioRead() const { return scenarioRead_; }
+  const Options& StartOptions() const { return options_; }
+  // The game by mail played at this desk, if any.
+  MailDesk& Mail() { return *mail_; }
 
   // Play begins as after the new-game dialog: menus on, every nation enabled, and the first
   // human turn (after the computer nations before it); menus off when nobody is human.
@@ -82,10 +86,15 @@ class TPremierForm : public QMainWindow {
   // File menu.
   void NewGame();
   void OpenGameFile();
-  // Opens that saved game as Open does after its dialog; false when it could not be loaded.
+  // Opens that saved game (or turn file of a game by mail) as Open does after its dialog; false
+  // when it could not be loaded.
   bool OpenGameFileNamed(const QString& path);
   // The same for a path as the file system spells it (the command line's bytes).
   bool OpenLocalGameFile(const std::string& localPath);
+  // The game now in the tables was opened: menus on, the nations that live enabled, the title.
+  void ShowOpenedGame();
+  // A turn of a game by mail was opened: it begins as the turn loop would begin it.
+  void PlayOpenedTurn();
   void SaveGameFile();
   void SaveGameFileAs();
   void Quit();
@@ -135,8 +144,9 @@ class TPremierForm : public QMainWindow {
   void SetBusyCursor(bool busy);
   // The "End turn ?" dialog; true for "End turn".
   bool EndTurnWarning(const std::vector<std::string>& lines);
-  // The "Human and computer leaders" dialog.
-  void PickLeaders();
+  // The "Human and computer leaders" dialog; with offerMail (File > New) it offers a game by mail,
+  // and returns whether the players chose one.
+  bool PickLeaders(bool offerMail = false);
 
   // Creates the game windows that exist (area map, unit map, information, battlefield), in that
   // order; main() calls it right after creating the main window.
@@ -179,6 +189,7 @@ class TPremierForm : public QMainWindow {
   QString autosaveNotice_;  // what the turn's autosave has to tell, until the windows are open
   HelpWindow* help_ = nullptr;
   BusyCursor* cursor_ = nullptr;  // a child of this window
+  std::unique_ptr<MailDesk> mail_;
 
   std::vector<QToolButton*> toolButtons_;  // in tool-bar order, sb_Open first
   int romeButton_ = 0;                     // position of sb_Rome among them

@@ -164,6 +164,7 @@ constexpr const char* kWindows[] = {
     "TRecruitMercs",  "TFindCity",        "TAFSupply",       "TFortifyCity",   "TRepairFleet",
     "TArmyToArmy",    "TChangeArmyUnits", "TRenameArmyUnit", "TSplitArmyUnit", "TFleetToFleet",
     "TBattleOver",    "TBattlePols",      "THVHBatPols",     "TBattleDelays",   "HotSeatCover",
+    "TMailPlayers",   "TTurnPassword",
     // The modes with a page of their own, by the help context they carry.
     "TArmyToArmy/14", "TAFSupply/15",     "TFleetToFleet/18"};
 

@@ -212,7 +212,8 @@ const std::map<QString, QString> defaultButtons = {
     {"TRepairFleet", "btn_ok"},     {"TRecruitMercs", "btn_ok"},       {"TArmyToArmy", "btn_ok"},
     {"TChangeArmyUnits", "btn_ok"}, {"TRenameArmyUnit", "btn_ok"},     {"TSplitArmyUnit", "btn_ok"},
     {"TFleetToFleet", "btn_ok"},    {"TBattleOver", "btn_ok"},         {"TBattlePols", "btn_no"},
-    {"THVHBatPols", "btn_ok"},      {"TBattleDelays", "btn_ok"},
+    {"THVHBatPols", "btn_ok"},      {"TBattleDelays", "btn_ok"},       {"TMailPlayers", "btn_ok"},
+    {"TTurnPassword", "btn_ok"},
     // Windows without push buttons.
     {"TCellAuto", ""},              {"HotSeatCover", ""},
 };

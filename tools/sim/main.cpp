@@ -76,14 +76,7 @@ bool ParseNumber(std::string_view text, long long low, long long high, long long
 // The scenario of the game directory the game itself would use (state/GameDirectory.h). The
 // simulator still in its build folder also tries the build's game directory, last, so it needs no
 // --scenario there; an installed one never looks into a build tree.
-std::string DefaultScenario() {
-  std::error_code error;
-  const std::filesystem::path program = ProgramFolder();
-  std::vector<std::filesystem::path> build;
-  if (!program.empty() && std::filesystem::equivalent(program, MAREVAST_BUILD_FOLDER, error)) build = {MAREVAST_GAME_DIR};
-  const auto candidates = GameDirectoryCandidates(std::filesystem::current_path(error), program, build);
-  return (FindGameDirectory(candidates) / scenarioFileName).string();
-}
+std::string DefaultScenario() { return ToolScenario(MAREVAST_BUILD_FOLDER, MAREVAST_GAME_DIR).string(); }
 
 // Returns false (with a message printed) on bad options.
 bool ParseOptions(int argc, char** argv, Options& o, bool& help) {

@@ -38,6 +38,16 @@ QString ScriptedFileDialogs::SaveGame(QWidget*, const QString& folder) {
   return answer;
 }
 
+QString ScriptedFileDialogs::SaveTurn(QWidget*, const QString& folder, const QString& name) {
+  ++turnSaves;
+  lastFolder = folder;
+  offeredTurnName = name;
+  if (turnAnswers.empty()) return {};
+  QString answer = turnAnswers.front();
+  turnAnswers.pop_front();
+  return answer;
+}
+
 MainWindowFixture::MainWindowFixture() : MainWindowFixture(std::optional<uint32_t>{}) {}
 
 MainWindowFixture::MainWindowFixture(uint32_t newGameSeed) : MainWindowFixture(std::optional<uint32_t>{newGameSeed}) {}

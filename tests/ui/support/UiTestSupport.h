@@ -24,6 +24,11 @@ class ScriptedFileDialogs : public FileDialogs {
   QString lastFolder;
   QString OpenGame(QWidget*, const QString& folder) override;
   QString SaveGame(QWidget*, const QString& folder) override;
+  // Where turn files of games by mail go (an empty text cancels); the name the game offered.
+  std::deque<QString> turnAnswers;
+  int turnSaves = 0;
+  QString offeredTurnName;
+  QString SaveTurn(QWidget*, const QString& folder, const QString& name) override;
 };
 
 // A main window on the shipped scenario, shown, its game windows created.
