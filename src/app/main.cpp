@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "ui/ProgramStart.h"
 #include "ui/Screenshots.h"
@@ -56,6 +58,7 @@ bool AsksForHelp(const QByteArray& arg) { return arg == "--help" || arg == "-h" 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string screenshotScreen;  // the screen the pictures are taken on, described in a file
   // --version and --help answer before the window system is touched, so they work with no display.
   for (int i = 1; i < argc; ++i) {
     const QByteArray arg(argv[i]);
@@ -68,12 +71,13 @@ int main(int argc, char** argv) {
       ProgramOptions options;
       options.parser.process(core);  // prints the options and exits
     }
-    if (arg == "--screenshots") setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (arg == "--screenshots") screenshotScreen = marevast::ui::UseScreenshotScreen();
   }
   PreferX11OnWayland();
 
   marevast::ui::QuietenAudioServiceMessages();
   QApplication app(argc, argv);
+  if (!screenshotScreen.empty()) std::filesystem::remove(screenshotScreen);  // read as the platform started
   marevast::ui::SetUpApplication();
 
   ProgramOptions options;

@@ -1,11 +1,16 @@
 #include "ui/Screenshots.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
@@ -66,6 +71,23 @@ bool ScreenshotSession::Save(QWidget* window, const QString& className) {
   std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "Wrote" : "Could not write", qPrintable(path));
   failed_ = failed_ || !ok;
   return ok;
+}
+
+std::string UseScreenshotScreen() {
+  std::string config = (std::filesystem::temp_directory_path() / "marevast2-screen-XXXXXX").string();
+  const int fd = ::mkstemp(config.data());
+  const std::string screen = R"({"screens": [{"name": "Screenshots", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  const bool written = fd >= 0 && ::write(fd, screen.data(), screen.size()) == static_cast<ssize_t>(screen.size());
+  if (fd >= 0) ::close(fd);
+  if (!written) {
+    // Without the file the platform's own screen is used: the pictures then show smaller windows.
+    if (fd >= 0) std::filesystem::remove(config);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return {};
+  }
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+  return config;
 }
 
 int WriteScreenshots(const QString& folder) {

@@ -4,6 +4,8 @@
 // RegisterScreenshot (WindowRegistry.h); this runs them all on the offscreen platform.
 #pragma once
 
+#include <string>
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -42,5 +44,12 @@ class ScreenshotSession {
 
 // Runs every registered screenshot; 0 when every picture was written, 1 otherwise.
 int WriteScreenshots(const QString& folder);
+
+// Chooses, before the application is made, the offscreen platform with one screen of the size the
+// pictures show (1920 x 1080): the game windows fit themselves into the screen they open on, and
+// the offscreen platform's own screen is smaller. The screen is described in a file the platform
+// reads as it starts: its path is returned (empty when it could not be written, and the pictures
+// then show the platform's smaller screen), and the caller removes it once the application is made.
+std::string UseScreenshotScreen();
 
 }  // namespace marevast::ui
