@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <cstring>
 
+#include "combat/BattleChecks.h"
 #include "views/Information.h"
 #include "views/UnitMap.h"
 #include "state/FileIO.h"
@@ -489,7 +490,7 @@ bool TPremierForm::ValidateSavedGame(const QString& path) {
   FileResult result = ReadWholeFile(local, largest, bytes);
   if (result) {
     auto scratch = std::make_unique<GameState>(State());
-    result = DecodeSavedGame(bytes, *scratch, local);
+    result = DecodeSavedGame(bytes, *scratch, local, CheckBattleInProgress);
   }
   if (!result) ctx_.ui().ShowMessage(result.message);
   return result.ok;
@@ -502,7 +503,7 @@ bool TPremierForm::OpenGameFileNamed(const QString& path) {
   if (s.battleon) ResetBattle();
   const std::string previous = s.savepath;
   s.savepath = LocalPath(path);
-  if (!LoadGame(ctx_)) {  // the file changed since it was checked
+  if (!LoadGame(ctx_, CheckBattleInProgress)) {  // the file changed since it was checked
     s.savepath = previous;
     if (GameInProgress(s) && !s.battleon) OpenAllForms();
     return false;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "state/FileIO.h"
+#include "combat/BattleChecks.h"
 #include "state/HeadlessFrontend.h"
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
@@ -54,7 +55,7 @@ void ExpectSavedGameRefused(const std::string& path, const std::string& expected
   ctx.state() = *Base();
   ctx.state().savepath = path;
   auto before = std::make_unique<GameState>(ctx.state());
-  FileResult result = LoadGame(ctx);
+  FileResult result = LoadGame(ctx, CheckBattleInProgress);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, expected);
   EXPECT_EQ(ui.messages, std::vector<std::string>{expected});

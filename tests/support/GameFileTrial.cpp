@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "combat/Battle.h"
+#include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
 #include "turns/TurnSequence.h"
 #include "state/HeadlessFrontend.h"
@@ -73,7 +74,7 @@ FileTrial TrySavedGame(const GameState& base, std::span<const uint8_t> bytes, in
   ctx.state() = base;
   ctx.rng.Seed(1);
   FileTrial trial;
-  FileResult loaded = DecodeSavedGame(bytes, ctx.state(), "trial.sav");
+  FileResult loaded = DecodeSavedGame(bytes, ctx.state(), "trial.sav", CheckBattleInProgress);
   trial.accepted = loaded.ok;
   trial.message = loaded.message;
   if (!loaded) {

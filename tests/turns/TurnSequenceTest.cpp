@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/BattleChecks.h"
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
 #include "maps/Movement.h"
@@ -560,8 +561,9 @@ class InterruptedTurnTest : public TurnTest {
     const int raised = recruits();
     ASSERT_GT(raised, 0) << "the nation recruited before its armies moved";
     if (loaded) {
-      GameState saved;
-      ASSERT_TRUE(DecodeSavedGame(EncodeSavedGame(w.s()), saved, "battle.sav").ok);
+      GameState saved = w.s();  // loaded over the game in memory, as the game loads one
+      const FileResult decoded = DecodeSavedGame(EncodeSavedGame(w.s()), saved, "battle.sav", CheckBattleInProgress);
+      ASSERT_TRUE(decoded.ok) << decoded.message;
       w.s() = saved;
     }
     const TCoords idleAt = w.s().armies[idle].crds;
