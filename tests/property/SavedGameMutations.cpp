@@ -5,8 +5,8 @@
 // state/RecordCodec.cpp). The file is loaded as the game loads it and, when accepted, played by
 // the computer (support/GameFileTrial.h) with every invariant checked.
 //
-// Each mutated file is tried in a child process of its own, so that a sanitizer's report (which
-// ends the process) is counted and the run goes on. Mutation i of a run is fixed by the run's seed
+// The files are tried in child processes, a batch each, so that a sanitizer's report (which ends
+// the process) is counted against the file it came with and the run goes on with the next. Mutation i of a run is fixed by the run's seed
 // and i, so any file the run reports is made again by the same options. Outcomes:
 //   refused        the loader refused the file (and left the game as it was)
 //   played clean   accepted and played with every invariant holding
@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -199,15 +200,29 @@ bool Parse(int argc, char** argv, Options& o) {
   return o.count > 0 && !o.files.empty();
 }
 
-// The child's work: one mutated file, its outcome as the exit status.
-[[noreturn]] void TryOne(const GameState& base, const std::vector<uint8_t>& bytes, int cycles) {
-  FileTrial trial = TrySavedGame(base, bytes, TrialPlay{cycles, 1, false});
-  if (!trial.fault.empty()) {
-    std::fprintf(stderr, "%s\n", trial.fault.c_str());
+// A child's work: mutations first..last-1 in turn, each outcome written to `out` as one byte once
+// the file is done; its words (a violation's fault) go to the log of that mutation. A sanitizer's
+// report ends the child in the middle of a file: the parent then counts that file as a report.
+[[noreturn]] void TryRange(const GameState& base, const std::vector<std::vector<uint8_t>>& bases, const Options& o,
+                           uint32_t first, uint32_t last, int out, const std::string& logdir) {
+  for (uint32_t i = first; i < last; ++i) {
+    std::string what;
+    std::vector<uint8_t> bytes = Mutate(bases, o.seed, i, what);
+    const std::string log = logdir + "/mutation-" + std::to_string(i) + ".log";
+    std::FILE* words = std::freopen(log.c_str(), "w", stderr);
+    if (words) std::fprintf(stderr, "mutation %u: %s\n", i, what.c_str());
     std::fflush(stderr);
-    _exit(violation);
+    FileTrial trial = TrySavedGame(base, bytes, TrialPlay{o.cycles, 1, false});
+    uint8_t outcome = trial.accepted ? clean : refused;
+    if (!trial.fault.empty()) {
+      std::fprintf(stderr, "%s\n", trial.fault.c_str());
+      outcome = violation;
+    }
+    std::fflush(stderr);
+    if (outcome != violation) std::remove(log.c_str());
+    if (write(out, &outcome, 1) != 1) _exit(3);
   }
-  _exit(trial.accepted ? clean : refused);
+  _exit(0);
 }
 
 int Run(const Options& o) {
@@ -232,53 +247,76 @@ int Run(const Options& o) {
   if (!o.keep.empty()) std::filesystem::create_directories(o.keep);
   const std::string logdir = o.keep.empty() ? std::filesystem::temp_directory_path().string() : o.keep;
 
-  std::map<pid_t, uint32_t> running;
+  // Children take batches of mutations; each reports through a pipe of its own.
+  struct Child {
+    pid_t pid;
+    int pipe;
+    uint32_t next, last;
+  };
+  constexpr uint32_t batch = 250;
+  std::vector<Child> children;
   std::map<std::string, uint32_t> counts;
-  uint32_t next = 0, done = 0;
-  auto logOf = [&](uint32_t i) { return logdir + "/mutation-" + std::to_string(i) + ".log"; };
-  while (done < o.count) {
-    while (next < o.count && static_cast<int>(running.size()) < o.jobs) {
-      std::string what;
-      std::vector<uint8_t> bytes = Mutate(bases, o.seed, next, what);
-      std::fflush(nullptr);
-      pid_t pid = fork();
-      if (pid == 0) {
-        std::FILE* log = std::freopen(logOf(next).c_str(), "w", stderr);
-        if (log) std::fprintf(stderr, "mutation %u: %s\n", next, what.c_str());
-        TryOne(base, bytes, o.cycles);
-      }
-      if (pid < 0) {
-        std::perror("marevast-mutations: fork");
-        return 1;
-      }
-      running[pid] = next++;
+  uint32_t handed = 0, done = 0;
+  auto start = [&](uint32_t first, uint32_t last) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      TryRange(base, bases, o, first, last, fds[1], logdir);
     }
-    int status = 0;
-    pid_t pid = wait(&status);
-    if (pid < 0) break;
-    const uint32_t i = running[pid];
-    running.erase(pid);
-    ++done;
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const char* outcome = code == refused ? "refused" : code == clean ? "played clean" : code == violation ? "violation" : "report";
+    close(fds[1]);
+    if (pid < 0) return false;
+    children.push_back({pid, fds[0], first, last});
+    return true;
+  };
+  auto record = [&](uint32_t i, const char* outcome) {
     ++counts[outcome];
-    if (code == refused || code == clean) {
-      std::filesystem::remove(logOf(i));
-    } else {
+    ++done;
+    if (std::strcmp(outcome, "refused") != 0 && std::strcmp(outcome, "played clean") != 0) {
       std::string what;
       std::vector<uint8_t> bytes = Mutate(bases, o.seed, i, what);
       if (!o.keep.empty()) (void)ReplaceFile(o.keep + "/mutation-" + std::to_string(i) + ".sav", bytes);
-      std::ifstream log(logOf(i));
-      std::string first, second;
-      std::getline(log, first);
-      std::getline(log, second);
-      std::printf("%s: %s | %s\n", outcome, first.c_str(), second.c_str());
+      std::ifstream log(logdir + "/mutation-" + std::to_string(i) + ".log");
+      std::string line, words;
+      for (int n = 0; n < 12 && std::getline(log, line); ++n) words += (n ? " | " : "") + line;
+      std::printf("%s: %s\n", outcome, words.empty() ? what.c_str() : words.c_str());
     }
     if (done % 1000 == 0) {
       std::printf("%u of %u:", done, o.count);
       for (const auto& [name, n] : counts) std::printf(" %s %u", name.c_str(), n);
       std::printf("\n");
-      std::fflush(stdout);
+    }
+    std::fflush(stdout);
+  };
+  while (done < o.count) {
+    while (handed < o.count && static_cast<int>(children.size()) < o.jobs) {
+      const uint32_t last = std::min(o.count, handed + batch);
+      if (!start(handed, last)) {
+        std::perror("marevast-mutations: fork");
+        return 1;
+      }
+      handed = last;
+    }
+    // The first child with news: an outcome, or its end.
+    Child& c = children.front();
+    uint8_t outcome = 0;
+    if (read(c.pipe, &outcome, 1) == 1) {
+      record(c.next++, outcome == refused ? "refused" : outcome == clean ? "played clean" : "violation");
+      if (c.next < c.last) {
+        std::rotate(children.begin(), children.begin() + 1, children.end());
+        continue;
+      }
+    }
+    close(c.pipe);
+    int status = 0;
+    waitpid(c.pid, &status, 0);
+    const uint32_t next = c.next, last = c.last;
+    children.erase(children.begin());
+    if (next < last) {  // ended in the middle of a file: a sanitizer's report or a crash
+      record(next, "report");
+      if (next + 1 < last && !start(next + 1, last)) return 1;
     }
   }
   std::printf("Mutated saved games: %u from %zu files, %d cycles each:", done, bases.size(), o.cycles);

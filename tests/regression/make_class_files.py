@@ -76,12 +76,26 @@ for square in range(14 * 12):
 open("tests/regression/savedgame/battle-empty-block.sav", "wb").write(b)
 
 # Extremes the loaders accept; the rules must play on from each and keep every invariant.
+def corpus(name):
+    return open("fuzz/corpus/savedgame/" + name, "rb").read()
+
+
+# Each from a simulator's save (marevast-sim --games 8 --seed 11 --years Y --save) whose play
+# from it meets the extreme within 48 cycles: a city of the extreme made a capital, a nation of
+# the extreme losing a city, recruits in a nation of no people.
+def living(source, value):
+    nations, order = counts(source)
+    return [("nation", NATION * k + 1088, "<h", value) for k in range(16)
+            if struct.unpack_from("<h", source, nations + NATION * k + 1088)[0] > 0]
+
+
 saved("play-nation-population-0.sav", every("nation", 1072, NATION, 16, "<i", 0), MIDGAME)
 saved("play-nation-population-minus-1.sav", every("nation", 1072, NATION, 16, "<i", -1), MIDGAME)
 saved("play-nation-population-minus-2-31.sav", every("nation", 1072, NATION, 16, "<i", -2**31), MIDGAME)
-saved("play-every-city-pop-32767.sav", every("city", 28, 34, 334, "<h", 32767) + every("city", 30, 34, 334, "<h", 32767), MIDGAME)
-saved("play-every-city-wealth-10000.sav", every("city", 32, 34, 334, "<h", 10000), MIDGAME)
-saved("play-every-unity-minus-10000.sav", every("nation", 1088, NATION, 16, "<h", -10000), MIDGAME)
+saved("play-every-city-pop-32767.sav", every("city", 28, 34, 334, "<h", 32767) + every("city", 30, 34, 334, "<h", 32767),
+      corpus("sim-seed15-20-years.sav"))
+saved("play-every-city-wealth-10000.sav", every("city", 32, 34, 334, "<h", 10000), corpus("sim-seed14-3-years.sav"))
+saved("play-unity-minus-10000.sav", living(corpus("sim-seed13-80-years.sav"), -10000), corpus("sim-seed13-80-years.sav"))
 saved("play-last-week-of-1-bc.sav", [("order", 32 + 4 + 2 + 2, "<h", 11), ("order", 32 + 4 + 2 + 2 + 2, "<h", 1),
                                      ("order", 32 + 4 + 2 + 2 + 2 + 2, "<h", 3)], MIDGAME)
 

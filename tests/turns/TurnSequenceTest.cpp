@@ -116,6 +116,23 @@ TEST_F(TurnTest, TheEndOfTheTwentyYearsEndsTheLastPlayersGame) {
   EXPECT_EQ(ui.reports[0].changes, "Your 20 years in power in Rome produced these changes.");
 }
 
+// A player who took a nation over after 250 BC plays until the calendar's last week.
+TEST_F(TurnTest, TheCalendarsLastWeekEndsThePlayersGameToo) {
+  MakeHuman(rome, "Scipio");
+  w.s().year = 1;
+  w.s().season = 3;
+  w.s().week = 9;
+  PlayAt(0);
+  NextPlayer(w.ctx);
+  EXPECT_EQ(w.s().nations[rome].human, 1) << "the week before the last plays on";
+  EXPECT_TRUE(ui.reports.empty());
+  w.s().week = 11;
+  NextPlayer(w.ctx);
+  EXPECT_EQ(w.s().nations[rome].human, 0);
+  ASSERT_EQ(ui.reports.size(), 1u);
+  EXPECT_EQ(ui.reports[0].result2, "You have reached the end of your allotted 20 years.");
+}
+
 TEST_F(TurnTest, AnUnpopularLeaderFallsAndTheNextPlayerTakesOverOnce) {
   MakeHuman(rome, "Scipio");
   MakeHuman(numidia, "Masinissa");
