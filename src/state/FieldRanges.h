@@ -12,8 +12,8 @@
 //             pop 0..32767, popcap 1..32767 (kept: growth stops at popcap, and a new capital's +10
 //             people and +20 room stop at the top of the range; a capital can move back and forth)
 //             wealth 0..10000 (kept: a new capital's +25 stops at 10000, the top of "very rich")
-//             fort 0..32767 (kept: work under way adds at most 10 points a cycle and orders refuse
-//             more than the field holds)   loyalty, supply any (16-bit, every use is a compare or
+//             fort 0..32767 (kept: work under way only falls, and an order adds at most 100 - fort
+//             points of work, so a fortification order reaches 10,100 at most)   loyalty, supply any (16-bit, every use is a compare or
 //             a product well inside 32 bits)
 //   nation    relations -24..3 (cooling-off counts start at -8 to -24)   citylist -32768..333
 //             (below 0 empty)
