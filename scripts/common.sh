@@ -24,6 +24,17 @@ MAREVAST_PACKAGES=(
   clang
   libclang-rt-14-dev
   lld
+  # The Debian package (scripts/package.sh, package-test.sh): its manual pages, dependencies and
+  # checks, and the validators of the desktop files.
+  help2man
+  dpkg-dev
+  file
+  lintian
+  man-db
+  desktop-file-utils
+  appstream
+  shared-mime-info
+  librsvg2-bin
 )
 
 # Installs those of MAREVAST_PACKAGES that are not installed (apt-get, with sudo when not root).
@@ -52,6 +63,7 @@ find_executable() {
   find "$1" -type f -name "$2" -perm -u+x 2>/dev/null | head -n 1
 }
 
+# The build's parallel jobs: MAREVAST_JOBS, else one per processor.
 jobs_count() {
-  nproc 2>/dev/null || echo 2
+  if [ -n "${MAREVAST_JOBS:-}" ]; then echo "$MAREVAST_JOBS"; else nproc 2>/dev/null || echo 2; fi
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything in build/ and runs every test, the window tests included (on Qt's offscreen
 # platform, and one that starts the program under Xvfb), and a short run of random events on the
-# windows; then builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer (the
+# windows; builds and tries the Debian package (scripts/package-test.sh, in build-deb/); then
+# builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer (the
 # windows on Qt included) in build-asan/ and runs the tests there, a short all-computer simulation
 # with every invariant checked, and another short run of random events; last, it fuzzes the
 # saved-game loader and the scenario reader for about a minute each (scripts/fuzz.sh, in
@@ -28,6 +29,8 @@ cmake -S . -B "$BUILD"
 cmake --build "$BUILD" -j"$JOBS"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS"
 random_events "$BUILD" 4000 1
+# The Debian package, built in build-deb/, unpacked into a scratch root and started from there.
+"$MAREVAST_ROOT/scripts/package-test.sh"
 
 cmake -S . -B "$ASAN_BUILD" -DMAREVAST_SANITIZE=ON -DMAREVAST_CORE_ONLY=OFF
 cmake --build "$ASAN_BUILD" -j"$JOBS"

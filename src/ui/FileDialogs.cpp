@@ -1,9 +1,10 @@
 #include "ui/FileDialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <cstdlib>
 
 namespace marevast::ui {
 
@@ -31,9 +32,20 @@ QString FileDialogs::SaveGame(QWidget* parent, const QString& folder) {
 }
 
 QString UserDataDirectory() {
-  const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(dir);
-  return dir;
+  // The XDG base directories: a relative XDG_DATA_HOME is to be ignored, and without a home
+  // there is no default to fall back on (never "/.local/share", never the working directory).
+  auto absolute = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    const QString path = value ? QFile::decodeName(value) : QString();
+    return QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
+  };
+  QString data = absolute("XDG_DATA_HOME");
+  if (data.isEmpty()) {
+    const QString home = absolute("HOME");
+    if (home.isEmpty()) return {};
+    data = QDir(home).filePath(QStringLiteral(".local/share"));
+  }
+  return QDir(data).filePath(QStringLiteral("Marevast 2"));
 }
 
 QString DialogFolder(const QString& savepath) {
@@ -41,7 +53,9 @@ QString DialogFolder(const QString& savepath) {
     const QFileInfo info(savepath);
     if (info.absoluteDir().exists()) return info.absolutePath();
   }
-  return UserDataDirectory();
+  const QString data = UserDataDirectory();
+  if (!data.isEmpty() && QDir().mkpath(data)) return data;
+  return QDir::currentPath();
 }
 
 }  // namespace marevast::ui

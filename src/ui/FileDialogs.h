@@ -21,9 +21,12 @@ class FileDialogs {
 inline const QString savedGameFilter = QStringLiteral("Saved games (*.sav);;All files (*)");
 inline const QString savedGameSuffix = QStringLiteral("sav");
 
-// The player's data directory (~/.local/share/Marevast 2/), made when missing.
+// The player's data directory by the XDG rules: "Marevast 2" in $XDG_DATA_HOME when that is an
+// absolute path, else in $HOME/.local/share when HOME is one (~/.local/share/Marevast 2/); empty
+// when neither is. It is not made here.
 QString UserDataDirectory();
-// Where the file dialogs open: the folder of savepath when it has one, else the data directory.
+// Where the file dialogs open: the folder of savepath when it has one, else the data directory
+// (made when missing), else the working directory.
 QString DialogFolder(const QString& savepath);
 
 }  // namespace marevast::ui

@@ -1,7 +1,11 @@
 #include "ui/ProgramStart.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QIcon>
+#include <cerrno>
+#include <vector>
 
 #include "ui/GameFont.h"
 
@@ -19,9 +23,28 @@ void SetUpApplication() {
 
 std::unique_ptr<TPremierForm> OpenProgramWindows(TPremierForm::Options options) {
   auto form = std::make_unique<TPremierForm>(std::move(options));
+  if (!form->ScenarioRead()) return nullptr;
   form->CreateGameWindows();
   form->showMaximized();
   return form;
+}
+
+QStringList ByteArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
+  return arguments;
+}
+
+std::string CommandLineFile(const QString& byteArgument) {
+  std::string path = byteArgument.toLatin1().toStdString();
+  if (path.empty() || path.front() == '/') return path;
+  std::vector<char> folder(4096);
+  while (!::getcwd(folder.data(), folder.size())) {
+    if (errno != ERANGE) return path;  // no working directory to name: the name as given
+    folder.resize(folder.size() * 2);
+  }
+  const std::string working = folder.data();
+  return working + (working.ends_with('/') ? "" : "/") + path;
 }
 
 }  // namespace marevast::ui

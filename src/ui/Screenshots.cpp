@@ -28,12 +28,19 @@ ScreenshotSession::ScreenshotSession(const QString& folder) : folder_(folder) {
   static QTemporaryDir autosaves;  // the player's own autosaves stay untouched
   TPremierForm::Options options;
   options.autosaveDirectory = autosaves.path();
+  options.unattended = true;  // no one answers a message box: a missing scenario is said on stderr
   form_ = std::make_unique<TPremierForm>(options);
+  if (!form_->ScenarioRead()) {
+    failed_ = true;
+    return;
+  }
   form_->CreateGameWindows();
   form_->resize(1024, 160);
   form_->show();
   // From the scenario as read, so the same seed always sets up the same game.
-  if (!ReadScenario(form_->Context())) {
+  GameState& s = form_->State();
+  if (const FileResult read = ReadScenario(s, s.datapath); !read) {
+    std::fprintf(stderr, "%s\n", read.message.c_str());
     failed_ = true;
     return;
   }

@@ -9,10 +9,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "combat/BattleChecks.h"
 #include "views/Information.h"
+#include "views/InformationNotice.h"
 #include "views/UnitMap.h"
 #include "state/FileIO.h"
 #include "state/NewGame.h"
@@ -83,7 +86,15 @@ TPremierForm::TPremierForm(Options options)
   s.datapath = LocalPath(dir.filePath(scenarioFileName));
   s.helppath = LocalPath(dir.filePath(QStringLiteral("help/index.html")));
   sounds_ = std::make_unique<SoundPlayer>(dir.filePath(QStringLiteral("WAVS")) + QDir::separator());
-  if (ReadScenario(ctx_)) SetUpNewGameWithSeed(ctx_, NewGameSeed());
+  autosave_ = std::make_unique<Autosaver>(options_.autosaveDirectory);
+  const FileResult read = ReadScenario(s, s.datapath);
+  scenarioRead_ = read.ok;
+  if (scenarioRead_)
+    SetUpNewGameWithSeed(ctx_, NewGameSeed());
+  else if (options_.unattended)
+    std::fprintf(stderr, "%s\n", read.message.c_str());
+  else
+    ctx_.ui().ShowMessage(read.message);
 }
 
 uint32_t TPremierForm::NewGameSeed() const { return options_.clockSeed ? options_.clockSeed() : ClockSeed(); }
@@ -381,7 +392,7 @@ void TPremierForm::TurnBegins() {
   const std::tuple<int, int, int, int> turn{s.year, s.season, s.week, s.playpos};
   if (turn == openedTurn_) return;
   openedTurn_ = turn;
-  Autosave(s, options_.autosaveDirectory.isEmpty() ? UserDataDirectory() : options_.autosaveDirectory);
+  autosaveNotice_ = autosave_->Write(s);
   int humans = 0;
   for (const TNation& n : s.nations) humans += n.human != 0;
   if (humans >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
@@ -396,6 +407,8 @@ void TPremierForm::TurnBegins() {
 void TPremierForm::OpenAllForms() {
   TurnBegins();
   for (GameToolWindow* w : ToolWindows()) w->OpenForTurn();
+  // Said once the information window is open (it opens on the news).
+  if (!autosaveNotice_.isEmpty()) ShowInformationNotice(ctx_, "Autosave", ToGameText(std::exchange(autosaveNotice_, {})));
   TurnMenusOn();
   const int shown = ShownNation();
   if (shown >= 0 && shown <= nationcount) nationItems_[shown]->setChecked(true);
@@ -463,17 +476,24 @@ void TPremierForm::NewGame() {
   GameState& s = State();
   const bool inProgress = GameInProgress(s);
   if (inProgress && ctx_.ui().Confirm("Are you sure you want to start a new game ?") != Answer::Yes) return;
+  // The scenario is read before the game in progress is closed, so a damaged or missing file
+  // leaves that game playing exactly as it was.
+  auto scenario = std::make_unique<GameState>(s);
+  if (const FileResult read = ReadScenario(*scenario, s.datapath); !read) {
+    ctx_.ui().ShowMessage(read.message);
+    if (!inProgress) {
+      TurnMenusOff();
+      SetCaption(QStringLiteral("Marevast 2"));
+    }
+    return;
+  }
   if (inProgress) {
     if (s.battleon)
       ResetBattle();
     else
       CloseAllForms();
   }
-  if (!ReadScenario(ctx_)) {
-    TurnMenusOff();
-    SetCaption(QStringLiteral("Marevast 2"));
-    return;
-  }
+  s = *scenario;
   SetUpNewGameWithSeed(ctx_, NewGameSeed());
   openedTurn_ = {-1, -1, -1, -1};
   SetCaption(QStringLiteral("Marevast 2"));
@@ -481,11 +501,10 @@ void TPremierForm::NewGame() {
   BeginPlay();
 }
 
-bool TPremierForm::ValidateSavedGame(const QString& path) {
+bool TPremierForm::ValidateSavedGame(const std::string& local) {
   // The file is checked before anything of the game in progress is closed, so a file that is no
   // saved game leaves the game playing exactly as it was.
   std::vector<uint8_t> bytes;
-  const std::string local = LocalPath(path);
   const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
   FileResult result = ReadWholeFile(local, largest, bytes);
   if (result) {
@@ -496,19 +515,22 @@ bool TPremierForm::ValidateSavedGame(const QString& path) {
   return result.ok;
 }
 
-bool TPremierForm::OpenGameFileNamed(const QString& path) {
+bool TPremierForm::OpenGameFileNamed(const QString& path) { return OpenLocalGameFile(LocalPath(path)); }
+
+bool TPremierForm::OpenLocalGameFile(const std::string& path) {
   if (!ValidateSavedGame(path)) return false;
   GameState& s = State();
   if (GameInProgress(s)) CloseAllForms();
   if (s.battleon) ResetBattle();
   const std::string previous = s.savepath;
-  s.savepath = LocalPath(path);
+  s.savepath = path;
   if (!LoadGame(ctx_, CheckBattleInProgress)) {  // the file changed since it was checked
     s.savepath = previous;
     if (GameInProgress(s) && !s.battleon) OpenAllForms();
     return false;
   }
-  s.hasfile = true;
+  // An autosave is the next turn's to overwrite: Save asks for a name of the player's own.
+  s.hasfile = !autosave_->IsAutosave(s.savepath);
   openedTurn_ = {-1, -1, -1, -1};
   TurnMenusOn();
   for (int n = 0; n < nationcount; ++n) {

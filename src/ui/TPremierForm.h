@@ -24,6 +24,7 @@ class QMenu;
 
 namespace marevast::ui {
 
+class Autosaver;
 class FileDialogs;
 class HelpWindow;
 class SoundPlayer;
@@ -43,6 +44,9 @@ class TPremierForm : public QMainWindow {
     FileDialogs* fileDialogs = nullptr;
     // Where autosave.sav goes; the player's data directory when empty.
     QString autosaveDirectory;
+    // No one at the desk (the screenshots, the random-event tester): a scenario that cannot be
+    // read at start is reported on standard error instead of in a message box.
+    bool unattended = false;
     // With two or more human nations each turn opens behind a covering window.
     bool hotSeatCover = true;
     // The game's sounds and the battlefield's timed pauses. Off, the game plays at once: the
@@ -53,7 +57,9 @@ class TPremierForm : public QMainWindow {
     std::function<uint32_t()> clockSeed;
   };
 
-  // The creation handler: menus off, paths, the scenario read and a game set up.
+  // The creation handler: menus off, paths, the scenario read and a game set up. Without its
+  // scenario there is no game to set up: the message is given and ScenarioRead() is false, and
+  // the program does not go on.
   explicit TPremierForm(Options options);
   TPremierForm() : TPremierForm(Options{}) {}
   ~TPremierForm() override;
@@ -66,6 +72,7 @@ class TPremierForm : public QMainWindow {
   bool HintsShown() const { return hintsShown_; }
   bool SoundsAndPauses() const { return options_.soundsAndPauses; }
   QString GameDirectory() const { return gameDirectory_; }
+  bool ScenarioRead() const { return scenarioRead_; }
 
   // Play begins as after the new-game dialog: menus on, every nation enabled, and the first
   // human turn (after the computer nations before it); menus off when nobody is human.
@@ -76,6 +83,8 @@ class TPremierForm : public QMainWindow {
   void OpenGameFile();
   // Opens that saved game as Open does after its dialog; false when it could not be loaded.
   bool OpenGameFileNamed(const QString& path);
+  // The same for a path as the file system spells it (the command line's bytes).
+  bool OpenLocalGameFile(const std::string& localPath);
   void SaveGameFile();
   void SaveGameFileAs();
   void Quit();
@@ -142,7 +151,7 @@ class TPremierForm : public QMainWindow {
   std::vector<QMenu*> TurnMenus() const;
   std::vector<GameToolWindow*> ToolWindows() const;
   bool CheckQuit();
-  bool ValidateSavedGame(const QString& path);
+  bool ValidateSavedGame(const std::string& localPath);
   // What happens when a human turn begins (as opposed to the windows coming back after a battle).
   void TurnBegins();
   int ShownNation() const;
@@ -155,6 +164,8 @@ class TPremierForm : public QMainWindow {
   GameWindows windows_;
   QString gameDirectory_;
   std::unique_ptr<SoundPlayer> sounds_;
+  std::unique_ptr<Autosaver> autosave_;
+  QString autosaveNotice_;  // what the turn's autosave has to tell, until the windows are open
   HelpWindow* help_ = nullptr;
 
   std::vector<QToolButton*> toolButtons_;  // in tool-bar order, sb_Open first
@@ -164,6 +175,7 @@ class TPremierForm : public QMainWindow {
   QMenu* nationsMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
 
+  bool scenarioRead_ = false;
   bool mayclose_ = false;
   bool hintsShown_ = true;
   bool busy_ = false;

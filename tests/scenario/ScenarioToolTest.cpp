@@ -443,7 +443,7 @@ TEST(ScenarioProgram, ExitStatusSaysWhetherAllWasWell) {
   EXPECT_EQ(RunTool("frobnicate", log), 2);
   EXPECT_EQ(RunTool("build only-one-argument", log), 2);
   EXPECT_EQ(RunTool("", log), 2);
-  EXPECT_NE(ReadLog(log).find("usage: marevast-scenario build"), std::string::npos) << ReadLog(log);
+  EXPECT_NE(ReadLog(log).find("Usage: marevast-scenario build"), std::string::npos) << ReadLog(log);
   for (const char* help : {"--help", "-h", "help"}) {
     EXPECT_EQ(RunTool(help, log), 0) << help;
     EXPECT_NE(ReadLog(log).find("marevast-scenario render FILE.DAT OUT.png"), std::string::npos) << help;

@@ -23,32 +23,73 @@ SAIL_RED, SAIL_STRIPE = rgb(0xC0302A), rgb(0xF0E0B0)
 WAVE = rgb(0x8CC0EC)
 
 
+# The icon on its 64-unit square, back to front: ("disc", cx, cy, r, colour), ("polygon", points,
+# colour) and ("sky", top, bottom, r, colour), the rows top..bottom of the disc of radius r about
+# the centre. The PNG sizes fill these shapes pixel by pixel; icon_svg() writes the same shapes as
+# the scalable icon.
+def _oars():
+    return [("polygon", [(x, 43), (x + 1.6, 43), (x - 2.4, 51), (x - 4, 51)], HULL_DARK)
+            for x in (17 + k * 6 for k in range(6))]
+
+
+def _waves():
+    return [("polygon", [(x0, 50), (x0 + 7, 50), (x0 + 7, 51.8), (x0, 51.8)], WAVE) for x0 in (14, 30, 44)]
+
+
+ICON_SHAPES = [
+    ("disc", 32, 32, 32, P.INK),
+    ("disc", 32, 32, 30.5, RIM_DARK),
+    ("disc", 31.4, 31.4, 29.6, RIM),
+    ("disc", 32, 32, 25, P.INK),
+    ("disc", 32, 32, 24, FIELD),
+    ("sky", 9, 36, 24, SKY),                                                # above the horizon
+    ("disc", 44, 22, 5, P.GOLD),                                            # sun
+    ("polygon", [(30, 12), (34, 12), (34, 40), (30, 40)], HULL_DARK),       # mast
+    ("polygon", [(19, 15), (45, 15), (47, 34), (17, 34)], P.INK),           # sail
+    ("polygon", [(21, 17), (43, 17), (44.5, 32), (19.5, 32)], SAIL_RED),
+    ("polygon", [(21, 23), (43, 23), (43.5, 26), (20.5, 26)], SAIL_STRIPE),
+    ("polygon", [(8, 36), (56, 36), (50, 45), (14, 45)], P.INK),            # hull
+    ("polygon", [(10.5, 37.5), (53.5, 37.5), (49, 43.5), (15, 43.5)], HULL),
+    ("polygon", [(10.5, 37.5), (53.5, 37.5), (52.5, 39.5), (11.5, 39.5)], P.GOLD),
+] + _oars() + _waves()
+
+
 def _icon_shapes(c, n):
     s = n / 64.0
-    P_ = lambda pts: [(x * s, y * s) for x, y in pts]
-    c.disc(32 * s, 32 * s, 32 * s, P.INK)
-    c.disc(32 * s, 32 * s, 30.5 * s, RIM_DARK)
-    c.disc(31.4 * s, 31.4 * s, 29.6 * s, RIM)
-    c.disc(32 * s, 32 * s, 25 * s, P.INK)
-    c.disc(32 * s, 32 * s, 24 * s, FIELD)
-    # sky above the horizon, inside the field
-    for y in range(int(9 * s), int(36 * s)):
-        for x in range(n):
-            if (x + 0.5 - 32 * s) ** 2 + (y + 0.5 - 32 * s) ** 2 <= (24 * s) ** 2:
-                c.set(x, y, SKY)
-    c.disc(44 * s, 22 * s, 5 * s, P.GOLD)                                   # sun
-    c.polygon(P_([(30, 12), (34, 12), (34, 40), (30, 40)]), HULL_DARK)       # mast
-    c.polygon(P_([(19, 15), (45, 15), (47, 34), (17, 34)]), P.INK)          # sail
-    c.polygon(P_([(21, 17), (43, 17), (44.5, 32), (19.5, 32)]), SAIL_RED)
-    c.polygon(P_([(21, 23), (43, 23), (43.5, 26), (20.5, 26)]), SAIL_STRIPE)
-    c.polygon(P_([(8, 36), (56, 36), (50, 45), (14, 45)]), P.INK)           # hull
-    c.polygon(P_([(10.5, 37.5), (53.5, 37.5), (49, 43.5), (15, 43.5)]), HULL)
-    c.polygon(P_([(10.5, 37.5), (53.5, 37.5), (52.5, 39.5), (11.5, 39.5)]), P.GOLD)
-    for k in range(6):                                                      # oars
-        x = 17 + k * 6
-        c.polygon(P_([(x, 43), (x + 1.6, 43), (x - 2.4, 51), (x - 4, 51)]), HULL_DARK)
-    for x0 in (14, 30, 44):                                                 # waves
-        c.polygon(P_([(x0, 50), (x0 + 7, 50), (x0 + 7, 51.8), (x0, 51.8)]), WAVE)
+    for shape in ICON_SHAPES:
+        kind, colour = shape[0], shape[-1]
+        if kind == "disc":
+            c.disc(shape[1] * s, shape[2] * s, shape[3] * s, colour)
+        elif kind == "polygon":
+            c.polygon([(x * s, y * s) for x, y in shape[1]], colour)
+        else:
+            top, bottom, r = shape[1], shape[2], shape[3]
+            for y in range(int(top * s), int(bottom * s)):
+                for x in range(n):
+                    if (x + 0.5 - 32 * s) ** 2 + (y + 0.5 - 32 * s) ** 2 <= (r * s) ** 2:
+                        c.set(x, y, colour)
+
+
+def icon_svg():
+    """The scalable icon: ICON_SHAPES as SVG on a 64 x 64 view box."""
+    hexcolour = lambda c: "#%02x%02x%02x" % c[:3]
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">',
+           '  <title>Marevast 2</title>']
+    for shape in ICON_SHAPES:
+        kind, colour = shape[0], hexcolour(shape[-1])
+        if kind == "disc":
+            out.append(f'  <circle cx="{shape[1]:g}" cy="{shape[2]:g}" r="{shape[3]:g}" fill="{colour}"/>')
+        elif kind == "polygon":
+            points = " ".join(f"{x:g},{y:g}" for x, y in shape[1])
+            out.append(f'  <polygon points="{points}" fill="{colour}"/>')
+        else:
+            top, bottom, r = shape[1], shape[2], shape[3]
+            out += ['  <clipPath id="field"><circle cx="32" cy="32" r="%g"/></clipPath>' % r,
+                    f'  <rect x="0" y="{top:g}" width="64" height="{bottom - top:g}" fill="{colour}" '
+                    'clip-path="url(#field)"/>']
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
 
 
 ICON_16 = [

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws every picture sheet of the game into data/art/, with the resource list art.qrc and
-manifest.txt (sizes, frame counts and the placeholder pixels of the recoloured sheets).
+manifest.txt (sizes, frame counts and the placeholder pixels of the recoloured sheets), and the
+scalable desktop icon icon/marevast2.svg.
 
     python3 tools/art/make_art.py [REPO_ROOT]
 
@@ -79,6 +80,9 @@ def main():
         f.write("\n".join(manifest) + "\n")
     with open(os.path.join(art, "art.qrc"), "w") as f:
         f.write("\n".join(qrc))
+    # The desktop's scalable icon: the same shapes as the PNG icons (installed, not a resource).
+    with open(os.path.join(art, "icon", "marevast2.svg"), "w") as f:
+        f.write(emblem.icon_svg())
     print(f"wrote {len(qrc) - 6} sheets to {art}")
 
 

@@ -160,6 +160,7 @@ int Monkey::Run() {
   uint64_t digest = 0;
   for (;;) {
     StartProgram();
+    if (!form_) return 2;  // no scenario to play: the program said why on standard error
     Ticker(0).start();
     QApplication::exec();
     for (auto& timer : tickers_) timer->stop();
@@ -194,6 +195,7 @@ void Monkey::StartProgram() {
   program.fileDialogs = fileDialogs_.get();
   program.autosaveDirectory = QDir(options_.workFolder).filePath(QStringLiteral("autosaves"));
   program.soundsAndPauses = false;
+  program.unattended = true;
   program.clockSeed = [this] { return static_cast<uint32_t>(rng_.Next()); };
   ++programStarts_;
   lastTurn_ = -1;

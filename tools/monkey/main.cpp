@@ -4,7 +4,9 @@
 //
 // Prints the events sent, the turns and battles played and "0 violations", or the first
 // violation of the game's invariants with the seed and the event that led to it (exit status 1).
-// An event that takes more than ten seconds is reported as a hang (exit status 3).
+// An event that takes more than ten seconds is reported as a hang (exit status 3). Without a
+// readable scenario file in the game directory the program's message goes to standard error and
+// the tester ends with exit status 2, as it does for a bad option.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>

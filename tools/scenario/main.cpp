@@ -19,14 +19,24 @@ using namespace marevast;
 
 namespace {
 
+// In the usual layout of a --help, from which the build makes the manual page.
 const char* const usage =
-    "usage: marevast-scenario build SRC_DIR OUT.DAT    compile the text sources into a scenario file\n"
-    "       marevast-scenario dump FILE.DAT OUT_DIR    write a scenario file back as sources\n"
-    "       marevast-scenario check FILE.DAT           list every value out of range, broken invariant\n"
-    "                                                  and broken design rule\n"
-    "       marevast-scenario routes FILE.DAT          survey how the route data leads fleets and armies\n"
-    "       marevast-scenario render FILE.DAT OUT.png  draw the map\n"
-    "       marevast-scenario --help                   this text\n"
+    "Usage: marevast-scenario build SRC_DIR OUT.DAT\n"
+    "  or:  marevast-scenario dump FILE.DAT OUT_DIR\n"
+    "  or:  marevast-scenario check FILE.DAT\n"
+    "  or:  marevast-scenario routes FILE.DAT\n"
+    "  or:  marevast-scenario render FILE.DAT OUT.png\n"
+    "Builds, dumps, checks and draws the scenario files of Marevast 2.\n"
+    "\n"
+    "Commands:\n"
+    "  build SRC_DIR OUT.DAT    compile the text sources into a scenario file\n"
+    "  dump FILE.DAT OUT_DIR    write a scenario file back as sources\n"
+    "  check FILE.DAT           list every value out of range, broken invariant and broken design\n"
+    "                           rule\n"
+    "  routes FILE.DAT          survey how the route data leads fleets and armies\n"
+    "  render FILE.DAT OUT.png  draw the map\n"
+    "  --help                   this text\n"
+    "\n"
     "Exit status: 0 success, 1 faults found, 2 wrong usage.\n";
 
 int Usage() {

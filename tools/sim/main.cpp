@@ -15,6 +15,7 @@
 
 #include "SimGame.h"
 #include "combat/BattleBalance.h"
+#include "state/GameDirectory.h"
 #include "state/Random.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
@@ -38,7 +39,7 @@ const char* Usage() {
          "  --battles N    fight N tactical battles between the unit types and print the balance table\n"
          "                 instead of playing games\n"
          "  --scenario F   the scenario file (default: \"Marevast 2.DAT\" in the working directory,\n"
-         "                 else the one built with the program)\n"
+         "                 else the installed game's; run from its build folder, else the built one)\n"
          "  --quiet        no yearly tables and no progress line\n"
          "Exits with 1 when a game could not be played or broke an invariant, 2 on bad options.\n";
 }
@@ -58,10 +59,16 @@ bool ParseNumber(std::string_view text, long long low, long long high, long long
   return error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
 }
 
+// The scenario of the game directory the game itself would use (state/GameDirectory.h). The
+// simulator still in its build folder also tries the build's game directory, last, so it needs no
+// --scenario there; an installed one never looks into a build tree.
 std::string DefaultScenario() {
-  const std::string here = "Marevast 2.DAT";
-  if (std::filesystem::exists(here)) return here;
-  return std::string(MAREVAST_GAME_DIR) + "/Marevast 2.DAT";
+  std::error_code error;
+  const std::filesystem::path program = ProgramFolder();
+  std::vector<std::filesystem::path> build;
+  if (!program.empty() && std::filesystem::equivalent(program, MAREVAST_BUILD_FOLDER, error)) build = {MAREVAST_GAME_DIR};
+  const auto candidates = GameDirectoryCandidates(std::filesystem::current_path(error), program, build);
+  return (FindGameDirectory(candidates) / scenarioFileName).string();
 }
 
 // Returns false (with a message printed) on bad options.
