@@ -121,7 +121,7 @@ TEST(ExtremeFiles, EachPlaysFortyEightCyclesWithEveryInvariantHolding) {
   for (const char* file : {"play-nation-population-0.sav", "play-nation-population-minus-1.sav",
                            "play-nation-population-minus-2-31.sav", "play-every-city-pop-32767.sav",
                            "play-every-city-wealth-10000.sav", "play-unity-minus-10000.sav",
-                           "play-last-week-of-1-bc.sav"}) {
+                           "play-every-band-32766-men.sav", "play-last-week-of-1-bc.sav"}) {
     FileTrial trial = TrySavedGame(*Base(), Bytes(regression + "savedgame/" + file), TrialPlay{48});
     EXPECT_TRUE(trial.accepted) << file << ": " << trial.message;
     EXPECT_EQ(trial.fault, "") << file;

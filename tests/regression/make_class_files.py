@@ -96,6 +96,10 @@ saved("play-every-city-pop-32767.sav", every("city", 28, 34, 334, "<h", 32767) +
       corpus("sim-seed15-20-years.sav"))
 saved("play-every-city-wealth-10000.sav", every("city", 32, 34, 334, "<h", 10000), corpus("sim-seed14-3-years.sav"))
 saved("play-unity-minus-10000.sav", living(corpus("sim-seed13-80-years.sav"), -10000), corpus("sim-seed13-80-years.sav"))
+# Every current band 32,766 strong, as many as a band record holds.
+bands = counts(corpus("sim-seed11-15-years.sav"))[0] + 18752
+saved("play-every-band-32766-men.sav", [("city", bands - CITIES + 12 * k + 8, "<h", 32766) for k in range(50)],
+      corpus("sim-seed11-15-years.sav"))
 saved("play-last-week-of-1-bc.sav", [("order", 32 + 4 + 2 + 2, "<h", 11), ("order", 32 + 4 + 2 + 2 + 2, "<h", 1),
                                      ("order", 32 + 4 + 2 + 2 + 2 + 2, "<h", 3)], MIDGAME)
 
