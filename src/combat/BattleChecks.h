@@ -25,9 +25,9 @@ std::vector<std::string> CheckBattleState(const GameState& s, std::size_t limit 
 // A battle as the rules make one and a saved game holds it, checked while battleon: all of
 // CheckBattleState, and besides the two armies belong to two different nations at war with each
 // other and stand beside each other (a battle starts only with an attack on the next square, and
-// neither army moves while it lasts); and each side still has a unit
-// in the battle (a battle whose last unit on a side falls ends at once, so no save holds one).
-// The battle pauses are the nations' (state/FieldRanges.h checks them with every nation).
+// neither army moves while it lasts), and each side still has a unit in the battle (a battle
+// whose last unit on a side falls ends at once, so no save holds one). The battle pauses are the
+// nations' own fields (state/FieldRanges.h checks them in every nation).
 std::vector<std::string> CheckBattleInProgress(const GameState& s, std::size_t limit = SIZE_MAX);
 
 }  // namespace marevast

@@ -13,8 +13,8 @@
 //             people and +20 room stop at the top of the range; a capital can move back and forth)
 //             wealth 0..10000 (kept: a new capital's +25 stops at 10000, the top of "very rich")
 //             fort 0..32767 (kept: work under way only falls, and an order adds at most 100 - fort
-//             points of work, so a fortification order reaches 10,100 at most)   loyalty, supply any (16-bit, every use is a compare or
-//             a product well inside 32 bits)
+//             points of work, so a fortification order reaches 10,100 at most)
+//             loyalty, supply any (16-bit, every use is a compare or a product well inside 32 bits)
 //   nation    relations -24..3 (cooling-off counts start at -8 to -24)   citylist -32768..333
 //             (below 0 empty)
 //             money, startmoney -999,999,999..999,999,999 (kept: what the game can show; every
@@ -31,13 +31,13 @@
 //             population, startpop, tribute any (sums kept in 32 and 16 bits: a nation's count of
 //             people drifts from its cities between quarters and may pass 0 either way; every rule
 //             that divides by it or by a part of it takes a count of 0 or below as no people)
-//             enemies, window layouts, view any (the windows keep their layouts on the screen)
+//             enemies, window layouts, view any (a layout is fitted to the screen when applied)
 //   recruit   troops 0..32767; in use (troops above 0): ready 0..24, utype 0..4, city 0..333
 //   army      nat -1..15; in use: crds on the map, under -1 or a stored code, morale 0..1000 (51..70
 //             in normal play, +3 for a battle on the field, kept at 1000 at most), troops of all
-//             its units 1..100,000 (narrowed: the most an army holds; every order that adds troops
-//             refuses more), supply, money and moves any (16-bit sums); used unit slots: merc
-//             0..51, utype 0..4, quality 0..9
+//             its units 0..100,000 (narrowed: the most an army holds; every order that adds troops
+//             refuses more, and the computer's free hire of bands stops there), supply, money and
+//             moves any (16-bit sums); used unit slots: merc 0..51, utype 0..4, quality 0..9
 //   fleet     nat -1..15; in use: weekno -1..24, ships 0..100, army -1 or an army in use; in
 //             service (weekno -1): crds on the map, cond 0..100, under 0..1; being built: cond (its
 //             city) 0..333; supply, money, moves and route any
