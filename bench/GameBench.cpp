@@ -81,13 +81,15 @@ void BM_FullCycle(benchmark::State& state) {
 BENCHMARK(BM_FullCycle)->Unit(benchmark::kMillisecond);
 
 // One computer turn, packing included, taken in turn from each of the first fifteen places of
-// the order (the sixteenth turn ends the cycle with the weekly processing, timed on its own).
-void BM_ComputerTurn(benchmark::State& state) {
+// the order (the sixteenth turn ends the cycle with the weekly processing, timed on its own), by
+// the classic or the challenging computer.
+void TimeComputerTurns(benchmark::State& state, bool challenging) {
   Game game(state);
   if (!game.ctx) return;
   int place = 0;
   for (auto _ : state) {
     game.Restore(state);
+    if (challenging) game.ctx->challenging.set();
     GameState& s = game.ctx->state();
     s.playpos = static_cast<int16_t>(place);
     s.turn = s.playorder[place];
@@ -96,7 +98,10 @@ void BM_ComputerTurn(benchmark::State& state) {
     ComputerTurn(*game.ctx);
   }
 }
+void BM_ComputerTurn(benchmark::State& state) { TimeComputerTurns(state, false); }
 BENCHMARK(BM_ComputerTurn)->Unit(benchmark::kMicrosecond);
+void BM_ChallengingComputerTurn(benchmark::State& state) { TimeComputerTurns(state, true); }
+BENCHMARK(BM_ChallengingComputerTurn)->Unit(benchmark::kMicrosecond);
 
 void BM_WeeklyProcessing(benchmark::State& state) {
   Game game(state);

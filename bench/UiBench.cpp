@@ -178,6 +178,36 @@ void BM_HumanTurnToHumanTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_HumanTurnToHumanTurn)->Unit(benchmark::kMillisecond);
 
+// The one human player's turn ended to his next one: the world's processing and fifteen computer
+// nations between, his windows staying on the screen.
+void BM_HumanTurnToSamePlayersNextTurn(benchmark::State& state) {
+  Program& program = TheProgram();
+  if (!program.start) {
+    state.SkipWithError("the game could not be set up on the shipped scenario");
+    return;
+  }
+  GameContext alone(*program.start);
+  alone.state().nations[program.first].human = 0;
+  QuickPlayer player;
+  for (auto _ : state) {
+    state.PauseTiming();
+    program.form->Context() = alone;
+    program.form->OpenAllForms();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    program.form->EndTurn();
+    QApplication::processEvents();  // the player's windows painted
+    state.PauseTiming();
+    if (program.form->State().turn != program.last || program.form->State().battleon) {
+      state.SkipWithError("the turn did not come back to the player");
+      break;
+    }
+    program.form->CloseAllForms();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HumanTurnToSamePlayersNextTurn)->Unit(benchmark::kMillisecond);
+
 // Every square of the unit map at 1920 x 1080 redrawn and on screen, Qt painting what the window
 // asked for as the event loop does: redrawn where the view stands (a new turn, a loaded game), or
 // the view moved a square and back as a scroll does (the scroll bars and the area map's frame

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "maps/Reach.h"
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
 #include "turns/PickLeaders.h"
@@ -69,6 +70,61 @@ void UnitMapFullRepaint(benchmark::State& state) {
   state.counters["squares"] = (map.Rules().Cols() + 1) * (map.Rules().Rows() + 1);
 }
 BENCHMARK(UnitMapFullRepaint)->Unit(benchmark::kMillisecond);
+
+// The same repaint with Carthage's first army selected (its mark and buttons redrawn by every
+// repaint), with its reach marked and the way to one of its squares drawn over the pictures, or
+// with the marks turned off: the difference is what the marks cost.
+void UnitMapFullRepaintSelected(benchmark::State& state, bool reach) {
+  TUnitMap& map = *Game().unitmap;
+  map.resize(1920, 1080);
+  QCoreApplication::processEvents();
+  marevast::TUnitMap& rules = map.Rules();
+  const GameState& s = Game().form->State();
+  int army = -1;
+  for (int a = 0; a < ArmiesInUse(s) && army < 0; ++a)
+    if (s.armies[a].nat == carthage && s.armies[a].under >= 0 && s.armies[a].moves > 0) army = a;
+  if (army < 0) {
+    state.SkipWithError("Carthage has no army that can move");
+    return;
+  }
+  const TCoords c = s.armies[army].crds;
+  rules.AreaMapClicked(std::max(0, c.xcrd - rules.Cols() / 2), std::max(0, c.ycrd - rules.Rows() / 2));
+  rules.UnitMapClick(MouseButton::Left, c);
+  if (rules.Reach().Empty()) {
+    state.SkipWithError("the army has no reach");
+    return;
+  }
+  rules.Hover(rules.Reach().squares.back());
+  rules.ShowReach(reach);
+  for (auto _ : state) {
+    rules.PaintForm();
+    map.repaint();
+  }
+  state.counters["squares"] = (rules.Cols() + 1) * (rules.Rows() + 1);
+  state.counters["marked"] = double(rules.Reach().squares.size());
+  rules.ShowReach(true);
+  rules.EndUMSelection();
+  rules.Hover(TCoords{-1, -1});
+}
+BENCHMARK_CAPTURE(UnitMapFullRepaintSelected, reach_marked, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UnitMapFullRepaintSelected, reach_off, false)->Unit(benchmark::kMillisecond);
+
+// Working out the reach of an army and of a fleet afresh (a new selection, a move).
+void ReachOfASelection(benchmark::State& state, bool fleet) {
+  const GameState& s = Game().form->State();
+  int unit = -1;
+  for (int n = 0; n < (fleet ? FleetsInUse(s) : ArmiesInUse(s)) && unit < 0; ++n)
+    if (fleet ? OrderableFleet(s, n) && s.fleets[n].moves > 0 : OrderableArmy(s, n) && s.armies[n].moves > 0) unit = n;
+  if (unit < 0) {
+    state.SkipWithError("no unit of Carthage can move");
+    return;
+  }
+  size_t squares = 0;
+  for (auto _ : state) squares = (fleet ? FleetReach(s, unit) : ArmyReach(s, unit)).squares.size();
+  state.counters["reached"] = double(squares);
+}
+BENCHMARK_CAPTURE(ReachOfASelection, army, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReachOfASelection, fleet, true)->Unit(benchmark::kMicrosecond);
 
 void UnitMapOneSquare(benchmark::State& state) {
   TUnitMap& map = *Game().unitmap;

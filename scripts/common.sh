@@ -16,11 +16,13 @@ MAREVAST_PACKAGES=(
   libgl-dev
   fonts-urw-base35
   fonts-texgyre
-  # The window tests: the program on a virtual X display, found and driven from outside.
+  # The window tests: the program on a virtual X display, found and driven from outside, and a
+  # window manager on that display for the tests of stacking and frames.
   xvfb
   xauth
   x11-utils
   xdotool
+  openbox
   clang
   libclang-rt-14-dev
   lld
@@ -58,9 +60,10 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# The built executable of that name under a build directory, or nothing.
+# The built executable of that name under a build directory, or nothing. The copies the install
+# test puts under packaging/ are not the build's own.
 find_executable() {
-  find "$1" -type f -name "$2" -perm -u+x 2>/dev/null | head -n 1
+  find "$1" -path "$1/packaging" -prune -o -type f -name "$2" -perm -u+x -print 2>/dev/null | head -n 1
 }
 
 # The build's parallel jobs: MAREVAST_JOBS, else one per processor.

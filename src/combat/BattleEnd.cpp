@@ -135,7 +135,7 @@ void TBattleOver::OK() {
   TNation& ln = s.nations[losenat];
   wn.unity = static_cast<int16_t>(std::min(990, wn.unity + 25));
   LowerUnity(ln.unity, 25);
-  AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(winnat), static_cast<int16_t>(losenat)}, NationName(s, winnat) + " destroys army of " + NationName(s, losenat) + ".");
+  AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(winnat), static_cast<int16_t>(losenat), -1, w.crds}, NationName(s, winnat) + " destroys army of " + NationName(s, losenat) + ".");
 
   peacewin = winnat;
   peacelose = losenat;

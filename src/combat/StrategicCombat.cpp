@@ -121,7 +121,7 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
   RemoveArmy(ctx, loser);
   LowerUnity(s.nations[nl].unity, 25);
   s.nations[nw].unity = std::min<int16_t>(990, Clip16(s.nations[nw].unity + 25));
-  AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(nw), static_cast<int16_t>(nl)}, Name(s, nw) + " destroys army of " + Name(s, nl) + ".");
+  AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, w.crds}, Name(s, nw) + " destroys army of " + Name(s, nl) + ".");
   if (ctx.rng.Random(5) < 2 && s.nations[nl].unity > 500 && s.nations[nl].citytot > 7) BattlePeace(ctx, nw, nl);
 }
 
@@ -138,6 +138,12 @@ void BattleLosses(GameContext& ctx, int army, int percent) {
   }
 }
 
+int32_t AssaultedDefence(const GameState& s, int army, int city) {
+  if (!ValidArmy(army) || !ValidCity(city)) return 0;
+  const int32_t defence = CityDefence(s, city);
+  return s.armies[army].nat == s.cities[city].allegiance ? defence * 9 / 10 : defence;
+}
+
 void ArmyAttacksCity(GameContext& ctx, int army, int city) {
   GameState& s = ctx.state();
   if (!ValidArmy(army) || !ValidCity(city)) return;
@@ -146,8 +152,7 @@ void ArmyAttacksCity(GameContext& ctx, int army, int city) {
   TCity& c = s.cities[city];
   const int32_t assault = AssaultStrength(s, army);
   if (c.fort > 100) c.fort = static_cast<int16_t>(c.fort % 100);
-  int32_t defence = CityDefence(s, city);
-  if (nation == c.allegiance) defence = defence * 9 / 10;
+  const int32_t defence = AssaultedDefence(s, army, city);
   c.loyalty = SiegeDamage(c.loyalty, defence, assault);
   c.fort = SiegeDamage(c.fort, defence, assault);
   c.pop = SiegeDamage(c.pop, defence, assault);
@@ -237,7 +242,7 @@ void FleetAttacksFleet(GameContext& ctx, int attacker, int defender) {
   s.nations[nw].unity = std::min<int16_t>(990, Clip16(s.nations[nw].unity + sunk));
   FleetBattleLosses(ctx, winner, attackerWins ? s2 : s1, attackerWins ? s1 : s2);
   RemoveFleet(ctx, loser);
-  AddNews(ctx, {NewsKind::FleetSunk, static_cast<int16_t>(nw), static_cast<int16_t>(nl)}, Name(s, nw) + " sinks fleet of " + Name(s, nl) + ".");
+  AddNews(ctx, {NewsKind::FleetSunk, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, s.fleets[winner].crds}, Name(s, nw) + " sinks fleet of " + Name(s, nl) + ".");
 }
 
 void FleetBattleLosses(GameContext& ctx, int fleet, int32_t sl, int32_t sw) {

@@ -17,6 +17,9 @@ namespace marevast {
 int32_t ArmyStrength(const GameState& s, int army);
 int32_t AssaultStrength(const GameState& s, int army);
 int32_t CityDefence(const GameState& s, int city);
+// The defence an army's assault on the city meets: CityDefence, a tenth less against the nation
+// the city holds allegiance to.
+int32_t AssaultedDefence(const GameState& s, int army, int city);
 int32_t FleetStrength(GameContext& ctx, int fleet);
 
 // The attacker (next to the defender, with moves left) spends its moves. When either nation is

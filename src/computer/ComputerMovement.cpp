@@ -286,9 +286,10 @@ bool Reachable(const GameState& s, int army, TCoords square) {
   return HasTransport(s, army) || !DifferentZone(s, s.armies[army].crds, square);
 }
 
-TargetScore ScoreCityTarget(const GameState& s, int army) {
+TargetScore ScoreCityTarget(const GameState& s, int army) { return ScoreCityTarget(s, army, AssaultStrength(s, army)); }
+
+TargetScore ScoreCityTarget(const GameState& s, int army, int32_t b) {
   const TArmy& a = s.armies[army];
-  const int32_t b = AssaultStrength(s, army);
   const bool fleets = HasTransport(s, army);
   TargetScore best;
   int64_t bestg = -10000;
@@ -567,21 +568,31 @@ bool NeedsFleet(const GameState& s, TCoords from, TCoords goal) {
   return !PassablePath(s, from, goal) && !IsSquare(RoutePoint(s, RouteKind(s, from), from, goal));
 }
 
-TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
-  GameState& s = ctx.state();
+bool FreeFleet(const GameState& s, int fleet) {
+  const TFleet& f = s.fleets[fleet];
+  return f.nat == s.turn && f.army < 0 && f.weekno == -1 && f.moves > 0;
+}
+
+int16_t NearestFreeFleet(const GameState& s, int army) {
   const TCoords from = s.armies[army].crds;
   int best = -1, bestdistance = 0;
   for (int f = 0; f < FleetsInUse(s); ++f) {
-    const TFleet& fleet = s.fleets[f];
-    if (fleet.nat != s.turn || fleet.army >= 0 || fleet.weekno != -1 || fleet.moves <= 0) continue;
-    int d = SquareDistance(from, fleet.crds);
+    if (!FreeFleet(s, f)) continue;
+    int d = SquareDistance(from, s.fleets[f].crds);
     if (best < 0 || d < bestdistance) {
       best = f;
       bestdistance = d;
     }
   }
-  if (best < 0) return none;
-  if (bestdistance == 1) {
+  return static_cast<int16_t>(best);
+}
+
+TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target, int16_t fleet) {
+  GameState& s = ctx.state();
+  const TCoords from = s.armies[army].crds;
+  const int best = fleet == nearestFreeFleet ? NearestFreeFleet(s, army) : fleet;
+  if (best < 0 || !FreeFleet(s, best)) return none;
+  if (SquareDistance(from, s.fleets[best].crds) == 1) {
     Embark(ctx, army, best);
     return none;
   }
@@ -619,7 +630,7 @@ TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target) {
   return beach;
 }
 
-TCoords RouteStep(GameContext& ctx, int army, TCoords& target) {
+TCoords RouteStep(GameContext& ctx, int army, TCoords& target, int16_t fleet) {
   const GameState& s = ctx.state();
   const TCoords from = s.armies[army].crds;
   if (!DifferentZone(s, from, target)) {
@@ -629,10 +640,10 @@ TCoords RouteStep(GameContext& ctx, int army, TCoords& target) {
     // march the waypoints cannot lead): the army goes by sea, as it would to another zone,
     // instead of standing where it is for good.
   }
-  return FleetForArmy(ctx, army, target);
+  return FleetForArmy(ctx, army, target, fleet);
 }
 
-void MoveComputerArmy(GameContext& ctx, int army, TCoords target) {
+void MoveComputerArmy(GameContext& ctx, int army, TCoords target, int16_t fleet) {
   GameState& s = ctx.state();
   if (!OnMap(target)) return;
   for (;;) {
@@ -659,7 +670,7 @@ void MoveComputerArmy(GameContext& ctx, int army, TCoords target) {
     if (PassablePath(s, a.crds, target)) {
       MoveArmy(ctx, army, target);
     } else {
-      wp = RouteStep(ctx, army, target);
+      wp = RouteStep(ctx, army, target, fleet);
       if (IsSquare(wp)) MoveArmy(ctx, army, wp);
     }
     if (Gone(s, army) || s.battleon || s.armies[army].under == -1) return;
@@ -784,7 +795,7 @@ void ComputerArmyMoves(GameContext& ctx) {
   MoveArmiesOfTurn(ctx, false);
 }
 
-void ComputerFleetMoves(GameContext& ctx) { MoveFleetsOfTurn(ctx, false); }
+void ComputerFleetMoves(GameContext& ctx, bool unmovedonly) { MoveFleetsOfTurn(ctx, unmovedonly); }
 
 void ResumeComputerMoves(GameContext& ctx) {
   MoveArmiesOfTurn(ctx, true);

@@ -140,6 +140,8 @@ struct TargetScore {
 };
 // Without a fleet, targets no land route leads to are skipped (see above).
 TargetScore ScoreCityTarget(const GameState& s, int army);
+// The same for the army at an assault strength of b (armies that would join before the assault).
+TargetScore ScoreCityTarget(const GameState& s, int army, int32_t b);
 TargetScore ScoreArmyTarget(const GameState& s, int army);
 // Fleet strengths carry a random part, so this draws from the game's generator.
 TargetScore ScoreFleetTarget(GameContext& ctx, int fleet);
@@ -171,24 +173,36 @@ bool CapitalThreatened(const GameState& s, int nation, TCoords cap);
 // walkable straight line nor a land waypoint leads to it (RouteStep then calls a fleet).
 bool NeedsFleet(const GameState& s, TCoords from, TCoords goal);
 
+// Which fleet an army calls when it must go by sea: the nearest free one (the classic computer's
+// way), or the one a plan gave it (-1: none).
+inline constexpr int16_t nearestFreeFleet = -2;
+
+// A fleet of the nation on turn in service, with no army aboard and moves left.
+bool FreeFleet(const GameState& s, int fleet);
+// The nearest such fleet to the army (first on ties); -1 for none.
+int16_t NearestFreeFleet(const GameState& s, int army);
+
 // The army's next waypoint toward target: along the land route within its zone, else by fleet
 // (FleetForArmy, which may replace target with the beach where the army is to be picked up).
 // A target in the army's own zone that no waypoint leads to is also sought by fleet.
-TCoords RouteStep(GameContext& ctx, int army, TCoords& target);
-// Calls the nearest free own fleet: embarks when it is adjacent (no waypoint), else sends the army
-// to the coast toward the fleet (the waypoint and new target; an army on the shore stays where it
-// is) and the fleet to the water beside it (its route).
-TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target);
+TCoords RouteStep(GameContext& ctx, int army, TCoords& target, int16_t fleet = nearestFreeFleet);
+// Calls the fleet (by default the nearest free own fleet; a fleet that is not free is no call):
+// embarks when it is adjacent (no waypoint), else sends the army to the coast toward the fleet
+// (the waypoint and new target; an army on the shore stays where it is) and the fleet to the
+// water beside it (its route).
+TCoords FleetForArmy(GameContext& ctx, int army, TCoords& target, int16_t fleet = nearestFreeFleet);
 
-// Moves the army toward target (or, aboard a fleet, tells the fleet where to land it).
-void MoveComputerArmy(GameContext& ctx, int army, TCoords target);
+// Moves the army toward target (or, aboard a fleet, tells the fleet where to land it); an army
+// that must go by sea calls `fleet`.
+void MoveComputerArmy(GameContext& ctx, int army, TCoords target, int16_t fleet = nearestFreeFleet);
 // Moves the fleet toward target, then, next to it, enters the water, lands the army aboard,
 // visits the city or attacks the enemy fleet there.
 void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target);
 
 // The army phase (ends early when a battle begins) and the fleet phase of the turn.
 void ComputerArmyMoves(GameContext& ctx);
-void ComputerFleetMoves(GameContext& ctx);
+// With unmovedonly, only the fleets that have not used a move yet act.
+void ComputerFleetMoves(GameContext& ctx, bool unmovedonly = false);
 // The two phases again, once a tactical battle that interrupted the turn is over: only the
 // armies and fleets that have not used a move yet act (the capital's defence was seen to before).
 void ResumeComputerMoves(GameContext& ctx);

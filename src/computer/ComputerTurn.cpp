@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/StrategicCombat.h"
+#include "computer/ChallengingComputer.h"
 #include "computer/ComputerCommon.h"
 #include "computer/ComputerMovement.h"
 #include "forces/Orders.h"
@@ -120,11 +121,22 @@ void ComputerDiplomacy(GameContext& ctx) {
     }
   }
 
+  TradeWithNationsAtPeace(ctx);
+  TradeForRicherPartners(ctx);
+}
+
+void TradeWithNationsAtPeace(GameContext& ctx) {
+  GameState& s = ctx.state();
+  const int me = s.turn;
   for (int i = 0; i < nationcount; ++i) {
     if (i == me || Rel(s, me, i) != relPeace || s.nations[i].unity < 1) continue;
     if (TradeCount(s, me) < 3 && TradeCount(s, i) < 3 && s.nations[i].human == 0) SetRelation(ctx, me, i, relTrade);
   }
+}
 
+void TradeForRicherPartners(GameContext& ctx) {
+  GameState& s = ctx.state();
+  const int me = s.turn;
   // A trade partner is dropped for a richer nation at peace. Once dropped it is no longer a
   // partner, so it is swapped at most once (ending it again would wipe its cooling-off).
   for (int i = 0; i < nationcount; ++i) {
@@ -139,16 +151,14 @@ void ComputerDiplomacy(GameContext& ctx) {
   }
 }
 
-void ComputerMilitary(GameContext& ctx) {
-  GameState& s = ctx.state();
+ForceBalance WeighForces(const GameState& s, WarFilter fightable, ArmyFilter threatens) {
   const int me = s.turn;
-  TNation& nation = s.nations[me];
-
-  int32_t mine = 0, threat = 0;
+  const TNation& nation = s.nations[me];
+  ForceBalance b;
   for (int k = 0; k < nationcount; ++k) {
     if (k == me) continue;
-    if (Rel(s, me, k) == relAlliance) mine += 6000;
-    if (Rel(s, me, k) == relWar) threat += 15000;
+    if (Rel(s, me, k) == relAlliance) b.mine += 6000;
+    if (Rel(s, me, k) == relWar && (!fightable || fightable(s, me, k))) b.threat += 15000;
   }
   const bool hascapital = ValidCity(nation.capital);
   const TCoords capital = hascapital ? s.cities[nation.capital].crds : TCoords{};
@@ -158,33 +168,41 @@ void ComputerMilitary(GameContext& ctx) {
     int32_t strength = ArmyStrength(s, a);
     int rel = Rel(s, me, army.nat);
     if (army.nat == me) {
-      mine += strength;
-    } else if (rel == relAlliance) {
-      mine += strength / 2;
-    } else if (rel == relWar) {
-      threat += strength;
+      b.mine += strength;
+      continue;
     }
-    if (army.nat != me && hascapital) {
+    if (rel == relAlliance) b.mine += strength / 2;
+    if (threatens && !threatens(s, a, me)) continue;
+    if (rel == relWar) b.threat += strength;
+    if (hascapital) {
       int d = SquareDistance(army.crds, capital);
-      if (d < 10) threat += strength / 4;
-      if (rel == relWar && d < 20) threat += strength / 2;
+      if (d < 10) b.threat += strength / 4;
+      if (rel == relWar && d < 20) b.threat += strength / 2;
     }
   }
+  return b;
+}
 
+void ComputerMilitary(GameContext& ctx) {
+  const auto [mine, threat] = WeighForces(ctx.state());
   if (mine < threat) ComputerRecruit(ctx, threat - mine);
-
-  if (s.week == 11) {
-    if (nation.unity < 650 || nation.money > nation.population / 2000)
-      nation.taxrate = static_cast<int16_t>(std::max(5, nation.taxrate - 6));
-    if (nation.money < 0 || (mine <= threat && nation.money < 1000))
-      nation.taxrate = static_cast<int16_t>(std::min(40, nation.taxrate + 9));
-    if (nation.money > 0 && nation.unity < 500) nation.taxrate = 0;
-  }
+  SetSeasonTaxes(ctx, mine, threat);
 
   ComputerBuildFleet(ctx);
   MergeSmallUnits(ctx);
   MergeSmallArmy(ctx);
   MergeSmallFleet(ctx);
+}
+
+void SetSeasonTaxes(GameContext& ctx, int32_t mine, int32_t threat) {
+  GameState& s = ctx.state();
+  TNation& nation = s.nations[s.turn];
+  if (s.week != 11) return;
+  if (nation.unity < 650 || nation.money > nation.population / 2000)
+    nation.taxrate = static_cast<int16_t>(std::max(5, nation.taxrate - 6));
+  if (nation.money < 0 || (mine <= threat && nation.money < 1000))
+    nation.taxrate = static_cast<int16_t>(std::min(40, nation.taxrate + 9));
+  if (nation.money > 0 && nation.unity < 500) nation.taxrate = 0;
 }
 
 void ComputerRecruit(GameContext& ctx, int32_t deficit) {
@@ -359,12 +377,21 @@ void MergeSmallFleet(GameContext& ctx) {
 }
 
 void PlayComputerNation(GameContext& ctx) {
+  if (ctx.challenging[ctx.state().turn]) {
+    PlayChallengingNation(ctx);
+    return;
+  }
   ComputerDiplomacy(ctx);
   ComputerMilitary(ctx);
   ComputerArmyMoves(ctx);
   ComputerFleetMoves(ctx);
 }
 
-void ResumeComputerNation(GameContext& ctx) { ResumeComputerMoves(ctx); }
+void ResumeComputerNation(GameContext& ctx) {
+  if (ctx.challenging[ctx.state().turn])
+    ResumeChallengingNation(ctx);
+  else
+    ResumeComputerMoves(ctx);
+}
 
 }  // namespace marevast

@@ -13,7 +13,8 @@
 namespace marevast {
 
 // What a computer nation still standing does in its turn: diplomacy, its military position, then
-// its armies' and its fleets' moves. The turn sequence runs it (ComputerTurn, turns/TurnSequence.h)
+// its armies' and its fleets' moves. A nation the challenging computer leads (ctx.challenging)
+// plays by ChallengingComputer.h instead. The turn sequence runs it (ComputerTurn, turns/TurnSequence.h)
 // and hands the turn on; a computer army that starts a tactical battle (`battleon`) ends the army
 // phase there.
 void PlayComputerNation(GameContext& ctx);
@@ -29,9 +30,30 @@ void ResumeComputerNation(GameContext& ctx);
 // would wipe the cooling-off just begun and take the nation past three partners.
 void ComputerDiplomacy(GameContext& ctx);
 
+// Trade treaties with every computer nation at peace while both have fewer than three partners.
+void TradeWithNationsAtPeace(GameContext& ctx);
+// Each trade partner swapped, at most once, for a richer computer nation at peace.
+void TradeForRicherPartners(GameContext& ctx);
+
 // Weighs own and allied army strength against the threat, recruits to close the gap, sets the
 // tax rate in the last cycle of a season, then orders fleets and merges units, armies and fleets.
 void ComputerMilitary(GameContext& ctx);
+
+// Own and allied army strength (mine) against the threat: 6,000 for each ally and 15,000 for each
+// war, the armies of allies at half strength, enemy armies at full strength, and armies of other
+// nations near the capital (a quarter within 10 squares, half more for an enemy within 20). The
+// challenging computer counts only the wars that `fightable` (nation, enemy) passes and the other
+// nations' armies that `threatens` (army, nation) passes; without them everything counts.
+struct ForceBalance {
+  int32_t mine = 0, threat = 0;
+};
+using WarFilter = bool (*)(const GameState&, int nation, int enemy);
+using ArmyFilter = bool (*)(const GameState&, int army, int nation);
+ForceBalance WeighForces(const GameState& s, WarFilter fightable = nullptr, ArmyFilter threatens = nullptr);
+
+// In the last cycle of a season: lower taxes for an uneasy or rich nation, raise them in debt or
+// when outmatched with little money, none while unity is low and money in hand.
+void SetSeasonTaxes(GameContext& ctx, int32_t mine, int32_t threat);
 
 // Mobilises trained recruits and raises new ones (at most 8 a turn) while their value is below
 // deficit.

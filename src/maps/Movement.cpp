@@ -246,6 +246,20 @@ void MoveFleet(GameContext& ctx, int fleet, TCoords target) {
   WalkLine(s.fleets[fleet].crds, target, [&](const Walk& w) { return FleetStep(ctx, fleet, w); });
 }
 
+void OrderArmyMove(GameContext& ctx, int army, TCoords target) {
+  const GameState& s = ctx.state();
+  MoveArmy(ctx, army, target);
+  if (ArmyInUse(s, army) && SquareDistance(s.armies[army].crds, target) > 0 && s.armies[army].moves > 0)
+    MoveArmy(ctx, army, target);
+}
+
+void OrderFleetMove(GameContext& ctx, int fleet, TCoords target) {
+  const GameState& s = ctx.state();
+  MoveFleet(ctx, fleet, target);
+  if (FleetInUse(s, fleet) && SquareDistance(s.fleets[fleet].crds, target) > 0 && s.fleets[fleet].moves > 0)
+    MoveFleet(ctx, fleet, target);
+}
+
 void Embark(GameContext& ctx, int army, int fleet) {
   GameState& s = ctx.state();
   // An army already aboard, or a fleet already carrying one, would leave a record behind.

@@ -21,6 +21,11 @@ void MoveArmy(GameContext& ctx, int army, TCoords target);
 // Walks the fleet toward target over water; the army aboard travels with it.
 void MoveFleet(GameContext& ctx, int fleet, TCoords target);
 
+// A player's order to move (a click on the unit map): the walk toward target and, when the army or
+// fleet stopped short with moves left, one more walk from where it stopped.
+void OrderArmyMove(GameContext& ctx, int army, TCoords target);
+void OrderFleetMove(GameContext& ctx, int fleet, TCoords target);
+
 // Takes the army off the map and aboard the fleet; both end with 0 moves. A computer army too
 // large for the fleet is cut down to fit (FitArmyToFleet). The caller checks adjacency and a
 // human army's size; an army already aboard, or a fleet already carrying one, is refused.

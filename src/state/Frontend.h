@@ -39,6 +39,9 @@ class Frontend {
   virtual void ShowQuestion(const std::string& text) { ShowMessage(text); }
   // A confirmation box (Yes, No, Cancel); only Yes lets a destructive order go on.
   virtual Answer Confirm(const std::string& /*text*/) { return Answer::Yes; }
+  // The same confirmation with one more line below the question (the figures of an attack);
+  // where nothing shows that line, it is the plain confirmation.
+  virtual Answer ConfirmWithDetail(const std::string& text, const std::string& /*detail*/) { return Confirm(text); }
   // Waits tenths x 100 ms, keeping the windows painted.
   virtual void Pause(int /*tenths*/) {}
   // Height of the screen in pixels (the new-game window layout depends on it).

@@ -3,10 +3,12 @@
 // process (parallel tests, the simulator's threads).
 #pragma once
 
+#include <bitset>
 #include <memory>
 
 #include "state/Frontend.h"
 #include "state/Random.h"
+#include "state/SinceLastTurn.h"
 #include "state/Tables.h"
 
 namespace marevast {
@@ -44,7 +46,7 @@ struct GameContext {
   // The state is large (about 300 KB), so it lives on the heap and a context is cheap to make.
   explicit GameContext(Frontend& ui) : statePtr(std::make_unique<GameState>()), frontend(&ui) {}
   GameContext(const GameContext& other)
-      : statePtr(std::make_unique<GameState>(*other.statePtr)), rng(other.rng), frontend(other.frontend) {
+      : statePtr(std::make_unique<GameState>(*other.statePtr)), rng(other.rng), frontend(other.frontend), since(other.since) {
     KeepHandover(other);
   }
   // Assigning a game replaces tables, generator, frontend and the turn sequence's handover; the
@@ -53,6 +55,7 @@ struct GameContext {
     *statePtr = *other.statePtr;
     rng = other.rng;
     frontend = other.frontend;
+    since = other.since;
     KeepHandover(other);
     return *this;
   }
@@ -65,11 +68,19 @@ struct GameContext {
   RandomGenerator rng;
   Frontend* frontend;
   PlayControl play;
+  // What the others did since each nation's last turn (state/SinceLastTurn.h); not saved.
+  SinceLastTurnRecords since;
+  // The nations the challenging computer leads while they are computer-led (computer/
+  // ChallengingComputer.h); the others play by the classic computer. A choice of the program
+  // (the player's setting, the simulator's --challenging), not of the game: no file holds it, a
+  // game opened plays with the choice in force, and copies keep it as they keep the handover.
+  std::bitset<nationcount> challenging;
 
  private:
   void KeepHandover(const GameContext& other) {
     play.resumeAfterBattle = other.play.resumeAfterBattle;
     play.humanLeaderFalls = other.play.humanLeaderFalls;
+    challenging = other.challenging;
   }
 };
 

@@ -24,6 +24,7 @@ class HeadlessFrontend : public Frontend {
   std::vector<int> sounds;
   std::vector<std::string> messages;
   std::vector<std::string> confirmations;
+  std::vector<std::string> confirmationDetails;  // the extra line of each ConfirmWithDetail
   std::vector<std::string> titles;
   std::vector<int> humanLeaderFalls;
   std::vector<std::pair<NewsEvent, std::string>> news;  // every news line added, with its event
@@ -58,6 +59,10 @@ class HeadlessFrontend : public Frontend {
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void NewsAdded(const NewsEvent& event, const std::string& text) override { news.emplace_back(event, text); }
   Answer Confirm(const std::string& text) override;
+  Answer ConfirmWithDetail(const std::string& text, const std::string& detail) override {
+    confirmationDetails.push_back(detail);
+    return Confirm(text);
+  }
   void Pause(int) override { ++pauses; }
   int ScreenHeight() const override { return screenHeight; }
   void PrintInfo() override { ++infoPrints; }

@@ -55,6 +55,7 @@ void SetUpNewGame(GameContext& ctx) { SetUpNewGameWithSeed(ctx, ClockSeed()); }
 void SetUpNewGameWithSeed(GameContext& ctx, uint32_t seed) {
   GameState& s = ctx.state();
   ctx.rng.Seed(seed);
+  ForgetSinceLastTurn(ctx);
   int screenHeight = ctx.ui().ScreenHeight();
   s.hasfile = false;
   s.battleon = false;

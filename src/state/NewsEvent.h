@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "state/Tables.h"
+
 namespace marevast {
 
 enum class NewsKind {
@@ -32,6 +34,7 @@ struct NewsEvent {
   int16_t nation = -1;
   int16_t other = -1;
   int16_t city = -1;
+  TCoords where{-1, -1};  // where a battle was fought (the winner's square), (-1, -1) for other news
 };
 
 }  // namespace marevast

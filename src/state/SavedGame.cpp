@@ -152,6 +152,7 @@ FileResult LoadGame(GameContext& ctx, BattleCheck battle) {
     ctx.ui().ShowMessage(result.message);
     return result;
   }
+  ForgetSinceLastTurn(ctx);
   ctx.ui().PlaceMainWindow(s.mainpos);
   return result;
 }

@@ -70,6 +70,7 @@ void AddNews(GameContext& ctx, const NewsEvent& event, std::string_view text) {
   s.newslast = static_cast<int16_t>(last);
   SetText(s.news[last], text);
   ctx.ui().NewsAdded(event, std::string(Text(s.news[last])));
+  NoteSinceLastTurn(ctx, event, Text(s.news[last]));
 }
 
 int16_t CityAt(const GameState& s, TCoords square) {

@@ -104,7 +104,10 @@ void ComputerTurn(GameContext& ctx) {
   GameState& s = ctx.state();
   if (ValidNation(s.turn) && s.nations[s.turn].unity > 0) {
     SetTurnTitle(ctx);
+    // A computer nation's record is kept only when a tool watches it.
+    if (ctx.since[s.turn].watched) EndSinceLastTurn(ctx, s.turn);
     PlayComputerNation(ctx);
+    if (ctx.since[s.turn].watched) BeginSinceLastTurn(ctx, s.turn);
   }
   if (s.battleon) return;
   AdvanceTurn(ctx);
@@ -155,6 +158,7 @@ void StartTurn(GameContext& ctx) {
   const int t = s.turn;
   if (!ValidNation(t)) return;
   ui.SetBusyCursor(false);
+  EndSinceLastTurn(ctx, t);
   s.nations[t].shownat = static_cast<int16_t>(t);
   ui.SelectNation(t);
   ui.ShowNews();
@@ -172,6 +176,7 @@ bool EndTurn(GameContext& ctx) {
   const TToEndTurn check(ctx.state());
   const bool endturnok = !check.Fails() || ctx.ui().EndTurnWarning(check.Shown());
   if (!endturnok) return false;
+  BeginSinceLastTurn(ctx, ctx.state().turn);
   ctx.ui().SetBusyCursor(true);
   ctx.ui().CloseAllForms();
   AdvanceTurn(ctx);
@@ -319,13 +324,13 @@ TToEndTurn::TToEndTurn(const GameState& s) {
     const TFleet& fleet = s.fleets[f];
     if (fleet.nat != t || fleet.weekno != -1 || FleetMoved(s, f)) continue;
     const int16_t city = FleetSupplyCity(s, f);
-    if (fleet.cond < 65) AddLine("A fleet of yours needs repairing.");  // listed, never a reason
+    if (fleet.cond < 65) AddLine("A fleet of yours needs repairing.", fleet.crds);  // listed, never a reason
     if (OwnCityNear(s, t, fleet.crds) == -1) {
-      AddLine("One of your fleets is not docked at its own city.");
+      AddLine("One of your fleets is not docked at its own city.", fleet.crds);
       fails_ = true;
     }
     if (fleet.supply < fleet.ships / 5 && city >= 0) {
-      AddLine("A fleet of yours needs supplies.");
+      AddLine("A fleet of yours needs supplies.", fleet.crds);
       fails_ = true;
     }
     if (fleet.army >= 0 && fleet.army < maxarmies && s.armies[fleet.army].nat >= 0) CheckArmy(s, fleet.army, city);
@@ -335,21 +340,26 @@ TToEndTurn::TToEndTurn(const GameState& s) {
 void TToEndTurn::CheckArmy(const GameState& s, int army, int16_t supplycity) {
   const ArmyNeedsResult needs = ArmyNeeds(s, army);
   if (needs.ratio < 20 && supplycity >= 0) {
-    AddLine("An army of yours needs supplies.");
+    AddLine("An army of yours needs supplies.", s.armies[army].crds);
     fails_ = true;
   }
   if (s.armies[army].money < needs.pay) {
-    AddLine("An army of yours cannot afford to pay its mercenary units.");
+    AddLine("An army of yours cannot afford to pay its mercenary units.", s.armies[army].crds);
     fails_ = true;
   }
 }
 
-void TToEndTurn::AddLine(const char* text) {
+void TToEndTurn::AddLine(const char* text, TCoords square) {
   lines[count] = text;
+  squares[count] = square;
   count = std::min(shownlines, count + 1);
 }
 
 std::vector<std::string> TToEndTurn::Shown() const { return {lines.begin(), lines.begin() + std::min(count, shownlines)}; }
+
+std::vector<TCoords> TToEndTurn::ShownSquares() const {
+  return {squares.begin(), squares.begin() + std::min(count, shownlines)};
+}
 
 // ---------------------------------------------------------------------------------------------
 // The report of a fallen leader

@@ -89,12 +89,15 @@ class TToEndTurn {
   bool Fails() const { return fails_; }
   // The lines shown, at most five.
   std::vector<std::string> Shown() const;
+  // The square of the army or fleet each shown line speaks of (the first one it found).
+  std::vector<TCoords> ShownSquares() const;
 
   std::array<std::string, linecount> lines;
+  std::array<TCoords, linecount> squares;
   int count = 0;
 
  private:
-  void AddLine(const char* text);
+  void AddLine(const char* text, TCoords square);
   void CheckArmy(const GameState& s, int army, int16_t supplycity);
   bool fails_ = false;
 };

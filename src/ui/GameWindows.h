@@ -14,14 +14,25 @@ class TUnitMap;
 
 namespace marevast::ui {
 
-// A tool window opened around each human turn.
+// A tool window opened around each human turn. Between two turns of the same player it stays on
+// the screen (CloseForTurn does not hide it); the main window hides it when another player's turn,
+// a battle or no game follows.
 class GameToolWindow {
  public:
   virtual ~GameToolWindow() = default;
   virtual QWidget* Widget() = 0;
-  // Shown for the nation on turn, placed from that nation's stored layout.
-  virtual void OpenForTurn() { Widget()->show(); }
-  virtual void CloseForTurn() { Widget()->hide(); }
+  // Shown for the nation on turn, placed from that nation's stored layout; a window still on the
+  // screen from that player's last turn is set up anew where it stands (ShowAgain).
+  void OpenForTurn() {
+    if (Widget()->isVisible())
+      ShowAgain();
+    else
+      Widget()->show();
+  }
+  // The player's turn is over; what the window offers for the turn goes off.
+  virtual void CloseForTurn() {}
+  // What showing the window does, for a window that is shown already.
+  virtual void ShowAgain() {}
   // Writes left, top, client height and client width into the nation on turn's record.
   virtual void StoreLayout() {}
   // Repaints after a dialog's OK or a change the rules report (RefreshForms).
@@ -55,6 +66,8 @@ class InformationWindow : public GameToolWindow {
   virtual void PrintInfo() = 0;
   // The news list is shown.
   virtual void ShowNews() = 0;
+  // The page of what the others did since the last turn of the nation on turn is shown.
+  virtual void ShowSinceLastTurn() {}
   // A left click on the window since the last call (it hands a battle back to the player).
   virtual bool TakeLeftClick() { return false; }
 };

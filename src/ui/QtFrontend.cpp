@@ -49,10 +49,13 @@ void QtFrontend::ShowQuestion(const std::string& text) {
   box.exec();
 }
 
-Answer QtFrontend::Confirm(const std::string& text) {
+Answer QtFrontend::Confirm(const std::string& text) { return ConfirmWithDetail(text, std::string()); }
+
+Answer QtFrontend::ConfirmWithDetail(const std::string& text, const std::string& detail) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromGameText(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, BoxParent(form_));
   box.setObjectName(QStringLiteral("ConfirmBox"));
+  if (!detail.empty()) box.setInformativeText(FromGameText(detail));
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
@@ -94,7 +97,11 @@ void QtFrontend::CloseAllForms() { form_.CloseAllForms(); }
 void QtFrontend::EnableNation(int nation) { form_.EnableNation(nation); }
 void QtFrontend::DisableNation(int nation) { form_.DisableNation(nation); }
 void QtFrontend::SetTurnTitle(const std::string& caption) { form_.SetCaption(FromGameText(caption)); }
-void QtFrontend::TurnMenusOff() { form_.TurnMenusOff(); }
+// The rules turn the menus off when play stops with no human player left: no game window stays.
+void QtFrontend::TurnMenusOff() {
+  form_.TurnMenusOff();
+  form_.HideGameWindows();
+}
 void QtFrontend::HumanLeaderFalls(int nation) { form_.HumanLeaderFalls(nation); }
 void QtFrontend::SelectNation(int nation) { form_.SelectNation(nation); }
 void QtFrontend::SetHints(bool shown) { form_.SetHints(shown); }
@@ -115,7 +122,12 @@ void QtFrontend::HighlightBattleSquares(int ax, int ay, int bx, int by) {
   if (BattlefieldWindow* b = form_.Windows().battleMap) b->Highlight(ax, ay, bx, by);
 }
 
-void QtFrontend::CloseBattlefield() { form_.CloseBattlefield(); }
+// The battle is over: the program works until it asks someone again (the end of the battle's
+// report, the next human turn).
+void QtFrontend::CloseBattlefield() {
+  form_.SetBusyCursor(true);
+  form_.CloseBattlefield();
+}
 
 // The end-of-battle dialogs are shown by their windows once those exist; until then the rules'
 // own outcome stands (the frontend's defaults).

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Art.h"
+#include "ui/ComputerPlayers.h"
 #include "ui/GameFont.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
@@ -59,7 +60,9 @@ TAboutMarevast::TAboutMarevast(QWidget* parent, std::function<uint32_t()> seedSo
                                           "One to sixteen players at one desk."));
   edition->setObjectName(QStringLiteral("lbl_edition"));
   column->addWidget(edition);
-  QLabel* note = framed(QStringLiteral("Press F1 in any window for its help."));
+  // The framed line also says which computer leads the computer nations (the player's setting).
+  QLabel* note = framed(QStringLiteral("Computer players: ") + ComputerPlayersName(StoredComputerPlayers()) +
+                        QStringLiteral(". Press F1 for help."));
   note->setObjectName(QStringLiteral("lbl_note"));
   column->addWidget(note);
 

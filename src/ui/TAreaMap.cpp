@@ -87,8 +87,7 @@ void TAreaMap::UseFindCity() {
 void TAreaMap::InitializeForm() {
   AreaRules& rules = Rules();
   rules.InitializeForm();
-  move(rules.layout.left, rules.layout.top);
-  resize(rules.layout.clientwidth, rules.layout.clientheight);  // the first resize keeps it
+  PlaceGameWindow(this, form_, rules.layout);  // the first resize keeps it
   LayOutControls();
   rules.PaintForm();
 }
@@ -141,7 +140,7 @@ void TAreaMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
 // ---- The main window's and the unit map's calls ----
 
 void TAreaMap::StoreLayout() {
-  rules_.layout = {x(), y(), height(), width()};
+  rules_.layout = LayoutOf(this);
   rules_.StoreFormPosition();
 }
 

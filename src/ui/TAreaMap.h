@@ -37,6 +37,7 @@ class TAreaMap : public QWidget, public AreaMapWindow, public AreaMapView {
   void Show(AreaMapCommand command) override;
   void StoreLayout() override;
   void Refresh() override;
+  void ShowAgain() override { InitializeForm(); }
 
   // The unit map's view moved or was repainted: the frame follows it.
   void UnitMapMoved();

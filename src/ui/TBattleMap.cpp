@@ -18,6 +18,7 @@
 #include "ui/Screenshots.h"
 #include "ui/TBattleDelays.h"
 #include "ui/TPremierForm.h"
+#include "ui/ToolWindow.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
@@ -47,7 +48,7 @@ constexpr std::array<PanelButton, TBattleMap::buttoncount> panelButtons = {{
 }  // namespace
 
 TBattleMap::TBattleMap(TPremierForm& form)
-    : QWidget(&form, Qt::Tool | Qt::WindowStaysOnTopHint), form_(form), rules_(form.Context()) {
+    : QWidget(&form, Qt::Tool), form_(form), rules_(form.Context()) {
   setObjectName(QStringLiteral("TBattleMap"));
   setWindowTitle(QStringLiteral("Battlefield"));
   setFixedSize(clientwidth, clientheight);
@@ -103,7 +104,7 @@ void TBattleMap::BuildUnitsList() {
 void TBattleMap::Begin() {
   for (auto& column : highlighted_) column.fill(false);
   BuildUnitsList();
-  setGeometry(2, form_.Context().ui().MainClientTop() + 29, clientwidth, clientheight);
+  PlaceGameWindow(this, form_, {2, form_.Context().ui().MainClientTop() + 29, clientheight, clientwidth});
   show();
   raise();
   update();
@@ -116,8 +117,7 @@ void TBattleMap::PlaceInformation() {
   InformationWindow* information = form_.Windows().information;
   const int nation = rules_.infonation;
   if (!information || nation < 0 || nation >= nationcount) return;
-  const int16_t(&pos)[4] = form_.State().nations[nation].infopos;  // left, top, client height, width
-  information->Widget()->setGeometry(pos[0], pos[1], pos[3], pos[2]);
+  PlaceGameWindow(information->Widget(), form_, StoredLayout(form_.State().nations[nation].infopos));
 }
 
 void TBattleMap::RedrawSquare(int x, int y) {

@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <utility>
 
+#include "state/BlockQueries.h"
+#include "state/Geometry.h"
+#include "state/SharedOps.h"
 #include "views/Information.h"
+#include "views/SinceLastTurnPage.h"
+#include "views/UnitMap.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
@@ -51,11 +57,31 @@ TInformation::TInformation(TPremierForm& form)
     keys_->Watch(bar);
     connect(bar, &QScrollBar::valueChanged, this, &TInformation::Scrolled);
   }
+  since_ = new QListWidget(this);
+  since_->setObjectName(QStringLiteral("lbx_since"));
+  since_->setFont(textfont_);
+  since_->setFrameShape(QFrame::NoFrame);
+  since_->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
+  since_->hide();
+  keys_->Watch(since_);
+  connect(since_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const QPoint square = item->data(Qt::UserRole).toPoint();
+    UnitMapWindow* map = form_.Windows().unitMap;
+    if (map && square.x() >= 0) map->Rules().CentreOn(TCoords{int16_t(square.x()), int16_t(square.y())});
+  });
   resize(rules_.layout.clientwidth, rules_.layout.clientheight);
 }
 
+// Every repaint measures each line it lays out, and the start of a turn lays the news and the
+// nation's status out several times over: the widths are kept, the text shaping was most of the
+// time from a human turn's end to the next.
 int TInformation::TextWidth(std::string_view text) const {
-  return QFontMetrics(textfont_).horizontalAdvance(FromGameText(text));
+  const std::string key(text);
+  if (const auto known = widths_.find(key); known != widths_.end()) return known->second;
+  if (widths_.size() >= maxwidthskept) widths_.clear();
+  const int width = QFontMetrics(textfont_).horizontalAdvance(FromGameText(text));
+  widths_.emplace(key, width);
+  return width;
 }
 
 // ---- Window events ----
@@ -64,10 +90,10 @@ void TInformation::InitializeForm() {
   rules_.InitializeForm();
   // The scroll bars are set for the stored size already; placing the window changes nothing more.
   placing_ = true;
-  move(rules_.layout.left, rules_.layout.top);
-  resize(rules_.layout.clientwidth, rules_.layout.clientheight);
+  PlaceGameWindow(this, form_, rules_.layout);
   placing_ = false;
   rules_.PaintForm();
+  HideSincePage();
   Sync();
 }
 
@@ -112,6 +138,7 @@ void TInformation::Sync() {
   // The bottom bar runs the whole width; the right one stands above it.
   scrollh_->setGeometry(0, h - bar, w, bar);
   scrollv_->setGeometry(w - bar, 0, bar, h - (rules_.scrollh.visible ? bar : 0));
+  since_->setGeometry(0, 0, w, h);
   update();
 }
 
@@ -131,7 +158,7 @@ void TInformation::paintEvent(QPaintEvent*) {
 // ---- The main window's and the frontend's calls ----
 
 void TInformation::StoreLayout() {
-  rules_.layout = {x(), y(), height(), width()};
+  rules_.layout = LayoutOf(this);
   rules_.StoreFormPosition();
 }
 
@@ -141,14 +168,35 @@ void TInformation::Refresh() {
 }
 
 void TInformation::PrintInfo() {
+  HideSincePage();
   rules_.PrintInfo();
   Sync();
 }
 
 void TInformation::ShowNews() {
+  HideSincePage();
   rules_.PrintNews();
   Sync();
 }
+
+void TInformation::ShowSinceLastTurn() {
+  since_->clear();
+  for (const SinceLastTurnPage::Line& line : MakeSinceLastTurnPage(form_.Context()).lines) {
+    auto* item = new QListWidgetItem(FromGameText(line.text), since_);
+    item->setData(Qt::UserRole, QPoint(line.crds.xcrd, line.crds.ycrd));
+    if (line.heading || line.hint) {
+      item->setForeground(line.heading ? QColor(0xFF, 0, 0) : QColor(0x70, 0x70, 0x70));
+      item->setFlags(Qt::ItemIsEnabled);
+    } else if (line.crds.xcrd >= 0) {
+      item->setToolTip(QStringLiteral("Click to see it on the unit map"));
+    }
+  }
+  since_->setGeometry(0, 0, width(), height());
+  since_->show();
+  since_->raise();
+}
+
+void TInformation::HideSincePage() { since_->hide(); }
 
 bool TInformation::TakeLeftClick() { return TakeLeftPress(this); }
 
@@ -166,6 +214,53 @@ const bool shot = RegisterScreenshot({33, QStringLiteral("TInformation"), [](Scr
                                         ShowNationStatus(session.Form().Context(), session.Form().State().turn);
                                         session.Save(window->Widget(), QStringLiteral("TInformation"));
                                       }});
+
+// "Since your last turn" after a turn of the others, staged on a copy of the game: the two foreign
+// armies nearest to Carthage's cities march up to them, a city falls and an army is destroyed.
+const bool sinceShot = RegisterScreenshot({33, QStringLiteral("TInformation-since"), [](ScreenshotSession& session) {
+  auto* window = dynamic_cast<TInformation*>(session.Form().Windows().information);
+  if (!window) return;
+  GameContext& ctx = session.Form().Context();
+  const GameContext saved = ctx;
+  GameState& s = ctx.state();
+  const int me = s.turn;
+  BeginSinceLastTurn(ctx, me);
+  int marched = 0;
+  for (int a = 0; a < ArmiesInUse(s) && marched < 2; ++a) {
+    TArmy& army = s.armies[a];
+    if (army.nat == me || army.nat < 0 || army.under < 0) continue;
+    for (int c = 0; c < citycount; ++c) {
+      if (s.cities[c].nat != me || SquareDistance(s.cities[c].crds, army.crds) > 12) continue;
+      TCoords beside = s.cities[c].crds;
+      NearSquare(s, beside, true);
+      if (beside.xcrd < 0) continue;
+      s.Square(army.crds) = army.under;
+      army.crds = beside;
+      army.under = s.Square(beside);
+      SetArmySquare(ctx, a);
+      ++marched;
+      break;
+    }
+  }
+  for (int c = 0; c < citycount; ++c)
+    if (s.cities[c].nat >= 0 && s.cities[c].nat != me && s.cities[c].nat != s.cities[0].nat) {
+      const std::string place(Text(s.cities[c].name));
+      AddNews(ctx, {NewsKind::CityCaptured, s.cities[0].nat, s.cities[c].nat, static_cast<int16_t>(c)},
+              place + "   (" + std::string(Text(s.nations[s.cities[c].nat].name)) + ")  falls to " +
+                  std::string(Text(s.nations[s.cities[0].nat].name)) + ".");
+      NewsEvent battle{NewsKind::ArmyDestroyed, s.cities[c].nat, s.cities[0].nat};
+      battle.where = s.cities[c].crds;
+      AddNews(ctx, battle, std::string(Text(s.nations[s.cities[c].nat].name)) + " destroys army of " +
+                               std::string(Text(s.nations[s.cities[0].nat].name)) + ".");
+      break;
+    }
+  EndSinceLastTurn(ctx, me);
+  window->show();
+  window->ShowSinceLastTurn();
+  session.Save(window, QStringLiteral("TInformation-since"));
+  ctx = saved;
+  window->ShowNews();
+}});
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "turns/PickLeaders.h"
+#include "ui/ComputerPlayers.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/Screenshots.h"
@@ -65,6 +66,11 @@ TPickLeaders::TPickLeaders(marevast::TPickLeaders& rules, QWidget* parent) : QDi
     fields_[n] = field;
   }
 
+  // The choice of computer, in a block of its own under the rows.
+  computerPlayers_ = new ComputerPlayersBlock(this);
+  computerPlayers_->setGeometry(panelleft, firstrow + nationcount * rowheight + 4, clientwidth - 2 * panelleft,
+                                ComputerPlayersBlock::blockheight);
+
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("btn_ok"));
   ok->setDefault(true);
@@ -101,6 +107,7 @@ void TPickLeaders::Sync() {
 
 // Hiding the dialog before play begins is enough for nothing of it to stay on the screen.
 void TPickLeaders::OK() {
+  computerPlayers_->Commit();
   rules_.OK();
   accept();
 }

@@ -18,11 +18,14 @@ class TPickLeaders;
 
 namespace marevast::ui {
 
+class ComputerPlayersBlock;
+
 class TPickLeaders : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int clientwidth = 460, clientheight = 430;
+  // The rows take the first 430 pixels; the computer players' choice stands below them.
+  static constexpr int clientwidth = 460, clientheight = 460;
 
   TPickLeaders(marevast::TPickLeaders& rules, QWidget* parent);
 
@@ -38,6 +41,7 @@ class TPickLeaders : public QDialog {
   std::array<QLabel*, nationcount> panels_{};
   std::array<QCheckBox*, nationcount> boxes_{};
   std::array<QLineEdit*, nationcount> fields_{};
+  ComputerPlayersBlock* computerPlayers_ = nullptr;
 };
 
 }  // namespace marevast::ui

@@ -26,6 +26,7 @@
 #include "turns/TurnSequence.h"
 #include "ui/Art.h"
 #include "ui/Autosave.h"
+#include "ui/BusyCursor.h"
 #include "ui/FileDialogs.h"
 #include "ui/GameData.h"
 #include "ui/GameText.h"
@@ -33,6 +34,7 @@
 #include "ui/Hints.h"
 #include "ui/HotSeatCover.h"
 #include "ui/SoundPlayer.h"
+#include "ui/ComputerPlayers.h"
 #include "ui/TAboutMarevast.h"
 #include "ui/THumanFalls.h"
 #include "ui/TPickLeaders.h"
@@ -68,9 +70,10 @@ bool OnlyModifier(const QKeyEvent* event, Qt::KeyboardModifier modifier) {
 }  // namespace
 
 TPremierForm::TPremierForm(Options options)
-    : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this) {
+    : options_(std::move(options)), frontend_(*this), ctx_(frontend_), dialogRunner_(this), cursor_(new BusyCursor(this)) {
   // The game this window plays goes on after a battle and a leader's fall through the turn loop.
   AttachTurnSequence(ctx_);
+  ApplyComputerPlayers(ctx_, StoredComputerPlayers());
   setObjectName(QStringLiteral("TPremierForm"));
   setProperty("helpContext", helpcontext);
   setWindowTitle(QStringLiteral("Marevast 2"));
@@ -190,14 +193,14 @@ void TPremierForm::BuildMenus() {
   auto connectItem = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
 
   QMenu* file = addMenu("mt_File", "File");
-  connectItem(AddItem(file, "mn_Newgame", "New"), [this] { NewGame(); });
-  connectItem(AddItem(file, "mn_Open", "Open"), [this] { OpenGameFile(); });
-  connectItem(AddItem(file, "mn_Save", "Save"), [this] { SaveGameFile(); });
+  connectItem(AddItem(file, "mn_Newgame", "New", "Ctrl+Shift+N"), [this] { NewGame(); });
+  connectItem(AddItem(file, "mn_Open", "Open", "Ctrl+O"), [this] { OpenGameFile(); });
+  connectItem(AddItem(file, "mn_Save", "Save", "Ctrl+S"), [this] { SaveGameFile(); });
   connectItem(AddItem(file, "mn_SaveAs", "Save As"), [this] { SaveGameFileAs(); });
   connectItem(AddItem(file, "mn_Exit", "Close"), [this] { Quit(); });
 
   QMenu* game = addMenu("mt_Game", "Game");
-  connectItem(AddItem(game, "mn_Endturn", "End turn"), [this] { EndTurn(); });
+  connectItem(AddItem(game, "mn_Endturn", "End turn", "Ctrl+E"), [this] { EndTurn(); });
   connectItem(AddItem(game, "mn_Newplayer", "New player"), [this] { NewPlayer(); });
   connectItem(AddItem(game, "mn_Newnation", "New nation"), [this] { NewNation(); });
   connectItem(AddItem(game, "mn_Abdicate", "Abdicate"), [this] { Abdicate(); });
@@ -212,6 +215,10 @@ void TPremierForm::BuildMenus() {
       {"mn_Buildfleet", "Build fleet", nullptr}};
   for (const auto& [name, caption, key] : strategic)
     connectItem(AddItem(strategy, name, caption, key), [this, item = QString::fromLatin1(name)] { StrategicDecision(item); });
+  strategy->addSeparator();
+  connectItem(AddItem(strategy, "mn_Sincelastturn", "Since your last turn", "Ctrl+T"), [this] {
+    if (windows_.information && GameInProgress(State())) windows_.information->ShowSinceLastTurn();
+  });
 
   nationsMenu_ = addMenu("mt_Nations", "Nations");
   for (int n = 0; n <= nationcount; ++n) {
@@ -277,6 +284,7 @@ void TPremierForm::BuildMenus() {
   addOrder(city, "mn_Fortifycity", "Fortify city");
   unit->addSeparator();
   addOrder(unit, "mn_Cancelselection", "Cancel selection", "Shift+X");
+  AddUnitMapAids(unit);
 
   helpMenu_ = addMenu("mt_Help", "Help");
   connectItem(AddItem(helpMenu_, "mn_Helptopics", "Help topics"), [this] { HelpTopics(); });
@@ -291,6 +299,23 @@ void TPremierForm::BuildMenus() {
   });
   helpMenu_->addSeparator();
   connectItem(AddItem(helpMenu_, "mn_About", "About Marevast"), [this] { About(); });
+}
+
+void TPremierForm::AddUnitMapAids(QMenu* unit) {
+  auto rules = [this]() -> TUnitMap* { return windows_.unitMap ? &windows_.unitMap->Rules() : nullptr; };
+  unit->addSeparator();
+  connect(AddItem(unit, "mn_Nextunit", "Next army or fleet", "Ctrl+U"), &QAction::triggered, this, [rules] {
+    if (TUnitMap* map = rules()) map->SelectNextUnitWithMoves();
+  });
+  connect(AddItem(unit, "mn_Centreselection", "Centre on selection", "Ctrl+G"), &QAction::triggered, this, [rules] {
+    if (TUnitMap* map = rules()) map->CentreOnSelection();
+  });
+  QAction* reach = AddItem(unit, "mn_Showreach", "Show reach", "Ctrl+R");
+  reach->setCheckable(true);
+  reach->setChecked(true);
+  connect(reach, &QAction::toggled, this, [rules](bool shown) {
+    if (TUnitMap* map = rules()) map->ShowReach(shown);
+  });
 }
 
 std::vector<QMenu*> TPremierForm::TurnMenus() const {
@@ -393,9 +418,7 @@ void TPremierForm::TurnBegins() {
   if (turn == openedTurn_) return;
   openedTurn_ = turn;
   autosaveNotice_ = autosave_->Write(s);
-  int humans = 0;
-  for (const TNation& n : s.nations) humans += n.human != 0;
-  if (humans >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
+  if (HumanPlayers() >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
     SetCaption(FromGameText(TurnTitle(s)));
     TurnMenusOff();  // nothing of the turn before the player is at the desk
     HotSeatCover cover(FromGameText(Text(s.nations[s.turn].name)), FromGameText(Text(s.nations[s.turn].leader)),
@@ -405,8 +428,13 @@ void TPremierForm::TurnBegins() {
 }
 
 void TPremierForm::OpenAllForms() {
+  // Another player's turn: the windows of the one before go first (the hot-seat cover then comes
+  // over an empty desk). The same player's stay where they are, without blinking.
+  if (windowsFor_ != State().turn) HideGameWindows();
   TurnBegins();
+  windowsFor_ = State().turn;
   for (GameToolWindow* w : ToolWindows()) w->OpenForTurn();
+  SetBusyCursor(false);  // the player's turn (also when it goes on after a battle)
   // Said once the information window is open (it opens on the news).
   if (!autosaveNotice_.isEmpty()) ShowInformationNotice(ctx_, "Autosave", ToGameText(std::exchange(autosaveNotice_, {})));
   TurnMenusOn();
@@ -414,10 +442,23 @@ void TPremierForm::OpenAllForms() {
   if (shown >= 0 && shown <= nationcount) nationItems_[shown]->setChecked(true);
 }
 
+int TPremierForm::HumanPlayers() const {
+  int humans = 0;
+  for (const TNation& n : ctx_.state().nations) humans += n.human != 0;
+  return humans;
+}
+
 void TPremierForm::CloseAllForms() {
   StoreFormPositions();
   for (GameToolWindow* w : ToolWindows()) w->CloseForTurn();
   TurnMenusOff();
+  // With players sharing the desk the next may be another: no one's map stays up meanwhile.
+  if (HumanPlayers() >= 2) HideGameWindows();
+}
+
+void TPremierForm::HideGameWindows() {
+  for (GameToolWindow* w : ToolWindows()) w->Widget()->hide();
+  windowsFor_ = -1;
 }
 
 void TPremierForm::StoreFormPositions() {
@@ -432,8 +473,11 @@ void TPremierForm::RefreshForms() {
 
 void TPremierForm::StartBattle() {
   CloseAllForms();
+  HideGameWindows();
   if (QToolButton* save = Button("sb_Save")) save->show();
   if (windows_.battleMap) windows_.battleMap->Begin();
+  // The computer's sides have deployed or moved: a human side is to place or move its units.
+  SetBusyCursor(false);
   GameState& s = State();
   std::memset(s.infolines, 0, sizeof s.infolines);
   s.infolast = -1;
@@ -493,6 +537,7 @@ void TPremierForm::NewGame() {
     else
       CloseAllForms();
   }
+  HideGameWindows();
   s = *scenario;
   SetUpNewGameWithSeed(ctx_, NewGameSeed());
   openedTurn_ = {-1, -1, -1, -1};
@@ -522,6 +567,7 @@ bool TPremierForm::OpenLocalGameFile(const std::string& path) {
   GameState& s = State();
   if (GameInProgress(s)) CloseAllForms();
   if (s.battleon) ResetBattle();
+  HideGameWindows();
   const std::string previous = s.savepath;
   s.savepath = path;
   if (!LoadGame(ctx_, CheckBattleInProgress)) {  // the file changed since it was checked
@@ -608,14 +654,20 @@ void TPremierForm::NewNation() { marevast::NewNation(ctx_); }
 void TPremierForm::Abdicate() { marevast::Abdicate(ctx_); }
 
 bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines) {
-  TToEndTurn dialog(lines, this);
-  return dialog.exec() == QDialog::Accepted;
+  // The same check on the same tables gives the squares of the armies and fleets it speaks of.
+  const marevast::TToEndTurn check(State());
+  const std::vector<TCoords> squares = check.Shown() == lines ? check.ShownSquares() : std::vector<TCoords>{};
+  TToEndTurn dialog(lines, squares, this);
+  const bool ended = dialog.exec() == QDialog::Accepted;
+  if (dialog.Chosen() >= 0 && windows_.unitMap) windows_.unitMap->Rules().SelectAndCentre(squares[dialog.Chosen()]);
+  return ended;
 }
 
 void TPremierForm::PickLeaders() {
   marevast::TPickLeaders rules(ctx_);
   TPickLeaders dialog(rules, this);
   dialog.exec();
+  ApplyComputerPlayers(ctx_, StoredComputerPlayers());
 }
 
 void TPremierForm::HumanLeaderFalls(int nation) {
@@ -625,14 +677,7 @@ void TPremierForm::HumanLeaderFalls(int nation) {
 
 void TPremierForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TPremierForm::SetBusyCursor(bool busy) {
-  if (busy == busy_) return;
-  busy_ = busy;
-  if (busy)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
-}
+void TPremierForm::SetBusyCursor(bool busy) { cursor_->SetWorking(busy); }
 
 void TPremierForm::MakeSound(int number) {
   if (options_.soundsAndPauses) sounds_->Play(number);

@@ -25,6 +25,7 @@ class QMenu;
 namespace marevast::ui {
 
 class Autosaver;
+class BusyCursor;
 class FileDialogs;
 class HelpWindow;
 class SoundPlayer;
@@ -109,7 +110,12 @@ class TPremierForm : public QMainWindow {
   // Operations the rules and the other windows use.
   void RefreshForms();
   void OpenAllForms();
+  // The player's turn is over: layouts stored, menus off. With one human player the windows stay
+  // on the screen for his next turn (HideGameWindows when something else comes first); with
+  // players sharing the desk they go at once.
   void CloseAllForms();
+  // The three game windows off the screen: another player's turn, a battle, no game.
+  void HideGameWindows();
   void StoreFormPositions();
   void TurnMenusOn();
   void TurnMenusOff();
@@ -146,6 +152,9 @@ class TPremierForm : public QMainWindow {
  private:
   void BuildToolBar();
   void BuildMenus();
+  // The Unit map menu's aids to play: the next army or fleet that can move, the view centred on
+  // the selection, and the reach and way shown or not.
+  void AddUnitMapAids(QMenu* unit);
   QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut = nullptr);
   QToolButton* AddButton(QWidget* bar, const char* name, const char* hint, QIcon icon);
   std::vector<QMenu*> TurnMenus() const;
@@ -155,6 +164,7 @@ class TPremierForm : public QMainWindow {
   // What happens when a human turn begins (as opposed to the windows coming back after a battle).
   void TurnBegins();
   int ShownNation() const;
+  int HumanPlayers() const;
   uint32_t NewGameSeed() const;
 
   Options options_;
@@ -167,6 +177,7 @@ class TPremierForm : public QMainWindow {
   std::unique_ptr<Autosaver> autosave_;
   QString autosaveNotice_;  // what the turn's autosave has to tell, until the windows are open
   HelpWindow* help_ = nullptr;
+  BusyCursor* cursor_ = nullptr;  // a child of this window
 
   std::vector<QToolButton*> toolButtons_;  // in tool-bar order, sb_Open first
   int romeButton_ = 0;                     // position of sb_Rome among them
@@ -178,10 +189,11 @@ class TPremierForm : public QMainWindow {
   bool scenarioRead_ = false;
   bool mayclose_ = false;
   bool hintsShown_ = true;
-  bool busy_ = false;
   // The turn (year, season, week, playpos) whose windows were last opened, so the autosave and
   // the hot-seat cover come once per turn and not when the windows return after a battle.
   std::tuple<int, int, int, int> openedTurn_{-1, -1, -1, -1};
+  // The nation whose turn the game windows on the screen were opened for; -1 when they are hidden.
+  int windowsFor_ = -1;
 };
 
 }  // namespace marevast::ui

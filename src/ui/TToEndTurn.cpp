@@ -1,5 +1,6 @@
 #include "ui/TToEndTurn.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,7 +14,8 @@
 
 namespace marevast::ui {
 
-TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, QWidget* parent) : QDialog(parent) {
+TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, const std::vector<TCoords>& squares, QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("TToEndTurn"));
   setWindowTitle(QStringLiteral("End turn ?"));
   setFixedSize(clientwidth, clientheight);
@@ -33,6 +35,16 @@ TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, QWidget* parent) :
     line->setObjectName(QStringLiteral("lbl_line%1").arg(i + 1));
     line->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
     line->setGeometry(linesleft, linestop + i * linespacing, clientwidth - 2 * linesleft, linespacing);
+    if (i >= int(squares.size()) || !OnMap(squares[i])) continue;
+    auto* show = new QPushButton(QStringLiteral("Show"), this);
+    show->setObjectName(QStringLiteral("btn_show%1").arg(i + 1));
+    show->setToolTip(QStringLiteral("Select this on the unit map and make more moves"));
+    show->setFont(GameFont(8));
+    show->setAutoDefault(false);
+    show->setGeometry(clientwidth - linesleft - showwidth + 6, linestop + i * linespacing, showwidth, linespacing);
+    connect(show, &QPushButton::clicked, this, [this, i] { Choose(i); });
+    line->setProperty("line", i);
+    line->installEventFilter(this);
   }
 
   const int labelstop = box->geometry().bottom() + 16;
@@ -52,6 +64,19 @@ TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, QWidget* parent) :
   connect(moves, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TToEndTurn::Choose(int line) {
+  chosen_ = line;
+  reject();
+}
+
+bool TToEndTurn::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched->property("line").isValid()) {
+    Choose(watched->property("line").toInt());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 namespace {
 // Carthage's armies as a careless player leaves them: short of supplies (not so short that their
 // moves are cut, which would count as moving) and of pay.
@@ -62,7 +87,8 @@ const bool screenshotRegistered = RegisterScreenshot({11, QStringLiteral("TToEnd
       careless.armies[a].supply = static_cast<int16_t>(TotalTroops(careless, a) * 15 / 10000 + 1);
       careless.armies[a].money = -1;
     }
-  TToEndTurn dialog(marevast::TToEndTurn(careless).Shown(), &session.Form());
+  const marevast::TToEndTurn check(careless);
+  TToEndTurn dialog(check.Shown(), check.ShownSquares(), &session.Form());
   session.Save(&dialog, QStringLiteral("TToEndTurn"));
 }});
 }  // namespace

@@ -1,15 +1,21 @@
 #include "ui/TUnitMap.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "ui/GameFont.h"
+#include "ui/GameText.h"
 #include "ui/HelpWindow.h"
 #include "ui/Screenshots.h"
 #include "ui/TAreaMap.h"
@@ -62,27 +68,44 @@ TUnitMap::TUnitMap(TPremierForm& form)
 
   scrollh_ = new QScrollBar(Qt::Horizontal, this);
   scrollh_->setObjectName(QStringLiteral("ScrollBarH"));
-  scrollh_->setRange(0, UnitRules::scrollhmax);
   scrollh_->setPageStep(10);
   scrollv_ = new QScrollBar(Qt::Vertical, this);
   scrollv_->setObjectName(QStringLiteral("ScrollBarV"));
-  scrollv_->setRange(0, UnitRules::scrollvmax);
   scrollv_->setPageStep(10);
   for (QScrollBar* bar : {scrollh_, scrollv_}) {
     keys_->Watch(bar);
     connect(bar, &QScrollBar::valueChanged, this, &TUnitMap::Scrolled);
   }
+  // The window manager sizes the window in whole squares as the player drags its border, down
+  // to eight by eight squares (the sizes ResizeForm keeps).
+  setBaseSize(barsize, UnitRules::maptop + barsize);
+  setSizeIncrement(UnitRules::squaresize, UnitRules::squaresize);
+  setMinimumSize(UnitRules::minclientwidth, UnitRules::minclientheight);
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("lbl_status"));
+  status_->setFont(GameFont(9));
+  status_->setStyleSheet(QStringLiteral("background: rgba(20, 20, 20, 200); color: white; padding: 1px 4px;"));
+  status_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  status_->hide();
+  setMouseTracking(true);
   resize(rules_.clientwidth, rules_.clientheight);
 }
 
 // ---- Window events ----
 
 void TUnitMap::InitializeForm() {
+  shownfor_ = form_.State().turn;
   rules_.InitializeForm();
-  move(rules_.left, rules_.top);
-  resize(rules_.clientwidth, rules_.clientheight);  // snapped to whole squares by the resize
+  // Snapped to whole squares by the resize.
+  PlaceGameWindow(this, form_, {rules_.left, rules_.top, rules_.clientheight, rules_.clientwidth});
   LayOutControls();
   rules_.PaintForm();
+  // What the others did is announced where the player looks first.
+  const GameState& s = form_.State();
+  const std::size_t reports = ValidNation(s.turn) ? form_.Context().since[s.turn].entries.size() : 0;
+  if (reports > 0)
+    rules_.SetStatus(std::to_string(reports) + (reports == 1 ? " report" : " reports") +
+                     " since your last turn: Ctrl+T shows them.");
 }
 
 void TUnitMap::showEvent(QShowEvent* event) {
@@ -94,11 +117,14 @@ void TUnitMap::resizeEvent(QResizeEvent* event) {
   rules_.clientwidth = width();
   rules_.clientheight = height();
   rules_.ResizeForm();
+  // The bars follow the window's edges at every size, also one the window manager keeps against
+  // the snapped one asked for here (during a drag), so no strip of an older picture stays.
+  LayOutControls();
   if (QSize(rules_.clientwidth, rules_.clientheight) != size()) {
     resize(rules_.clientwidth, rules_.clientheight);
+    update();
     return;
   }
-  LayOutControls();
   if (isVisible()) rules_.PaintForm();
   QWidget::resizeEvent(event);
 }
@@ -114,13 +140,17 @@ void TUnitMap::LayOutControls() {
   panel_->setGeometry(0, 0, w, toolbarheight);
   scrollh_->setGeometry(0, h - barsize, w, barsize);
   scrollv_->setGeometry(w - barsize, toolbarheight, barsize, h - toolbarheight - barsize);
+  PlaceStatusLine();
 }
 
 void TUnitMap::paintEvent(QPaintEvent* event) {
   const GameState& s = form_.State();
-  const TNation& n = s.nations[s.turn];
-  const QRect area = event->rect().intersected(MapArea());
+  const TNation& n = s.nations[shownfor_];
   QPainter painter(this);
+  // The corner between the two scroll bars.
+  painter.fillRect(event->rect().intersected(QRect(width() - barsize, height() - barsize, barsize, barsize)),
+                   palette().color(QPalette::Window));
+  const QRect area = event->rect().intersected(MapArea());
   painter.fillRect(area.intersected(QRect(0, toolbarheight, width(), UnitRules::maptop - toolbarheight)), Qt::black);
   if (area.bottom() < UnitRules::maptop) return;
   constexpr int size = UnitRules::squaresize;
@@ -142,11 +172,38 @@ void TUnitMap::paintEvent(QPaintEvent* event) {
       for (int k = 0; k < mark->second; ++k) CombineAndNot(marked, QPoint(0, 0), pictures_.SelectionMark());
       painter.drawImage(SquareRect(c).topLeft(), marked);
     }
+  PaintOverlay(painter, area);
 }
 
 void TUnitMap::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   rules_.UnitMapClick(ButtonOf(event->button()), rules_.SquareAt(at.x(), at.y()));
+}
+
+// The wheel scrolls the map as many squares a notch as the desktop scrolls lines; with Shift, or
+// a sideways wheel, it scrolls east and west.
+void TUnitMap::wheelEvent(QWheelEvent* event) {
+  QPoint delta = event->angleDelta();
+  if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0) delta = QPoint(delta.y(), 0);
+  wheelturned_ += delta;
+  constexpr int notch = QWheelEvent::DefaultDeltasPerStep;
+  const int notchesx = wheelturned_.x() / notch, notchesy = wheelturned_.y() / notch;
+  wheelturned_ -= QPoint(notchesx * notch, notchesy * notch);
+  const int squares = QApplication::wheelScrollLines();
+  if (notchesx) scrollh_->setValue(scrollh_->value() - notchesx * squares);
+  if (notchesy) scrollv_->setValue(scrollv_->value() - notchesy * squares);
+  event->accept();
+}
+
+void TUnitMap::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  rules_.Hover(MapArea().contains(at) && at.y() >= UnitRules::maptop ? rules_.SquareAt(at.x(), at.y()) : TCoords{-1, -1});
+  QWidget::mouseMoveEvent(event);
+}
+
+void TUnitMap::leaveEvent(QEvent* event) {
+  rules_.Hover(TCoords{-1, -1});
+  QWidget::leaveEvent(event);
 }
 
 void TUnitMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
@@ -160,10 +217,11 @@ void TUnitMap::Scrolled() {
 // ---- The main window's calls ----
 
 void TUnitMap::StoreLayout() {
-  rules_.left = x();
-  rules_.top = y();
-  rules_.clientwidth = width();
-  rules_.clientheight = height();
+  const WindowLayout place = LayoutOf(this);
+  rules_.left = place.left;
+  rules_.top = place.top;
+  rules_.clientwidth = place.clientwidth;
+  rules_.clientheight = place.clientheight;
   StoreFormPosition(form_.State(), rules_);
 }
 
@@ -171,20 +229,19 @@ void TUnitMap::Refresh() {
   if (isVisible()) rules_.PaintForm();
 }
 
-void TUnitMap::CloseForTurn() {
-  rules_.AllButtonsOff();
-  hide();
-}
+void TUnitMap::CloseForTurn() { rules_.AllButtonsOff(); }
 
+// Only the turn the window is open for redraws its squares: while the window stays up between a
+// player's turns, the computer nations' moves are shown when the player's next turn opens.
 void TUnitMap::RedrawSquare(int x, int y) {
   const TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-  if (isVisible() && rules_.SquareVisible(c)) PrintMapSquare(c);
+  if (isVisible() && form_.State().turn == shownfor_ && rules_.SquareVisible(c)) PrintMapSquare(c);
 }
 
 // ---- What the rules draw ----
 
 QRect TUnitMap::SquareRect(TCoords c) const {
-  const TNation& n = form_.State().nations[form_.State().turn];
+  const TNation& n = form_.State().nations[shownfor_];
   return QRect((c.xcrd - n.viewx) * UnitRules::squaresize, (c.ycrd - n.viewy) * UnitRules::squaresize + UnitRules::maptop,
                UnitRules::squaresize, UnitRules::squaresize);
 }
@@ -199,6 +256,7 @@ std::vector<std::pair<TCoords, int>>::iterator TUnitMap::FindMark(TCoords c) {
 
 void TUnitMap::RepaintSquares() {
   marks_.clear();
+  overlay_ = OverlayRect();
   // The tool bar and the scroll bars repaint themselves when they change.
   update(MapArea());
 }
@@ -222,8 +280,113 @@ void TUnitMap::ButtonsChanged() {
   }
 }
 
+// ---- The reach, the way and the status line ----
+
+namespace {
+
+const QColor reachWash(255, 255, 255, 60), reachEdge(255, 214, 0), reachEdgeShadow(0, 0, 0, 150);
+const QColor wayLine(255, 255, 255), wayShadow(0, 0, 0, 170), wayStopped(230, 30, 30);
+
+QPointF Centre(const QRect& square) { return QRectF(square).center(); }
+
+}  // namespace
+
+QRect TUnitMap::OverlayRect() const {
+  QRect covered;
+  for (TCoords c : rules_.Reach().squares) covered |= SquareRect(c);
+  const MovePath& way = rules_.HoverPath();
+  if (!way.steps.empty() || rules_.HoverBlocked()) {
+    covered |= SquareRect(rules_.Hovered());
+    covered |= SquareRect(rules_.Reach().from);
+    for (TCoords c : way.steps) covered |= SquareRect(c);
+  }
+  return covered.intersected(MapArea());
+}
+
+void TUnitMap::PaintOverlay(QPainter& painter, const QRect& area) {
+  const UnitReach& reach = rules_.Reach();
+  const MovePath& way = rules_.HoverPath();
+  if (reach.squares.empty() && way.steps.empty() && !rules_.HoverBlocked()) return;
+  painter.save();
+  painter.setClipRect(area);
+  // A light wash on every square reached, and a line round the whole reach (the unit's own square
+  // counted in) so that its edge reads at a glance.
+  auto inside = [&reach](int x, int y) {
+    const TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    return c == reach.from || reach.Contains(c);
+  };
+  for (TCoords c : reach.squares) {
+    const QRect square = SquareRect(c);
+    if (square.intersects(area)) painter.fillRect(square, reachWash);
+  }
+  for (const auto& [pen, inset] : {std::pair{QPen(reachEdgeShadow, 4), 2}, std::pair{QPen(reachEdge, 2), 2}}) {
+    painter.setPen(QPen(pen.color(), pen.widthF(), Qt::SolidLine, Qt::SquareCap));
+    for (TCoords c : reach.squares) {
+      const QRect square = SquareRect(c).adjusted(inset - 1, inset - 1, -inset, -inset);
+      if (!square.adjusted(-4, -4, 4, 4).intersects(area)) continue;
+      if (!inside(c.xcrd, c.ycrd - 1)) painter.drawLine(square.topLeft(), square.topRight());
+      if (!inside(c.xcrd, c.ycrd + 1)) painter.drawLine(square.bottomLeft(), square.bottomRight());
+      if (!inside(c.xcrd - 1, c.ycrd)) painter.drawLine(square.topLeft(), square.bottomLeft());
+      if (!inside(c.xcrd + 1, c.ycrd)) painter.drawLine(square.topRight(), square.bottomRight());
+    }
+  }
+  const bool blocked = rules_.HoverBlocked();
+  if (!way.steps.empty() || blocked) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPolygonF line;
+    line << Centre(SquareRect(reach.from));
+    for (TCoords c : way.steps) line << Centre(SquareRect(c));
+    const QColor colour = way.arrives ? wayLine : wayStopped;
+    if (line.size() > 1) {
+      painter.setPen(QPen(wayShadow, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPolyline(line);
+      painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawPolyline(line);
+      painter.setPen(QPen(wayShadow, 1));
+      painter.setBrush(colour);
+      for (int i = 1; i < line.size(); ++i) painter.drawEllipse(line[i], 3.5, 3.5);
+      painter.setBrush(Qt::NoBrush);
+    }
+    const QRectF target = QRectF(SquareRect(rules_.Hovered())).adjusted(5, 5, -5, -5);
+    if (!blocked) {
+      painter.setPen(QPen(wayShadow, 5));
+      painter.drawEllipse(target);
+      painter.setPen(QPen(wayLine, 3));
+      painter.drawEllipse(target);
+    } else {
+      for (const QPen& pen : {QPen(wayShadow, 6, Qt::SolidLine, Qt::RoundCap), QPen(wayStopped, 3.5, Qt::SolidLine, Qt::RoundCap)}) {
+        painter.setPen(pen);
+        painter.drawLine(target.topLeft(), target.bottomRight());
+        painter.drawLine(target.topRight(), target.bottomLeft());
+      }
+    }
+  }
+  painter.restore();
+}
+
+void TUnitMap::PlaceStatusLine() {
+  const QRect map = MapArea();
+  const int h = status_->sizeHint().height();
+  status_->setGeometry(map.left(), map.bottom() + 1 - h, map.width(), h);
+}
+
+void TUnitMap::OverlayChanged() {
+  const QRect now = OverlayRect();
+  update(overlay_ | now);
+  overlay_ = now;
+  const QString text = FromGameText(rules_.StatusLine());
+  if (text != status_->text()) status_->setText(text);
+  status_->setVisible(!text.isEmpty());
+  if (!text.isEmpty()) {
+    PlaceStatusLine();
+    status_->raise();
+  }
+}
+
 void TUnitMap::ViewChanged() {
   const QSignalBlocker blockh(scrollh_), blockv(scrollv_);
+  scrollh_->setRange(0, rules_.ScrollHMax());
+  scrollv_->setRange(0, rules_.ScrollVMax());
   scrollh_->setValue(rules_.scrollh);
   scrollv_->setValue(rules_.scrollv);
   if (auto* area = dynamic_cast<TAreaMap*>(form_.Windows().areaMap)) area->UnitMapMoved();
@@ -251,6 +414,33 @@ const bool shot = RegisterScreenshot({30, QStringLiteral("TUnitMap"), [](Screens
                                           }
                                         session.Save(window->Widget(), QStringLiteral("TUnitMap"));
                                       }});
+
+// The same army with its reach lit and the way to one of the farthest squares it reaches drawn, as
+// the player sees them with the mouse resting there.
+const bool reachShot = RegisterScreenshot({30, QStringLiteral("TUnitMap-reach"), [](ScreenshotSession& session) {
+                                             UnitMapWindow* window = session.Form().Windows().unitMap;
+                                             if (!window) return;
+                                             UnitRules& rules = window->Rules();
+                                             const UnitReach& reach = rules.Reach();
+                                             if (reach.squares.empty()) return;
+                                             // Far away, and off the straight lines so that the way bends.
+                                             auto score = [&](TCoords c) {
+                                               return SquareDistance(c, reach.from) * 10 +
+                                                      std::min(std::abs(c.xcrd - reach.from.xcrd), std::abs(c.ycrd - reach.from.ycrd));
+                                             };
+                                             const TNation& n = session.Form().State().nations[session.Form().State().turn];
+                                             std::vector<TCoords> seen;  // whole squares in the window
+                                             for (TCoords c : reach.squares)
+                                               if (c.xcrd >= n.viewx && c.xcrd < n.viewx + rules.Cols() && c.ycrd >= n.viewy &&
+                                                   c.ycrd < n.viewy + rules.Rows())
+                                                 seen.push_back(c);
+                                             if (seen.empty()) return;
+                                             const TCoords target = *std::max_element(
+                                                 seen.begin(), seen.end(), [&](TCoords a, TCoords b) { return score(a) < score(b); });
+                                             rules.Hover(target);
+                                             session.Save(window->Widget(), QStringLiteral("TUnitMap-reach"));
+                                             rules.Hover(TCoords{-1, -1});
+                                           }});
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "views/WindowLayout.h"
 
+#include <algorithm>
+
 #include "views/UnitMap.h"
 
 namespace marevast {
@@ -21,6 +23,18 @@ void RestoreLayout(const int16_t (&pos)[4], WindowLayout& layout) {
     layout.clientheight = stored.clientheight;
     layout.clientwidth = stored.clientwidth;
   }
+}
+
+WindowLayout FitInto(const WindowLayout& layout, const FrameMargins& frame, const ScreenRect& freearea) {
+  WindowLayout fitted = layout;
+  const int sidesx = frame.left + frame.right, sidesy = frame.top + frame.bottom;
+  fitted.clientwidth = std::clamp(layout.clientwidth, 1, std::max(1, freearea.width - sidesx));
+  fitted.clientheight = std::clamp(layout.clientheight, 1, std::max(1, freearea.height - sidesy));
+  // The far edges first, the near ones last: where both cannot hold, the title bar stays in.
+  const int right = freearea.left + freearea.width, bottom = freearea.top + freearea.height;
+  fitted.left = std::max(freearea.left, std::min(layout.left, right - fitted.clientwidth - sidesx));
+  fitted.top = std::max(freearea.top, std::min(layout.top, bottom - fitted.clientheight - sidesy));
+  return fitted;
 }
 
 void StoreFormPosition(GameState& s, const TUnitMap& unitmap) {

@@ -2,6 +2,10 @@
 // his nation record as left, top, client height and client width, so it travels with a saved game.
 // The windows take their place from the record of the nation on turn when they are shown, and each
 // stores its place back (StoreFormPosition) when the main window hides them or saves the game.
+//
+// Left and top are always the outer top-left corner of the window's frame (title bar and border
+// included), on every path: the place a window is given, the place read back from it, the new
+// game's layout and the battle's. Height and width are always those of the client area.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +24,31 @@ struct WindowLayout {
   int clientwidth = 0;
   friend bool operator==(const WindowLayout&, const WindowLayout&) = default;
 };
+
+// A rectangle of the screen in pixels.
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+// How far a window's frame reaches beyond its client area on each side.
+struct FrameMargins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  friend bool operator==(const FrameMargins&, const FrameMargins&) = default;
+};
+
+// The layout brought wholly into the free area, frame included: a client area larger than the
+// free area holds is made smaller, then the window is moved in. Where the free area is too small
+// even for the window's frame, the top-left corner still goes into it, so a title bar is never
+// left above the free area (over the main window's bars) or off the screen. A layout a player
+// gave on this screen is returned as it is.
+WindowLayout FitInto(const WindowLayout& layout, const FrameMargins& frame, const ScreenRect& freearea);
 
 // The layout a nation record keeps in one of its position fields (left, top, height, width).
 WindowLayout StoredLayout(const int16_t (&pos)[4]);

@@ -29,20 +29,25 @@ class ShippedGame : public ::testing::Test {
   }
 };
 
+// Every nation led by the classic computer, then every nation by the challenging one.
 TEST_F(ShippedGame, EveryInvariantHoldsAfterEveryTurnForThreeYears) {
-  HeadlessFrontend ui;
-  GameContext ctx(ui);
-  NewGame(ctx, 20261221);
-  GameState& s = ctx.state();
-  ASSERT_TRUE(CheckInvariants(s).empty());
-  for (int turn = 0; turn < 3 * 24 * nationcount; ++turn) {
-    PackArmiesAndFleets(s);
-    ComputerTurn(ctx);
-    ASSERT_FALSE(s.battleon);
-    std::vector<std::string> broken = CheckInvariants(s);
-    ASSERT_TRUE(broken.empty()) << "turn " << turn << ": " << broken.front();
+  for (bool challenging : {false, true}) {
+    SCOPED_TRACE(challenging ? "challenging computer" : "classic computer");
+    HeadlessFrontend ui;
+    GameContext ctx(ui);
+    NewGame(ctx, 20261221);
+    if (challenging) ctx.challenging.set();
+    GameState& s = ctx.state();
+    ASSERT_TRUE(CheckInvariants(s).empty());
+    for (int turn = 0; turn < 3 * 24 * nationcount; ++turn) {
+      PackArmiesAndFleets(s);
+      ComputerTurn(ctx);
+      ASSERT_FALSE(s.battleon);
+      std::vector<std::string> broken = CheckInvariants(s);
+      ASSERT_TRUE(broken.empty()) << "turn " << turn << ": " << broken.front();
+    }
+    EXPECT_EQ(s.year, startyear - 3);
   }
-  EXPECT_EQ(s.year, startyear - 3);
 }
 
 TEST_F(ShippedGame, OneSeedOneGame) {
@@ -61,6 +66,27 @@ TEST_F(ShippedGame, OneSeedOneGame) {
   NewGame(c, 78);
   for (int cycle = 0; cycle < 2 * 24; ++cycle) PlayComputerCycle(c);
   EXPECT_NE(EncodeSavedGame(a.state()), EncodeSavedGame(c.state())) << "another seed, another game";
+}
+
+// The direction of the seat test, on a few seeds: the even-numbered nations led by the
+// challenging computer end 250 BC holding more cities than the same nations led by the classic.
+TEST_F(ShippedGame, ChallengingNationsEndHoldingMoreCitiesThanTheirClassicSelves) {
+  auto evencities = [](uint32_t seed, bool challenging) {
+    HeadlessFrontend ui;
+    GameContext ctx(ui);
+    NewGame(ctx, seed);
+    for (int n = 0; n < nationcount; n += 2) ctx.challenging.set(static_cast<std::size_t>(n), challenging);
+    for (int cycle = 0; cycle < 20 * 24; ++cycle) PlayComputerCycle(ctx);
+    int cities = 0;
+    for (int n = 0; n < nationcount; n += 2) cities += ctx.state().nations[n].citytot;
+    return cities;
+  };
+  int classic = 0, challenging = 0;
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
+    classic += evencities(seed, false);
+    challenging += evencities(seed, true);
+  }
+  EXPECT_GT(challenging, classic);
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ TEST(Battlefield, AnAttackFromTheUnitMapOpensTheFieldForTheHumanToPlaceUnits) {
             g.Name(g.attacker) + "  v  " + g.Name(g.defender) + std::string(10, ' ') + g.Name(g.attacker) +
                 " to place units.");
   EXPECT_EQ(g.window->size(), QSize(448, 414));
-  EXPECT_TRUE(g.window->windowFlags() & Qt::WindowStaysOnTopHint);
+  // A tool window of the main window, not above every window: dialogs come over it.
+  EXPECT_TRUE(g.window->windowFlags() & Qt::Tool);
+  EXPECT_FALSE(g.window->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(HelpContextOf(g.window), 4);
   // The game's menus wait for the battle; only saving stays.
   EXPECT_FALSE(g.f.form->Item(QStringLiteral("mn_Endturn"))->isEnabled());

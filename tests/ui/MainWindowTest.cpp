@@ -61,7 +61,10 @@ struct CaptionCase {
   const char* shortcut;
 };
 const CaptionCase captions[] = {
-    {"mn_Newgame", "New", ""},           {"mn_Exit", "Close", ""},          {"mn_News", "News", "Shift+W"},
+    {"mn_Newgame", "New", "Ctrl+Shift+N"}, {"mn_Open", "Open", "Ctrl+O"},   {"mn_Save", "Save", "Ctrl+S"},
+    {"mn_Endturn", "End turn", "Ctrl+E"}, {"mn_Sincelastturn", "Since your last turn", "Ctrl+T"},
+    {"mn_Nextunit", "Next army or fleet", "Ctrl+U"}, {"mn_Centreselection", "Centre on selection", "Ctrl+G"},
+    {"mn_Showreach", "Show reach", "Ctrl+R"}, {"mn_Exit", "Close", ""},          {"mn_News", "News", "Shift+W"},
     {"mn_Balancesheet", "Balance sheet", "Shift+B"}, {"mn_Showcities", "Show cities", "Shift+C"},
     {"mn_Showcapital", "Show capital", "Shift+P"},   {"mn_Showarmies", "Show armies", "Shift+A"},
     {"mn_Showfleets", "Show fleets", "Shift+F"},     {"mn_Showall", "Show all", "Shift+L"},

@@ -1,5 +1,7 @@
 // The unit map window clicked on its real pixels, on the shipped scenario as Carthage.
 #include <QMessageBox>
+#include <QScreen>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -21,9 +23,7 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
   const std::vector<TCoords> room = OpenLandAround(home);
   const TCoords land = room[0], beside = room[1];
   // A neighbour at peace with Carthage stands beside the army.
-  int neighbour = -1;
-  for (int n = 0; n < nationcount && neighbour < 0; ++n)
-    if (n != carthage && s().nations[carthage].relations[n] != relWar && ArmyOf(n) >= 0) neighbour = ArmyOf(n);
+  const int neighbour = ArmyAtPeaceWithCarthage();
   ASSERT_GE(neighbour, 0);
   MoveArmyTo(neighbour, beside);
   LookAt(home);
@@ -82,7 +82,8 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
   Click(land);
   EXPECT_EQ(s().armies[army].crds, land);
   EXPECT_TRUE(IsArmyCode(s().Square(land)));
-  // The square it left shows its land again.
+  // The square it left shows its land again (under the marks of the army's reach, put away here).
+  rules().ShowReach(false);
   MapPictures pictures;
   EXPECT_EQ(Painted(&unitmap()).copy(unitmap().SquareRect(home)), pictures.Square(s(), s().Square(home)));
 }
@@ -181,7 +182,8 @@ TEST_F(CarthageTurn, TheThreeWindowsFloatAboveTheMainWindowAndStayUntilItCloses)
     EXPECT_EQ(c.window->windowTitle(), QString::fromLatin1(c.caption));
     EXPECT_EQ(HelpContextOf(c.window), c.helpcontext);
     EXPECT_TRUE(c.window->windowFlags().testFlag(Qt::Tool));
-    EXPECT_TRUE(c.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Above the main window as its tool window, never above the dialogs and message boxes.
+    EXPECT_FALSE(c.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(c.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(c.window->close());  // the main window has not allowed the program to close
     EXPECT_TRUE(c.window->isVisible());
@@ -198,11 +200,11 @@ TEST(UnitMapWindow, EachPlayersWindowsAndViewComeBackOnHisNextTurn) {
   ASSERT_TRUE(first == carthage || first == numidia);
   const QPoint firstPlace = unitmap()->pos();
 
-  unitmap()->move(600, 140);
+  unitmap()->move(420, 140);
   unitmap()->resize(335, 365);
   QCoreApplication::processEvents();
   unitmap()->Rules().AreaMapClicked(100, 60);
-  information()->move(20, 500);
+  information()->move(20, 150);
   EndTurnCarryingOn(*f.form);
 
   const int second = s.turn;
@@ -213,12 +215,107 @@ TEST(UnitMapWindow, EachPlayersWindowsAndViewComeBackOnHisNextTurn) {
   EndTurnCarryingOn(*f.form);
 
   ASSERT_EQ(s.turn, first);
-  EXPECT_EQ(unitmap()->pos(), QPoint(600, 140));
+  EXPECT_EQ(unitmap()->pos(), QPoint(420, 140));
   EXPECT_EQ(unitmap()->size(), QSize(335, 365));
-  EXPECT_EQ(information()->pos(), QPoint(20, 500));
+  EXPECT_EQ(information()->pos(), QPoint(20, 150));
   EXPECT_EQ(s.nations[first].viewx, 100);
   EXPECT_EQ(s.nations[first].viewy, 60);
   EXPECT_EQ(unitmap()->findChild<QScrollBar*>(QStringLiteral("ScrollBarH"))->value(), 100);
+}
+
+// The scroll bars' far ends bring the last column and row whole into the window, and a click
+// there selects what stands on (319, 139): an army mobilised at Memphis lands on row 139.
+TEST_F(CarthageTurn, TheSouthEastCornerSquareIsShownAndSelectable) {
+  const TCoords corner{319, 139};
+  const int army = ArmyOf(carthage);
+  ASSERT_GE(army, 0);
+  if (!IsLandCode(s().Square(corner))) s().Square(corner) = 2;
+  MoveArmyTo(army, corner);
+  for (QSize size : {QSize(271, 301), QSize(431, 461), QSize(911, 589)}) {
+    unitmap().resize(size);
+    QCoreApplication::processEvents();
+    for (const char* bar : {"ScrollBarH", "ScrollBarV"})
+      unitmap().findChild<QScrollBar*>(QString::fromLatin1(bar))->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCoreApplication::processEvents();
+    const QRect square = unitmap().SquareRect(corner);
+    EXPECT_TRUE(unitmap().MapArea().contains(square)) << size.width() << "x" << size.height();
+    Click(corner);
+    EXPECT_EQ(rules().selected.crds, corner) << size.width();
+    EXPECT_EQ(rules().selected.armynum, army) << size.width();
+    rules().EndUMSelection();
+  }
+}
+
+// What the window shows after it is made smaller is what a fresh paint of it draws: no strip of
+// the larger picture stays between the scroll bars and the edges.
+TEST_F(CarthageTurn, AShrunkUnitMapShowsNoStalePixels) {
+  unitmap().resize(911, 589);
+  QCoreApplication::processEvents();
+  for (QSize smaller : {QSize(600, 500), QSize(400, 333), QSize(271, 301)}) {
+    unitmap().resize(smaller);
+    QCoreApplication::processEvents();
+    const QImage shown = unitmap().screen()->grabWindow(unitmap().winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = Painted(&unitmap());
+    ASSERT_EQ(shown.size(), fresh.size()) << smaller.width();
+    EXPECT_TRUE(shown == fresh) << smaller.width() << "x" << smaller.height();
+    // The scroll bars stand on the window's edges.
+    EXPECT_EQ(unitmap().findChild<QScrollBar*>(QStringLiteral("ScrollBarV"))->geometry().right(), unitmap().width() - 1);
+    EXPECT_EQ(unitmap().findChild<QScrollBar*>(QStringLiteral("ScrollBarH"))->geometry().bottom(), unitmap().height() - 1);
+  }
+}
+
+// The wheel scrolls the map a few squares a notch: down and up, sideways with Shift or a sideways
+// wheel; half notches add up.
+TEST_F(CarthageTurn, TheWheelScrollsTheMap) {
+  rules().AreaMapClicked(100, 60);
+  const TNation& n = s().nations[carthage];
+  const int lines = QApplication::wheelScrollLines();
+  auto turn = [&](QPoint delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPointF at = unitmap().MapArea().center();
+    QWheelEvent wheel(at, unitmap().mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&unitmap(), &wheel);
+  };
+  struct Case {
+    const char* what;
+    QPoint delta;
+    Qt::KeyboardModifiers modifiers;
+    int dx, dy;
+  } cases[] = {
+      {"one notch down", {0, -120}, Qt::NoModifier, 0, lines},
+      {"one notch up", {0, 120}, Qt::NoModifier, 0, -lines},
+      {"Shift, one notch down", {0, -120}, Qt::ShiftModifier, lines, 0},
+      {"sideways wheel", {120, 0}, Qt::NoModifier, -lines, 0},
+  };
+  for (const Case& c : cases) {
+    const int x = n.viewx, y = n.viewy;
+    turn(c.delta, c.modifiers);
+    EXPECT_EQ(n.viewx, x + c.dx) << c.what;
+    EXPECT_EQ(n.viewy, y + c.dy) << c.what;
+  }
+  const int y = n.viewy;
+  turn({0, -60});
+  EXPECT_EQ(n.viewy, y);
+  turn({0, -60});
+  EXPECT_EQ(n.viewy, y + lines);
+}
+
+// Layouts no screen holds (32,767 from a file) are fitted onto the screen when the windows open:
+// no window is made larger than the screen, none stands over the main window's bars.
+TEST_F(CarthageTurn, LayoutsNoScreenHoldsAreFittedOntoTheScreen) {
+  TNation& n = s().nations[carthage];
+  for (int16_t* pos : {n.areamappos, n.unitmappos, n.infopos}) std::fill(pos, pos + 4, int16_t{32767});
+  f.form->CloseAllForms();
+  f.form->HideGameWindows();
+  f.form->OpenAllForms();
+  QCoreApplication::processEvents();
+  const QRect screen = unitmap().screen()->availableGeometry();
+  const int bars = f.form->centralWidget()->mapToGlobal(QPoint(0, TPremierForm::toolbarheight)).y();
+  for (QWidget* window : {static_cast<QWidget*>(&areamap()), static_cast<QWidget*>(&unitmap()), static_cast<QWidget*>(&information())}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_GE(window->frameGeometry().top(), bars);
+  }
 }
 
 }  // namespace

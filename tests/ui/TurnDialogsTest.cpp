@@ -50,7 +50,7 @@ TEST(PickLeadersDialog, ShowsSixteenRowsAndAFallenNationsRowEmptyAndDisabled) {
   game.ctx.state().nations[carthage].human = 1;
   marevast::TPickLeaders rules(game.ctx);
   TPickLeaders dialog(rules, nullptr);
-  EXPECT_EQ(dialog.size(), QSize(460, 430));
+  EXPECT_EQ(dialog.size(), QSize(460, 460));  // the rows, and the computer players under them
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Human and computer leaders"));
   EXPECT_EQ(dialog.findChildren<QCheckBox*>().size(), nationcount);
   EXPECT_EQ(dialog.findChildren<QLineEdit*>().size(), nationcount);

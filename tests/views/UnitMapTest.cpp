@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "forces/ArmyReorganisation.h"
 #include "forces/FleetReorganisation.h"
@@ -217,10 +220,35 @@ TEST_F(UnitMapWorld, WindowGeometry) {
   map.clientwidth = 271;  // 8 columns
   map.clientheight = 301; // 8 rows
   map.AreaMapClicked(315, 5);  // as far east as the scroll bar goes
-  EXPECT_EQ(w.s().nations[0].viewx, TUnitMap::scrollhmax);
+  EXPECT_EQ(w.s().nations[0].viewx, 312);
   EXPECT_EQ(w.s().nations[0].viewy, 5);
-  EXPECT_EQ(map.scrollh, TUnitMap::scrollhmax);
-  EXPECT_EQ(map.SquareAt(70, 100), (TCoords{312, 7}));
+  EXPECT_EQ(map.scrollh, map.ScrollHMax());
+  EXPECT_EQ(map.SquareAt(70, 100), (TCoords{314, 7}));
+}
+
+// The last column and row come whole into the window at the scroll bars' ends, whatever its size,
+// and a click there finds them: an army on row 139 (one mobilised at Memphis) can be selected.
+TEST_F(UnitMapWorld, TheLastColumnAndRowCanBeScrolledToAndClicked) {
+  w.Paint(318, 138, 319, 139, 2);  // plains in the south-east corner
+  const int army = w.AddArmy(0, {319, 139});
+  struct Case {
+    int width, height;
+  } cases[] = {{271, 301}, {431, 461}, {1327, 749}};
+  for (const Case& c : cases) {
+    map.clientwidth = c.width;
+    map.clientheight = c.height;
+    map.scrollh = map.ScrollHMax();
+    map.scrollv = map.ScrollVMax();
+    map.PaintForm();
+    const TNation& n = w.s().nations[0];
+    EXPECT_EQ(n.viewx + map.Cols() - 1, 319) << c.width;
+    EXPECT_EQ(n.viewy + map.Rows() - 1, 139) << c.height;
+    const int x = (map.Cols() - 1) * TUnitMap::squaresize + 5, y = TUnitMap::maptop + (map.Rows() - 1) * TUnitMap::squaresize + 5;
+    ASSERT_EQ(map.SquareAt(x, y), (TCoords{319, 139})) << c.width;
+    map.UnitMapClick(MouseButton::Left, map.SquareAt(x, y));
+    EXPECT_EQ(map.selected.armynum, army) << c.width;
+    map.EndUMSelection();
+  }
 }
 
 // A click on the area map near the far corners moves the view to where the scroll bars can hold
@@ -234,8 +262,8 @@ TEST_F(UnitMapWorld, AnAreaMapClickPutsTheViewWhereTheScrollBarsKeepIt) {
     map.clientheight = c.height;
     map.AreaMapClicked(318, 138);
     const int16_t viewx = w.s().nations[0].viewx, viewy = w.s().nations[0].viewy;
-    EXPECT_LE(map.scrollh, TUnitMap::scrollhmax) << c.width;
-    EXPECT_LE(map.scrollv, TUnitMap::scrollvmax) << c.height;
+    EXPECT_LE(map.scrollh, map.ScrollHMax()) << c.width;
+    EXPECT_LE(map.scrollv, map.ScrollVMax()) << c.height;
     map.PaintForm();
     EXPECT_EQ(w.s().nations[0].viewx, viewx) << c.width;
     EXPECT_EQ(w.s().nations[0].viewy, viewy) << c.height;
@@ -545,6 +573,184 @@ TEST_F(UnitMapWorld, MercenaryOrderChecks) {
   Click({41, 41});
   map.RecruitMercenaries();
   EXPECT_EQ(dialogs.opened, opened + 1);
+}
+
+
+// ---- What the player is shown beside the rules ----
+
+TEST_F(UnitMapWorld, AClickThatGivesNoOrderSaysWhyAndChangesNothing) {
+  constexpr int16_t highMountains = 7;
+  struct Case {
+    const char* name;
+    std::function<void()> build;  // the world and the selection before the click
+    TCoords click;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"an army with no moves beside an enemy city",
+       [&] {
+         w.AddCity(1, {51, 50}, 10, false, "Felsina");
+         w.s().armies[w.AddArmy(0, {50, 50})].moves = 0;
+         Click({50, 50});
+       },
+       {51, 50}, "This army has no moves left."},
+      {"an enemy city two squares away",
+       [&] {
+         w.AddCity(1, {52, 50}, 10, false, "Felsina");
+         w.AddArmy(0, {50, 50});
+         Click({50, 50});
+       },
+       {52, 50}, "Felsina is not beside this army."},
+      {"an army walled in",
+       [&] {
+         w.Paint(51, 49, 51, 51, highMountains);
+         w.AddArmy(0, {50, 50});
+         Click({50, 50});
+       },
+       {52, 50}, "This army cannot go that way this turn."},
+      {"an army sent to sea",
+       [&] {
+         w.AddArmy(0, {41, 50});
+         Click({41, 50});
+       },
+       {38, 50}, "An army cannot march onto the sea."},
+      {"a fleet with no moves told to sail",
+       [&] {
+         w.s().fleets[w.AddFleet(0, {35, 50})].moves = 0;
+         Click({35, 50});
+       },
+       {33, 50}, "This fleet has no moves left."},
+      {"a fleet with no moves beside an enemy fleet",
+       [&] {
+         w.s().fleets[w.AddFleet(0, {35, 50})].moves = 0;
+         w.AddFleet(1, {36, 50});
+         Click({35, 50});
+       },
+       {36, 50}, "This fleet has no moves left."},
+      {"a fleet with no army told to land",
+       [&] {
+         w.AddFleet(0, {39, 50});
+         Click({39, 50});
+       },
+       {40, 50}, "This fleet carries no army to land."},
+      {"a fleet sent against a city",
+       [&] {
+         w.AddCity(1, {40, 51}, 10, false, "Felsina");
+         w.AddFleet(0, {39, 50});
+         Click({39, 50});
+       },
+       {40, 51}, "A fleet cannot attack a city."},
+      {"an army sent against a fleet",
+       [&] {
+         w.AddFleet(1, {39, 50});
+         w.AddArmy(0, {40, 50});
+         Click({40, 50});
+       },
+       {39, 50}, "An army cannot attack a fleet."},
+      {"an army boarding a fleet that carries one",
+       [&] {
+         const int fleet = w.AddFleet(0, {39, 50}, 50);
+         w.AddArmyAboard(0, fleet);
+         w.AddArmy(0, {40, 50});
+         Click({40, 50});
+       },
+       {39, 50}, "The army cannot board: this fleet already carries an army."},
+      {"nothing selected", [] {}, {50, 50}, "Select one of your armies or fleets to move it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeSmallWorldState(w.s());
+    w.s().nations[0].human = 1;
+    map.InitializeForm();
+    c.build();
+    const GameState before = w.s();
+    Click(c.click);
+    EXPECT_EQ(map.StatusLine(), c.reason);
+    EXPECT_TRUE(w.ui.confirmations.empty());
+    EXPECT_TRUE(Messages().empty());
+    // Nothing moved, fought or boarded: the map and every army and fleet are as they were.
+    EXPECT_TRUE(std::equal(std::begin(w.s().armies), std::end(w.s().armies), std::begin(before.armies),
+                           [](const TArmy& a, const TArmy& b) { return a.crds == b.crds && a.moves == b.moves; }));
+    for (int y = 0; y < mapheight; ++y)
+      for (int x = 0; x < maplength; ++x) ASSERT_EQ(w.s().Square(x, y), before.Square(x, y)) << x << "," << y;
+  }
+}
+
+TEST_F(UnitMapWorld, TheAttackQuestionAndTheStatusLineCarryTheAttacksFigures) {
+  // 1,000 light infantry of morale 60: assault 1000 div 80 x 60 = 720. Felsina: loyalty 70 x 150 +
+  // fort 40 x 250 + pop 10 x 200 = 22,500.
+  const int city = w.AddCity(1, {51, 50}, 10, false, "Felsina");
+  w.s().cities[city].fort = 40;
+  w.AddArmy(0, {50, 50});
+  const std::string odds = "Your assault: 720 (1,000 men). Felsina's defence: 22,500 (walls 40 %).";
+  Click({50, 50});
+  map.Hover({51, 50});
+  EXPECT_EQ(map.StatusLine(), odds);
+  w.ui.answers = {Answer::No};
+  Click({51, 50});
+  EXPECT_EQ(w.ui.confirmations, (std::vector<std::string>{"Are you sure you want to attack this city ?"}));
+  EXPECT_EQ(w.ui.confirmationDetails, (std::vector<std::string>{odds}));
+
+  const int enemy = w.AddArmy(2, {49, 51}, {{0, 3000}, {4, 1500}});
+  Click({50, 50});
+  map.Hover({49, 51});
+  EXPECT_EQ(map.StatusLine(), "Your army: 1,000 men. The army of " + std::string(Text(w.s().nations[2].name)) + ": 4,500 men.");
+  EXPECT_GE(enemy, 0);
+}
+
+TEST_F(UnitMapWorld, TheReachGoesWithTheSelectionAndItsSwitch) {
+  const int army = w.AddArmy(0, {50, 50});
+  w.s().armies[army].moves = 2;
+  Click({50, 50});
+  EXPECT_EQ(map.Reach().army, army);
+  EXPECT_EQ(map.Reach().squares.size(), 24u);
+  map.Hover({52, 51});
+  EXPECT_TRUE(map.HoverPath().arrives);
+  EXPECT_FALSE(map.HoverBlocked());
+  map.Hover({53, 50});
+  EXPECT_FALSE(map.HoverPath().arrives);
+  EXPECT_TRUE(map.HoverBlocked());
+  EXPECT_EQ(map.StatusLine(), "This army cannot get there this turn.");
+
+  map.ShowReach(false);
+  EXPECT_TRUE(map.Reach().Empty());
+  EXPECT_TRUE(map.HoverPath().steps.empty());
+  map.ShowReach(true);
+  EXPECT_EQ(map.Reach().squares.size(), 24u);
+  // A move spends moves: the reach is worked out again from where the army stands, and the click
+  // that gave an order leaves the status line empty.
+  map.Hover({-1, -1});
+  Click({51, 50});
+  EXPECT_EQ(map.StatusLine(), "");
+  EXPECT_EQ(map.Reach().from, (TCoords{51, 50}));
+  EXPECT_EQ(map.Reach().squares.size(), 8u);
+  map.CancelSelection();
+  EXPECT_TRUE(map.Reach().Empty());
+  EXPECT_EQ(map.Reach().army, -1);
+}
+
+TEST_F(UnitMapWorld, NextArmyOrFleetSkipsThoseThatCannotMoveAndNeverActs) {
+  const int first = w.AddArmy(0, {50, 50});
+  const int spent = w.AddArmy(0, {60, 60});
+  w.s().armies[spent].moves = 0;
+  const int fleet = w.AddFleet(0, {39, 52});
+  const int beside = w.AddArmy(0, {40, 52});
+  w.AddArmy(1, {70, 60});
+  std::vector<std::pair<int, int>> order;  // (army, fleet) selected at each press
+  for (int k = 0; k < 4; ++k) {
+    ASSERT_TRUE(map.SelectNextUnitWithMoves());
+    order.emplace_back(map.selected.armynum, map.selected.fltnum);
+  }
+  const std::vector<std::pair<int, int>> expected = {{first, -1}, {beside, -1}, {-1, fleet}, {first, -1}};
+  EXPECT_EQ(order, expected);
+  // Going from the army beside the fleet to the fleet did not put the army aboard.
+  EXPECT_EQ(w.s().fleets[fleet].army, -1);
+  EXPECT_TRUE(map.SquareVisible(map.selected.crds));
+
+  for (int a : {first, beside}) w.s().armies[a].moves = 0;
+  w.s().fleets[fleet].moves = 0;
+  EXPECT_FALSE(map.SelectNextUnitWithMoves());
+  EXPECT_EQ(map.StatusLine(), "None of your armies and fleets can move any further this turn.");
 }
 
 }  // namespace

@@ -133,5 +133,34 @@ TEST(WindowLayout, ARecordWithoutASizeOnlyMovesTheWindow) {
   }
 }
 
+// A layout is brought wholly into the free area (below the main window's bars, on the screen),
+// frame included; one that fits stays as the player left it.
+TEST(WindowLayout, FitIntoTheFreeArea) {
+  const FrameMargins frame{1, 20, 1, 5};
+  const ScreenRect free{0, 66, 1366, 702};  // 1366 x 768 below a menu bar and a tool bar
+  struct Case {
+    const char* what;
+    WindowLayout stored, fitted;
+  } cases[] = {
+      {"fits", {332, 95, 461, 431}, {332, 95, 461, 431}},
+      {"over the bars", {332, 47, 461, 431}, {332, 66, 461, 431}},
+      {"above the screen", {2, -300, 170, 320}, {2, 66, 170, 320}},
+      {"past the right and bottom edges", {1200, 700, 461, 431}, {933, 282, 461, 431}},
+      {"left of the screen", {-500, 100, 170, 320}, {0, 100, 170, 320}},
+      {"from a larger screen", {10, 80, 1300, 2400}, {0, 66, 677, 1364}},
+      {"no screen holds it", {32767, 32767, 32767, 32767}, {0, 66, 677, 1364}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitInto(c.stored, frame, free), c.fitted) << c.what;
+}
+
+// On a free area smaller than the frame the title bar still stays in it.
+TEST(WindowLayout, FitIntoKeepsTheTitleBarInATinyFreeArea) {
+  const WindowLayout fitted = FitInto({500, 500, 400, 400}, {4, 30, 4, 4}, {10, 40, 6, 20});
+  EXPECT_EQ(fitted.left, 10);
+  EXPECT_EQ(fitted.top, 40);
+  EXPECT_EQ(fitted.clientwidth, 1);
+  EXPECT_EQ(fitted.clientheight, 1);
+}
+
 }  // namespace
 }  // namespace marevast

@@ -1,6 +1,7 @@
 #include "SimGame.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "combat/BattleChecks.h"
 #include "computer/ComputerMovement.h"
@@ -146,6 +147,7 @@ class GameRun {
   GameRun(const GameOptions& options, uint32_t seed) : options_(options), ctx_(ui_) {
     result_.seed = seed;
     AttachTurnSequence(ctx_);
+    if (ValidNation(options.since)) ctx_.since[options.since].watched = true;
   }
 
   GameResult Play(std::atomic<int64_t>* progress);
@@ -153,6 +155,7 @@ class GameRun {
  private:
   bool SetUp();
   void PlayTurn(double& millis);
+  void PrintSinceLastTurn(int nation) const;
   void CountTurn(const TurnStart& before);
   void CountNews(const NewsEvent& event);
   void PackIds();
@@ -191,6 +194,7 @@ bool GameRun::SetUp() {
     ctx_.rng.Seed(result_.seed);
   }
   for (TNation& n : s.nations) n.human = 0;
+  ctx_.challenging = options_.challenging;
   for (int n = 0; n < nationcount; ++n) result_.names[n] = std::string(Text(s.nations[n].name));
   for (int a = 0; a < maxarmies; ++a) ids_[a] = a;
   idlerun_.assign(maxarmies, 0);
@@ -318,14 +322,26 @@ void GameRun::PlayTurn(double& millis) {
   TakeTurnStart(s, start_);
   ui_.events.clear();  // the news of setting up, or of the last turn, is not this turn's
   auto t2 = Clock::now();
+  const int playing = s.turn;
   if (options_.idle) {
     AdvanceTurn(ctx_);
   } else {
     ComputerTurn(ctx_);
   }
   auto t3 = Clock::now();
+  if (playing == options_.since && !options_.idle) PrintSinceLastTurn(playing);
   millis += std::chrono::duration<double, std::milli>((t1 - t0) + (t3 - t2)).count();
   CountTurn(start_);
+}
+
+// What the watched nation was told at the start of the turn it just played.
+void GameRun::PrintSinceLastTurn(int nation) const {
+  const GameState& s = ctx_.state();
+  std::printf("Since %s's last turn (week %d, season %d, %d BC):\n", std::string(Text(s.nations[nation].name)).c_str(), s.week,
+              s.season, s.year);
+  const std::vector<std::string> lines = SinceLastTurnLines(ctx_.since[nation]);
+  if (lines.empty()) std::printf("  nothing\n");
+  for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
 }
 
 void GameRun::RecordYear() {
@@ -395,6 +411,9 @@ GameResult GameRun::Play(std::atomic<int64_t>* progress) {
   result_.finalyear = s.year;
   result_.finalseason = s.season;
   result_.finalweek = s.week;
+  for (int a = 0; a < nationcount; ++a)
+    for (int b = a + 1; b < nationcount; ++b)
+      if (s.nations[a].relations[b] == relWar) ++result_.warsatend;
   if (!options_.save.empty()) {
     s.savepath = options_.save;
     FileResult saved = SaveGame(ctx_);

@@ -40,6 +40,7 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ struct GameOptions {
   bool check = false;     // CheckInvariants after every turn; the first violation ends the game
   bool idle = false;      // no nation acts; only the weekly and quarterly processing run
   std::string save;       // where to save the final position; empty for nowhere
+  int since = -1;         // a nation whose "since your last turn" record is printed at each of its turns
+  std::bitset<nationcount> challenging;  // the nations the challenging computer leads
 };
 
 struct NationFigures {
@@ -109,6 +112,7 @@ struct GameResult {
   double millis = 0;                // time of the whole game's play
   std::array<std::string, nationcount> names{};
   int16_t finalyear = 0, finalseason = 0, finalweek = 0;
+  int warsatend = 0;  // pairs of nations still at war when the game ends
 };
 
 // Plays one game with the seed; counts finished cycles into progress (when given).

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -36,11 +38,21 @@ const char* Usage() {
          "  --save FILE    save the final position (FILE-<g> with more than one game)\n"
          "  --load FILE    start from this saved game instead of a new game\n"
          "  --idle         no nation acts; only the weekly and quarterly processing run\n"
+         "  --challenging LIST\n"
+         "                 the nations the challenging computer leads (the others: the classic one):\n"
+         "                 names or numbers 0..15 separated by commas, or all\n"
+         "  --seats        the seat test instead of one set of games: each seed is played with the\n"
+         "                 classic computer everywhere, with the even-numbered nations challenging,\n"
+         "                 with the odd-numbered ones challenging, and with all challenging; prints\n"
+         "                 the cities each nation holds at the end under either computer, and how\n"
+         "                 idle the all-challenging games are against the all-classic ones\n"
          "  --battles N    fight N tactical battles between the unit types and print the balance table\n"
          "                 instead of playing games\n"
          "  --scenario F   the scenario file (default: \"Marevast 2.DAT\" in the working directory,\n"
          "                 else the installed game's; run from its build folder, else the built one)\n"
          "  --quiet        no yearly tables and no progress line\n"
+         "  --since N      print what the others did since nation N's last turn (0 Rome .. 15 Thracia)\n"
+         "                 at the start of each of its turns (best with --games 1)\n"
          "Exits with 1 when a game could not be played or broke an invariant, 2 on bad options.\n";
 }
 
@@ -52,6 +64,8 @@ struct Options {
   uint32_t seed = 0;
   bool quiet = false;
   int battles = 0;
+  bool seats = false;
+  std::string challenging;  // the --challenging list as given
 };
 
 bool ParseNumber(std::string_view text, long long low, long long high, long long& value) {
@@ -122,8 +136,16 @@ bool ParseOptions(int argc, char** argv, Options& o, bool& help) {
       o.battles = static_cast<int>(n);
     } else if (arg == "--check") {
       o.game.check = true;
+    } else if (arg == "--challenging") {
+      if (!value(text)) return false;
+      o.challenging = text;
+    } else if (arg == "--seats") {
+      o.seats = true;
     } else if (arg == "--idle") {
       o.game.idle = true;
+    } else if (arg == "--since") {
+      if (!number(0, nationcount - 1, n)) return false;
+      o.game.since = static_cast<int>(n);
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (arg == "--save") {
@@ -231,21 +253,53 @@ int RunBattles(const Options& o) {
   return table.violations.empty() ? 0 : 1;
 }
 
-int Run(const Options& o) {
-  const int64_t totalcycles = static_cast<int64_t>(o.games) * o.game.cycles;
+// The nations a --challenging list names: "all", or names (any case) and numbers 0..15 separated
+// by commas. False, with a message, for an unknown name.
+bool ParseNations(std::string_view list, const GameState& scenario, std::bitset<nationcount>& nations) {
+  nations.reset();
+  if (list == "all") {
+    nations.set();
+    return true;
+  }
+  auto lower = [](std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return out;
+  };
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    const std::string_view item = list.substr(0, comma);
+    list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    long long number = -1;
+    if (!ParseNumber(item, 0, nationcount - 1, number)) {
+      for (int n = 0; n < nationcount && number < 0; ++n)
+        if (lower(Text(scenario.nations[n].name)) == lower(item)) number = n;
+    }
+    if (number < 0) {
+      std::fprintf(stderr, "marevast-sim: --challenging: no nation \"%.*s\" (names, numbers 0 to 15, or all)\n",
+                   static_cast<int>(item.size()), item.data());
+      return false;
+    }
+    nations.set(static_cast<std::size_t>(number));
+  }
+  return true;
+}
+
+// Plays the games of the options side by side, with a progress line unless quiet.
+std::vector<GameResult> PlayGames(const Options& o, const GameOptions& game) {
+  const int64_t totalcycles = static_cast<int64_t>(o.games) * game.cycles;
   std::vector<GameResult> results(o.games);
   std::atomic<int> next{0};
   std::atomic<int> done{0};
   std::atomic<int64_t> progress{0};
   auto worker = [&] {
     for (int g = next++; g < o.games; g = next++) {
-      GameOptions options = o.game;
-      options.save = SaveName(o.game.save, g + 1, o.games);
+      GameOptions options = game;
+      options.save = SaveName(game.save, g + 1, o.games);
       results[g] = PlayGame(options, o.seed + static_cast<uint32_t>(g), &progress);
       ++done;
     }
   };
-  auto started = std::chrono::steady_clock::now();
   std::vector<std::thread> threads;
   for (int t = 0; t < std::min(o.threads, o.games); ++t) threads.emplace_back(worker);
   while (!o.quiet && done < o.games) {
@@ -256,6 +310,99 @@ int Run(const Options& o) {
   for (std::thread& t : threads) t.join();
   if (!o.quiet) std::fprintf(stderr, "\rgames %d/%d, cycles %lld/%lld\n", o.games, o.games,
                              static_cast<long long>(progress.load()), static_cast<long long>(totalcycles));
+  return results;
+}
+
+// Cities each nation holds at the end of each game, summed over the games.
+std::array<int64_t, nationcount> FinalCities(const std::vector<GameResult>& results) {
+  std::array<int64_t, nationcount> cities{};
+  for (const GameResult& r : results)
+    if (!r.years.empty())
+      for (int n = 0; n < nationcount; ++n) cities[n] += r.years.back().nations[n].cities;
+  return cities;
+}
+
+int Failures(const std::vector<GameResult>& results) {
+  int failed = 0;
+  for (const GameResult& r : results)
+    if (r.years.empty() || !r.ok) {
+      ++failed;
+      std::printf("seed %u FAILED: %s\n", r.seed, r.failure.c_str());
+    }
+  return failed;
+}
+
+int RunSeats(const Options& o) {
+  const int games = o.games;
+  std::printf("Seat test: %d seeds from %u, %d cycles\n", games, o.seed, o.game.cycles);
+  GameOptions game = o.game;
+  game.save.clear();
+  std::bitset<nationcount> even, odd;
+  for (int n = 0; n < nationcount; ++n) (n % 2 == 0 ? even : odd).set(static_cast<std::size_t>(n));
+  game.challenging.reset();
+  const std::vector<GameResult> classic = PlayGames(o, game);
+  game.challenging = even;
+  const std::vector<GameResult> evens = PlayGames(o, game);
+  game.challenging = odd;
+  const std::vector<GameResult> odds = PlayGames(o, game);
+  game.challenging.set();
+  const std::vector<GameResult> all = PlayGames(o, game);
+  const int failed = Failures(classic) + Failures(evens) + Failures(odds) + Failures(all);
+
+  const auto base = FinalCities(classic), withevens = FinalCities(evens), withodds = FinalCities(odds);
+  const auto& names = classic.front().names;
+  std::printf("  cities at the end, mean of %d games   classic  challenging  change\n", games);
+  int worse = 0;
+  for (int n = 0; n < nationcount; ++n) {
+    const double was = static_cast<double>(base[n]) / games;
+    const double now = static_cast<double>(n % 2 == 0 ? withevens[n] : withodds[n]) / games;
+    if (now < was) ++worse;
+    std::printf("    %2d %-32s %7.2f  %11.2f  %+6.2f%s\n", n, names[n].c_str(), was, now, now - was, now < was ? "  worse" : "");
+  }
+  for (int parity = 0; parity < 2; ++parity) {
+    int64_t was = 0, now = 0;
+    for (int n = parity; n < nationcount; n += 2) {
+      was += base[n];
+      now += parity == 0 ? withevens[n] : withodds[n];
+    }
+    std::printf("  %s-numbered nations challenging: %lld cities under the classic computer, %lld challenging (%+.1f%%)\n",
+                parity == 0 ? "even" : "odd", static_cast<long long>(was), static_cast<long long>(now),
+                was ? 100.0 * static_cast<double>(now - was) / static_cast<double>(was) : 0.0);
+  }
+  std::printf("  nations doing worse challenging than classic: %d\n", worse);
+
+  Summary c, h;
+  int classicwars = 0, challengingwars = 0;
+  for (const GameResult& r : classic) {
+    c.Add(r.summary);
+    classicwars += r.warsatend;
+  }
+  for (const GameResult& r : all) {
+    h.Add(r.summary);
+    challengingwars += r.warsatend;
+  }
+  auto idle = [](const Summary& m) { return m.armyturnsatwar ? 100.0 * m.idleturnsatwar / m.armyturnsatwar : 0.0; };
+  std::printf("  %-40s %12s %12s\n", "all-classic against all-challenging", "classic", "challenging");
+  std::printf("  %-40s %11.1f%% %11.1f%%\n", "idle army turns at war", idle(c), idle(h));
+  std::printf("  %-40s %12lld %12lld\n", "whole seasons that got nowhere", static_cast<long long>(c.hoverseasons),
+              static_cast<long long>(h.hoverseasons));
+  std::printf("  %-40s %12lld %12lld\n", "whole idle seasons at war", static_cast<long long>(c.stuckseasons),
+              static_cast<long long>(h.stuckseasons));
+  std::printf("  %-40s %12lld %12lld\n", "cities captured", static_cast<long long>(c.citiescaptured),
+              static_cast<long long>(h.citiescaptured));
+  std::printf("  %-40s %12lld %12lld\n", "wars declared", static_cast<long long>(c.warsdeclared),
+              static_cast<long long>(h.warsdeclared));
+  std::printf("  %-40s %12lld %12lld\n", "peace treaties", static_cast<long long>(c.peaces), static_cast<long long>(h.peaces));
+  std::printf("  %-40s %12d %12d\n", "wars still on at the end", classicwars, challengingwars);
+  std::printf("  %-40s %12lld %12lld\n", "nations fallen", static_cast<long long>(c.nationsfallen),
+              static_cast<long long>(h.nationsfallen));
+  if (failed) std::printf("%d games FAILED\n", failed);
+  return failed ? 1 : 0;
+}
+
+int Run(const Options& o) {
+  auto started = std::chrono::steady_clock::now();
+  const std::vector<GameResult> results = PlayGames(o, o.game);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   Summary all;
@@ -316,5 +463,14 @@ int main(int argc, char** argv) {
   if (!options.seeded) options.seed = marevast::ClockSeed();
   std::printf("Seed %u\n", options.seed);
   if (options.battles > 0) return RunBattles(options);
+  if (!options.challenging.empty()) {
+    marevast::GameState scenario;
+    if (marevast::FileResult read = marevast::ReadScenario(scenario, options.game.scenario); !read) {
+      std::fprintf(stderr, "marevast-sim: %s\n", read.message.c_str());
+      return 1;
+    }
+    if (!ParseNations(options.challenging, scenario, options.game.challenging)) return 2;
+  }
+  if (options.seats) return RunSeats(options);
   return Run(options);
 }

@@ -96,6 +96,12 @@ struct CarthageTurn : ::testing::Test {
       if (s().armies[a].nat == nation && s().armies[a].under >= 0) return a;
     return -1;
   }
+  // An army on land of the first nation not at war with Carthage that has one.
+  int ArmyAtPeaceWithCarthage() {
+    for (int n = 0; n < nationcount; ++n)
+      if (n != carthage && s().nations[carthage].relations[n] != relWar && ArmyOf(n) >= 0) return ArmyOf(n);
+    return -1;
+  }
 };
 
 }  // namespace marevast::ui::testing

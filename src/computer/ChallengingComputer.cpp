@@ -1,0 +1,507 @@
+#include "computer/ChallengingComputer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "combat/StrategicCombat.h"
+#include "computer/ComputerCommon.h"
+#include "computer/ComputerMovement.h"
+#include "computer/ComputerTurn.h"
+#include "forces/Orders.h"
+#include "forces/Recruitment.h"
+#include "forces/Supply.h"
+#include "maps/Movement.h"
+#include "policy/Relations.h"
+#include "state/BlockQueries.h"
+#include "state/Geometry.h"
+#include "state/SharedOps.h"
+
+namespace marevast {
+
+using namespace computer;
+
+namespace {
+
+// A war is declared only on a nation whose armies, with its allies', are weaker than the
+// nation's own by this ratio (in eighths), and then one turn in warChance on average.
+constexpr int32_t warRatio = 12;
+constexpr int warChance = 4;
+// Talents kept in hand beyond a fleet's price when ordering it (as the classic computer, which
+// orders none with 3,000 or less).
+constexpr int32_t fleetReserve = 2000;
+// How far an idle army looks for an own city to guard, and how near an enemy army must be to
+// threaten that city.
+constexpr int guardReach = 20, guardThreat = 8;
+// How far from a city too strong for it an army waits for the armies gathering in it.
+constexpr int stagingDistance = 2;
+// Border cities are fortified up to fortifyTo per cent, at most fortifyOrders a turn, while the
+// treasury keeps fortifyReserve talents; a border city has an enemy within borderReach squares.
+constexpr int fortifyTo = 90, fortifyOrders = 2, borderReach = 12;
+constexpr int32_t fortifyReserve = 2500;
+// Beyond richTreasury talents in hand, recruits in training are kept at a value of offenceValue.
+constexpr int32_t richTreasury = 4000, offenceValue = 20000;
+constexpr int mobilisedAtPeace = 35, mobilisedAtWar = 70;
+
+bool OnLand(const TArmy& a) { return a.under != -1; }
+
+// Route zones as a small number (region -1..7, side 0..1), for sets of zones.
+int ZoneIndex(const GameState& s, TCoords square) {
+  const Zone z = RouteZone(s, square);
+  return (z.region + 1) * 2 + z.side;
+}
+using ZoneSet = uint32_t;
+ZoneSet CityZones(const GameState& s, int nation) {
+  ZoneSet zones = 0;
+  for (int c = 0; c < citycount; ++c)
+    if (s.cities[c].nat == nation && OnMap(s.cities[c].crds)) zones |= ZoneSet{1} << ZoneIndex(s, s.cities[c].crds);
+  return zones;
+}
+
+int32_t ArmiesStrength(const GameState& s, int nation) {
+  int32_t total = 0;
+  for (int a = 0; a < ArmiesInUse(s); ++a)
+    if (s.armies[a].nat == nation) total += ArmyStrength(s, a);
+  return total;
+}
+
+// The army phase's decision for one army, as the target it goes for; what it does when no
+// target is worth it is left to the caller.
+enum class Goal { None, Army, City, Supply };
+struct Decision {
+  Goal goal = Goal::None;
+  TCoords square{-1, -1};
+};
+Decision Decide(const GameState& s, int army) {
+  const TArmy& a = s.armies[army];
+  const TargetScore cs = ScoreCityTarget(s, army);
+  const TargetScore as = ScoreArmyTarget(s, army);
+  // An enemy army is gone for only when it is no farther than the best city: chasing armies
+  // past open cities took nothing.
+  if (as.score > 100 && (a.supply > 0 || a.morale > 59 || as.distance < 9) &&
+      (cs.score <= 100 || as.distance <= cs.distance))
+    return {Goal::Army, s.armies[as.target].crds};
+  if (cs.score > 100 && (a.supply > 0 || cs.distance < 20)) return {Goal::City, s.cities[cs.target].crds};
+  if (TotalTroops(s, army) / 500 >= a.supply || cs.target < 0) {
+    const int16_t sc = ArmySupplyCity(s, army);
+    if (sc >= 0) return {Goal::Supply, s.cities[sc].crds};
+  }
+  return {};
+}
+
+}  // namespace
+
+int FleetsOf(const GameState& s, int nation) {
+  int fleets = 0;
+  for (int f = 0; f < FleetsInUse(s); ++f)
+    if (s.fleets[f].nat == nation) ++fleets;
+  return fleets;
+}
+
+bool HasFleet(const GameState& s, int nation) { return FleetsOf(s, nation) > 0; }
+
+bool CanFight(const GameState& s, int nation, int other) {
+  if (!ValidNation(nation) || !ValidNation(other) || s.nations[other].citytot <= 0) return false;
+  if (s.nations[nation].citytot <= 0) return false;
+  if (HasFleet(s, nation)) return true;
+  const ZoneSet mine = CityZones(s, nation);
+  for (int c = 0; c < citycount; ++c) {
+    const TCity& city = s.cities[c];
+    if (city.nat != other || !OnMap(city.crds)) continue;
+    if (mine & (ZoneSet{1} << ZoneIndex(s, city.crds))) return true;
+    for (int a = 0; a < ArmiesInUse(s); ++a)
+      if (s.armies[a].nat == nation && OnLand(s.armies[a]) && !NeedsFleet(s, s.armies[a].crds, city.crds)) return true;
+  }
+  return false;
+}
+
+bool EitherCanFight(const GameState& s, int nation, int other) { return CanFight(s, nation, other) || CanFight(s, other, nation); }
+
+bool ArmyThreatens(const GameState& s, int army, int nation) {
+  const TArmy& a = s.armies[army];
+  if (!ValidNation(a.nat) || a.nat == nation) return false;
+  if (HasFleet(s, a.nat)) return true;
+  return (CityZones(s, nation) & (ZoneSet{1} << ZoneIndex(s, a.crds))) != 0;
+}
+
+bool AcceptsPeace(const GameContext& ctx, int nation, int other) {
+  const GameState& s = ctx.state();
+  if (!ValidNation(nation) || !ValidNation(other) || s.nations[nation].human != 0 || !ctx.challenging[nation])
+    return false;
+  if (Rel(s, nation, other) != relWar) return false;
+  return !CanFight(s, nation, other) && !CanFight(s, other, nation);
+}
+
+void SeekPeace(GameContext& ctx) {
+  GameState& s = ctx.state();
+  const int me = s.turn;
+  for (int e = 0; e < nationcount; ++e) {
+    if (e == me || Rel(s, me, e) != relWar || s.nations[e].unity < 1) continue;
+    if (CanFight(s, me, e) || CanFight(s, e, me) || !AcceptsPeace(ctx, e, me)) continue;
+    SetRelation(ctx, me, e, relPeace);
+    AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(me), static_cast<int16_t>(e)},
+            std::string(Text(s.nations[me].name)) + " and " + std::string(Text(s.nations[e].name)) +
+                " have agreed to end their war.");
+  }
+}
+
+int WarChoice(GameContext& ctx) {
+  GameState& s = ctx.state();
+  const int me = s.turn;
+  const TNation& mine = s.nations[me];
+  for (int e = 0; e < nationcount; ++e)
+    if (e != me && Rel(s, me, e) == relWar && CanFight(s, me, e)) return -1;  // a war to fight already
+  if (mine.mobrate > 40 || s.season == harshseason) return -1;
+  const int32_t myforce = ArmiesStrength(s, me);
+  const int32_t mypower = NationPower(s, me);
+  int best = -1;
+  int64_t bestratio = warRatio;
+  for (int i = 0; i < nationcount; ++i) {
+    if (i == me || s.nations[i].unity < 1) continue;
+    const int rel = Rel(s, me, i);
+    if (rel != relPeace && rel != relTrade) continue;
+    if (RelationStats(s, i).strongAlliance || mypower * 8 / NationPower(s, i) <= 10) continue;
+    // Only a nation that counts us among its enemies, as the classic computer chooses, and one
+    // our armies can come at.
+    if (!s.nations[i].InEnemies(me) || !CanFight(s, me, i)) continue;
+    // The war brings in the other's allies: their armies count against ours.
+    int64_t theirs = ArmiesStrength(s, i) + 1;
+    for (int k = 0; k < nationcount; ++k)
+      if (k != me && Rel(s, i, k) == relAlliance) theirs += ArmiesStrength(s, k);
+    const int64_t ratio = int64_t{myforce} * 8 / theirs;
+    if (ratio > bestratio) {
+      best = i;
+      bestratio = ratio;
+    }
+  }
+  return best;
+}
+
+void ChallengingDiplomacy(GameContext& ctx) {
+  SeekPeace(ctx);
+  const int candidate = WarChoice(ctx);
+  if (candidate >= 0 && ctx.rng.Random(warChance) == 0) SetRelation(ctx, ctx.state().turn, candidate, relWar);
+  TradeWithNationsAtPeace(ctx);
+  TradeForRicherPartners(ctx);
+}
+
+int FleetShips(const GameState& s) { return std::min<int>(maxFleetShips, s.nations[s.turn].citytot + 50); }
+
+int32_t FleetPrice(const GameState& s) { return FleetShips(s) * 10; }
+
+int FleetsWanted(const GameState& s) {
+  const int me = s.turn;
+  const int cities = s.nations[me].citytot;
+  int wanted = 1 + (cities > 25 ? 1 : 0) + (cities > 50 ? 1 : 0);
+  // An enemy reached only by sea wants one more.
+  const ZoneSet mine = CityZones(s, me);
+  for (int e = 0; e < nationcount; ++e) {
+    if (e == me || Rel(s, me, e) != relWar || s.nations[e].citytot <= 0) continue;
+    if ((CityZones(s, e) & mine) == 0) {
+      ++wanted;
+      break;
+    }
+  }
+  return wanted;
+}
+
+void ChallengingBuildFleet(GameContext& ctx) {
+  GameState& s = ctx.state();
+  const int me = s.turn;
+  if (s.fleetstotal >= fleetLimitForOrder) return;
+  if (s.nations[me].money <= FleetPrice(s) + fleetReserve) return;
+  if (FleetsOf(s, me) >= FleetsWanted(s)) return;
+  const int16_t city = FleetBuildCity(s, me);
+  if (city >= 0) OrderFleet(s, me, city, FleetShips(s));
+}
+
+int16_t CityToFortify(const GameState& s) {
+  const int me = s.turn;
+  int best = -1;
+  int64_t bestvalue = 0;
+  for (int c = 0; c < citycount; ++c) {
+    const TCity& city = s.cities[c];
+    if (city.nat != me || city.fort >= fortifyTo || city.pop <= 0 || CityBesieged(s, c)) continue;
+    // Threatened: an enemy city or army within borderReach squares in the city's route zone.
+    bool border = false;
+    for (int e = 0; e < citycount && !border; ++e) {
+      const TCity& other = s.cities[e];
+      border = ValidNation(other.nat) && Rel(s, me, other.nat) == relWar && SquareDistance(city.crds, other.crds) <= borderReach &&
+               !DifferentZone(s, city.crds, other.crds);
+    }
+    for (int a = 0; a < ArmiesInUse(s) && !border; ++a) {
+      const TArmy& army = s.armies[a];
+      border = ValidNation(army.nat) && Rel(s, me, army.nat) == relWar && SquareDistance(city.crds, army.crds) <= borderReach &&
+               ArmyThreatens(s, a, me);
+    }
+    if (!border) continue;
+    // Each point adds the same defence whatever the city's size and costs pop talents: the
+    // small cities first, the capital before all.
+    const int64_t value = (IsCityCapital(s, c) ? 4 : 1) * 10000 / city.pop;
+    if (value > bestvalue) {
+      best = c;
+      bestvalue = value;
+    }
+  }
+  return static_cast<int16_t>(best);
+}
+
+void FortifyBorderCities(GameContext& ctx) {
+  GameState& s = ctx.state();
+  TNation& nation = s.nations[s.turn];
+  for (int orders = 0; orders < fortifyOrders; ++orders) {
+    const int16_t city = CityToFortify(s);
+    if (city < 0) return;
+    const int points = fortifyTo - s.cities[city].fort;
+    if (nation.money - int64_t{s.cities[city].pop} * points < fortifyReserve) return;
+    // The order a player gives in "Fortify <city>": the spinners, then OK.
+    UnitMapSelection selection;
+    selection.citynum = city;
+    TFortifyCity order(ctx, selection);
+    for (int k = 0; k < points / 10; ++k) order.ChangeFortification(TFortifyCity::Spinner::ud_10s, SpinDirection::Up);
+    for (int k = 0; k < points % 10; ++k) order.ChangeFortification(TFortifyCity::Spinner::ud_1s, SpinDirection::Up);
+    order.OK();
+  }
+}
+
+void ChallengingMilitary(GameContext& ctx) {
+  GameState& s = ctx.state();
+  const int me = s.turn;
+  TNation& nation = s.nations[me];
+
+  // Only a war one side can carry to the other, and an army that can come at the nation, are
+  // threats to recruit against.
+  const auto [mine, threat] = WeighForces(s, EitherCanFight, ArmyThreatens);
+
+  // Money in hand pays for recruits; a fleet the nation needs and cannot yet pay comes first.
+  const int32_t reserve = FleetsOf(s, me) < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? FleetPrice(s) + fleetReserve : 0;
+  int32_t deficit = threat - mine;
+  // Money that lies idle raises an army to carry a war with: recruits are cheap, their upkeep
+  // small, and a treasury hoarded took no city. The mobilisation rate is held where a war can
+  // still be declared (above 40 none is).
+  if (nation.money > reserve + richTreasury && nation.mobrate < (AtWar(s, me) ? mobilisedAtWar : mobilisedAtPeace))
+    deficit = std::max(deficit, offenceValue);
+  if (deficit > 0 && nation.money > reserve) ComputerRecruit(ctx, deficit);
+  SetSeasonTaxes(ctx, mine, threat);
+
+  ChallengingBuildFleet(ctx);
+  FortifyBorderCities(ctx);
+  MergeSmallUnits(ctx);
+  MergeSmallArmy(ctx);
+  MergeSmallFleet(ctx);
+}
+
+TransportPlan PlanTransport(const GameState& s) {
+  TransportPlan plan;
+  plan.fleet.fill(-1);
+  std::vector<int> seekers;
+  for (int a = 0; a < ArmiesInUse(s); ++a) {
+    const TArmy& army = s.armies[a];
+    if (army.nat != s.turn || !OnLand(army) || army.moves <= 0) continue;
+    const Decision d = Decide(s, a);
+    if (d.goal != Goal::None && NeedsFleet(s, army.crds, d.square)) seekers.push_back(a);
+  }
+  std::vector<int> free;
+  for (int f = 0; f < FleetsInUse(s); ++f)
+    if (FreeFleet(s, f)) free.push_back(f);
+  // The nearest pair first, so a fleet on its way to an army stays that army's as it comes nearer.
+  while (!seekers.empty() && !free.empty()) {
+    std::size_t bi = 0, bf = 0;
+    int best = -1;
+    for (std::size_t i = 0; i < seekers.size(); ++i)
+      for (std::size_t f = 0; f < free.size(); ++f) {
+        const int d = SquareDistance(s.armies[seekers[i]].crds, s.fleets[free[f]].crds);
+        if (best < 0 || d < best) {
+          best = d;
+          bi = i;
+          bf = f;
+        }
+      }
+    plan.fleet[seekers[bi]] = static_cast<int16_t>(free[bf]);
+    plan.given[free[bf]] = true;
+    seekers.erase(seekers.begin() + static_cast<std::ptrdiff_t>(bi));
+    free.erase(free.begin() + static_cast<std::ptrdiff_t>(bf));
+  }
+  return plan;
+}
+
+int16_t TransportFor(const GameState& s, const TransportPlan& plan, int army) {
+  if (plan.fleet[army] >= 0) return plan.fleet[army];
+  int best = -1, bestdistance = 0;
+  for (int f = 0; f < FleetsInUse(s); ++f) {
+    // A fleet with a route set this turn has been called by another army.
+    if (!FreeFleet(s, f) || plan.given[f] || OnMap(s.fleets[f].route)) continue;
+    const int d = SquareDistance(s.armies[army].crds, s.fleets[f].crds);
+    if (best < 0 || d < bestdistance) {
+      best = f;
+      bestdistance = d;
+    }
+  }
+  return static_cast<int16_t>(best);
+}
+
+int16_t RallyPartner(const GameState& s, int army) {
+  const TArmy& a = s.armies[army];
+  if (!OnLand(a)) return -1;
+  const int32_t own = AssaultStrength(s, army);
+  if (ScoreCityTarget(s, army).score > 100) return -1;  // it can take a city alone
+  // The nearest partner with which a city can be taken; failing that (while at war), the
+  // nearest stronger army, so that force is gathered in one army before a target offers.
+  int best = -1, bestdistance = 0, stronger = -1, strongerdistance = 0;
+  const bool atwar = AtWar(s, a.nat);
+  const int32_t strength = ArmyStrength(s, army);
+  for (int b = 0; b < ArmiesInUse(s); ++b) {
+    const TArmy& other = s.armies[b];
+    if (b == army || other.nat != a.nat || !OnLand(other)) continue;
+    const int d = SquareDistance(a.crds, other.crds);
+    if (d > gatherReach || (best >= 0 && d >= bestdistance)) continue;
+    if (d > rallyReach && (!atwar || ArmyStrength(s, b) <= strength)) continue;
+    if (UnitCount(s, army) + UnitCount(s, b) > armyunitslots || TotalTroops(s, army) + TotalTroops(s, b) > maxArmyTroops)
+      continue;
+    if (d > 1 && NeedsFleet(s, a.crds, other.crds)) continue;
+    if (d > rallyReach || ScoreCityTarget(s, army, own + AssaultStrength(s, b)).score <= 100) {
+      if (atwar && ArmyStrength(s, b) > strength && (stronger < 0 || d < strongerdistance)) {
+        stronger = b;
+        strongerdistance = d;
+      }
+      continue;
+    }
+    best = b;
+    bestdistance = d;
+  }
+  return static_cast<int16_t>(best >= 0 ? best : stronger);
+}
+
+namespace {
+
+// The own city within guardReach of the army, in its zone, that the strongest enemy army
+// within guardThreat squares threatens and no other own army stands beside; -1 for none.
+int16_t CityToGuard(const GameState& s, int army) {
+  const TArmy& a = s.armies[army];
+  int best = -1;
+  int64_t bestthreat = 0;
+  for (int c = 0; c < citycount; ++c) {
+    const TCity& city = s.cities[c];
+    if (city.nat != a.nat || !OnMap(city.crds)) continue;
+    const int d = SquareDistance(a.crds, city.crds);
+    if (d > guardReach || DifferentZone(s, a.crds, city.crds)) continue;
+    int64_t threat = 0;
+    bool guarded = false;
+    for (int t = 0; t < ArmiesInUse(s); ++t) {
+      const TArmy& other = s.armies[t];
+      if (!ValidNation(other.nat) || t == army) continue;
+      const int near = SquareDistance(other.crds, city.crds);
+      if (other.nat == a.nat && near <= 1) guarded = true;
+      if (Rel(s, a.nat, other.nat) == relWar && near <= guardThreat) threat = std::max<int64_t>(threat, ArmyStrength(s, t));
+    }
+    if (guarded || threat == 0) continue;
+    const int64_t weighed = threat / (d + 1);
+    if (weighed > bestthreat) {
+      best = c;
+      bestthreat = weighed;
+    }
+  }
+  return static_cast<int16_t>(best);
+}
+
+bool Gone(const GameState& s, int army) { return s.armies[army].nat != s.turn; }
+
+// Free land two squares from the city, nearest the army and reached over land, where an army too
+// weak for the city waits for the armies that gather in it; none when there is no such square.
+TCoords StagingPost(const GameState& s, int army, TCoords city) {
+  const TCoords from = s.armies[army].crds;
+  if (SquareDistance(from, city) <= stagingDistance + 1) return TCoords{-1, -1};
+  TCoords best{-1, -1};
+  int bestdistance = 0;
+  for (int x = city.xcrd - stagingDistance; x <= city.xcrd + stagingDistance; ++x)
+    for (int y = city.ycrd - stagingDistance; y <= city.ycrd + stagingDistance; ++y) {
+      const TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+      if (!OnMap(c) || SquareDistance(c, city) != stagingDistance || !IsLandCode(s.Square(c))) continue;
+      const int d = SquareDistance(c, from);
+      if (OnMap(best) && d >= bestdistance) continue;
+      if (NeedsFleet(s, from, c)) continue;
+      best = c;
+      bestdistance = d;
+    }
+  return best;
+}
+
+// Two armies side by side become one: the one with more moves left keeps them (first on ties).
+// Returns the army that remains, or -1 when the join was refused.
+int JoinSideBySide(GameContext& ctx, int army, int other) {
+  GameState& s = ctx.state();
+  if (SquareDistance(s.armies[army].crds, s.armies[other].crds) > 1) return -1;
+  const bool keep = s.armies[army].moves >= s.armies[other].moves;
+  const int stays = keep ? army : other;
+  if (!JoinArmies(ctx, stays, keep ? other : army).done) return -1;
+  return stays;
+}
+
+void ActArmy(GameContext& ctx, const TransportPlan& plan, int army, bool joined) {
+  GameState& s = ctx.state();
+  ArmyCityVisits(ctx, army);
+  if (Gone(s, army)) return;
+  if (s.armies[army].moves > 0) {
+    const Decision d = Decide(s, army);
+    const int16_t fleet = OnLand(s.armies[army]) ? TransportFor(s, plan, army) : int16_t{-1};
+    if (d.goal != Goal::None) {
+      MoveComputerArmy(ctx, army, d.square, fleet);
+    } else if (const int16_t partner = RallyPartner(s, army); partner >= 0) {
+      // Too weak for any city alone: go to the partner and join it.
+      if (SquareDistance(s.armies[army].crds, s.armies[partner].crds) > 1)
+        MoveComputerArmy(ctx, army, s.armies[partner].crds, -1);
+      if (Gone(s, army) || s.battleon || Gone(s, partner)) return;
+      const int stays = JoinSideBySide(ctx, army, partner);
+      if (stays == army && !joined && s.armies[army].moves > 0) {
+        ActArmy(ctx, plan, army, true);
+        return;
+      }
+    } else {
+      SeekMercenaries(ctx, army);
+      if (Gone(s, army) || s.battleon) return;
+      const TargetScore as = ScoreArmyTarget(s, army);
+      const TargetScore cs = ScoreCityTarget(s, army);
+      if (as.score > 70) {
+        MoveComputerArmy(ctx, army, s.armies[as.target].crds, fleet);
+      } else if (cs.score > 85) {
+        MoveComputerArmy(ctx, army, s.cities[cs.target].crds, fleet);
+      } else if (cs.target >= 0 && !ArmyMoved(s, army)) {
+        // Too weak for any city, with none to join: wait near the best one for those that
+        // gather in it.
+        const TCoords post = StagingPost(s, army, s.cities[cs.target].crds);
+        if (OnMap(post)) MoveComputerArmy(ctx, army, post, -1);
+      }
+    }
+  }
+  if (Gone(s, army) || s.battleon || ArmyMoved(s, army) || !OnLand(s.armies[army])) return;
+  const int16_t guard = CityToGuard(s, army);
+  if (guard >= 0)
+    MoveComputerArmy(ctx, army, s.cities[guard].crds, -1);
+  else
+    Regroup(ctx, army);
+}
+
+}  // namespace
+
+void ChallengingArmyMoves(GameContext& ctx, bool unmovedonly) {
+  GameState& s = ctx.state();
+  if (!unmovedonly) DefendCapital(ctx);
+  const TransportPlan plan = PlanTransport(s);
+  for (int a = 0; a < ArmiesInUse(s) && !s.battleon; ++a) {
+    if (s.armies[a].nat != s.turn || (unmovedonly && ArmyMoved(s, a))) continue;
+    ActArmy(ctx, plan, a, false);
+  }
+}
+
+void PlayChallengingNation(GameContext& ctx) {
+  ChallengingDiplomacy(ctx);
+  ChallengingMilitary(ctx);
+  ChallengingArmyMoves(ctx);
+  ComputerFleetMoves(ctx);
+}
+
+void ResumeChallengingNation(GameContext& ctx) {
+  ChallengingArmyMoves(ctx, true);
+  ComputerFleetMoves(ctx, true);
+}
+
+}  // namespace marevast

@@ -1,0 +1,120 @@
+// The challenging computer: a second leader for computer nations, beside the classic one
+// (ComputerTurn.h, ComputerMovement.h), playing the same rules through the same orders (the
+// movement engine, strategic combat, forces/Orders.h, forces/Recruitment.h, SetRelation) with no
+// money or knowledge the classic computer lacks. Which nations it leads is the program's choice
+// (GameContext::challenging). It plays better where the classic computer is known to be weak:
+//
+// - Force is concentrated: an army too weak for any city joins a nearby own army with which it
+//   could take one (they walk together and JoinArmies when side by side), or, at war, gathers in
+//   a stronger own army; the strongest, with no one to join, waits two squares from the best
+//   city for them. An army goes for an enemy army only when it is no farther than the best city.
+// - Sea transport is planned: at the start of the army phase every army that must cross water is
+//   given its own fleet, nearest pairs first, and calls only that one; an army with no fleet of
+//   its own calls only a free fleet no plan gave away. No later caller takes a fleet from the
+//   army it serves. Fleets are ordered by need: one, a second above 25 cities, a third above 50,
+//   and one more while an enemy can only be reached by sea.
+// - Wars are chosen that can be fought: a neighbour the nation's armies can reach and whose armies,
+//   with its allies', are clearly weaker. A war that neither side can fight (across water with
+//   no fleet on either side) is ended by a peace offer; a nation the challenging computer leads
+//   accepts such an offer by the same reckoning, the classic computer never does (it makes peace
+//   only after a battle), and a human-led nation is offered nothing (the rules give a computer no
+//   peace offer to a player).
+// - Recruiting answers the threats that can reach the nation: an enemy army counts only when its
+//   nation has a fleet or it stands in the route zone of one of the nation's cities. Recruits are
+//   raised only with money in hand, and not while a needed fleet cannot yet be paid for; money
+//   beyond that and a reserve keeps recruits in training for an army to carry a war with (a
+//   hoarded treasury took no city), while the mobilisation rate still lets a war be declared.
+// - Border cities, those an enemy city or army can come at, are fortified as a player fortifies
+//   them, the capital first, then the small cities (a point costs the city's population).
+// - The capital is defended as the classic computer defends it, and an army with nothing to do
+//   guards the own city an enemy army threatens most before it regroups.
+// - Mercenary bands are taken on in the cities the armies visit and sought out by armies too weak
+//   for a target, and small armies and fleets are merged, as the classic computer does; armies
+//   that gather for a target join side by side, as a player's armies do.
+// - Wars are declared, as by the classic computer, only on a nation that counts the nation among
+//   its enemies.
+//
+// Every routine acts for the nation on turn (`turn`) unless it names another.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "state/GameContext.h"
+
+namespace marevast {
+
+// The challenging computer's turn: diplomacy, military, then its armies' and fleets' moves.
+void PlayChallengingNation(GameContext& ctx);
+// The moves left of a turn a tactical battle interrupted (as ResumeComputerNation).
+void ResumeChallengingNation(GameContext& ctx);
+
+// How many fleet records the nation owns (those being built included), and whether any, as
+// Reachable counts them.
+int FleetsOf(const GameState& s, int nation);
+bool HasFleet(const GameState& s, int nation);
+// Whether the nation can carry a war to the other: it has cities and either the nation owns a
+// fleet, one of its armies has a land route to one of them, or one of its cities lies in the
+// route zone of one of them.
+bool CanFight(const GameState& s, int nation, int other);
+// Whether either of the two can carry the war to the other.
+bool EitherCanFight(const GameState& s, int nation, int other);
+// Whether the army can reach a city of the nation as a threat: its own nation has a fleet, or it
+// stands in the route zone of one of the nation's cities.
+bool ArmyThreatens(const GameState& s, int army, int nation);
+
+// Ends by a peace offer each war the nation on turn and its enemy can neither of them fight, when
+// the enemy accepts (AcceptsPeace); posts "<a> and <b> have agreed to end their war.".
+void SeekPeace(GameContext& ctx);
+// Whether the nation answers yes to a peace offer from the other: only a computer nation the
+// challenging computer leads, at war with it, and only when neither can fight the other.
+bool AcceptsPeace(const GameContext& ctx, int nation, int other);
+// The nation a war would be declared on now, or -1: see the header comment.
+int WarChoice(GameContext& ctx);
+// Peace where no war can be fought, a war now and then (WarChoice), and trade as the classic
+// computer trades.
+void ChallengingDiplomacy(GameContext& ctx);
+
+// The strength of the armies that can reach the nation on turn against its own, recruiting to
+// close the gap with the money in hand, the season's taxes, fleets by need, and tidying units.
+void ChallengingMilitary(GameContext& ctx);
+// The own city to fortify next: one that an enemy city or army can come at within a few squares,
+// not besieged and not yet at the height the computer builds to, the capital first and then
+// the small cities (a point of fortification adds as much defence anywhere and costs the city's
+// population in talents); -1 for none.
+int16_t CityToFortify(const GameState& s);
+// Orders fortification work at such cities, as a player does in "Fortify <city>", while the
+// treasury keeps a reserve.
+void FortifyBorderCities(GameContext& ctx);
+// How many fleets the nation on turn wants: see the header comment.
+int FleetsWanted(const GameState& s);
+// The ships of a fleet it orders, as the classic computer sizes them (cities + 50, at most 100),
+// and their price (10 talents a ship): a small nation pays no more than it can keep at sea.
+int FleetShips(const GameState& s);
+int32_t FleetPrice(const GameState& s);
+// Orders such a fleet when the nation has fewer fleets (in service or being built) than it
+// wants and the money for it with a reserve.
+void ChallengingBuildFleet(GameContext& ctx);
+
+// The fleet each army of the nation on turn is to call (-1: none): every army on land whose goal
+// lies across water gets a free fleet, the nearest pair of army and fleet first.
+struct TransportPlan {
+  std::array<int16_t, maxarmies> fleet{};
+  std::array<bool, maxfleets> given{};
+};
+TransportPlan PlanTransport(const GameState& s);
+// The fleet the army calls: its own from the plan, else the nearest free fleet the plan did not
+// give to another army and no call has taken this turn; -1 for none.
+int16_t TransportFor(const GameState& s, const TransportPlan& plan, int army);
+
+// The own army the army should join to take a city neither can take alone (within rallyReach
+// squares, by land, room for both), the nearest first; failing that, while at war, the nearest
+// stronger own army within gatherReach, so force gathers in one army before a target offers;
+// -1 for none.
+inline constexpr int rallyReach = 15, gatherReach = 60;
+int16_t RallyPartner(const GameState& s, int army);
+
+// The army phase and the fleet phase; with unmovedonly, only what has not moved yet acts.
+void ChallengingArmyMoves(GameContext& ctx, bool unmovedonly = false);
+
+}  // namespace marevast
