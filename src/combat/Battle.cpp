@@ -537,7 +537,7 @@ void TBattleMap::ComputerGeneral() {
 
 void TBattleMap::Surrender() {
   if (!s().battleon || batover) return;
-  if (ctx.ui().Confirm("Are you sure you want to surrender ?") != Answer::Yes) return;
+  if (ctx.ui().ConfirmYesNo("Are you sure you want to surrender ?") != Answer::Yes) return;
   for (int r = ownfirst; r < ownfirst + battlesideunits; ++r) {
     if (!InBattle(r)) continue;
     RemoveBattleUnit(*this, r);

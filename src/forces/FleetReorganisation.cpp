@@ -65,13 +65,22 @@ void TFleetToFleet::PrintNumbers() {
   lbl_flt2money = std::to_string(fleet2.money);
 }
 
+// A fleet with an army aboard keeps at least one ship: emptied, it would be removed on OK and the
+// army and its men with it, without a word. The click moves what it can and says why it stopped.
 void TFleetToFleet::ChangeShips(ShipSpinner spinner, SpinDirection dir) {
   if (fltno < 0 || flt2no < 0) return;
   int step = spinner == ShipSpinner::ud_ships1 ? 1 : 10;
-  if (dir == SpinDirection::Up)
-    MoveQuantity(fleet2.ships, fleet1.ships, step, maxFleetShips - fleet1.ships);
-  else
-    MoveQuantity(fleet1.ships, fleet2.ships, step, maxFleetShips - fleet2.ships);
+  const bool up = dir == SpinDirection::Up;
+  TFleet& giver = up ? fleet2 : fleet1;
+  TFleet& receiver = up ? fleet1 : fleet2;
+  int16_t spare = giver.ships;
+  if (giver.army >= 0) spare = static_cast<int16_t>(std::max(0, giver.ships - 1));
+  const int16_t kept = static_cast<int16_t>(giver.ships - spare);
+  const int16_t before = receiver.ships;
+  MoveQuantity(spare, receiver.ships, step, maxFleetShips - receiver.ships);
+  giver.ships = static_cast<int16_t>(spare + kept);
+  const bool roomLeft = receiver.ships < maxFleetShips;
+  if (kept > 0 && spare == 0 && roomLeft && receiver.ships - before < step) ctx_.ui().ShowMessage(keepOneShipMessage);
   PrintNumbers();
 }
 

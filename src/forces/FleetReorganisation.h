@@ -15,6 +15,8 @@ namespace marevast {
 class TFleetToFleet {
  public:
   static constexpr int left = 20, top = 20, clientwidth = 490, clientheight = 255;
+  // Said when a click would take the last ship from a fleet that carries an army.
+  static constexpr const char* keepOneShipMessage = "A fleet carrying an army must keep at least one ship.";
   enum class ShipSpinner { ud_ships1, ud_ships10 };
   enum class SupplySpinner { ud_supply10, ud_supply100 };
   enum class MoneySpinner { ud_money10, ud_money100 };

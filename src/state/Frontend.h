@@ -39,6 +39,8 @@ class Frontend {
   virtual void ShowQuestion(const std::string& text) { ShowMessage(text); }
   // A confirmation box (Yes, No, Cancel); only Yes lets a destructive order go on.
   virtual Answer Confirm(const std::string& /*text*/) { return Answer::Yes; }
+  // The same question with only Yes and No (starting a new game over one, surrendering).
+  virtual Answer ConfirmYesNo(const std::string& text) { return Confirm(text); }
   // The same confirmation with one more line below the question (the figures of an attack);
   // where nothing shows that line, it is the plain confirmation.
   virtual Answer ConfirmWithDetail(const std::string& text, const std::string& /*detail*/) { return Confirm(text); }

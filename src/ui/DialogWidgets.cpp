@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
 
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
@@ -65,13 +67,16 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(rect);
-  button->setAutoDefault(false);
+  // Enter presses the button that has the focus; the dialog's default only when no button has it.
+  button->setAutoDefault(true);
   return button;
 }
 
 UpDown* AddSpinner(QWidget* parent, const char* name, const char* caption, int left, int top, const char* captionName) {
-  AddCaption(parent, captionName, QString::fromLatin1(caption), left - 8, top, UpDown::width + 16, Qt::AlignCenter);
-  return new UpDown(name, left, top + lineheight, parent);
+  QLabel* label = AddCaption(parent, captionName, QString::fromLatin1(caption), left - 12, top, UpDown::width + 24, Qt::AlignCenter);
+  auto* spinner = new UpDown(name, left, top + lineheight, parent);
+  spinner->SetCaption(label);
+  return spinner;
 }
 
 QListWidget* AddListBox(QWidget* parent, const char* name, QRect rect, bool multiple) {
@@ -94,16 +99,17 @@ std::pair<QPushButton*, QPushButton*> AddOkCancel(QWidget* parent, int clientwid
 FigureRow AddFigureRow(QWidget* parent, CaptionedFigure before, SpinnerSpec small, SpinnerSpec large,
                        CaptionedFigure after, CaptionedFigure cost) {
   constexpr int top = 8, width = 80;
-  auto figure = [&](const CaptionedFigure& f, int left) {
-    const int below = AddCaptionLines(parent, {f.caption.first, f.caption.second}, left, top, width);
+  // A caption may run wider than its figure, up to the next control.
+  auto figure = [&](const CaptionedFigure& f, int left, int captionwidth) {
+    const int below = AddCaptionLines(parent, {f.caption.first, f.caption.second}, left, top, captionwidth);
     return AddFigure(parent, f.name, left, below, width);
   };
   FigureRow row{};
-  row.first = figure(before, 12);
+  row.first = figure(before, 12, 90);
   row.small = AddSpinner(parent, small.name, small.caption, 112, top);
   row.large = AddSpinner(parent, large.name, large.caption, 144, top);
-  row.second = figure(after, 180);
-  row.third = figure(cost, 270);
+  row.second = figure(after, 180, 88);
+  row.third = figure(cost, 270, parent->width() - 270 - 4);
   return row;
 }
 
@@ -130,6 +136,36 @@ void TakeSelection(const QListWidget* widget, ListBox& list) {
 int ChosenRow(const QListWidget* widget) {
   const QList<QListWidgetItem*> chosen = widget->selectedItems();
   return chosen.isEmpty() ? -1 : widget->row(chosen.front());
+}
+
+int StackWrapped(std::initializer_list<QLabel*> labels, int left, int top, int width, int minheight, int gap) {
+  for (QLabel* label : labels) {
+    label->setWordWrap(true);
+    const int height = std::max(minheight, label->heightForWidth(width));
+    label->setGeometry(left, top, width, height);
+    top += height + gap;
+  }
+  return top;
+}
+
+void FitCaptions(const std::vector<QAbstractButton*>& buttons) {
+  if (buttons.empty()) return;
+  QFont font = buttons.front()->font();
+  auto cut = [&] {
+    return std::any_of(buttons.begin(), buttons.end(), [&](const QAbstractButton* b) {
+      const int margins = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+      return QFontMetrics(font).horizontalAdvance(b->text()) + margins > b->width();
+    });
+  };
+  while (font.pointSizeF() > 7 && cut()) font.setPointSizeF(font.pointSizeF() - 0.5);
+  for (QAbstractButton* b : buttons) b->setFont(font);
+}
+
+void FitText(QLabel* label) {
+  QFont font = label->font();
+  const int room = label->contentsRect().width() - 2 * label->margin();
+  while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(label->text()) > room) font.setPointSizeF(font.pointSizeF() - 0.5);
+  label->setFont(font);
 }
 
 void SetGameText(QLabel* label, const std::string& text) { label->setText(FromGameText(text)); }

@@ -13,10 +13,12 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "forces/DialogControls.h"
 #include "ui/UpDown.h"
 
+class QAbstractButton;
 class QDialog;
 
 namespace marevast::ui {
@@ -72,6 +74,15 @@ void ShowList(QListWidget* widget, const ListBox& list);
 void TakeSelection(const QListWidget* widget, ListBox& list);
 // The row chosen in a single-selection list, -1 for none.
 int ChosenRow(const QListWidget* widget);
+
+// Labels one under the other from top, each wrapping at the width and as tall as its text needs
+// (at least minheight), gap pixels apart; returns the top of the line below the last.
+int StackWrapped(std::initializer_list<QLabel*> labels, int left, int top, int width, int minheight, int gap = 2);
+// Makes the buttons' font smaller, a half point at a time and all alike, until every caption fits
+// its button (never below 7 points): fonts that run wide keep the whole captions.
+void FitCaptions(const std::vector<QAbstractButton*>& buttons);
+// The same for a one-line label's text.
+void FitText(QLabel* label);
 
 // A game text (Windows-1252) into a label.
 void SetGameText(QLabel* label, const std::string& text);

@@ -45,7 +45,7 @@ QString PageTitle(const QString& path) {
 
 HelpWindow::HelpWindow(const QString& folder, QWidget* parent) : QWidget(parent, Qt::Window), folder_(folder) {
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QStringLiteral("Marevast 2 Help"));
+  setWindowTitle(QString::fromLatin1(caption));
   resize(860, 620);
 
   auto* splitter = new QSplitter(this);
@@ -77,17 +77,16 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent) : QWidget(parent,
   connect(results_, &QListWidget::itemActivated, this, open);
   connect(results_, &QListWidget::itemClicked, this, open);
   connect(searchBox_, &QLineEdit::returnPressed, this, &HelpWindow::RunSearch);
+  connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::NameShownPage);
 
   LoadContents();
 }
 
 void HelpWindow::LoadContents() {
   const QDir dir(folder_);
-  for (const QString& line : ReadText(dir.filePath(QStringLiteral("contexts.tsv"))).split('\n')) {
+  for (const QString& line : ReadText(dir.filePath(QStringLiteral("windows.tsv"))).split('\n')) {
     const QStringList fields = line.trimmed().split('\t');
-    bool number = false;
-    const int context = fields.value(0).toInt(&number);
-    if (number && fields.size() >= 2) contexts_[context] = fields[1].trimmed();
+    if (fields.size() >= 2 && !fields[0].isEmpty()) windowPages_[fields[0]] = fields[1].trimmed();
   }
   // The contents are the pages the index links to, in the order of their first link, each under
   // its own title (the first link may be to a section, whose words would misname the page).
@@ -110,22 +109,43 @@ void HelpWindow::LoadContents() {
     browser_->setHtml(QStringLiteral("<p>The help pages were not found in %1.</p>").arg(folder_.toHtmlEscaped()));
 }
 
-QUrl HelpWindow::PageOf(int context) const {
+QUrl HelpWindow::PageOf(const QStringList& keys) const {
   const QDir dir(folder_);
-  const QString target = contexts_.value(context);
-  const QString page = target.section('#', 0, 0), anchor = target.section('#', 1);
-  // A context without a page, or whose page is missing, opens the contents.
-  if (page.isEmpty() || !QFile::exists(dir.filePath(page))) return QUrl::fromLocalFile(dir.filePath(QStringLiteral("index.html")));
-  QUrl url = QUrl::fromLocalFile(dir.filePath(page));
-  if (!anchor.isEmpty()) url.setFragment(anchor);
-  return url;
+  for (const QString& key : keys) {
+    const QString target = windowPages_.value(key);
+    const QString page = target.section('#', 0, 0), anchor = target.section('#', 1);
+    if (page.isEmpty() || !QFile::exists(dir.filePath(page))) continue;
+    QUrl url = QUrl::fromLocalFile(dir.filePath(page));
+    if (!anchor.isEmpty()) url.setFragment(anchor);
+    return url;
+  }
+  return QUrl::fromLocalFile(dir.filePath(QStringLiteral("index.html")));
 }
 
-void HelpWindow::ShowContext(int context) {
-  if (QFile::exists(QDir(folder_).filePath(QStringLiteral("index.html")))) browser_->setSource(PageOf(context));
+void HelpWindow::ShowPage(const QStringList& keys) {
+  if (QFile::exists(QDir(folder_).filePath(QStringLiteral("index.html")))) {
+    browser_->setSource(PageOf(keys));
+    NameShownPage(browser_->source());
+  }
   show();
   raise();
   activateWindow();
+}
+
+// "Marevast 2 Help - " and the heading of the section shown (the page's title when the address
+// names no section, or the section has no heading).
+void HelpWindow::NameShownPage(const QUrl& source) {
+  const QString html = ReadText(source.toLocalFile());
+  QString name;
+  if (source.hasFragment()) {
+    const QRegularExpression heading(
+        QStringLiteral("<h[1-6][^>]*>\\s*<a\\s+name=\"%1\"[^>]*>\\s*</a>(.*?)</h[1-6]>")
+            .arg(QRegularExpression::escape(source.fragment())),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    if (const auto m = heading.match(html); m.hasMatch()) name = PlainText(m.captured(1)).simplified();
+  }
+  if (name.isEmpty()) name = PageTitle(source.toLocalFile());
+  setWindowTitle(name.isEmpty() ? QString::fromLatin1(caption) : QString::fromLatin1(caption) + QStringLiteral(" - ") + name);
 }
 
 QList<QPair<QString, QUrl>> HelpWindow::Search(const QString& query) const {
@@ -152,6 +172,16 @@ void HelpWindow::RunSearch() {
 
 void SetHelpContext(QWidget* window, int context) { window->setProperty("helpContext", context); }
 
+QStringList HelpKeysOf(const QWidget* widget) {
+  const QString context = QString::number(HelpContextOf(widget));
+  QStringList keys;
+  for (const QWidget* w = widget ? widget->window() : nullptr; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+    if (w->objectName().isEmpty()) continue;
+    keys << w->objectName() + '/' + context << w->objectName();
+  }
+  return keys;
+}
+
 int HelpContextOf(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
     const QVariant context = w->property("helpContext");
@@ -164,23 +194,23 @@ namespace {
 
 class HelpKey : public QObject {
  public:
-  explicit HelpKey(std::function<void(int)> open) : open_(std::move(open)) {}
+  explicit HelpKey(std::function<void(const QStringList&)> open) : open_(std::move(open)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && watched->isWidgetType()) {
-      open_(HelpContextOf(static_cast<QWidget*>(watched)));
+      open_(HelpKeysOf(static_cast<QWidget*>(watched)));
       return true;
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  std::function<void(int)> open_;
+  std::function<void(const QStringList&)> open_;
 };
 
 }  // namespace
 
-void InstallHelpKey(QObject* owner, std::function<void(int)> open) {
+void InstallHelpKey(QObject* owner, std::function<void(const QStringList&)> open) {
   auto* filter = new HelpKey(std::move(open));
   filter->setParent(owner);
   qApp->installEventFilter(filter);
@@ -188,7 +218,7 @@ void InstallHelpKey(QObject* owner, std::function<void(int)> open) {
 
 namespace {
 const bool screenshotRegistered = RegisterScreenshot({16, QStringLiteral("HelpWindow"), [](ScreenshotSession& session) {
-  session.Form().ShowHelp(TPremierForm::helpcontext);
+  session.Form().ShowHelp({QStringLiteral("TPremierForm")});
   if (auto* help = session.Form().findChild<HelpWindow*>()) session.Save(help, QStringLiteral("HelpWindow"));
 }});
 }  // namespace

@@ -39,6 +39,7 @@ void QtFrontend::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Marevast 2"), FromGameText(text), QMessageBox::Ok,
                   BoxParent(form_));
   box.setObjectName(QStringLiteral("MessageBox"));
+  box.setDefaultButton(QMessageBox::Ok);
   box.exec();
 }
 
@@ -46,23 +47,39 @@ void QtFrontend::ShowQuestion(const std::string& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Marevast 2"), FromGameText(text), QMessageBox::Ok,
                   BoxParent(form_));
   box.setObjectName(QStringLiteral("QuestionBox"));
+  box.setDefaultButton(QMessageBox::Ok);
   box.exec();
 }
 
-Answer QtFrontend::Confirm(const std::string& text) { return ConfirmWithDetail(text, std::string()); }
+namespace {
 
-Answer QtFrontend::ConfirmWithDetail(const std::string& text, const std::string& detail) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromGameText(text),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, BoxParent(form_));
+// Every confirmation guards an order that destroys or starts a war: Enter (the default) and
+// Escape both give the answer that changes nothing. A detail line, when there is one, stands
+// below the question (the figures of an attack).
+Answer AskConfirmation(TPremierForm& form, const std::string& text, const std::string& detail,
+                       QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromGameText(text), buttons, BoxParent(form));
   box.setObjectName(QStringLiteral("ConfirmBox"));
   if (!detail.empty()) box.setInformativeText(FromGameText(detail));
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::Cancel);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
   }
+}
+
+}  // namespace
+
+Answer QtFrontend::Confirm(const std::string& text) { return ConfirmWithDetail(text, std::string()); }
+
+Answer QtFrontend::ConfirmWithDetail(const std::string& text, const std::string& detail) {
+  return AskConfirmation(form_, text, detail, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+Answer QtFrontend::ConfirmYesNo(const std::string& text) {
+  return AskConfirmation(form_, text, std::string(), QMessageBox::Yes | QMessageBox::No);
 }
 
 void QtFrontend::Pause(int tenths) {

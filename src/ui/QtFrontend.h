@@ -19,6 +19,7 @@ class QtFrontend : public Frontend {
   void ShowMessage(const std::string& text) override;
   void ShowQuestion(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
+  Answer ConfirmYesNo(const std::string& text) override;
   Answer ConfirmWithDetail(const std::string& text, const std::string& detail) override;
   void Pause(int tenths) override;
   int ScreenHeight() const override;

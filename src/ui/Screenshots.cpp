@@ -56,6 +56,10 @@ ScreenshotSession::~ScreenshotSession() = default;
 bool ScreenshotSession::Save(QWidget* window, const QString& className) {
   if (!window->isVisible()) window->show();
   window->raise();
+  if (inspector_) {
+    inspector_(window, className);
+    return true;
+  }
   WaitKeepingPainted(60);
   const QString path = QDir(folder_).filePath(className + QStringLiteral(".png"));
   const bool ok = window->grab().save(path);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -26,8 +27,13 @@ class ScreenshotSession {
   // Shows the window if it is not shown, lets it paint, and writes folder/className.png.
   bool Save(QWidget* window, const QString& className);
   bool Failed() const { return failed_; }
+  // Hands each window to look at to the inspector, shown, instead of writing its picture (the
+  // window tests walk every dialog the screenshots open).
+  using Inspector = std::function<void(QWidget* window, const QString& className)>;
+  void InspectInstead(Inspector inspector) { inspector_ = std::move(inspector); }
 
  private:
+  Inspector inspector_;
   QString folder_;
   QString autosaves_;
   std::unique_ptr<TPremierForm> form_;

@@ -28,7 +28,8 @@ TAFSupply::TAFSupply(Rules& rules, QWidget* parent) : QDialog(parent), rules_(ru
 
   // Supplies: the provider's, the spinners, the army's or fleet's.
   onat_ = AddCaption(this, "lbl_onat", {}, leftcolumn, supplytop, columnwidth);
-  prvname_ = AddCaption(this, "lbl_prvname", {}, leftcolumn, supplytop + 16, columnwidth);
+  // The provider city's name may run up to the spinners.
+  prvname_ = AddCaption(this, "lbl_prvname", {}, leftcolumn, supplytop + 16, spinleft - leftcolumn - 8);
   prvname_->setFont(bold);
   prvsupps_ = AddFigure(this, "lbl_prvsupps", leftcolumn, supplytop + 40, 90);
   UpDown* supp10 = AddSpinner(this, "ud_supp10", "10s", spinleft + 8, supplytop + 16, "lbl_suppno1");
@@ -57,9 +58,8 @@ TAFSupply::TAFSupply(Rules& rules, QWidget* parent) : QDialog(parent), rules_(ru
             [this, which](SpinDirection dir) { Forward([=, this] { rules_.ChangeMoney(which, dir); }); });
 
   // The moving spinners, the balance and their frames go with the transfer; the buying with a
-  // foreign city. The captions of the spinners go with them.
+  // foreign city. Each spinner shows and hides its caption with itself.
   transfergroup_ = {supp10, supp100, mon10, mon100, supplybevel, moneybevel, balancebevel, natfltno1_, natfltno2_, natbal_};
-  for (const char* caption : {"lbl_suppno1", "lbl_suppno2"}) transfergroup_.push_back(findChild<QLabel*>(caption));
 
   // Purchase.
   QFrame* buyframe = AddBevel(this, "bvl_buyno1", {leftcolumn - 6, buytop - 4, Rules::clientwidth - 2 * (leftcolumn - 6), 76});
@@ -81,7 +81,7 @@ TAFSupply::TAFSupply(Rules& rules, QWidget* parent) : QDialog(parent), rules_(ru
             [this, which](SpinDirection dir) { Forward([=, this] { rules_.ChangeBuyAmount(which, dir); }); });
   connect(buy, &QPushButton::clicked, this, [this] { Forward([this] { rules_.TransferSupply(); }); });
   purchasegroup_ = {buyframe, buy1, buy2, buysupplies_, amountbevel, buy10, buy100, buyspinbevel, buy3, buy4,
-                    buycost_, costbevel, buy, buybevel, findChild<QLabel*>("lbl_buyno5"), findChild<QLabel*>("lbl_buyno6")};
+                    buycost_, costbevel, buy, buybevel};
 
   providerscaption_ = AddCaption(this, nullptr, QStringLiteral("Providers"), listleft, supplytop, 100);
   providers_ = AddListBox(this, "lbx_providers", {listleft, supplytop + 20, 100, 90}, false);

@@ -1,6 +1,7 @@
 #include "ui/TArmyRecruits.h"
 
 #include "forces/Recruitment.h"
+#include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/Screenshots.h"
@@ -51,10 +52,13 @@ TArmyRecruits::TArmyRecruits(Rules& rules, QWidget* parent) : QDialog(parent), r
 
   AddCaption(this, nullptr, QStringLiteral("New unit"), middle + 100, typetop, 120);
   newunit_ = AddFigure(this, "lbl_newunit", middle + 100, typetop + lineheight, 120);
+  newunit_->setToolTip(QStringLiteral("The unit to recruit: its type and its men."));
   AddCaption(this, nullptr, QStringLiteral("Initial cost"), middle, typetop + 76, 100);
   initcost_ = AddFigure(this, "lbl_initcost", middle, typetop + 96, 90);
+  initcost_->setToolTip(QStringLiteral("Talents paid now: the type's cost for every 200 men."));
   AddCaption(this, nullptr, QStringLiteral("Quarterly cost"), middle + 100, typetop + 76, 120);
   runcost_ = AddFigure(this, "lbl_runcost", middle + 100, typetop + 96, 90);
+  runcost_->setToolTip(QStringLiteral("Talents a quarter, from training on: the type's upkeep for every 200 men."));
   QPushButton* recruit = AddButton(this, "btn_recruit", QStringLiteral("Recruit unit"), {middle, typetop + 4 * typestep, 210, 26});
   connect(recruit, &QPushButton::clicked, this, [this] { Forward([this] { rules_.RecruitUnit(); }); });
 
@@ -69,6 +73,7 @@ TArmyRecruits::TArmyRecruits(Rules& rules, QWidget* parent) : QDialog(parent), r
   cityat_ = AddCaption(this, "lbl_cityat", {}, typeleft, unitstop, listleft - typeleft - 10);
   cityat_->setFont(GameFont(10, true));
   units_ = AddListBox(this, "lbx_units", {typeleft, unitstop + 22, listleft - typeleft - 16, Rules::clientheight - unitstop - 34}, true);
+  ShowInColumns(units_, {QStringLiteral("Type"), QStringLiteral("Troops"), QStringLiteral("Readiness"), QStringLiteral("Raised at")});
   connect(units_, &QListWidget::itemSelectionChanged, this, [this] { TakeSelection(units_, rules_.lbx_units); });
   QPushButton* mobilize = AddButton(this, "btn_mobilize", QStringLiteral("Mobilize"), {listleft, unitstop + 22, listwidth, 26});
   connect(mobilize, &QPushButton::clicked, this, [this] { Forward([this] { rules_.MobilizeUnits(); }); });
@@ -111,7 +116,8 @@ const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Newunit"), [](
 });
 
 const bool screenshotRegistered = RegisterScreenshot({43, QStringLiteral("TArmyRecruits"), [](ScreenshotSession& session) {
-  // On a copy of the game: two recruits raised at the capital, a third ready to mobilise.
+  // On a copy of the game: two recruits raised at the capital, one ready to mobilise, and one
+  // at the second city; all cities listed, so the lines show their four columns.
   GameContext game = session.Form().Context();
   Rules rules(game);
   rules.NewUnitType(1);
@@ -119,6 +125,12 @@ const bool screenshotRegistered = RegisterScreenshot({43, QStringLiteral("TArmyR
   rules.RecruitUnit();
   rules.NewUnitType(3);
   rules.RecruitUnit();
+  if (rules.lbx_cities.Count() > 1) {
+    rules.ChangeCity(1);
+    rules.NewUnitType(2);
+    rules.RecruitUnit();
+    rules.ChangeCity(0);  // "All cities", put at the top by the recruit elsewhere
+  }
   TNation& nation = game.state().nations[game.state().turn];
   nation.recruits[0].ready = 18;
   rules.SetCityRecruits();

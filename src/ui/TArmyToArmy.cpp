@@ -1,6 +1,7 @@
 #include "ui/TArmyToArmy.h"
 
 #include "forces/ArmyReorganisation.h"
+#include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/ScreenshotScenes.h"
@@ -30,6 +31,7 @@ TArmyToArmy::TArmyToArmy(Rules& rules, QWidget* parent) : QDialog(parent), rules
   AddCaption(this, nullptr, QStringLiteral("Units in second army"), secondleft, 6, listwidth)->setFont(bold);
   units1_ = AddListBox(this, "lbx_units1", {margin, listtop, listwidth, listheight}, true);
   units2_ = AddListBox(this, "lbx_units2", {secondleft, listtop, listwidth, listheight}, true);
+  for (QListWidget* list : {units1_, units2_}) ShowInColumns(list, UnitLineFields());
   connect(units1_, &QListWidget::itemSelectionChanged, this, [this] { TakeSelection(units1_, rules_.lbx_units1); });
   connect(units2_, &QListWidget::itemSelectionChanged, this, [this] { TakeSelection(units2_, rules_.lbx_units2); });
   army1_ = AddCaption(this, "lbl_army1", {}, margin, summarytop, listwidth);

@@ -48,15 +48,19 @@ TBattleDelays::TBattleDelays(marevast::TBattleDelays& rules, QWidget* parent) : 
   };
   for (int c = 0; c < 2; ++c) {
     const int left = 12 + c * (columnwidth + 8);
-    AddLabel(this, QString::fromLatin1(columns[c].title), {left, 10, columnwidth, 20})->setFont(GameFont(10, true));
-    QLabel* value = AddLabel(this, {}, {left, 34, columnwidth, 22});
+    // The title may take two lines where the font runs wide.
+    QLabel* title = AddLabel(this, QString::fromLatin1(columns[c].title), {left, 4, columnwidth, 38});
+    title->setFont(GameFont(10, true));
+    title->setWordWrap(true);
+    QLabel* value = AddLabel(this, {}, {left, 44, columnwidth, 22});
     value->setObjectName(QString::fromLatin1(columns[c].value));
     value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     (c == 0 ? shot_ : attack_) = value;
     for (int s = 0; s < 2; ++s) {
       const int centre = left + columnwidth / 2 + (s == 0 ? -28 : 28);
-      AddLabel(this, s == 0 ? QStringLiteral("0.1") : QStringLiteral("1.0"), {centre - 20, 64, 40, 18});
-      auto* spinner = new UpDown(s == 0 ? columns[c].fine : columns[c].coarse, centre - UpDown::width / 2, 84, this);
+      QLabel* caption = AddLabel(this, s == 0 ? QStringLiteral("0.1") : QStringLiteral("1.0"), {centre - 20, 72, 40, 18});
+      auto* spinner = new UpDown(s == 0 ? columns[c].fine : columns[c].coarse, centre - UpDown::width / 2, 92, this);
+      spinner->SetCaption(caption);
       const Control control = s == 0 ? columns[c].finecontrol : columns[c].coarsecontrol;
       connect(spinner, &UpDown::Clicked, this, [this, control](SpinDirection dir) {
         rules_.ChangeDelay(control, dir == SpinDirection::Up);

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "combat/BattleEnd.h"
 #include "ui/BattleScreenshot.h"
+#include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/PeaceTerms.h"
@@ -21,17 +23,19 @@ TBattlePols::TBattlePols(const marevast::TBattlePols& rules, QWidget* parent) : 
   move(10, 65);
   setFont(GameFont(10));
 
+  // The first line names a nation and wraps when the pair of names makes it too long for one
+  // line; the fixed line below follows it.
   const int width = clientwidth - 40;
   auto* result1 = new QLabel(FromGameText(rules.lbl_result1), this);
   result1->setObjectName(QStringLiteral("lbl_result1"));
   result1->setFont(GameFont(11, true));
-  result1->setGeometry(20, 18, width, 24);
   auto* result2 = new QLabel(QString::fromLatin1(marevast::TBattlePols::lbl_result2), this);
   result2->setObjectName(QStringLiteral("lbl_result2"));
   result2->setFont(GameFont(11, true));
-  result2->setGeometry(20, 44, width, 24);
+  const int top = StackWrapped({result1, result2}, 20, 18, width, 0, 0) + 4;  // one paragraph
 
-  AddPeaceTerms(this, {20, 86, width, 136}, {rules.lbl_terms1, rules.lbl_terms2, rules.lbl_terms3});
+  AddPeaceTerms(this, {20, std::max(86, top + 14), width, 136 - std::max(0, top - 72)},
+                {rules.lbl_terms1, rules.lbl_terms2, rules.lbl_terms3});
 
   auto* yesnote = new QLabel(QString::fromLatin1(marevast::TBattlePols::lbl_yesnote), this);
   yesnote->setGeometry(20, 240, width, 22);
@@ -55,11 +59,24 @@ namespace {
 const bool registered = RegisterDialogView<const marevast::TBattlePols, Answer>(
     [](const marevast::TBattlePols& rules, QWidget* parent) { return TBattlePols(rules, parent).Ask(); });
 
-// The computer nation before the human one has beaten the human army and offers peace.
+// A computer nation has beaten the human army and offers peace: of all the nations, the one
+// whose name makes the offer's first line longest, so the picture shows it wrapped whole.
 const bool screenshot = RegisterScreenshot({43, QStringLiteral("TBattlePols"), [](ScreenshotSession& session) {
   ScreenshotBattle battle(session.Form().Context());
   const GameState& s = battle.ctx.state();
-  marevast::TBattlePols rules(battle.ctx, s.armies[s.defarmy].nat, s.armies[s.attarmy].nat);
+  const int human = s.armies[s.attarmy].nat;
+  const QFontMetrics metrics(GameFont(11, true));
+  int widest = -1, winner = -1;
+  for (int n = 0; n < nationcount; ++n) {
+    if (n == human) continue;
+    marevast::TBattlePols offer(battle.ctx, n, human);
+    offer.InitializeForm();
+    if (const int width = metrics.horizontalAdvance(FromGameText(offer.lbl_result1)); width > widest) {
+      widest = width;
+      winner = n;
+    }
+  }
+  marevast::TBattlePols rules(battle.ctx, winner, human);
   rules.InitializeForm();
   TBattlePols dialog(rules, &session.Form());
   session.Save(&dialog, QStringLiteral("TBattlePols"));

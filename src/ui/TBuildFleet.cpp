@@ -30,10 +30,13 @@ TBuildFleet::TBuildFleet(Rules& rules, QWidget* parent) : QDialog(parent), rules
   const std::pair<const char*, QLabel**> rows[] = {
       {"Initial cost", &initcost_}, {"Quarterly cost", &runcost_}, {"Troop capacity", &capacity_}};
   const char* names[] = {"lbl_initcost", "lbl_runcost", "lbl_capacity"};
+  const char* tips[] = {"Talents paid now: 10 for every ship.", "Talents a quarter once the fleet is in service: 3 for every ship.",
+                        "Men the fleet can carry: 500 for every ship."};
   for (int i = 0; i < 3; ++i) {
     const int top = 90 + i * 34;
     AddCaption(this, nullptr, QString::fromLatin1(rows[i].first), captionleft, top + 1, figureleft - captionleft - 4);
     *rows[i].second = AddFigure(this, names[i], figureleft, top, figurewidth);
+    (*rows[i].second)->setToolTip(QString::fromLatin1(tips[i]));
   }
 
   const int buttonstop = Rules::clientheight - 44;

@@ -1,6 +1,7 @@
 #include "ui/TChangeArmyUnits.h"
 
 #include "forces/ArmyReorganisation.h"
+#include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/ScreenshotScenes.h"
@@ -20,6 +21,7 @@ TChangeArmyUnits::TChangeArmyUnits(Rules& rules, QWidget* parent) : QDialog(pare
                      Rules::left, Rules::top, Rules::helpcontext});
   AddCaption(this, nullptr, QStringLiteral("Units in army"), margin, 6, listwidth)->setFont(GameFont(9, true));
   units_ = AddListBox(this, "lbx_units", {margin, 28, listwidth, Rules::clientheight - 38}, true);
+  ShowInColumns(units_, UnitLineFields());
   connect(units_, &QListWidget::itemSelectionChanged, this, [this] { TakeSelection(units_, rules_.lbx_units); });
 
   const struct {

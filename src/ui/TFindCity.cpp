@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
+#include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
@@ -49,25 +51,22 @@ TFindCity::TFindCity(FindRules& rules, QWidget* parent) : QDialog(parent), rules
   lbx_cities_ = new QListWidget(this);
   lbx_cities_->setObjectName(QStringLiteral("lbx_cities"));
   lbx_cities_->setGeometry(14, 58, 292, 234);
-  connect(lbx_cities_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    rules_.ChangeCity(lbx_cities_->row(item));
-  });
-  connect(lbx_cities_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    rules_.ChangeCity(lbx_cities_->row(item));
-  });
+  // The map follows the highlighted line, whether a click or the arrow keys moved it.
+  connect(lbx_cities_, &QListWidget::currentRowChanged, this, [this](int row) { rules_.ChangeCity(row); });
 
   Bevel(this, "Bevel3", {8, 306, 304, 110});
   for (int n = 0; n < nationcount; ++n) {
     auto* button = new QPushButton(QString::fromLatin1(FindRules::nationbuttons[n].caption), this);
     button->setObjectName(QString::fromLatin1(FindRules::nationbuttons[n].name));
     button->setGeometry(14 + (n % 4) * 74, 312 + (n / 4) * 25, 70, 23);
-    button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, n] {
       rules_.ChangeNation(n);
       Sync();
     });
     nations_[n] = button;
   }
+
+  FitCaptions({nations_.begin(), nations_.end()});  // four names a row, "Macedonia" and "Celtiberia" whole
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("btn_ok"));
@@ -89,8 +88,11 @@ void TFindCity::InitializeForm() {
 
 void TFindCity::Sync() {
   lbl_nat_->setText(FromGameText(rules_.lbl_nat));
-  lbx_cities_->clear();
-  for (const std::string& name : rules_.lbx_cities) lbx_cities_->addItem(FromGameText(name));
+  {
+    const QSignalBlocker block(lbx_cities_);  // refilling moves no map
+    lbx_cities_->clear();
+    for (const std::string& name : rules_.lbx_cities) lbx_cities_->addItem(FromGameText(name));
+  }
   for (int n = 0; n < nationcount; ++n) nations_[n]->setEnabled(rules_.enabled[n]);
 }
 
@@ -113,8 +115,11 @@ const bool registered = RegisterCommand(QStringLiteral("mn_Findcity"), [](TPremi
 // The human nation's cities listed, the first one chosen.
 const bool shot = RegisterScreenshot({32, QStringLiteral("TFindCity"), [](ScreenshotSession& session) {
                                         RunFindCity(session.Form(), [&session](TFindCity& dialog) {
-                                          if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lbx_cities")))
+                                          // Highlighted only: the later pictures show the turn's map as it began.
+                                          if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lbx_cities"))) {
+                                            const QSignalBlocker still(list);
                                             list->setCurrentRow(0);
+                                          }
                                           session.Save(&dialog, QStringLiteral("TFindCity"));
                                         });
                                       }});

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "combat/BattleEnd.h"
 #include "ui/BattleScreenshot.h"
+#include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/PeaceTerms.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int natleft = 20, natwidth = 130, giveleft = 156, givewidth = 100, monleft = 262, monwidth = 124;
 constexpr int firstnationtop = 256, nationrowheight = 28;
+constexpr const char* reparationsNote = "If the two nations want to transfer money as reparations";
+constexpr const char* controlsNote = "they should use the controls below.";
 
 QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& rect, const char* name = nullptr,
                  Qt::Alignment align = Qt::AlignLeft) {
@@ -38,29 +42,30 @@ THVHBatPols::THVHBatPols(marevast::THVHBatPols& rules, QWidget* parent) : QDialo
   move(10, 65);
   setFont(GameFont(10));
 
+  // The lines above the figures wrap where names or the font make them long, and push the
+  // figures down; the two notes run on as one sentence.
   const int width = clientwidth - 40;
-  QLabel* result1 = AddLabel(this, FromGameText(rules.lbl_result1), {20, 14, width, 24}, "lbl_result1");
+  QLabel* result1 = AddLabel(this, FromGameText(rules.lbl_result1), {}, "lbl_result1");
   result1->setFont(GameFont(10, true));
-  QLabel* result2 =
-      AddLabel(this, QString::fromLatin1(marevast::THVHBatPols::lbl_result2), {20, 40, width, 24}, "lbl_result2");
+  QLabel* result2 = AddLabel(this, QString::fromLatin1(marevast::THVHBatPols::lbl_result2), {}, "lbl_result2");
   result2->setFont(GameFont(10, true));
-
-  AddPeaceTerms(this, {20, 74, width, 112}, {rules.lbl_terms1, rules.lbl_terms2, rules.lbl_terms3});
-
-  AddLabel(this, QStringLiteral("If the two nations want to transfer money as reparations"), {20, 200, width, 22});
-  AddLabel(this, QStringLiteral("they should use the controls below."), {20, 222, width, 22});
+  const int termstop = StackWrapped({result1, result2}, 20, 14, width, 24) + 8;
+  AddPeaceTerms(this, {20, termstop, width, 112}, {rules.lbl_terms1, rules.lbl_terms2, rules.lbl_terms3});
+  QLabel* notes = AddLabel(this, QStringLiteral("%1 %2").arg(QLatin1String(reparationsNote), QLatin1String(controlsNote)), {});
+  const int notesend = StackWrapped({notes}, 20, termstop + 112 + 12, width, 44);
+  const int nationtop = std::max(firstnationtop, notesend + 10);
 
   const QFont bold = GameFont(10, true);
-  AddLabel(this, FromGameText(rules.lbl_nat1), {natleft, firstnationtop, natwidth, 24}, "lbl_nat1")->setFont(bold);
-  AddLabel(this, FromGameText(rules.lbl_nat2), {natleft, firstnationtop + nationrowheight, natwidth, 24}, "lbl_nat2")
+  AddLabel(this, FromGameText(rules.lbl_nat1), {natleft, nationtop, natwidth, 24}, "lbl_nat1")->setFont(bold);
+  AddLabel(this, FromGameText(rules.lbl_nat2), {natleft, nationtop + nationrowheight, natwidth, 24}, "lbl_nat2")
       ->setFont(bold);
-  give1_ = AddLabel(this, {}, {giveleft, firstnationtop, givewidth, 24}, "lbl_give1");
-  give2_ = AddLabel(this, {}, {giveleft, firstnationtop + nationrowheight, givewidth, 24}, "lbl_give2");
-  mon1_ = AddLabel(this, {}, {monleft, firstnationtop, monwidth, 24}, "lbl_mon1", Qt::AlignRight);
-  mon2_ = AddLabel(this, {}, {monleft, firstnationtop + nationrowheight, monwidth, 24}, "lbl_mon2", Qt::AlignRight);
+  give1_ = AddLabel(this, {}, {giveleft, nationtop, givewidth, 24}, "lbl_give1");
+  give2_ = AddLabel(this, {}, {giveleft, nationtop + nationrowheight, givewidth, 24}, "lbl_give2");
+  mon1_ = AddLabel(this, {}, {monleft, nationtop, monwidth, 24}, "lbl_mon1", Qt::AlignRight);
+  mon2_ = AddLabel(this, {}, {monleft, nationtop + nationrowheight, monwidth, 24}, "lbl_mon2", Qt::AlignRight);
 
   // ud_100s and ud_1000s, each under its caption.
-  const int spinnertop = firstnationtop + 2 * nationrowheight + 28;
+  const int spinnertop = nationtop + 2 * nationrowheight + 28;
   for (bool thousands : {false, true}) {
     const int left = thousands ? clientwidth / 2 + 30 : clientwidth / 2 - 90;
     AddLabel(this, thousands ? QStringLiteral("1000s") : QStringLiteral("100s"), {left, spinnertop - 22, 60, 20}, nullptr,

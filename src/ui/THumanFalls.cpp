@@ -3,7 +3,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
+#include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/Screenshots.h"
@@ -28,13 +30,17 @@ THumanFalls::THumanFalls(const marevast::THumanFalls& report, QWidget* parent) :
     return l;
   };
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter, left = Qt::AlignLeft | Qt::AlignVCenter;
-  label("lbl_result1", report.result1, {16, 14, clientwidth - 32, 44}, GameFont(13, true), centred);
-  label("lbl_result2", report.result2, {16, 62, clientwidth - 32, 44}, GameFont(11), centred);
-  label("lbl_changes", report.changes, {16, 112, clientwidth - 32, 40}, GameFont(10), centred);
+  // The three report lines name the leader and the nation and wrap as their length needs; each
+  // keeps at least the room of two lines and the figures' frame follows them.
+  const int top = StackWrapped({label("lbl_result1", report.result1, {}, GameFont(12, true), centred),
+                                 label("lbl_result2", report.result2, {}, GameFont(11), centred),
+                                 label("lbl_changes", report.changes, {}, GameFont(10), centred)},
+                                16, 10, clientwidth - 32, 38, 4);
 
   auto* frame = new QFrame(this);
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  frame->setGeometry(16, 158, clientwidth - 32, 124);
+  const int frametop = std::max(158, top + 2);
+  frame->setGeometry(16, frametop, clientwidth - 32, 124);
   const int columnwidth = (clientwidth - 48) / 2;
   const int lefts[2] = {24, 24 + columnwidth + 8};
   const std::string* columns[2][4] = {{&report.nat1, &report.pop1, &report.cities1, &report.money1},
@@ -43,7 +49,7 @@ THumanFalls::THumanFalls(const marevast::THumanFalls& report, QWidget* parent) :
                              {"lbl_nat2", "lbl_pop2", "lbl_cities2", "lbl_money2"}};
   for (int c = 0; c < 2; ++c)
     for (int r = 0; r < 4; ++r)
-      label(names[c][r], *columns[c][r], {lefts[c], 166 + r * 27, columnwidth, 24}, GameFont(10, r == 0), left);
+      label(names[c][r], *columns[c][r], {lefts[c], frametop + 8 + r * 27, columnwidth, 24}, GameFont(10, r == 0), left);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("btn_ok"));

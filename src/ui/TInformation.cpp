@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QListWidget>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -117,6 +119,22 @@ void TInformation::moveEvent(QMoveEvent* event) {
 }
 
 void TInformation::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
+
+bool TInformation::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  for (const InfoPiece& piece : rules_.pieces) {
+    const QRect area(piece.x, piece.y, TextWidth(piece.text), InfoRules::lineheight);
+    if (!area.contains(help->pos())) continue;
+    if (const std::string tip = AbbreviationTip(piece.text); !tip.empty()) {
+      QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this, area);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
 
 void TInformation::Scrolled() {
   rules_.scrollh.SetPosition(scrollh_->value());

@@ -52,6 +52,7 @@ class TInformation : public QWidget, public InformationWindow, public Informatio
   void moveEvent(QMoveEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;  // the tool tips of the battle lists' abbreviations
 
  private:
   void InitializeForm();

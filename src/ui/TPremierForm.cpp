@@ -81,7 +81,7 @@ TPremierForm::TPremierForm(Options options)
   BuildMenus();
   TurnMenusOff();
   mayclose_ = false;
-  InstallHelpKey(this, [this](int context) { ShowHelp(context); });
+  InstallHelpKey(this, [this](const QStringList& pages) { ShowHelp(pages); });
 
   gameDirectory_ = options_.gameDirectory.isEmpty() ? FindGameDirectory() : QDir(options_.gameDirectory).absolutePath();
   const QDir dir(gameDirectory_);
@@ -519,7 +519,7 @@ void TPremierForm::BeginPlay() {
 void TPremierForm::NewGame() {
   GameState& s = State();
   const bool inProgress = GameInProgress(s);
-  if (inProgress && ctx_.ui().Confirm("Are you sure you want to start a new game ?") != Answer::Yes) return;
+  if (inProgress && ctx_.ui().ConfirmYesNo("Are you sure you want to start a new game ?") != Answer::Yes) return;
   // The scenario is read before the game in progress is closed, so a damaged or missing file
   // leaves that game playing exactly as it was.
   auto scenario = std::make_unique<GameState>(s);
@@ -758,20 +758,20 @@ void TPremierForm::ToggleHints() {
   s.nations[s.turn].hints = s.nations[s.turn].hints ? 0 : 1;
 }
 
-void TPremierForm::ShowHelp(int context) {
+void TPremierForm::ShowHelp(const QStringList& pages) {
   const QString folder = QDir(gameDirectory_).filePath(QStringLiteral("help"));
   // A modal dialog blocks every other window, so its help is a window of its own.
   if (QWidget* modal = QApplication::activeModalWidget()) {
     auto* help = new HelpWindow(folder, modal);
     help->setAttribute(Qt::WA_DeleteOnClose);
-    help->ShowContext(context);
+    help->ShowPage(pages);
     return;
   }
   if (!help_) help_ = new HelpWindow(folder, this);
-  help_->ShowContext(context);
+  help_->ShowPage(pages);
 }
 
-void TPremierForm::HelpTopics() { ShowHelp(0); }
+void TPremierForm::HelpTopics() { ShowHelp({}); }
 
 void TPremierForm::About() {
   TAboutMarevast about(this, options_.clockSeed);

@@ -105,7 +105,8 @@ class TPremierForm : public QMainWindow {
   void ToggleHints();
   void About();
   // Opens the help on the page of a help context.
-  void ShowHelp(int context);
+  // The page of the first key the help's table names (HelpKeysOf); the contents for none.
+  void ShowHelp(const QStringList& pages);
 
   // Operations the rules and the other windows use.
   void RefreshForms();

@@ -1,6 +1,7 @@
 #include "ui/TRecruitMercs.h"
 
 #include "forces/Mercenaries.h"
+#include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/ScreenshotScenes.h"
@@ -21,6 +22,7 @@ TRecruitMercs::TRecruitMercs(Rules& rules, QWidget* parent) : QDialog(parent), r
   city_ = AddCaption(this, "lbl_city", {}, listleft, 6, listwidth);
   city_->setFont(GameFont(10, true));
   mercs_ = AddListBox(this, "lbx_mercs", {listleft, 28, listwidth, Rules::clientheight - 38}, false);
+  ShowInColumns(mercs_, {QStringLiteral("Band"), QStringLiteral("Type"), QStringLiteral("Troops"), QStringLiteral("Quality")});
   connect(mercs_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = ChosenRow(mercs_);
     if (row < 0) return;

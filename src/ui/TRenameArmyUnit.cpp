@@ -22,13 +22,16 @@ TRenameArmyUnit::TRenameArmyUnit(Rules& rules, QWidget* parent) : QDialog(parent
                      Rules::left, Rules::top});
   const int width = Rules::clientwidth - 2 * margin;
   AddCaption(this, nullptr, QStringLiteral("Current name"), margin, 14, width);
+  // A name of 23 wide letters takes two lines.
   QLabel* oldname = AddFigure(this, "lbl_oldname", margin, 34, width);
   oldname->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  oldname->setWordWrap(true);
+  oldname->resize(width, 2 * lineheight + 4);
   SetGameText(oldname, rules_.lbl_oldname);
-  AddCaption(this, nullptr, QStringLiteral("New name"), margin, 74, width);
+  AddCaption(this, nullptr, QStringLiteral("New name"), margin, 84, width);
   newname_ = new QLineEdit(FromGameText(rules_.ed_newname), this);
   newname_->setObjectName(QStringLiteral("ed_newname"));
-  newname_->setGeometry(margin, 94, width, 26);
+  newname_->setGeometry(margin, 104, width, 26);
   newname_->setMaxLength(Rules::maxlength);
   // Only what a unit's name field holds: the files' code page, at most 23 characters.
   newname_->setValidator(new GameTextValidator(Rules::maxlength, newname_));

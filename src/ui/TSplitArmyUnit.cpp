@@ -19,16 +19,19 @@ TSplitArmyUnit::TSplitArmyUnit(Rules& rules, QWidget* parent) : QDialog(parent),
                      Rules::left, Rules::top});
   const int width = Rules::clientwidth - 2 * margin;
   AddCaption(this, nullptr, QStringLiteral("Unit to split"), margin, 10, width);
+  // A name of 23 wide letters takes two lines.
   QLabel* oldunit = AddFigure(this, "lbl_oldunit", margin, 30, width);
   oldunit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  oldunit->setWordWrap(true);
+  oldunit->resize(width, 2 * lineheight + 4);
   SetGameText(oldunit, rules_.lbl_oldunit);
-  AddCaption(this, nullptr, QStringLiteral("Size of new units"), margin, 66, width, Qt::AlignCenter);
-  unit1_ = AddFigure(this, "lbl_unit1", margin, 88, figurewidth);
-  unit2_ = AddFigure(this, "lbl_unit2", Rules::clientwidth - margin - figurewidth, 88, figurewidth);
+  AddCaption(this, nullptr, QStringLiteral("Size of new units"), margin, 78, width, Qt::AlignCenter);
+  unit1_ = AddFigure(this, "lbl_unit1", margin, 100, figurewidth);
+  unit2_ = AddFigure(this, "lbl_unit2", Rules::clientwidth - margin - figurewidth, 100, figurewidth);
   // Up brings men to the first unit, down to the second.
   const int centre = Rules::clientwidth / 2;
-  UpDown* hundreds = AddSpinner(this, "ud_100s", "100s", centre - 26, 120);
-  UpDown* thousands = AddSpinner(this, "ud_1000s", "1000s", centre + 10, 120);
+  UpDown* hundreds = AddSpinner(this, "ud_100s", "100s", centre - 26, 130);
+  UpDown* thousands = AddSpinner(this, "ud_1000s", "1000s", centre + 10, 130);
   for (auto [spinner, which] : {std::pair{hundreds, Rules::Spinner::ud_100s}, std::pair{thousands, Rules::Spinner::ud_1000s}})
     connect(spinner, &UpDown::Clicked, this, [this, which](SpinDirection dir) {
       rules_.ChangeSizes(which, dir);

@@ -6,6 +6,7 @@
 
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
+#include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/Screenshots.h"
@@ -40,18 +41,22 @@ TToEndTurn::TToEndTurn(const std::vector<std::string>& lines, const std::vector<
     show->setObjectName(QStringLiteral("btn_show%1").arg(i + 1));
     show->setToolTip(QStringLiteral("Select this on the unit map and make more moves"));
     show->setFont(GameFont(8));
-    show->setAutoDefault(false);
+    show->setAutoDefault(true);  // Enter on a focused "Show" shows, as in every dialog
     show->setGeometry(clientwidth - linesleft - showwidth + 6, linestop + i * linespacing, showwidth, linespacing);
+    // The line ends before its button, in a smaller font where the game's runs wide.
+    line->resize(show->x() - linesleft - 4, linespacing);
+    FitText(line);
     connect(show, &QPushButton::clicked, this, [this, i] { Choose(i); });
     line->setProperty("line", i);
     line->installEventFilter(this);
   }
 
   const int labelstop = box->geometry().bottom() + 16;
+  // A little wider than the box, for the fonts that run wide.
   auto* more = new QLabel(QStringLiteral("If you have not finished your turn click   MAKE MORE MOVES."), this);
-  more->setGeometry(linesleft - 10, labelstop, clientwidth - 2 * (linesleft - 10), 20);
+  more->setGeometry(linesleft - 14, labelstop, clientwidth - 2 * (linesleft - 14), 20);
   auto* finished = new QLabel(QStringLiteral("If you are finished moving this turn click   END TURN."), this);
-  finished->setGeometry(linesleft - 10, labelstop + 24, clientwidth - 2 * (linesleft - 10), 20);
+  finished->setGeometry(linesleft - 14, labelstop + 24, clientwidth - 2 * (linesleft - 14), 20);
 
   auto* end = new QPushButton(QStringLiteral("End turn"), this);
   end->setObjectName(QStringLiteral("btn_ok"));

@@ -1,5 +1,7 @@
 #include "ui/UpDown.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -15,7 +17,7 @@ constexpr int firstRepeatMs = 400, repeatMs = 100;
 UpDown::UpDown(const char* name, int left, int top, QWidget* parent) : QWidget(parent) {
   setObjectName(QString::fromLatin1(name));
   setGeometry(left, top, width, height);
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::StrongFocus);
   repeat_.setSingleShot(false);
   connect(&repeat_, &QTimer::timeout, this, &UpDown::Repeat);
 }
@@ -42,6 +44,45 @@ void UpDown::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(dir == SpinDirection::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
                            &arrow, &painter, this);
   }
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+void UpDown::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (caption_) caption_->setVisible(visible);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & ~Qt::KeypadModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp: emit Clicked(SpinDirection::Up); break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: emit Clicked(SpinDirection::Down); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+void UpDown::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+// Losing the focus (to a message box the click brought up, say) ends a hold.
+void UpDown::focusOutEvent(QFocusEvent* event) {
+  pressed_ = false;
+  repeat_.stop();
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void UpDown::mousePressEvent(QMouseEvent* event) {
@@ -50,7 +91,7 @@ void UpDown::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
   update();
   emit Clicked(held_);
-  repeat_.start(firstRepeatMs);
+  if (pressed_) repeat_.start(firstRepeatMs);  // not when the click's message box ended the hold
 }
 
 void UpDown::mouseReleaseEvent(QMouseEvent* event) {
@@ -70,7 +111,12 @@ void UpDown::changeEvent(QEvent* event) {
 }
 
 void UpDown::Repeat() {
-  if (!pressed_ || !isVisible()) {
+  // A message box a click brought up (a fleet that must keep its last ship) ends the hold: the
+  // arrow must not go on clicking behind it, nor after it, when the release went to the box.
+  const QWidget* modal = QApplication::activeModalWidget();
+  const bool held = QGuiApplication::mouseButtons() & Qt::LeftButton;
+  if (!pressed_ || !held || !isVisible() || (modal && modal != window())) {
+    pressed_ = false;
     repeat_.stop();
     return;
   }

@@ -2,6 +2,9 @@
 // with the range 0..1000 at position 500, and a click reports only which arrow was pressed: the
 // rules add or subtract their own step and clip it. The position never moves, so both arrows keep
 // answering however often they are clicked. Held down, an arrow repeats as a spinner does.
+// It takes the focus (Tab, or a click); then the Up and Page Up keys press its up arrow, Down and
+// Page Down its down arrow, each with the arrow's own step. Its caption ("10s", "100s") is shown
+// and hidden with it.
 #pragma once
 
 #include <QTimer>
@@ -24,6 +27,9 @@ class UpDown : public QWidget {
   QSize sizeHint() const override { return {width, height}; }
   // The point at the middle of an arrow (tests click there).
   QPoint ArrowCentre(SpinDirection dir) const;
+  // The caption above the spinner, shown and hidden with it.
+  void SetCaption(QWidget* caption) { caption_ = caption; }
+  void setVisible(bool visible) override;
 
  signals:
   void Clicked(marevast::SpinDirection dir);
@@ -33,6 +39,9 @@ class UpDown : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QRect ArrowRect(SpinDirection dir) const;
@@ -41,6 +50,7 @@ class UpDown : public QWidget {
   bool pressed_ = false;
   SpinDirection held_ = SpinDirection::Up;
   QTimer repeat_;
+  QWidget* caption_ = nullptr;
 };
 
 }  // namespace marevast::ui

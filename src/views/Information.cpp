@@ -241,6 +241,14 @@ InfoLineLayout LayOutInfoLine(std::string_view line) {
   return layout;
 }
 
+std::string AbbreviationTip(std::string_view piece) {
+  while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+  if (piece.substr(0, 2) == "Q ") return "Q: the unit's quality, how well it fights";
+  if (piece.substr(0, 2) == "M ") return "M: the unit's morale; a unit whose morale sinks may break and leave the field";
+  if (piece.substr(0, 6) == "mv  sh") return "mv: moves left this turn; sh: shots left for the battle";
+  return {};
+}
+
 bool IsUnitMovesText(const GameState& s) { return Text(s.infolines[0]).substr(0, 9) == "Unit move"; }
 
 std::array<std::string, 3> UnitMovesColumns(std::string_view line) {

@@ -28,6 +28,9 @@ struct InfoLineLayout {
   bool red = false;
 };
 InfoLineLayout LayOutInfoLine(std::string_view line);
+// What the abbreviation a piece of a battle's unit list begins with means, for its tool tip ("Q"
+// quality, "M" morale, the "mv  sh" heading); empty for any other piece.
+std::string AbbreviationTip(std::string_view piece);
 // The text is a battle unit-moves table (line 0 begins with "Unit move"), drawn in columns.
 bool IsUnitMovesText(const GameState& s);
 // The three columns of a unit-moves line after the first: characters 0..26, 27..33 and 34 on.

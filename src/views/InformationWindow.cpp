@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "views/Information.h"
+#include "views/PaddedColumns.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -63,6 +64,26 @@ int TInformation::LayOutLines() {
     pieces.push_back({x + offset, y, std::string(text), red});
     widest = std::max(widest, offset + view_.TextWidth(text));
   };
+  // Runs of two or more lines built from padded fields (the battle's unit lists) in columns.
+  std::vector<int> run(infolinecount, -1);
+  std::vector<PaddedColumns> runs;
+  if (showinfo && !unitmoves) {
+    auto inColumns = [&](int i) {
+      std::string_view line = Text(s.infolines[i]);
+      return i <= s.infolast && line.find('-') == std::string_view::npos && PaddedFields(line).size() >= 3;
+    };
+    for (int i = 0; i < infolinecount;) {
+      int end = i;
+      while (end < infolinecount && inColumns(end)) ++end;
+      if (end - i >= 2) {
+        std::vector<std::string> lines;
+        for (int k = i; k < end; ++k) lines.emplace_back(Text(s.infolines[k]));
+        runs.push_back(LayOutPaddedColumns(lines, [this](std::string_view t) { return view_.TextWidth(t); }, columngap));
+        std::fill(run.begin() + i, run.begin() + end, static_cast<int>(runs.size()) - 1);
+      }
+      i = std::max(end, i + 1);
+    }
+  }
   for (int i = 0; i < infolinecount; ++i) {
     int x0 = margin - scrollh.position * columnstep;
     int y = i * lineheight - scrollv.position * lineheight;
@@ -78,6 +99,11 @@ int TInformation::LayOutLines() {
         draw(x0, y, i == 1 ? 130 : 140, columns[1], red);  // line 1 holds the column headings
         draw(x0, y, 190, columns[2], red);
       }
+    } else if (run[i] >= 0) {
+      const PaddedColumns& columns = runs[run[i]];
+      const std::vector<std::string> fields = columns.Split(info);
+      for (int k = 0; k < static_cast<int>(fields.size()); ++k)
+        draw(x0, y, columns.FieldLeft(k, view_.TextWidth(fields[k])), fields[k], red);
     } else if (showinfo && i <= s.infolast) {
       InfoLineLayout line = LayOutInfoLine(info);
       draw(x0, y, 0, line.label, red);

@@ -56,6 +56,7 @@ class TInformation {
   static constexpr int barsize = 15;      // the scroll bars' thickness
   static constexpr int margin = 3;
   static constexpr int valueoffset = 100; // the part after the "-" of a line
+  static constexpr int columngap = 10;    // between the columns of a unit list
   static constexpr int erasefontsize = 12, textfontsize = 9;
 
   TInformation(GameContext& ctx, InformationView& view);

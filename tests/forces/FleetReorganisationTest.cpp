@@ -73,7 +73,6 @@ TEST(FleetToFleet, MovingEveryShipMergesIntoTheOther) {
   SmallWorld w;
   int f1 = w.AddFleet(0, {20, 20}, 30);
   int f2 = w.AddFleet(0, {21, 20}, 10);
-  int aboard = w.AddArmyAboard(0, f1, {{0, 1000}});
   w.s().fleets[f1].money = 40;
   w.s().fleets[f1].supply = 50;
   w.s().fleets[f2].money = 5;
@@ -83,7 +82,6 @@ TEST(FleetToFleet, MovingEveryShipMergesIntoTheOther) {
   for (int i = 0; i < 3; ++i) d.ChangeShips(Ships::ud_ships10, SpinDirection::Down);
   d.OK();
   EXPECT_EQ(w.s().fleets[f1].nat, -1);
-  EXPECT_EQ(w.s().armies[aboard].nat, -1);  // the army aboard went down with its fleet
   EXPECT_EQ(sel.fltnum, f2);
   EXPECT_EQ(sel.crds, (TCoords{21, 20}));
   EXPECT_EQ(w.s().fleets[f2].ships, 40);
@@ -92,6 +90,49 @@ TEST(FleetToFleet, MovingEveryShipMergesIntoTheOther) {
   EXPECT_EQ(w.s().Square(20, 20), 0);
   EXPECT_EQ(w.s().Square(21, 20), 316);
   EXPECT_TRUE(w.Sound());
+}
+
+// Emptied, a fleet with an army aboard would be removed on OK and the army with it: it keeps its
+// last ship, in either direction, and the player is told why the click stopped short.
+TEST(FleetToFleet, AFleetCarryingAnArmyKeepsItsLastShip) {
+  struct Case {
+    const char* what;
+    bool armyOnFirst;
+    Ships spinner;
+    int clicks;
+    int16_t firstShips, secondShips;
+    size_t messages;
+  };
+  const Case cases[] = {
+      {"first fleet, ten at a time", true, Ships::ud_ships10, 3, 1, 39, 1},
+      {"first fleet, one at a time to the end", true, Ships::ud_ships1, 30, 1, 39, 1},
+      {"second fleet, pulled into the first", false, Ships::ud_ships10, 3, 39, 1, 1},
+      {"no click reaches the last ship", true, Ships::ud_ships10, 2, 10, 30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallWorld w;
+    int f1 = w.AddFleet(0, {20, 20}, c.armyOnFirst ? 30 : 10);
+    int f2 = w.AddFleet(0, {21, 20}, c.armyOnFirst ? 10 : 30);
+    int aboard = w.AddArmyAboard(0, c.armyOnFirst ? f1 : f2, {{0, 400}});
+    UnitMapSelection sel = FleetSelected(w.s(), f1);
+    TFleetToFleet d(w.ctx, sel);
+    const SpinDirection away = c.armyOnFirst ? SpinDirection::Down : SpinDirection::Up;
+    for (int i = 0; i < c.clicks; ++i) d.ChangeShips(c.spinner, away);
+    EXPECT_EQ(d.fleet1.ships, c.firstShips);
+    EXPECT_EQ(d.fleet2.ships, c.secondShips);
+    d.OK();
+    EXPECT_EQ(w.s().armies[aboard].nat, 0);  // the army is still in the game, aboard its fleet
+    EXPECT_EQ(w.s().armies[aboard].units[0].troops, 400);
+    EXPECT_EQ(w.s().fleets[c.armyOnFirst ? f1 : f2].army, aboard);
+    EXPECT_EQ(w.s().fleets[f1].nat, 0);
+    EXPECT_EQ(w.s().fleets[f2].nat, 0);
+    ASSERT_EQ(w.ui.messages.size(), c.messages);
+    if (c.messages > 0) {
+      EXPECT_EQ(w.ui.messages[0], TFleetToFleet::keepOneShipMessage);
+    }
+    EXPECT_TRUE(w.Sound());
+  }
 }
 
 TEST(FleetToFleet, SplitFleetKeepsItOnlyWhenShipsMoved) {

@@ -156,18 +156,6 @@ TEST(HelpPages, TheContentsPageLinksEveryPageAndEveryPageUsesTheStyleSheet) {
   }
 }
 
-// Every help context number a window or dialog of the game carries.
-constexpr const char* kHelpContexts[] = {"1",  "2",  "3",  "4",  "5",  "7",  "8",  "9",  "10", "11",
-                                         "12", "13", "14", "15", "16", "17", "18", "19", "21"};
-
-TEST(HelpTables, EveryHelpContextOpensAnAnchor) {
-  std::vector<std::string> errors;
-  const auto table = ReadTable(kHelpDir / "contexts.tsv", errors);
-  EXPECT_EQ(errors, std::vector<std::string>{});
-  ExpectKeys(table, kHelpContexts);
-  ExpectTableResolves(Manual(kHelpDir), table);
-}
-
 // Every window and dialog of the game, for F1.
 constexpr const char* kWindows[] = {
     "TPremierForm",   "TAreaMap",         "TUnitMap",        "TInformation",   "TBattleMap",
@@ -175,7 +163,9 @@ constexpr const char* kWindows[] = {
     "TPolitics",      "TChangeTax",       "TBalanceSheet",   "TArmyRecruits",  "TBuildFleet",
     "TRecruitMercs",  "TFindCity",        "TAFSupply",       "TFortifyCity",   "TRepairFleet",
     "TArmyToArmy",    "TChangeArmyUnits", "TRenameArmyUnit", "TSplitArmyUnit", "TFleetToFleet",
-    "TBattleOver",    "TBattlePols",      "THVHBatPols",     "TBattleDelays"};
+    "TBattleOver",    "TBattlePols",      "THVHBatPols",     "TBattleDelays",   "HotSeatCover",
+    // The modes with a page of their own, by the help context they carry.
+    "TArmyToArmy/14", "TAFSupply/15",     "TFleetToFleet/18"};
 
 TEST(HelpTables, EveryWindowOpensAnAnchor) {
   std::vector<std::string> errors;

@@ -44,22 +44,29 @@ QString Page(const QString& title, const QString& body) {
   return QStringLiteral("<html><head><title>%1</title></head><body>%2</body></html>").arg(title, body);
 }
 
-struct ContextCase {
-  int context;
-  const char* title;  // of the page it opens
+struct PageCase {
+  QStringList keys;
+  const char* title;    // of the page it opens
+  const char* caption;  // of the help window: the section shown
 };
 
-TEST(HelpWindow, AHelpContextOpensItsPage) {
+TEST(HelpWindow, AWindowsKeysOpenItsPageAndTheCaptionNamesIt) {
   HelpWindow help(ManualFolder(), nullptr);
-  const ContextCase cases[] = {
-      {3, "The unit map"},           {2, "The area map"},       {4, "The battlefield"},
-      {1, "The main window"},        {0, "Marevast 2 - Contents"}, {999, "Marevast 2 - Contents"},
+  const PageCase cases[] = {
+      {{"TUnitMap/3", "TUnitMap"}, "The unit map", "Marevast 2 Help - The unit map"},
+      {{"TBalanceSheet/1", "TBalanceSheet", "TPremierForm/1", "TPremierForm"}, "The economy", "Marevast 2 Help - Balance sheet"},
+      {{"TArmyToArmy/14", "TArmyToArmy"}, "Reorganising armies and fleets", "Marevast 2 Help - Split army"},
+      {{"TArmyToArmy/13", "TArmyToArmy"}, "Reorganising armies and fleets", "Marevast 2 Help - Army to army transfer"},
+      {{"MessageBox/8", "MessageBox", "TArmyRecruits/8", "TArmyRecruits"}, "Recruiting", "Marevast 2 Help - Army recruits"},
+      {{}, "Marevast 2 - Contents", "Marevast 2 Help - Marevast 2 - Contents"},
+      {{"NoSuchWindow"}, "Marevast 2 - Contents", "Marevast 2 Help - Marevast 2 - Contents"},
   };
-  for (const ContextCase& c : cases) {
-    help.ShowContext(c.context);
+  for (const PageCase& c : cases) {
+    help.ShowPage(c.keys);
     EXPECT_TRUE(help.isVisible());
-    EXPECT_EQ(Shown(&help).toStdString(), c.title) << "context " << c.context;
-    // The anchor the context names is on that page.
+    EXPECT_EQ(Shown(&help).toStdString(), c.title) << c.keys.join(' ').toStdString();
+    EXPECT_EQ(help.windowTitle().toStdString(), c.caption) << c.keys.join(' ').toStdString();
+    // The anchor the table names is on that page.
     const QUrl source = Browser(&help)->source();
     if (source.hasFragment()) {
       QFile page(source.toLocalFile());
@@ -141,8 +148,9 @@ TEST(HelpWindow, SearchShowsThePagesHoldingEveryWord) {
 
 TEST(HelpWindow, F1OpensThePageOfTheWindowInFront) {
   MainWindowFixture f;
-  // A game window with the unit map's context, and an editor inside it that has the focus.
+  // A game window named as the unit map, and an editor inside it that has the focus.
   QWidget unitMap(f.form.get(), Qt::Tool);
+  unitMap.setObjectName(QStringLiteral("TUnitMap"));
   SetHelpContext(&unitMap, 3);
   auto* editor = new QLineEdit(&unitMap);
   unitMap.show();
@@ -164,6 +172,7 @@ TEST(HelpWindow, F1OpensThePageOfTheWindowInFront) {
 
   // In a modal dialog the help opens in a window of its own above the dialog.
   QDialog fortify(f.form.get());
+  fortify.setObjectName(QStringLiteral("TFortifyCity"));
   SetHelpContext(&fortify, 19);
   QString shownInDialog;
   ModalScript script;
@@ -181,8 +190,8 @@ TEST(HelpWindow, AMissingHelpFolderIsAMessageInTheWindow) {
   QTemporaryDir dir;
   const QString folder = dir.filePath(QStringLiteral("help"));
   HelpWindow help(folder, nullptr);
-  for (int context : {0, 3}) {
-    help.ShowContext(context);
+  for (const QStringList& keys : {QStringList{}, QStringList{QStringLiteral("TUnitMap")}}) {
+    help.ShowPage(keys);
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(Browser(&help)->toPlainText(), QStringLiteral("The help pages were not found in %1.").arg(folder));
   }
@@ -190,12 +199,12 @@ TEST(HelpWindow, AMissingHelpFolderIsAMessageInTheWindow) {
   EXPECT_TRUE(help.Search(QStringLiteral("army")).isEmpty());
 }
 
-TEST(HelpWindow, AContextWhosePageIsMissingOpensTheContents) {
+TEST(HelpWindow, AWindowWhosePageIsMissingOpensTheContents) {
   QTemporaryDir dir;
   WriteFile(dir.filePath(QStringLiteral("index.html")), Page(QStringLiteral("Contents"), QStringLiteral("<p>Pages</p>")));
-  WriteFile(dir.filePath(QStringLiteral("contexts.tsv")), QStringLiteral("3\tunitmap.html#unit-map\nnot a line\n"));
+  WriteFile(dir.filePath(QStringLiteral("windows.tsv")), QStringLiteral("TUnitMap\tunitmap.html#unit-map\nnot a line\n"));
   HelpWindow help(dir.path(), nullptr);
-  help.ShowContext(3);
+  help.ShowPage({QStringLiteral("TUnitMap")});
   EXPECT_EQ(Shown(&help), QStringLiteral("Contents"));
 }
 

@@ -1,6 +1,10 @@
 // Recruiting units and ordering fleets through the Strategy menu's dialogs on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
 #include <QToolButton>
 
 #include "forces/Recruitment.h"
@@ -48,6 +52,46 @@ TEST(ArmyRecruitsWindow, RecruitsAUnitAtItsCostAndMobilisesATrainedOne) {
   for (int a = 0; a < d.s().armiestotal; ++a)
     if (d.s().armies[a].nat == rome && d.s().armies[a].units[0].troops == 1000) ++mobilised;
   EXPECT_EQ(mobilised, 1);
+}
+
+// The whole dialog worked from the keyboard: Tab to a type button and Enter, the size spinner's
+// keys, Enter on Recruit unit (which recruits and leaves the dialog open), Enter on OK.
+TEST(ArmyRecruitsWindow, TheKeyboardRecruitsAndEnterPressesTheFocusedButton) {
+  DialogFixture d;
+  d.w.AddCity(rome, {50, 50}, 30, true, "Roma");
+  d.w.s().nations[rome].population = 300000;
+  d.w.s().nations[rome].money = 1000;
+  d.Play();
+  const TUnitType heavy = d.s().unittypes[1];
+  bool openAfterRecruit = false;
+  ModalScript script;
+  script.Then(Work([&](QWidget* dialog) {
+    auto focusAndPress = [&](const char* name, Qt::Key key) {
+      QWidget* target = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+      ASSERT_NE(target, nullptr) << name;
+      target->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(target, key);
+    };
+    focusAndPress("btn_hvyinf", Qt::Key_Return);
+    focusAndPress("ud_1000s", Qt::Key_Up);
+    focusAndPress("ud_100s", Qt::Key_PageUp);
+    focusAndPress("btn_recruit", Qt::Key_Return);
+    openAfterRecruit = dialog->isVisible();
+    EXPECT_EQ(Lines(dialog, "lbx_units").size(), 1);
+    // The line's tool tip says what each of its fields is.
+    auto* units = Child<QListWidget>(dialog, QStringLiteral("lbx_units"));
+    const QPoint at = units->visualItemRect(units->item(0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, units->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(units->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Type: H.Inf (heavy infantry), Troops: %1, Readiness: not ready")
+                                    .arg(QString::fromStdString(CommaNumberSigned(heavy.maxsize / 5 + 1100))));
+    focusAndPress("btn_ok", Qt::Key_Return);
+  }));
+  script.Run([&] { d.f.form->Button(QStringLiteral("sb_Newunit"))->click(); });
+  EXPECT_EQ(script.seen, QStringList{"TArmyRecruits"});
+  EXPECT_TRUE(openAfterRecruit);
+  EXPECT_EQ(d.s().nations[rome].recruits[0].utype, 1);
+  EXPECT_EQ(d.s().nations[rome].recruits[0].troops, heavy.maxsize / 5 + 1100);
 }
 
 TEST(BuildFleetWindow, OrdersTheShipsOfTheSpinnersAtTheCoastalCity) {

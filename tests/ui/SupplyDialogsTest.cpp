@@ -2,12 +2,15 @@
 // opened by the unit map's orders on a selection and worked through their widgets.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <functional>
 
 #include "forces/Mercenaries.h"
 #include "forces/Supply.h"
 #include "state/SharedOps.h"
 #include "support/DialogTestSupport.h"
+#include "ui/UpDown.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -54,6 +57,18 @@ TEST(SupplyWindow, SuppliesAreBoughtFromAForeignCity) {
   ModalScript script;
   script.Then(Work([&](QWidget* dialog) {
     EXPECT_FALSE(Child<QWidget>(dialog, "ud_supp10")->isVisible());
+    // No caption stands without its spinner: every "10s" and "100s" shown has its spinner beside it.
+    int captions = 0;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (!label->isVisible() || (label->text() != QStringLiteral("10s") && label->text() != QStringLiteral("100s"))) continue;
+      ++captions;
+      bool spinnerBelow = false;
+      for (UpDown* spinner : dialog->findChildren<UpDown*>())
+        spinnerBelow = spinnerBelow || (spinner->isVisible() && label->geometry().center().x() == spinner->geometry().center().x() &&
+                                        spinner->y() == label->geometry().bottom() + 1);
+      EXPECT_TRUE(spinnerBelow) << label->text().toStdString() << " at " << label->x() << "," << label->y();
+    }
+    EXPECT_EQ(captions, 2);  // the two buying spinners'
     ClickArrow(dialog, "ud_buy10", SpinDirection::Up, 2);
     EXPECT_EQ(LabelText(dialog, "lbl_buysupplies"), QStringLiteral("15"));
     EXPECT_EQ(LabelText(dialog, "lbl_buycost"), QStringLiteral("3"));

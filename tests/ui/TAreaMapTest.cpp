@@ -106,5 +106,35 @@ TEST_F(CarthageTurn, FindingACityMovesTheUnitMapWhileTheDialogStaysOpen) {
   EXPECT_EQ(area.drawlist[area.drawlast], (AreaRules::DrawEntry{AreaRules::drawFoundCity, static_cast<int16_t>(city)}));
 }
 
+// The arrow keys move the highlight down the list, and the unit map follows each city in turn.
+TEST_F(CarthageTurn, TheArrowKeysInFindCityMoveTheMapWithTheHighlight) {
+  unitmap().resize(271, 301);
+  QCoreApplication::processEvents();
+  std::vector<std::pair<int, int>> views;
+  std::vector<TCoords> cities;
+  ModalScript script;
+  script.Then([&](QWidget* dialog) {
+    auto* list = Child<QListWidget>(dialog, QStringLiteral("lbx_cities"));
+    list->setFocus();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    for (int line = 0; line < 3 && line < list->count(); ++line) {
+      if (line > 0) QTest::keyClick(list, Qt::Key_Down);
+      EXPECT_EQ(list->currentRow(), line);
+      views.emplace_back(s().nations[carthage].viewx, s().nations[carthage].viewy);
+    }
+    Child<QPushButton>(dialog, QStringLiteral("btn_ok"))->click();
+  });
+  script.Run([&] { areamap().Button(AreaRules::sb_findcity)->click(); });
+  ASSERT_EQ(views.size(), 3u);
+  const TNation& player = s().nations[carthage];
+  for (int line = 0; line < 3; ++line) {
+    // Each city stands near the middle of the unit map's 8 x 9 squares, as a click would put it.
+    const TCoords city = s().cities[player.citylist[line]].crds;
+    EXPECT_EQ(views[line].first, std::max(0, city.xcrd - 271 / 64)) << "line " << line;
+    EXPECT_EQ(views[line].second, std::max(0, city.ycrd - 301 / 64)) << "line " << line;
+  }
+  EXPECT_NE(views[0], views[1]);
+}
+
 }  // namespace
 }  // namespace marevast::ui::testing

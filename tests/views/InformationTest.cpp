@@ -196,5 +196,25 @@ TEST(Information, UnitsOfArmiesAndFleetsAndMercenaries) {
   EXPECT_EQ(w.s().infolast, infolinecount - 1);
 }
 
+// The abbreviations of the battle's unit lists are spelled out in their tool tips; other pieces
+// have none.
+TEST(AbbreviationTip, SpellsOutQualityMoraleMovesAndShots) {
+  struct Case {
+    const char* piece;
+    const char* starts;  // the tip begins so; "" for no tip
+  };
+  const Case cases[] = {{"Q Elite", "Q: the unit's quality"}, {"M Superb", "M: the unit's morale"},
+                        {" mv  sh", "mv: moves left this turn; sh: shots left"}, {"Quintus", ""},
+                        {"Hastati LtInf", ""}, {"1,200", ""}, {"", ""}};
+  for (const Case& c : cases) {
+    const std::string tip = AbbreviationTip(c.piece), starts = c.starts;
+    if (starts.empty()) {
+      EXPECT_EQ(tip, "") << c.piece;
+    } else {
+      EXPECT_EQ(tip.substr(0, starts.size()), starts) << c.piece;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace marevast

@@ -45,6 +45,47 @@ struct InformationWorld : ::testing::Test {
   }
 };
 
+// A proportional font, so blanks cannot line the fields up.
+struct ProportionalView : InformationView {
+  int TextWidth(std::string_view text) const override {
+    int width = 0;
+    for (char c : text) width += c >= 'A' && c <= 'Z' ? 9 : c == ' ' ? 3 : 5;
+    return width;
+  }
+};
+
+// The battle's unit list: the heading as it is, every unit's troops, quality and morale each in a
+// column of their own, the troops right-aligned.
+TEST_F(InformationWorld, TheBattlesUnitListsStandInColumns) {
+  ProportionalView proportional;
+  TInformation window{w.ctx, proportional};
+  SetInfo({"Rome's units", "Hastati LtInf    1,200    Q Fair  M Good", "WWW Legion    800    Q Elite  M Superb",
+           "Velites    60    Q Raw  M Low"});
+  window.InitializeForm();
+  window.PrintInfo();
+  auto row = [&](int line) {
+    std::vector<InfoPiece> found;
+    for (const InfoPiece& p : window.pieces)
+      if (p.y == line * 16) found.push_back(p);
+    return found;
+  };
+  EXPECT_EQ(row(0), (std::vector<InfoPiece>{{3, 0, "Rome's units", false}}));
+  const std::vector<InfoPiece> first = row(1), second = row(2), third = row(3);
+  ASSERT_EQ(first.size(), 4u);
+  ASSERT_EQ(second.size(), 4u);
+  ASSERT_EQ(third.size(), 4u);
+  EXPECT_EQ(first[0].text, "Hastati LtInf");
+  EXPECT_EQ(third[1].text, "60");
+  for (int column : {2, 3}) {
+    EXPECT_EQ(first[column].x, second[column].x) << column;
+    EXPECT_EQ(first[column].x, third[column].x) << column;
+  }
+  auto right = [&](const InfoPiece& p) { return p.x + proportional.TextWidth(p.text); };
+  EXPECT_EQ(right(first[1]), right(second[1]));
+  EXPECT_EQ(right(first[1]), right(third[1]));
+  EXPECT_GT(first[1].x, first[0].x + proportional.TextWidth("WWW Legion"));
+}
+
 TEST_F(InformationWorld, LinesAreSplitAtTheirFirstDashAndConquestsAreRed) {
   w.s().nations[2].unity = 0;
   w.s().nations[2].conqueror = 0;
