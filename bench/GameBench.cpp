@@ -10,6 +10,7 @@
 #include <string>
 
 #include "computer/ComputerTurn.h"
+#include "combat/BattleChecks.h"
 #include "state/GameContext.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
@@ -129,7 +130,7 @@ void BM_LoadGame(benchmark::State& state) {
     state.SkipWithError("cannot write the saved game");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(LoadGame(*game.ctx));
+  for (auto _ : state) benchmark::DoNotOptimize(LoadGame(*game.ctx, CheckBattleInProgress));
   std::remove(game.ctx->state().savepath.c_str());
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);

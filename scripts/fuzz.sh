@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes the game-file loaders with libFuzzer (Debian's clang) under AddressSanitizer and
 # UndefinedBehaviorSanitizer: any bytes as a saved game and as the scenario file, each accepted
-# file played on for two cycles with every invariant checked, and as a turn file of a game by mail
-# (an accepted turn played and its next file read back). Builds in build-fuzz/.
+# file played on with two seeds (a battle in progress to its end, then a quarter's six cycles) with
+# every invariant checked after every turn, and as a turn file of a game by mail (an accepted turn
+# played and its next file read back). Builds in build-fuzz/.
 #
 #   scripts/fuzz.sh [RUNS] [JOBS]       RUNS inputs per target (default 1000000), over JOBS processes
 #   MAREVAST_FUZZ_TIME=60 scripts/fuzz.sh   instead: about that many seconds per target, one process

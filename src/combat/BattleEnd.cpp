@@ -134,7 +134,7 @@ void TBattleOver::OK() {
   TNation& wn = s.nations[winnat];
   TNation& ln = s.nations[losenat];
   wn.unity = static_cast<int16_t>(std::min(990, wn.unity + 25));
-  ln.unity = static_cast<int16_t>(ln.unity - 25);
+  LowerUnity(ln.unity, 25);
   AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(winnat), static_cast<int16_t>(losenat), -1, w.crds}, NationName(s, winnat) + " destroys army of " + NationName(s, losenat) + ".");
 
   peacewin = winnat;

@@ -36,7 +36,7 @@ void GainCity(GameState& s, int nation, int city, int goldfactor) {
 
 void LoseCity(GameState& s, int nation, int city) {
   TNation& n = s.nations[nation];
-  n.population -= s.cities[city].pop * 3000;
+  Add32(n.population, -int64_t{s.cities[city].pop} * 3000);
   n.citytot = Clip16(n.citytot - 1);
   n.tribute = Clip16(n.tribute - 4 * Tribute(s, city));
 }
@@ -73,9 +73,9 @@ void MakeCapital(GameContext& ctx, int nation, int city) {
   ctx.state().nations[nation].capital = static_cast<int16_t>(city);
   c.loyalty = std::min<int16_t>(99, Clip16(c.loyalty + 8));
   c.fort = std::min<int16_t>(99, Clip16(c.fort + 10));
-  c.pop = Clip16(c.pop + 10);
-  c.popcap = Clip16(c.popcap + 20);
-  c.wealth = Clip16(c.wealth + 25);
+  c.pop = RaisedWithin(c.pop, 10, ranges::cityPop);
+  c.popcap = RaisedWithin(c.popcap, 20, ranges::cityPopcap);
+  c.wealth = RaisedWithin(c.wealth, 25, ranges::cityWealth);
   WriteSquare(ctx, c.crds, CapitalCode(nation));
 }
 
@@ -129,7 +129,7 @@ void CaptureCity(GameContext& ctx, int city, int army) {
   TNation& ln = s.nations[l];
   wn.unity = std::min<int16_t>(990, Clip16(wn.unity + 9));
   GainCity(s, w, city, 4);
-  ln.unity = Clip16(ln.unity - 15);
+  LowerUnity(ln.unity, 15);
   LoseCity(s, l, city);
   DropRecruitsOf(ctx, l, city);
   NearbyCitiesDefect(ctx, city, army);  // the city still counts as the loser's here
@@ -197,7 +197,7 @@ bool MoveCapital(GameContext& ctx, int nation) {
   GameState& s = ctx.state();
   if (!ValidNation(nation)) return false;
   TNation& n = s.nations[nation];
-  n.unity = Clip16(n.unity - 50);
+  LowerUnity(n.unity, 50);
   if (!ValidCity(n.capital)) return false;
   const TCoords old = s.cities[n.capital].crds;
   int best = -1;

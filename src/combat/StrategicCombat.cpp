@@ -119,7 +119,7 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
     if (ctx.rng.Random(4) == 0) u.quality = std::min<int16_t>(9, static_cast<int16_t>(u.quality + 1));
   }
   RemoveArmy(ctx, loser);
-  s.nations[nl].unity = Clip16(s.nations[nl].unity - 25);
+  LowerUnity(s.nations[nl].unity, 25);
   s.nations[nw].unity = std::min<int16_t>(990, Clip16(s.nations[nw].unity + 25));
   AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, w.crds}, Name(s, nw) + " destroys army of " + Name(s, nl) + ".");
   if (ctx.rng.Random(5) < 2 && s.nations[nl].unity > 500 && s.nations[nl].citytot > 7) BattlePeace(ctx, nw, nl);
@@ -238,7 +238,7 @@ void FleetAttacksFleet(GameContext& ctx, int attacker, int defender) {
   const int winner = attackerWins ? attacker : defender, loser = attackerWins ? defender : attacker;
   const int nw = attackerWins ? na : nd, nl = attackerWins ? nd : na;
   const int sunk = s.fleets[loser].ships / 2;
-  s.nations[nl].unity = Clip16(s.nations[nl].unity - sunk);
+  LowerUnity(s.nations[nl].unity, sunk);
   s.nations[nw].unity = std::min<int16_t>(990, Clip16(s.nations[nw].unity + sunk));
   FleetBattleLosses(ctx, winner, attackerWins ? s2 : s1, attackerWins ? s1 : s2);
   RemoveFleet(ctx, loser);

@@ -441,7 +441,8 @@ void ArmyCityVisits(GameContext& ctx, int army) {
     if (startmoney > 50 && atwar && !enemy && startunits < 19) {
       for (int band = 0; band < mercbandcount && UnitCount(s, army) < armyunitslots; ++band) {
         const TMercBand& b = s.MercBand(band);
-        if (b.troops > 0 && b.crds == city.crds) JoinBand(ctx, army, band);
+        // Never past the most an army holds, as when a player hires a band.
+        if (b.troops > 0 && b.crds == city.crds && TotalTroops(s, army) + b.troops <= maxArmyTroops) JoinBand(ctx, army, band);
       }
     }
   }

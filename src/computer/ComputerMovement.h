@@ -151,7 +151,8 @@ int16_t ArmySupplyCity(const GameState& s, int army);
 int16_t FleetSupplyCity(const GameState& s, int fleet);
 
 // An army visits the cities within 4 squares for supplies and pay, and takes on, free, the
-// mercenary bands waiting in those that are not enemy cities (only while its nation is at war).
+// mercenary bands waiting in those that are not enemy cities (only while its nation is at war),
+// each only while the army stays within the 100,000 men an army holds.
 void ArmyCityVisits(GameContext& ctx, int army);
 // A fleet visits its own cities within 3 squares, and friendly ones with supplies while it has money.
 void FleetCityVisits(GameContext& ctx, int fleet);

@@ -46,12 +46,12 @@ bool NumberTaken(const GameState& s, int nation, int type, int n, int army, int 
 int16_t CurrentFortification(int16_t fort) { return fort <= 100 ? fort : static_cast<int16_t>(fort % 100); }
 
 int16_t MobRateAfterRecruit(int16_t mobrate, int32_t population, int32_t troops) {
-  if (population == 0) return mobrate;
+  if (population <= 0) return mobrate;
   return static_cast<int16_t>(std::min<int32_t>(100, mobrate + troops * 1000 / population + 1));
 }
 
 int16_t MobRateAfterDisband(int16_t mobrate, int32_t population, int32_t troops) {
-  if (population == 0) return mobrate;
+  if (population <= 0) return mobrate;
   return static_cast<int16_t>(std::max<int32_t>(0, mobrate - troops * 1000 / population - 1));
 }
 

@@ -24,6 +24,9 @@ int16_t CurrentFortification(int16_t fort);
 // population people: min(100, rate + troops x 1000 div population + 1) and
 // max(0, rate - troops x 1000 div population - 1). A nation without population (no cities) keeps
 // its rate unchanged: it has nothing to recruit or disband, and the formulas would divide by 0.
+// So does a nation whose population has fallen below 0 (it lost, between two quarters, cities
+// that had grown since they were counted): a negative divisor would turn a recruit into a fall of
+// the rate below 0 and a disbanding into a rise past 100.
 int16_t MobRateAfterRecruit(int16_t mobrate, int32_t population, int32_t troops);
 int16_t MobRateAfterDisband(int16_t mobrate, int32_t population, int32_t troops);
 

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <memory>
 
+#include "combat/BattleChecks.h"
 #include "state/ByteStream.h"
 #include "state/FileIO.h"
 #include "state/SavedGame.h"
@@ -360,7 +361,7 @@ FileResult ReadTurnFile(std::span<const uint8_t> bytes, const std::string& name,
   FileResult result = ParseTurnFile(bytes, name, f);
   if (!result) return result;
   auto g = std::make_unique<GameState>(game);
-  result = DecodeSavedGame(f.savedgame, *g, name);
+  result = DecodeSavedGame(f.savedgame, *g, name, CheckBattleInProgress);
   if (!result) return Untrusted(name, "the game in it does not load (" + result.message + ")");
   for (int n = 0; n < nationcount; ++n)
     if (g->nations[n].human != 0 && !f.KeyOf(n))

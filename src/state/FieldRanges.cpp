@@ -93,6 +93,8 @@ void Nations(const GameState& s, Faults& f) {
     f.Check(who, "hints", nat.hints, ranges::flag);
     f.Check(who, "mapmode", nat.mapmode, ranges::flag);
     f.Check(who, "human", nat.human, ranges::flag);
+    f.Check(who, "attack pause", nat.delays[0], ranges::battlePause);
+    f.Check(who, "shot pause", nat.delays[1], ranges::battlePause);
     for (int slot = 0; slot < recruitslots; ++slot) {
       const TRecruit& r = nat.recruits[slot];
       const auto rec = [&] { return who() + " recruit slot " + std::to_string(slot); };
@@ -115,13 +117,16 @@ void Armies(const GameState& s, int armies, Faults& f) {
     if (army.under != -1 && !StoredCode(army.under))
       f.Add([&] { return who() + " covers the unknown code " + std::to_string(army.under); });
     f.Check(who, "morale", army.morale, ranges::armyMorale);
+    int64_t troops = 0;
     for (int slot = 0; slot < armyunitslots && army.units[slot].troops >= 1; ++slot) {
       const TArmyUnit& u = army.units[slot];
+      troops += u.troops;
       const auto unit = [&] { return who() + " unit " + std::to_string(slot); };
       f.Check(unit, "merc", u.merc, ranges::unitMerc);
       f.Check(unit, "type", u.utype, ranges::unitType);
       f.Check(unit, "quality", u.quality, ranges::quality);
     }
+    f.Check(who, "troops", troops, ranges::armyTroops);
   }
 }
 
@@ -166,33 +171,9 @@ void OrderAndCalendar(const GameState& s, Faults& f) {
   f.Check("the proposal", "kind", s.proposal.kind, ranges::proposalKind);
 }
 
-void Battle(const GameState& s, int armies, Faults& f) {
-  f.Check("the battle", "attarmy", s.attarmy, FieldRange{0, armies - 1});
-  f.Check("the battle", "defarmy", s.defarmy, FieldRange{0, armies - 1});
-  f.Check("the battle", "batside", s.batside, ranges::batside);
-  for (int u = 0; u < battleunitcount; ++u) {
-    const TBattleUnit& unit = s.batunits[u];
-    if (unit.troops <= 0) continue;
-    const auto who = [&] { return "battle unit " + std::to_string(u); };
-    if (unit.crds.xcrd < 0 || unit.crds.xcrd >= battlecols || unit.crds.ycrd < 0 || unit.crds.ycrd >= battlerows)
-      f.Add([&] { return who() + " stands off the battlefield at " + Sq(unit.crds); });
-    f.Check(who, "type", unit.utype, ranges::unitType);
-    // The survivors go back into the army's unit slots as they stand.
-    f.Check(who, "merc", unit.merc, ranges::unitMerc);
-    f.Check(who, "quality", unit.quality, ranges::quality);
-    f.Check(who, "target", unit.target, ranges::battleTarget);
-  }
-  for (int x = 0; x < battlecols; ++x)
-    for (int y = 0; y < battlerows; ++y) {
-      int code = s.batmap[x][y];
-      if (code != battleemptysquare && !(code >= 0 && code <= 14) && !(code >= 20 && code <= 34))
-        f.Add([&] { return "the battlefield holds the unknown code " + std::to_string(code); });
-    }
-}
-
 }  // namespace
 
-std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fleets, bool battle, std::size_t limit) {
+std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fleets, std::size_t limit) {
   Faults f(limit);
   OrderAndCalendar(s, f);
   Cities(s, f);
@@ -202,7 +183,6 @@ std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fl
   for (int b = 0; b < mercbandcount; ++b)
     Band(s.MercBand(b), [&] { return "mercenary band " + std::to_string(b); }, ranges::bandName, f);
   MapCodes(s, f);
-  if (battle) Battle(s, armies, f);
   return f.lines;
 }
 

@@ -2,23 +2,42 @@
 // scenario file or a saved game may hold. A value outside its range can only come from a damaged
 // or foreign file; the loaders refuse it and the scenario checker reports it. Within these
 // ranges every formula of the rules is defined (the products that can pass 32 bits are worked
-// out in 64 bits and stored back as the fields keep them, see state/WideArithmetic.h).
+// out in 64 bits and stored back as the fields keep them, see state/WideArithmetic.h), and play
+// from any accepted file stays within them: for each field the range is either narrowed to what
+// play can reach ("narrowed"), or the rules that move the field keep it in range ("kept").
 //
 // Game records (both files; armies, fleets and bands only while in use):
-//   city      nat, allegiance -1..15   pop 0..32767   popcap 1..32767   fort 0..32767 (above 100:
-//             work under way)   wealth 0..10000   loyalty, supply any
-//             crds on the map (a record of no nation may stand at -1, -1: not placed)
+//   city      nat, allegiance -1..15   crds on the map (a record of no nation may stand at -1, -1:
+//             not placed)
+//             pop 0..32767, popcap 1..32767 (kept: growth stops at popcap, and a new capital's +10
+//             people and +20 room stop at the top of the range; a capital can move back and forth)
+//             wealth 0..10000 (kept: a new capital's +25 stops at 10000, the top of "very rich")
+//             fort 0..32767 (kept: work under way only falls, and an order adds at most 100 - fort
+//             points of work, so a fortification order reaches 10,100 at most)
+//             loyalty, supply any (16-bit, every use is a compare or a product well inside 32 bits)
 //   nation    relations -24..3 (cooling-off counts start at -8 to -24)   citylist -32768..333
-//             (below 0 empty)   money, startmoney -999,999,999..999,999,999 (what the game can
-//             show; the treasury is kept within it)   unity -10000..990 (0 or below: fallen)
-//             mobrate 0..100   taxrate 0..100   capital -1..333   citytot, startcities 0..334
-//             conqueror -1..15   shownat 0..16 (16: all nations)   hints, mapmode, human 0..1
-//             population, startpop, tribute (sums kept in 32 and 16 bits), enemies, window
-//             layouts, delays, view any
+//             (below 0 empty)
+//             money, startmoney -999,999,999..999,999,999 (kept: what the game can show; every
+//             change goes through the treasury's wide sum, which keeps it there)
+//             unity -10000..990 (kept: gains stop at 990; the losses of battles, captures and a
+//             moved capital, which can come one after another between two quarters, stop at
+//             -10000; 0 or below is a fallen nation)
+//             mobrate 0..100, taxrate 0..100 (kept: recruits stop at 100, disbanding at 0, and a
+//             nation whose population is 0 or below keeps its rate)
+//             capital -1..333   citytot, startcities 0..334   conqueror -1..15
+//             shownat 0..16 (16: all nations)   hints, mapmode, human 0..1
+//             delays, both pauses 0..30 tenths of a second (narrowed: what the pauses dialog sets;
+//             a computer side waits its opponent's pauses on every shot and attack)
+//             population, startpop, tribute any (sums kept in 32 and 16 bits: a nation's count of
+//             people drifts from its cities between quarters and may pass 0 either way; every rule
+//             that divides by it or by a part of it takes a count of 0 or below as no people)
+//             enemies, window layouts, view any (a layout is fitted to the screen when applied)
 //   recruit   troops 0..32767; in use (troops above 0): ready 0..24, utype 0..4, city 0..333
 //   army      nat -1..15; in use: crds on the map, under -1 or a stored code, morale 0..1000 (51..70
-//             in normal play, +3 for a battle on the field, kept at 1000 at most), supply, money
-//             and moves any (16-bit sums); used unit slots: merc 0..51, utype 0..4, quality 0..9
+//             in normal play, +3 for a battle on the field, kept at 1000 at most), troops of all
+//             its units 0..100,000 (narrowed: the most an army holds; every order that adds troops
+//             refuses more, and the computer's free hire of bands stops there), supply, money and
+//             moves any (16-bit sums); used unit slots: merc 0..51, utype 0..4, quality 0..9
 //   fleet     nat -1..15; in use: weekno -1..24, ships 0..100, army -1 or an army in use; in
 //             service (weekno -1): crds on the map, cond 0..100, under 0..1; being built: cond (its
 //             city) 0..333; supply, money, moves and route any
@@ -26,11 +45,11 @@
 //             quality 0..9
 //   map       every square a stored code: 0..11 water and land, 20..99 cities, 200..247 armies,
 //             300..347 fleets
-//   calendar  week 1, 3, 5, 7, 9, 11   season 0..3   year 1..270 (BC, counting down from 270)
+//   calendar  week 1, 3, 5, 7, 9, 11   season 0..3   year 1..270 (BC, counting down from 270; kept:
+//             the calendar stands still at its last week, week 11 of season 3 of 1 BC)
 //   order     playorder, turn 0..15   playpos 0..15   proposal nation -1..15, kind 0..2
-//   battle    attarmy, defarmy armies in use   batside 0..1   units with troops: square on the
-//             14 x 12 field, utype 0..4, merc 0..51 and quality 0..9 (as in the army they return
-//             to), target -1..39   field squares 50 (empty), 0..14, 20..34
+//   battle    the battle block is checked as a battle where the battle's rules are
+//             (combat/BattleChecks.h), handed to the saved-game loader by its callers
 //
 // Scenario tables (the scenario file only):
 //   unittypes  batmoves 0..14   maxsize 1..32767   batshots 0..100   batrange 0..14
@@ -82,6 +101,8 @@ inline constexpr FieldRange recruitReady{0, 24};
 inline constexpr FieldRange troops = positive16;
 
 inline constexpr FieldRange armyMorale{0, 1000};
+inline constexpr FieldRange armyTroops{0, maxArmyTroops};
+inline constexpr FieldRange battlePause{0, 30};
 inline constexpr FieldRange unitMerc{0, mercnamecount - 1};
 
 inline constexpr FieldRange fleetWeekno{-1, 24};
@@ -96,8 +117,6 @@ inline constexpr FieldRange templateName{1, mercnamecount - 1};
 inline constexpr FieldRange season{0, seasoncount - 1};
 inline constexpr FieldRange year{1, startyear};
 inline constexpr FieldRange proposalKind{0, 2};
-inline constexpr FieldRange batside{0, 1};
-inline constexpr FieldRange battleTarget{-1, battleunitcount - 1};
 
 inline constexpr FieldRange batmoves{0, battlecols};
 inline constexpr FieldRange maxsize{1, INT16_MAX};
@@ -116,10 +135,9 @@ inline constexpr FieldRange stormY{10, mapheight - 11};
 inline bool ValidWeek(int week) { return week >= 1 && week <= 11 && week % 2 == 1; }
 
 // Every value of the game records out of its range, one line each ("city 12 (Roma) has pop -1,
-// outside 0..32767"); armies and fleets are the records in use, battle whether the battle state
-// counts. Only reads within the tables. At most `limit` lines, the first ones.
-std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fleets, bool battle,
-                                          std::size_t limit = SIZE_MAX);
+// outside 0..32767"); armies and fleets are the records in use. Only reads within the tables. At
+// most `limit` lines, the first ones.
+std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fleets, std::size_t limit = SIZE_MAX);
 
 // The same for the scenario tables (unit types, battle tables, terrains, seasons, route data,
 // storm zones, band templates).

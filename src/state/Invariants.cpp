@@ -237,7 +237,7 @@ std::vector<std::string> CheckInvariants(const GameState& s, std::size_t limit) 
   Report r(limit);
   int armies = std::clamp<int>(s.armiestotal, 0, maxarmies);
   int fleets = std::clamp<int>(s.fleetstotal, 0, maxfleets);
-  r.lines = OutOfRangeValues(s, armies, fleets, s.battleon, limit);
+  r.lines = OutOfRangeValues(s, armies, fleets, limit);
   if (r.Full()) return r.lines;
   CheckOrderAndCounts(s, r);
   CheckRelations(s, r);

@@ -76,7 +76,7 @@ std::vector<uint8_t> EncodeSavedGame(const GameState& s) {
   return w.Take();
 }
 
-FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const std::string& name) {
+FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const std::string& name, BattleCheck battlecheck) {
   if (bytes.size() > LargestSavedGame()) return NotASavedGame(name, "it is longer than any saved game");
   auto game = std::make_unique<GameState>(s);
   GameState& g = *game;
@@ -119,6 +119,8 @@ FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const s
   // The first fault names what is wrong; a game that breaks the rules' invariants would only
   // go wrong later, far from its cause.
   std::vector<std::string> faults = CheckInvariants(g, 1);
+  if (faults.empty() && battle)
+    faults = battlecheck ? battlecheck(g, 1) : std::vector<std::string>{"it holds a battle in progress, which cannot be checked here"};
   if (!faults.empty()) return NotASavedGame(name, faults.front());
   g.selarmy = -1;
   g.selfleet = -1;
@@ -140,12 +142,12 @@ FileResult SaveGame(GameContext& ctx) {
   return FileResult::Success();
 }
 
-FileResult LoadGame(GameContext& ctx) {
+FileResult LoadGame(GameContext& ctx, BattleCheck battle) {
   GameState& s = ctx.state();
   std::string path = s.savepath;
   std::vector<uint8_t> bytes;
   FileResult result = ReadWholeFile(path, LargestSavedGame(), bytes);
-  if (result) result = DecodeSavedGame(bytes, s, path);
+  if (result) result = DecodeSavedGame(bytes, s, path, battle);
   if (!result) {
     ctx.ui().ShowMessage(result.message);
     return result;

@@ -5,8 +5,10 @@
 // Loading never half-succeeds: the file is decoded into a copy of the game and checked, and only a
 // file that passes replaces the game. Refused: anything but a regular file, counts beyond the
 // tables (A > 200, F > 100, K > 39, or below 0 / -1), a length other than the counts imply, a value
-// outside its range (state/FieldRanges.h: the calendar among them), and a game that breaks any
-// invariant of the rules (state/Invariants.h). Saving writes a temporary file beside the target
+// outside its range (state/FieldRanges.h: the calendar among them), a game that breaks any
+// invariant of the rules (state/Invariants.h), and a battle in progress that fails the battle's
+// own check. That check belongs to the battle's rules, above this layer: every caller hands it in
+// (CheckBattleInProgress, combat/BattleChecks.h), and with none a file holding a battle is refused. Saving writes a temporary file beside the target
 // and renames it into place, so a failed save leaves the old file whole; a read-only target is
 // refused, its permissions are kept and a symbolic link is written through (state/FileIO.h).
 // Messages (the path in place of %s):
@@ -35,17 +37,20 @@ inline constexpr std::size_t savedFleetSize = 26;
 inline constexpr std::size_t savedNewsLineSize = 61;
 inline constexpr std::size_t savedBattleBlockSize = 2105;
 
+// What a battle in progress must pass: one line per fault, at most `limit`.
+using BattleCheck = std::vector<std::string> (*)(const GameState& s, std::size_t limit);
+
 // The length of a saved game with these counts (k = newslast).
 std::size_t SavedGameSize(int armies, int fleets, int newslast, bool battle);
 
 // Writes the game to state().savepath; selarmy, selfleet := -1 after a successful save.
 FileResult SaveGame(GameContext& ctx);
 // Reads state().savepath and replaces the game; selarmy, selfleet := -1. Untouched on failure.
-FileResult LoadGame(GameContext& ctx);
+FileResult LoadGame(GameContext& ctx, BattleCheck battle);
 
 // The image of the game as SaveGame writes it (mainpos as it stands in s).
 std::vector<uint8_t> EncodeSavedGame(const GameState& s);
 // Decodes and checks a saved-game image over a copy of s; only when it passes is s replaced.
-FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const std::string& name);
+FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const std::string& name, BattleCheck battle);
 
 }  // namespace marevast

@@ -24,4 +24,17 @@ inline void AddToTreasury(int32_t& money, int64_t amount) {
   money = static_cast<int32_t>(std::clamp<int64_t>(money + amount, ranges::money.lo, ranges::money.hi));
 }
 
+// A nation's unity falls by amount, never below the lowest unity a game may hold (ranges::unity):
+// a nation beaten again and again between two quarters (whose processing floors the unity of the
+// living at 300) stays a nation a saved game may hold.
+inline void LowerUnity(int16_t& unity, int64_t amount) {
+  unity = static_cast<int16_t>(std::max<int64_t>(ranges::unity.lo, unity - amount));
+}
+
+// A city value raised by amount, kept within its range: a city made a capital again and again
+// (each time +10 people, +20 room, +25 wealth) stays a city a saved game may hold.
+inline int16_t RaisedWithin(int16_t value, int64_t amount, FieldRange range) {
+  return static_cast<int16_t>(std::clamp<int64_t>(value + amount, range.lo, range.hi));
+}
+
 }  // namespace marevast

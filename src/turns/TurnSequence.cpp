@@ -164,7 +164,7 @@ void StartHumanTurn(GameContext& ctx) {
     if (me.InEnemies(r) && !AtWar(s, t)) s.proposal = TProposal{int16_t(r), 2};
   }
   StartTurn(ctx);
-  if (s.year == lastyear || me.citytot > maxcities || me.unity < 400 || BeyondDebtLimit(me)) DeposeLeader(ctx, t);
+  if (s.year == lastyear || CalendarAtItsEnd(s) || me.citytot > maxcities || me.unity < 400 || BeyondDebtLimit(me)) DeposeLeader(ctx, t);
 }
 
 void BeginHumanTurn(GameContext& ctx) {
@@ -392,7 +392,7 @@ THumanFalls::THumanFalls(const GameState& s, int nation) {
   result1 = "The game is over for " + std::string(Text(n.leader)) + " the leader of " + name + ".";
   if (n.citytot >= citycount)
     result2 = "You have conquerred the Mediterranean, a unique achievement.";
-  else if (s.year == lastyear)
+  else if (s.year == lastyear || CalendarAtItsEnd(s))
     result2 = "You have reached the end of your allotted 20 years.";
   else if (n.conqueror < 0 && n.unity > 399)
     result2 = "Your army have deposed you because they have not been paid.";

@@ -18,6 +18,8 @@
 
 namespace marevast {
 
+bool CalendarAtItsEnd(const GameState& s) { return s.year <= 1 && s.season == harshseason && s.week == 11; }
+
 namespace {
 
 // The forage of the current season (a damaged season number counts as season 0).
@@ -106,12 +108,14 @@ void FleetCycle(GameContext& ctx, int f) {
 
 void Calendar(GameContext& ctx) {
   GameState& s = ctx.state();
-  s.week = static_cast<int16_t>((s.week + 2) % 12);
-  if (s.week == 1) {
-    QuarterlyProcessing(ctx);
-    RefreshMercenaryBands(ctx);
-    s.season = static_cast<int16_t>((s.season + 1) % seasoncount);
-    if (s.season == 0) s.year -= 1;
+  if (!CalendarAtItsEnd(s)) {
+    s.week = static_cast<int16_t>((s.week + 2) % 12);
+    if (s.week == 1) {
+      QuarterlyProcessing(ctx);
+      RefreshMercenaryBands(ctx);
+      s.season = static_cast<int16_t>((s.season + 1) % seasoncount);
+      if (s.season == 0) s.year -= 1;
+    }
   }
   AddNews(ctx, {NewsKind::Separator}, " ");
   const int season = s.season >= 0 && s.season < seasoncount ? s.season : 0;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/BattleChecks.h"
 #include "state/FileIO.h"
 #include "state/SavedGame.h"
 #include "ui/FileDialogs.h"
@@ -58,7 +59,7 @@ bool Autosaver::HoldsAnotherTurn(const std::string& path, const GameState& s) co
   const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
   if (!ReadWholeFile(path, largest, bytes)) return false;
   auto held = std::make_unique<GameState>(s);
-  if (!DecodeSavedGame(bytes, *held, path)) return false;
+  if (!DecodeSavedGame(bytes, *held, path, CheckBattleInProgress)) return false;
   return MarkOf(*held) != MarkOf(s);
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <utility>
 
+#include "combat/BattleChecks.h"
 #include "views/Information.h"
 #include "views/InformationNotice.h"
 #include "views/UnitMap.h"
@@ -562,7 +563,7 @@ bool TPremierForm::ValidateSavedGame(const std::string& local) {
   FileResult result = ReadWholeFile(local, largest, bytes);
   if (result) {
     auto scratch = std::make_unique<GameState>(State());
-    result = DecodeSavedGame(bytes, *scratch, local);
+    result = DecodeSavedGame(bytes, *scratch, local, CheckBattleInProgress);
   }
   if (!result) ctx_.ui().ShowMessage(result.message);
   return result.ok;
@@ -580,7 +581,7 @@ bool TPremierForm::OpenLocalGameFile(const std::string& path) {
   HideGameWindows();
   const std::string previous = s.savepath;
   s.savepath = path;
-  if (!LoadGame(ctx_)) {  // the file changed since it was checked
+  if (!LoadGame(ctx_, CheckBattleInProgress)) {  // the file changed since it was checked
     s.savepath = previous;
     if (GameInProgress(s) && !s.battleon) OpenAllForms();
     return false;

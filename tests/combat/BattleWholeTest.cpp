@@ -126,7 +126,7 @@ TEST(BattleWhole, ASavedBattleResumesAtTheStartOfTheSavedSidesTurn) {
 
   BattleWorld again({{0, 1000}}, {{0, 1000}}, true, false, 3);
   again.s().savepath = path;
-  ASSERT_TRUE(LoadGame(again.w.ctx)) << again.ui().messages.size();
+  ASSERT_TRUE(LoadGame(again.w.ctx, CheckBattleInProgress)) << again.ui().messages.size();
   ASSERT_TRUE(again.s().battleon);
   EXPECT_EQ(again.s().batunits, bw.s().batunits);
   again.CheckEveryAction();

@@ -505,3 +505,35 @@ TEST_F(ConquestTest, ARisingNationLeavesAnotherNationsCapitalAlone) {
 
 }  // namespace
 }  // namespace marevast
+
+namespace marevast {
+namespace {
+
+// The figures a capture and a new capital move stay within what a saved game may hold, from the
+// edges of their ranges: unity at its floor, people counted at the bottom of 32 bits, cities at
+// the top of their people, room and wealth.
+TEST_F(ConquestTest, CaptureAndANewCapitalKeepTheirFiguresInRange) {
+  AddCarthage(Sq(75, 65), 7);
+  int utica = w.AddCity(carthage, Sq(51, 50), 30, false, "Utica");
+  int army = w.AddArmy(rome, Sq(50, 50), {{1, 4000}});
+  Nation(carthage).unity = -9990;
+  Nation(carthage).population = INT32_MIN + 1000;  // the count wraps as the 32-bit field keeps it
+  CaptureCity(w.ctx, utica, army);
+  EXPECT_EQ(Nation(carthage).unity, -10000);
+  EXPECT_EQ(Nation(carthage).population, static_cast<int32_t>(int64_t{INT32_MIN} + 1000 - 90000 + (int64_t{1} << 32)));
+
+  MakeSmallWorldState(w.s());
+  int capital = w.AddCity(carthage, Sq(45, 45), 40, true);
+  int next = w.AddCity(carthage, Sq(60, 45), 10);
+  City(next).pop = City(next).popcap = 32767;
+  City(next).wealth = 10000;
+  City(capital).nat = rome;
+  ASSERT_TRUE(MoveCapital(w.ctx, carthage));
+  ASSERT_EQ(Nation(carthage).capital, next);
+  EXPECT_EQ(City(next).pop, 32767);
+  EXPECT_EQ(City(next).popcap, 32767);
+  EXPECT_EQ(City(next).wealth, 10000);
+}
+
+}  // namespace
+}  // namespace marevast

@@ -39,6 +39,8 @@ TEST(MobilisationRate, FormulasAndTheEmptyNation) {
       {2, 300000, 1000, 6, 0},    // never below 0
       {10, 600000, 3000, 16, 4},
       {10, 0, 1000, 10, 10},      // no population: unchanged
+      {10, -1, 50, 10, 10},       // a count fallen below 0: unchanged, not -49 or 60
+      {10, INT32_MIN, 32767, 10, 10},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MobRateAfterRecruit(c.rate, c.population, c.troops), c.raised) << c.rate << " " << c.population;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "state/FileIO.h"
+#include "combat/BattleChecks.h"
 #include "state/HeadlessFrontend.h"
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
@@ -54,7 +55,7 @@ void ExpectSavedGameRefused(const std::string& path, const std::string& expected
   ctx.state() = *Base();
   ctx.state().savepath = path;
   auto before = std::make_unique<GameState>(ctx.state());
-  FileResult result = LoadGame(ctx);
+  FileResult result = LoadGame(ctx, CheckBattleInProgress);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, expected);
   EXPECT_EQ(ui.messages, std::vector<std::string>{expected});
@@ -91,6 +92,12 @@ TEST(DamagedFiles, EachKindIsRefusedWithItsFirstFaultAndTheGameUntouched) {
       {"even-week.sav", "the game has week 2, not one of 1, 3, 5, 7, 9, 11"},
       {"year-minus-5.sav", "the game has year -5, outside 1..270"},
       {"all-zero.sav", "the game has week 0, not one of 1, 3, 5, 7, 9, 11"},
+      {"year-0.sav", "the game has year 0, outside 1..270"},
+      {"attack-pause-32767.sav", "nation 0 has attack pause 32767, outside 0..30"},
+      {"army-of-655340-men.sav", "army 0 has troops 655340, outside 0..100000"},
+      {"battle-same-army.sav", "attarmy and defarmy are the same army"},
+      {"battle-unit-32767-men.sav", "battle record 0: does not match unit slot 0 of its army"},
+      {"battle-empty-block.sav", "the battle's armies 23 and 2 stand 7 squares apart, not beside each other"},
   };
   for (const Case& c : saved) {
     std::string path = regression + "savedgame/" + c.file;
@@ -104,6 +111,20 @@ TEST(DamagedFiles, EachKindIsRefusedWithItsFirstFaultAndTheGameUntouched) {
   for (const Case& c : scenarios) {
     std::string path = regression + "scenario/" + c.file;
     ExpectScenarioRefused(path, "The file " + path + " is not a scenario file of Marevast 2: " + c.fault + ".");
+  }
+}
+
+// Files at the edges of what the loader accepts: the rules play on from each for 48 cycles, with
+// both trial seeds and every invariant checked after every turn.
+TEST(ExtremeFiles, EachPlaysFortyEightCyclesWithEveryInvariantHolding) {
+  if (!Base()) GTEST_SKIP() << "the world data is not built yet";
+  for (const char* file : {"play-nation-population-0.sav", "play-nation-population-minus-1.sav",
+                           "play-nation-population-minus-2-31.sav", "play-every-city-pop-32767.sav",
+                           "play-every-city-wealth-10000.sav", "play-unity-minus-10000.sav",
+                           "play-every-band-32766-men.sav", "play-last-week-of-1-bc.sav"}) {
+    FileTrial trial = TrySavedGame(*Base(), Bytes(regression + "savedgame/" + file), TrialPlay{48});
+    EXPECT_TRUE(trial.accepted) << file << ": " << trial.message;
+    EXPECT_EQ(trial.fault, "") << file;
   }
 }
 
@@ -133,7 +154,7 @@ TEST(FoundFiles, EverySavedGameTheFuzzerMetLoadsSoundlyOrIsRefused) {
   std::vector<std::string> files = FilesIn(regression + "savedgame");
   for (const std::string& f : FilesIn(corpus + "savedgame")) files.push_back(f);
   for (const std::string& path : files) {
-    FileTrial trial = TrySavedGame(*Base(), Bytes(path), 2);
+    FileTrial trial = TrySavedGame(*Base(), Bytes(path));
     EXPECT_EQ(trial.fault, "") << path;
     if (path.find("/fuzz/corpus/") != std::string::npos) {
       EXPECT_TRUE(trial.accepted) << path << ": " << trial.message;
@@ -146,7 +167,7 @@ TEST(FoundFiles, EveryScenarioTheFuzzerMetLoadsSoundlyOrIsRefused) {
   std::vector<std::string> files = FilesIn(regression + "scenario");
   for (const std::string& f : FilesIn(corpus + "scenario")) files.push_back(f);
   for (const std::string& path : files) {
-    FileTrial trial = TryScenario(Bytes(path), 2);
+    FileTrial trial = TryScenario(Bytes(path));
     EXPECT_EQ(trial.fault, "") << path;
     if (path.find("/fuzz/corpus/") != std::string::npos) {
       EXPECT_TRUE(trial.accepted) << path << ": " << trial.message;

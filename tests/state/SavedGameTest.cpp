@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "state/SavedGame.h"
+#include "combat/BattleChecks.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 
@@ -33,7 +34,7 @@ void BuildGame(SmallWorld& w) {
   w.AddCity(0, {45, 45}, 60, true, "Roma");
   w.AddCity(1, {70, 60}, 120, true, "Carthago");
   w.AddArmy(0, {46, 46}, {{1, 3000, 6}, {4, 800, 7}});
-  w.AddArmy(1, {71, 61}, {{0, 2000}});
+  w.AddArmy(1, {47, 47}, {{0, 2000}});
   int fleet = w.AddFleet(0, {39, 45}, 30);
   w.AddArmyAboard(0, fleet, {{3, 1200}});
   w.AddFleet(1, {70, 71}, 12);
@@ -54,6 +55,7 @@ void BuildGame(SmallWorld& w) {
   s.nations[0].reserved[3] = 9;
 }
 
+// Army 0 has attacked army 1 beside it: one unit of each on the field, made from slot 0.
 void StartBattle(GameState& s) {
   s.battleon = true;
   s.attarmy = 0;
@@ -63,10 +65,12 @@ void StartBattle(GameState& s) {
   s.batturn = 4;
   for (auto& column : s.batmap)
     for (int16_t& code : column) code = battleemptysquare;
-  s.batunits[0] = TBattleUnit{{2, 3}, 0, 1, 3000, 6, 80, 2, 0, 21, "Legio"};
+  s.batunits[0] = TBattleUnit{{2, 3}, 0, 1, 3000, 6, 80, 2, 0, 21, ""};
   s.batmap[2][3] = 1 * 3 + 2;
-  s.batunits[20] = TBattleUnit{{11, 3}, 0, 0, 2000, 5, 70, 3, 0, -1, "Levy"};
-  s.batmap[11][3] = 20;
+  s.batunits[20] = TBattleUnit{{11, 3}, 0, 0, 2000, 5, 70, 3, 0, -1, ""};
+  s.batmap[11][3] = 20 + 1;  // light infantry, 2,000 of at most 4,000: the middle size
+  for (int side = 0; side < 2; ++side)
+    std::copy(std::begin(s.armies[side].units[0].name), std::end(s.armies[side].units[0].name), s.batunits[side * 20].name);
 }
 
 TEST(SavedGame, SizeFollowsTheCounts) {
@@ -107,7 +111,7 @@ TEST_P(SavedGameRoundTrip, SaveLoadSaveIsByteIdentical) {
   other.AddArmy(5, {60, 60});
   other.s().savepath = path;
   other.s().selfleet = 0;
-  FileResult loaded = LoadGame(other.ctx);
+  FileResult loaded = LoadGame(other.ctx, CheckBattleInProgress);
   ASSERT_TRUE(loaded) << loaded.message;
   EXPECT_EQ(other.s().selfleet, -1);
   EXPECT_EQ(other.s().mapdata, w.s().mapdata);
@@ -148,7 +152,7 @@ TEST(SavedGame, LoadingWithoutABattleKeepsTheBattleStateInMemory) {
   StartBattle(other.s());
   other.s().batturn = 33;
   other.s().savepath = path;
-  ASSERT_TRUE(LoadGame(other.ctx));
+  ASSERT_TRUE(LoadGame(other.ctx, CheckBattleInProgress));
   EXPECT_FALSE(other.s().battleon);
   EXPECT_EQ(other.s().batturn, 33);
   std::remove(path.c_str());
@@ -162,7 +166,7 @@ TEST(SavedGame, EveryShownNationChoiceLoadsAgain) {
     BuildGame(w);
     w.s().nations[3].shownat = static_cast<int16_t>(shown);
     GameState loaded;
-    const FileResult result = DecodeSavedGame(EncodeSavedGame(w.s()), loaded, "shown.sav");
+    const FileResult result = DecodeSavedGame(EncodeSavedGame(w.s()), loaded, "shown.sav", CheckBattleInProgress);
     EXPECT_TRUE(result.ok) << shown << ": " << result.message;
     EXPECT_EQ(loaded.nations[3].shownat, shown);
   }
@@ -170,7 +174,7 @@ TEST(SavedGame, EveryShownNationChoiceLoadsAgain) {
   BuildGame(w);
   w.s().nations[3].shownat = nationcount + 1;
   GameState loaded;
-  EXPECT_FALSE(DecodeSavedGame(EncodeSavedGame(w.s()), loaded, "shown.sav").ok);
+  EXPECT_FALSE(DecodeSavedGame(EncodeSavedGame(w.s()), loaded, "shown.sav", CheckBattleInProgress).ok);
 }
 
 // Writes v as a little-endian int16 at the offset.
@@ -229,7 +233,7 @@ TEST(SavedGame, EveryRefusalLeavesTheGameUntouched) {
     target.s().savepath = path;
     target.s().selarmy = 0;
     GameState before = target.s();
-    FileResult result = LoadGame(target.ctx);
+    FileResult result = LoadGame(target.ctx, CheckBattleInProgress);
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find("The file " + path + " is not a saved game of Marevast 2: "), std::string::npos)
         << result.message;
@@ -244,7 +248,7 @@ TEST(SavedGame, EveryRefusalLeavesTheGameUntouched) {
   SmallWorld target;
   target.s().savepath = path;
   GameState before = target.s();
-  FileResult missing = LoadGame(target.ctx);
+  FileResult missing = LoadGame(target.ctx, CheckBattleInProgress);
   EXPECT_EQ(missing.message, "Cannot open file " + path + ": there is no such file.");
   EXPECT_TRUE(target.s() == before);
 }

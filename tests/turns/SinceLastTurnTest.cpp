@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "combat/BattleChecks.h"
 #include "combat/StrategicCombat.h"
 #include "maps/Movement.h"
 #include "state/NewGame.h"
@@ -126,7 +127,7 @@ TEST_F(SinceLastTurnTest, AnotherGameBeginsWithNoRecordOfTheOneBefore) {
       {"a new game", [&] { SetUpNewGameWithSeed(w.ctx, 7); }},
       {"a game opened", [&] {
          w.s().savepath = path;
-         ASSERT_TRUE(LoadGame(w.ctx));
+         ASSERT_TRUE(LoadGame(w.ctx, CheckBattleInProgress));
        }},
   };
   for (const auto& [name, begin] : games) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/BattleChecks.h"
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
 #include "maps/Movement.h"
@@ -113,6 +114,23 @@ TEST_F(TurnTest, TheEndOfTheTwentyYearsEndsTheLastPlayersGame) {
   EXPECT_EQ(ui.reports[0].result1, "The game is over for Scipio the leader of Rome.");
   EXPECT_EQ(ui.reports[0].result2, "You have reached the end of your allotted 20 years.");
   EXPECT_EQ(ui.reports[0].changes, "Your 20 years in power in Rome produced these changes.");
+}
+
+// A player who took a nation over after 250 BC plays until the calendar's last week.
+TEST_F(TurnTest, TheCalendarsLastWeekEndsThePlayersGameToo) {
+  MakeHuman(rome, "Scipio");
+  w.s().year = 1;
+  w.s().season = 3;
+  w.s().week = 9;
+  PlayAt(0);
+  NextPlayer(w.ctx);
+  EXPECT_EQ(w.s().nations[rome].human, 1) << "the week before the last plays on";
+  EXPECT_TRUE(ui.reports.empty());
+  w.s().week = 11;
+  NextPlayer(w.ctx);
+  EXPECT_EQ(w.s().nations[rome].human, 0);
+  ASSERT_EQ(ui.reports.size(), 1u);
+  EXPECT_EQ(ui.reports[0].result2, "You have reached the end of your allotted 20 years.");
 }
 
 TEST_F(TurnTest, AnUnpopularLeaderFallsAndTheNextPlayerTakesOverOnce) {
@@ -560,8 +578,9 @@ class InterruptedTurnTest : public TurnTest {
     const int raised = recruits();
     ASSERT_GT(raised, 0) << "the nation recruited before its armies moved";
     if (loaded) {
-      GameState saved;
-      ASSERT_TRUE(DecodeSavedGame(EncodeSavedGame(w.s()), saved, "battle.sav").ok);
+      GameState saved = w.s();  // loaded over the game in memory, as the game loads one
+      const FileResult decoded = DecodeSavedGame(EncodeSavedGame(w.s()), saved, "battle.sav", CheckBattleInProgress);
+      ASSERT_TRUE(decoded.ok) << decoded.message;
       w.s() = saved;
     }
     const TCoords idleAt = w.s().armies[idle].crds;

@@ -212,5 +212,24 @@ TEST(WeeklyCalendar, SixCyclesMakeASeasonAndFourSeasonsAYear) {
   EXPECT_TRUE(w.Sound());
 }
 
+TEST(WeeklyCalendar, TimeStandsStillAtTheLastWeekOf1BC) {
+  SmallWorld w;
+  w.s().year = 1;
+  w.s().season = 3;
+  w.s().week = 9;
+  WeeklyProcessing(w.ctx);
+  EXPECT_TRUE(CalendarAtItsEnd(w.s()));
+  const int32_t money = w.s().nations[0].money;
+  for (int i = 0; i < 7; ++i) {
+    WeeklyProcessing(w.ctx);
+    EXPECT_EQ(w.s().week, 11);
+    EXPECT_EQ(w.s().season, 3);
+    EXPECT_EQ(w.s().year, 1) << "never the year 0 no game has";
+    EXPECT_EQ(Text(w.s().news[w.s().newslast]), "Week  11      Winter      1BC");
+  }
+  EXPECT_EQ(w.s().nations[0].money, money) << "no season ends, so no quarter is settled";
+  EXPECT_TRUE(w.Sound());
+}
+
 }  // namespace
 }  // namespace marevast

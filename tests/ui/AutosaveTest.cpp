@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 
+#include "combat/BattleChecks.h"
 #include "state/FileIO.h"
 #include "state/SavedGame.h"
 #include "support/ByteNames.h"
@@ -41,7 +42,7 @@ std::vector<uint8_t> Bytes(const QString& path) {
 // The calendar and the nation on turn of the saved game at path.
 std::tuple<int, int, int, int> TurnIn(const QString& path, const GameState& like) {
   auto s = std::make_unique<GameState>(like);
-  EXPECT_TRUE(DecodeSavedGame(Bytes(path), *s, "autosave")) << path.toStdString();
+  EXPECT_TRUE(DecodeSavedGame(Bytes(path), *s, "autosave", CheckBattleInProgress)) << path.toStdString();
   return {s->year, s->season, s->week, s->turn};
 }
 

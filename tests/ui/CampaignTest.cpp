@@ -28,6 +28,7 @@
 #include <sstream>
 
 #include "combat/Battle.h"
+#include "combat/BattleChecks.h"
 #include "forces/DialogControls.h"
 #include "forces/Recruitment.h"
 #include "state/BlockQueries.h"
@@ -311,7 +312,7 @@ class Campaign {
     const QString path = QDir(f.FilePath(QStringLiteral("autosaves"))).filePath(autosaveName);
     ASSERT_TRUE(ReadWholeFile(LocalPath(path), 1 << 22, bytes)) << path.toStdString();
     GameState autosaved = s();
-    ASSERT_TRUE(DecodeSavedGame(bytes, autosaved, "autosave"));
+    ASSERT_TRUE(DecodeSavedGame(bytes, autosaved, "autosave", CheckBattleInProgress));
     EXPECT_EQ(autosaved.turn, s().turn);
     EXPECT_EQ(autosaved.week, s().week);
     EXPECT_EQ(autosaved.year, s().year);
@@ -747,7 +748,7 @@ class Campaign {
     // What the turn's start or the battle's return writes (window places, the information text)
     // aside, the game is the one saved: the same tables of armies, cities and nations.
     GameState reread = s();
-    ASSERT_TRUE(DecodeSavedGame(saved, reread, "saved"));
+    ASSERT_TRUE(DecodeSavedGame(saved, reread, "saved", CheckBattleInProgress));
     for (int a = 0; a < ArmiesInUse(s()); ++a) EXPECT_EQ(s().armies[a], reread.armies[a]) << "army " << a;
     for (int c = 0; c < citycount; ++c) EXPECT_EQ(s().cities[c], reread.cities[c]) << "city " << c;
     EXPECT_EQ(0, std::memcmp(s().batmap, reread.batmap, sizeof reread.batmap));

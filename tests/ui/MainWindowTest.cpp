@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "state/FileIO.h"
+#include "combat/BattleChecks.h"
 #include "state/SavedGame.h"
 #include "state/SharedOps.h"
 #include "support/UiTestSupport.h"
@@ -398,7 +399,7 @@ TEST(MainWindow, EveryHumanTurnIsAutosavedAndThePreviousOneKept) {
   EXPECT_FALSE(QFile::exists(previous));
   const std::vector<uint8_t> first = FileBytes(current);
   GameState loaded = f.form->State();
-  ASSERT_TRUE(DecodeSavedGame(first, loaded, "autosave"));
+  ASSERT_TRUE(DecodeSavedGame(first, loaded, "autosave", CheckBattleInProgress));
   EXPECT_EQ(loaded.turn, carthage);
   EXPECT_EQ(loaded.year, startyear);
   EXPECT_TRUE(f.form->State().savepath.empty());  // the game's own file name is not the autosave

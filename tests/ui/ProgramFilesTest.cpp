@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QToolButton>
 
+#include "combat/BattleChecks.h"
 #include "state/FileIO.h"
 #include "state/GameDirectory.h"
 #include "state/SavedGame.h"
@@ -109,7 +110,7 @@ TEST(ProgramFiles, ASavedGameNotNamedInUtf8OpensFromTheDialogAndIsSavedBackIntoI
   EXPECT_TRUE(open.seen.filter(QStringLiteral("MessageBox")).isEmpty()) << open.seen.join(' ').toStdString();
   EXPECT_EQ(f.form->State().savepath, path);
   GameState saved = f.form->State();
-  ASSERT_TRUE(DecodeSavedGame(game, saved, "saved"));
+  ASSERT_TRUE(DecodeSavedGame(game, saved, "saved", CheckBattleInProgress));
   EXPECT_EQ(TurnOf(f.form->State()), TurnOf(saved));
 
   f.form->State().nations[carthage].money += 1;  // something to save
@@ -156,8 +157,8 @@ TEST(ProgramFiles, TheProgramOpensASavedGameNamedOnItsCommandLineInAnyBytes) {
   run.waitForFinished();
   ASSERT_TRUE(QFileInfo::exists(autosave)) << run.readAllStandardError().toStdString();
   GameState opened = f.form->State(), saved = f.form->State();
-  ASSERT_TRUE(DecodeSavedGame(LocalBytes(LocalPath(autosave)), opened, "autosave"));
-  ASSERT_TRUE(DecodeSavedGame(game, saved, "saved"));
+  ASSERT_TRUE(DecodeSavedGame(LocalBytes(LocalPath(autosave)), opened, "autosave", CheckBattleInProgress));
+  ASSERT_TRUE(DecodeSavedGame(game, saved, "saved", CheckBattleInProgress));
   EXPECT_EQ(TurnOf(opened), TurnOf(saved));
   EXPECT_NE(opened.week, 1);  // not the game a fresh start sets up
 }

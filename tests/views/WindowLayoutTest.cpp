@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "views/DialogRunner.h"
+#include "combat/BattleChecks.h"
 #include "views/UnitMap.h"
 #include "state/SavedGame.h"
 #include "support/SmallWorld.h"
@@ -83,7 +84,7 @@ TEST_F(LayoutWorld, EachPlayersWindowsComeBackOnHisNextTurn) {
 
   // A saved game carries both layouts.
   GameState reloaded = w.s();
-  const FileResult decoded = DecodeSavedGame(EncodeSavedGame(w.s()), reloaded, "layouts.sav");
+  const FileResult decoded = DecodeSavedGame(EncodeSavedGame(w.s()), reloaded, "layouts.sav", CheckBattleInProgress);
   ASSERT_TRUE(decoded.ok) << decoded.message;
   w.s() = reloaded;
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "combat/BattleChecks.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
 #include "policy/Relations.h"
@@ -185,7 +186,7 @@ bool GameRun::SetUp() {
     SetUpNewGameWithSeed(ctx_, result_.seed);
   } else {
     s.savepath = options_.load;
-    FileResult loaded = LoadGame(ctx_);
+    FileResult loaded = LoadGame(ctx_, CheckBattleInProgress);
     if (!loaded) {
       result_.failure = loaded.message;
       return false;

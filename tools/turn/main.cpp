@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/BattleChecks.h"
 #include "mail/MailGame.h"
 #include "state/FileIO.h"
 #include "state/GameDirectory.h"
@@ -159,7 +160,7 @@ int NewGame(const Options& o) {
   if (!result) return Refuse(result.message);
   if (!o.from.empty()) {
     ctx.state().savepath = o.from;
-    if (!LoadGame(ctx)) return Refuse(ui.messages.empty() ? "Cannot open file " + o.from + "." : ui.messages.back());
+    if (!LoadGame(ctx, CheckBattleInProgress)) return Refuse(ui.messages.empty() ? "Cannot open file " + o.from + "." : ui.messages.back());
     ctx.rng.Seed(o.seeded ? o.seed : ClockSeed());
   } else {
     SetUpNewGameWithSeed(ctx, o.seeded ? o.seed : ClockSeed());
