@@ -11,10 +11,14 @@ namespace marevast {
 
 namespace {
 
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  const auto last = text.find_last_not_of(' ');
-  return first == std::string_view::npos ? std::string() : std::string(text.substr(first, last - first + 1));
+// The news line with single blanks: its fields are padded to their widths ("Antiochia   (Seleucid)
+// falls to Rome."), which a list of sentences shows as holes.
+std::string SingleSpaced(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
 }
 
 bool Kept(const GameState& s, const SinceLastTurn& record, int nation) {
@@ -97,7 +101,7 @@ void NoteSinceLastTurn(GameContext& ctx, const NewsEvent& event, std::string_vie
     default: return;
   }
   entry.crds = ValidCity(event.city) ? s.cities[event.city].crds : event.where;
-  entry.text = Trimmed(text);
+  entry.text = SingleSpaced(text);
   for (SinceLastTurn& record : ctx.since)
     if (record.recording) record.news.push_back(entry);
 }

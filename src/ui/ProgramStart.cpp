@@ -12,6 +12,8 @@
 namespace marevast::ui {
 
 void SetUpApplication() {
+  // The player's settings go to ~/.config/Marevast 2/Marevast 2.conf, beside nothing else's.
+  QApplication::setOrganizationName(QStringLiteral("Marevast 2"));
   QApplication::setApplicationName(QStringLiteral("Marevast 2"));
   QApplication::setApplicationVersion(QStringLiteral(MAREVAST_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("marevast2"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
@@ -31,6 +32,9 @@ constexpr uint32_t screenshotSeed = 270;
 ScreenshotSession::ScreenshotSession(const QString& folder) : folder_(folder) {
   QDir().mkpath(folder_);
   static QTemporaryDir autosaves;  // the player's own autosaves stay untouched
+  // Nor are the player's settings read or written: the pictures show the program's own defaults.
+  static QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   TPremierForm::Options options;
   options.autosaveDirectory = autosaves.path();
   options.unattended = true;  // no one answers a message box: a missing scenario is said on stderr

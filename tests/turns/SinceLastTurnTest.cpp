@@ -79,7 +79,7 @@ TEST_F(SinceLastTurnTest, TheRecordNamesWhoCameNearWhatFellAndWhereTheyFought) {
   const std::vector<SinceEntry> expected = {
       {SinceKind::ArmyNear, Sq(55, 50), "Army of Carthage, 1,000 men, near Roma."},
       {SinceKind::FleetNear, Sq(36, 50), "Fleet of Seleucid, 10 ships, near one of your armies."},
-      {SinceKind::CityChanged, Sq(65, 60), "Alesia   (Gaul)  falls to Carthage."},
+      {SinceKind::CityChanged, Sq(65, 60), "Alesia (Gaul) falls to Carthage."},
       {SinceKind::Battle, Sq(20, 60), "Carthage sinks fleet of Seleucid."},
   };
   const std::vector<SinceEntry>& entries = w.ctx.since[rome].entries;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.workFolder = work.path();
+  // The random clicks choose settings too (the computer players): they stay in the tester's folder.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, work.filePath(QStringLiteral("settings")));
   if (options.gameDirectory.isEmpty()) options.gameDirectory = marevast::ui::FindGameDirectory();
   QDir::setCurrent(work.path());
 
