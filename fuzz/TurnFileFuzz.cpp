@@ -6,30 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FuzzBase.h"
 #include "support/TurnFileTrial.h"
 
 using namespace marevast;
 
-namespace {
-
-const GameState& Base() {
-  static const GameState* base = [] {
-    auto* s = new GameState;
-    const char* path = std::getenv("MAREVAST_SCENARIO");
-    std::string why;
-    if (!TrialBase(path ? path : MAREVAST_FUZZ_SCENARIO, *s, why)) {
-      std::fprintf(stderr, "%s\n", why.c_str());
-      std::abort();
-    }
-    return s;
-  }();
-  return *base;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FileTrial trial = TryTurnFile(Base(), {data, size});
+  FileTrial trial = TryTurnFile(FuzzBaseGame(), {data, size});
   if (!trial.fault.empty()) {
     std::fprintf(stderr, "turn file fault: %s\n", trial.fault.c_str());
     std::abort();
