@@ -15,12 +15,6 @@ namespace {
 
 TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
-std::vector<UnitSpec> HeavyInfantry(int troops) {
-  std::vector<UnitSpec> units;
-  for (; troops > 0; troops -= 4000) units.push_back({1, static_cast<int16_t>(std::min(troops, 4000))});
-  return units;
-}
-
 int ArmiesOf(const GameState& s, int nation) {
   int count = 0;
   for (int a = 0; a < ArmiesInUse(s); ++a)

@@ -13,12 +13,6 @@ namespace {
 
 TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
-std::vector<UnitSpec> HeavyInfantry(int troops) {
-  std::vector<UnitSpec> units;
-  for (; troops > 0; troops -= 4000) units.push_back({1, static_cast<int16_t>(std::min(troops, 4000))});
-  return units;
-}
-
 // Nation 0 (on turn) and nation 1, which counts nation 0 among its enemies; powers by population
 // and unity 600 (6): 1,100,000 gives 330, 800,000 gives 240 (a ratio of 330 x 8 div 240 = 11).
 struct WarSetup {

@@ -14,12 +14,6 @@ namespace {
 TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
 // An army of heavy infantry of the given troops (in units of at most 4,000).
-std::vector<UnitSpec> HeavyInfantry(int troops) {
-  std::vector<UnitSpec> units;
-  for (; troops > 0; troops -= 4000) units.push_back({1, static_cast<int16_t>(std::min(troops, 4000))});
-  return units;
-}
-
 // A city of nation 1 at war with nation 0, loyalty 50 and no fort: defence 50 x 150 + 10 x 200 = 9,500.
 int EnemyCity(SmallWorld& w, TCoords square, bool capital) {
   int c = w.AddCity(1, square, 10, capital);

@@ -16,12 +16,6 @@ namespace {
 
 TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
-std::vector<UnitSpec> HeavyInfantry(int troops) {
-  std::vector<UnitSpec> units;
-  for (; troops > 0; troops -= 4000) units.push_back({1, static_cast<int16_t>(std::min(troops, 4000))});
-  return units;
-}
-
 // Gives the army the moves of a fresh cycle, so that an army that does nothing has not moved.
 void FreshMoves(SmallWorld& w, int army) { w.s().armies[army].moves = ArmyMoveAllowance(w.s(), army); }
 

@@ -13,10 +13,6 @@
 namespace marevast {
 namespace {
 
-constexpr int16_t forest = 4;     // cost 2 in the small world
-constexpr int16_t mountains = 6;  // cost 4
-constexpr int16_t highMountains = 7;  // cost 10: never entered
-
 TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
 // Records the squares redrawn, in order, beside what the headless frontend records.

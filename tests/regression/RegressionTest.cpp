@@ -31,15 +31,6 @@ const GameState* Base() {
   return base.get();
 }
 
-std::vector<std::string> FilesIn(const std::string& dir) {
-  std::vector<std::string> files;
-  if (std::filesystem::is_directory(dir))
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-      if (entry.is_regular_file()) files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 std::vector<uint8_t> Bytes(const std::string& path) {
   std::vector<uint8_t> bytes;
   EXPECT_TRUE(ReadWholeFile(path, 1 << 20, bytes)) << path;

@@ -1,5 +1,7 @@
 #include "support/GameFileTrial.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "combat/Battle.h"
@@ -139,6 +141,15 @@ FileTrial TryScenario(std::span<const uint8_t> bytes, TrialPlay play) {
   ctx.state().week = 11;
   trial.fault = PlayWithEachSeed(ctx, play);
   return trial;
+}
+
+std::vector<std::string> FilesIn(const std::string& dir) {
+  std::vector<std::string> files;
+  if (std::filesystem::is_directory(dir))
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      if (entry.is_regular_file()) files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 }  // namespace marevast

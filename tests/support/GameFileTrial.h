@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "state/Tables.h"
 
@@ -42,5 +43,9 @@ FileTrial TrySavedGame(const GameState& base, std::span<const uint8_t> bytes, Tr
 // Reads bytes as a scenario file and, when accepted, sets up a new game (seed 1) and plays it
 // from the last week of its first season, so that the quarterly processing comes first.
 FileTrial TryScenario(std::span<const uint8_t> bytes, TrialPlay play = {});
+
+// The files of a folder of trial inputs (a fuzzer's seeds, the inputs it found), sorted by path;
+// none when the folder does not exist.
+std::vector<std::string> FilesIn(const std::string& dir);
 
 }  // namespace marevast

@@ -294,4 +294,10 @@ std::vector<std::string> SmallWorld::Violations() const { return CheckInvariants
   return failure;
 }
 
+std::vector<UnitSpec> HeavyInfantry(int troops) {
+  std::vector<UnitSpec> units;
+  for (; troops > 0; troops -= 4000) units.push_back({1, static_cast<int16_t>(std::min(troops, 4000))});
+  return units;
+}
+
 }  // namespace marevast

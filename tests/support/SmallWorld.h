@@ -46,6 +46,11 @@ namespace marevast {
 
 inline constexpr int smallLandX0 = 40, smallLandX1 = 79, smallLandY0 = 40, smallLandY1 = 69;
 
+// Terrain codes the movement tests paint, with their costs in the small world.
+inline constexpr int16_t forest = 4;         // cost 2
+inline constexpr int16_t mountains = 6;      // cost 4
+inline constexpr int16_t highMountains = 7;  // cost 10: never entered
+
 // One army unit for AddArmy: type, men, quality; merc non-zero (a mercnames number, 1..51) makes it a
 // mercenary unit named after its band.
 struct UnitSpec {
@@ -54,6 +59,9 @@ struct UnitSpec {
   int16_t quality = 5;
   int16_t merc = 0;
 };
+
+// Heavy infantry units of the small world (4,000 men the most) holding troops men in all.
+std::vector<UnitSpec> HeavyInfantry(int troops);
 
 // Fills every table and scalar of a small world (see above) into s, replacing what it held.
 void MakeSmallWorldState(GameState& s);
