@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "ui/Art.h"
@@ -41,7 +42,9 @@ bool Framed(const QWidget* window) { return window->frameGeometry() != window->g
 // area. Such a window is placed by its client area, as far inside the frame as the last framed
 // game window's frame reached, and looked at again until the window manager has framed it and
 // the frame has stood where the layout asks for a while: a frame that came out elsewhere (the
-// window manager's last word on a busy machine can come late) is moved there.
+// window manager's last word on a busy machine can come late) is moved there. Where the layout
+// asks is worked out anew at every look, since the free area below the main window's bars moves
+// too while the window manager frames the main window (a game opened as the program starts).
 class FramePlacement : public QObject {
  public:
   static constexpr const char* name = "FramePlacement";
@@ -53,8 +56,10 @@ class FramePlacement : public QObject {
     QObject* found = window->findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     return found ? *static_cast<FramePlacement*>(found) : *new FramePlacement(window);
   }
-  void Place(QPoint frame) {
-    wanted_ = frame;
+  // corner: where the frame's outer corner is to stand, as the screen and the main window are now.
+  void Place(std::function<QPoint()> corner) {
+    corner_ = std::move(corner);
+    const QPoint frame = corner_();
     if (Framed(window_)) {
       pending_ = false;
       if (window_->pos() != frame) window_->move(frame);
@@ -75,8 +80,8 @@ class FramePlacement : public QObject {
     if (!pending_) return;
     if (window_->isVisible() && Framed(window_)) {
       FrameOf(window_);
-      if (window_->pos() != wanted_) {
-        window_->move(wanted_);
+      if (const QPoint wanted = corner_(); window_->pos() != wanted) {
+        window_->move(wanted);
         steady_ = 0;
       } else if (++steady_ >= steadylooks) {
         pending_ = false;
@@ -92,7 +97,7 @@ class FramePlacement : public QObject {
   }
 
   QWidget* window_;
-  QPoint wanted_;
+  std::function<QPoint()> corner_;
   bool pending_ = false;
   int looks_ = 0, steady_ = 0;
 };
@@ -112,14 +117,13 @@ ScreenRect FreeArea(const TPremierForm& form) {
 void PlaceGameWindow(QWidget* window, const TPremierForm& form, const WindowLayout& layout) {
   if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
     window->setWindowState(Qt::WindowNoState);
-  const FrameMargins frame = FrameOf(window);
-  const ScreenRect free = FreeArea(form);
-  const WindowLayout sized = FitInto(layout, frame, free);
+  const WindowLayout sized = FitInto(layout, FrameOf(window), FreeArea(form));
   if (window->size() != QSize(sized.clientwidth, sized.clientheight)) window->resize(sized.clientwidth, sized.clientheight);
   // The window may have snapped its size (whole squares, the map's proportions).
-  const WindowLayout placed = FitInto({sized.left, sized.top, window->height(), window->width()}, frame, free);
-  const QPoint corner(placed.left, placed.top);
-  FramePlacement::Of(window).Place(corner);
+  FramePlacement::Of(window).Place([window, &form, sized] {
+    const WindowLayout placed = FitInto({sized.left, sized.top, window->height(), window->width()}, FrameOf(window), FreeArea(form));
+    return QPoint(placed.left, placed.top);
+  });
 }
 
 WindowLayout LayoutOf(const QWidget* window) { return {window->x(), window->y(), window->height(), window->width()}; }
