@@ -127,9 +127,4 @@ OrderResult ScuttleFleet(GameContext& ctx, int fleet) {
   return OrderResult::Done();
 }
 
-bool ShowOrderResult(GameContext& ctx, const OrderResult& result) {
-  if (!result.message.empty()) ctx.ui().ShowMessage(result.message);
-  return result.done;
-}
-
 }  // namespace marevast

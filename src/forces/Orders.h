@@ -11,17 +11,9 @@
 #include <string>
 
 #include "state/GameContext.h"
+#include "state/OrderResult.h"
 
 namespace marevast {
-
-struct OrderResult {
-  bool done = false;
-  std::string message;  // the refusal the player is shown; empty when the order is ignored silently
-  int16_t number = -1;  // what the order made: the recruit slot of RaiseRecruit
-
-  static OrderResult Done(int number = -1) { return OrderResult{true, {}, static_cast<int16_t>(number)}; }
-  static OrderResult Refused(std::string text = {}) { return OrderResult{false, std::move(text), -1}; }
-};
 
 // Raises a recruit of troops men of the unit type at the city for the nation, in its first free
 // recruit slot (number): it costs troops div 200 x the type's initial cost at once and raises the
@@ -64,8 +56,5 @@ OrderResult JoinFleets(GameContext& ctx, int fleet, int other);
 // cannot be scuttled while it is carrying an army." and "To scuttle a fleet it must be near one of
 // your cities.".
 OrderResult ScuttleFleet(GameContext& ctx, int fleet);
-
-// Shows a refusal's message through the frontend (a silent refusal shows nothing); returns done.
-bool ShowOrderResult(GameContext& ctx, const OrderResult& result);
 
 }  // namespace marevast
