@@ -39,7 +39,11 @@ constexpr int stagingDistance = 2;
 constexpr int fortifyTo = 90, fortifyOrders = 2, borderReach = 12;
 constexpr int32_t fortifyReserve = 2500;
 // Beyond richTreasury talents in hand, recruits in training are kept at a value of offenceValue.
-constexpr int32_t richTreasury = 4000, offenceValue = 20000;
+constexpr int32_t richTreasury = 2000, offenceValue = 20000;
+// In the last cycle of a season, with more than lowTaxReserve talents in hand, the tax rate is
+// at most lowTaxRate (at 10 or less every city's loyalty grows each season).
+constexpr int32_t lowTaxReserve = 2000;
+constexpr int lowTaxRate = 10;
 constexpr int mobilisedAtPeace = 35, mobilisedAtWar = 70;
 
 bool OnLand(const TArmy& a) { return a.under != -1; }
@@ -71,8 +75,37 @@ struct Decision {
   Goal goal = Goal::None;
   TCoords square{-1, -1};
 };
+}  // namespace
+
+int16_t ConquestTarget(const GameState& s, int army) {
+  const TArmy& a = s.armies[army];
+  const int32_t strength = AssaultStrength(s, army);
+  const bool fleet = HasFleet(s, a.nat);
+  int best = -1, bestdistance = 0;
+  for (int c = 0; c < citycount; ++c) {
+    const TCity& city = s.cities[c];
+    if (!ValidNation(city.nat) || Rel(s, a.nat, city.nat) != relWar || !OnMap(city.crds)) continue;
+    const TNation& owner = s.nations[city.nat];
+    if (owner.citytot > 6 && !(IsCityCapital(s, c) && owner.unity <= 400)) continue;
+    const int d = SquareDistance(a.crds, city.crds);
+    if (d > conquestReach || (best >= 0 && d >= bestdistance)) continue;
+    if (AssaultedDefence(s, army, c) >= strength) continue;
+    if (!fleet && NeedsFleet(s, a.crds, city.crds)) continue;
+    best = c;
+    bestdistance = d;
+  }
+  return static_cast<int16_t>(best);
+}
+
+namespace {
+
 Decision Decide(const GameState& s, int army) {
   const TArmy& a = s.armies[army];
+  // A city whose fall takes its nation's every city comes before any other target.
+  if (OnLand(a)) {
+    const int16_t c = ConquestTarget(s, army);
+    if (c >= 0) return {Goal::City, s.cities[c].crds};
+  }
   const TargetScore cs = ScoreCityTarget(s, army);
   const TargetScore as = ScoreArmyTarget(s, army);
   // An enemy army is gone for only when it is no farther than the best city: chasing armies
@@ -148,8 +181,6 @@ int WarChoice(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
   const TNation& mine = s.nations[me];
-  for (int e = 0; e < nationcount; ++e)
-    if (e != me && Rel(s, me, e) == relWar && CanFight(s, me, e)) return -1;  // a war to fight already
   if (mine.mobrate > 40 || s.season == harshseason) return -1;
   const int32_t myforce = ArmiesStrength(s, me);
   const int32_t mypower = NationPower(s, me);
@@ -160,9 +191,9 @@ int WarChoice(GameContext& ctx) {
     const int rel = Rel(s, me, i);
     if (rel != relPeace && rel != relTrade) continue;
     if (RelationStats(s, i).strongAlliance || mypower * 8 / NationPower(s, i) <= 10) continue;
-    // Only a nation that counts us among its enemies, as the classic computer chooses, and one
-    // our armies can come at.
-    if (!s.nations[i].InEnemies(me) || !CanFight(s, me, i)) continue;
+    // Any nation our armies can come at, as a player may attack any nation, whatever the
+    // nation's enemies and whatever wars are already being fought.
+    if (!CanFight(s, me, i)) continue;
     // The war brings in the other's allies: their armies count against ours.
     int64_t theirs = ArmiesStrength(s, i) + 1;
     for (int k = 0; k < nationcount; ++k)
@@ -176,8 +207,24 @@ int WarChoice(GameContext& ctx) {
   return best;
 }
 
+int AllyChoice(const GameState& s) {
+  const int me = s.turn;
+  for (int k = 0; k < nationcount; ++k)
+    if (k != me && Rel(s, me, k) == relAlliance) return -1;
+  int best = -1;
+  for (int k = 0; k < nationcount; ++k) {
+    if (k == me || s.nations[k].unity < 1 || s.nations[k].human != 0) continue;
+    const int rel = Rel(s, me, k);
+    if (rel != relPeace && rel != relTrade) continue;
+    if (WarCount(s, k) > 0) continue;
+    if (best < 0 || s.nations[k].citytot > s.nations[best].citytot) best = k;
+  }
+  return best;
+}
+
 void ChallengingDiplomacy(GameContext& ctx) {
   SeekPeace(ctx);
+  if (const int ally = AllyChoice(ctx.state()); ally >= 0) SetRelation(ctx, ctx.state().turn, ally, relAlliance);
   const int candidate = WarChoice(ctx);
   if (candidate >= 0 && ctx.rng.Random(warChance) == 0) SetRelation(ctx, ctx.state().turn, candidate, relWar);
   TradeWithNationsAtPeace(ctx);
@@ -282,11 +329,13 @@ void ChallengingMilitary(GameContext& ctx) {
     deficit = std::max(deficit, offenceValue);
   if (deficit > 0 && nation.money > reserve) ComputerRecruit(ctx, deficit);
   SetSeasonTaxes(ctx, mine, threat);
+  // With money in hand the rate stays low enough that the cities' loyalty grows every season
+  // and unity with it: no city revolts, and a captured one settles.
+  if (s.week == 11 && nation.money > lowTaxReserve) nation.taxrate = static_cast<int16_t>(std::min<int>(nation.taxrate, lowTaxRate));
 
   ChallengingBuildFleet(ctx);
   FortifyBorderCities(ctx);
   MergeSmallUnits(ctx);
-  MergeSmallArmy(ctx);
   MergeSmallFleet(ctx);
 }
 

@@ -13,12 +13,20 @@
 //   its own calls only a free fleet no plan gave away. No later caller takes a fleet from the
 //   army it serves. Fleets are ordered by need: one, a second above 25 cities, a third above 50,
 //   and one more while an enemy can only be reached by sea.
-// - Wars are chosen that can be fought: a neighbour the nation's armies can reach and whose armies,
-//   with its allies', are clearly weaker. A war that neither side can fight (across water with
+// - Wars are chosen that can be fought: a nation the nation's armies can reach and whose armies,
+//   with its allies', are clearly weaker, whether or not it counts the nation among its enemies
+//   and whatever wars are already on, as a player may attack any nation. An army makes first for
+//   a city whose fall takes the whole of its nation. A war that neither side can fight (across water with
 //   no fleet on either side) is ended by a peace offer; a nation the challenging computer leads
 //   accepts such an offer by the same reckoning, the classic computer never does (it makes peace
 //   only after a battle), and a human-led nation is offered nothing (the rules give a computer no
 //   peace offer to a player).
+// - A nation without an ally allies with the largest computer nation at peace with it that fights
+//   no war: with an ally whose cities and its own outnumber a nation's, that nation declares no
+//   war on it (as the classic computer declares none on a nation with such an alliance).
+// - In the last cycle of a season a nation with money in hand keeps its tax rate at 10 or less,
+//   where every city's loyalty and the nation's unity grow: no city revolts, a captured one
+//   settles, and with unity of 650 or more no city goes over to an enemy that takes one nearby.
 // - Recruiting answers the threats that can reach the nation: an enemy army counts only when its
 //   nation has a fleet or it stands in the route zone of one of the nation's cities. Recruits are
 //   raised only with money in hand, and not while a needed fleet cannot yet be paid for; money
@@ -29,10 +37,9 @@
 // - The capital is defended as the classic computer defends it, and an army with nothing to do
 //   guards the own city an enemy army threatens most before it regroups.
 // - Mercenary bands are taken on in the cities the armies visit and sought out by armies too weak
-//   for a target, and small armies and fleets are merged, as the classic computer does; armies
-//   that gather for a target join side by side, as a player's armies do.
-// - Wars are declared, as by the classic computer, only on a nation that counts the nation among
-//   its enemies.
+//   for a target, and small fleets are merged, as the classic computer does. Armies join only
+//   side by side, as a player's armies do (Join armies takes an adjacent army): those that
+//   gather for a target walk to each other first; none disappears into an army far away.
 //
 // Every routine acts for the nation on turn (`turn`) unless it names another.
 #pragma once
@@ -71,12 +78,17 @@ void SeekPeace(GameContext& ctx);
 bool AcceptsPeace(const GameContext& ctx, int nation, int other);
 // The nation a war would be declared on now, or -1: see the header comment.
 int WarChoice(GameContext& ctx);
-// Peace where no war can be fought, a war now and then (WarChoice), and trade as the classic
-// computer trades.
+// The computer nation the nation on turn allies with now, or -1: none while it has an ally; else
+// the one with the most cities of those at peace or trading with it (not cooling off) and at war
+// with no one, the first on ties.
+int AllyChoice(const GameState& s);
+// Peace where no war can be fought, an ally (AllyChoice), a war now and then (WarChoice), and
+// trade as the classic computer trades.
 void ChallengingDiplomacy(GameContext& ctx);
 
 // The strength of the armies that can reach the nation on turn against its own, recruiting to
-// close the gap with the money in hand, the season's taxes, fleets by need, and tidying units.
+// close the gap with the money in hand, the season's taxes (held low with money in hand), fleets
+// by need, and tidying units and fleets.
 void ChallengingMilitary(GameContext& ctx);
 // The own city to fortify next: one that an enemy city or army can come at within a few squares,
 // not besieged and not yet at the height the computer builds to, the capital first and then
@@ -113,6 +125,13 @@ int16_t TransportFor(const GameState& s, const TransportPlan& plan, int army);
 // -1 for none.
 inline constexpr int rallyReach = 15, gatherReach = 60;
 int16_t RallyPartner(const GameState& s, int army);
+
+// The nearest city within conquestReach squares of the army, of a nation at war with its own,
+// whose fall takes the whole nation with it (any city of a nation down to 6 cities or fewer, or
+// the capital of a nation whose unity is 400 or less), that the army's assault carries and that
+// it can reach (by land, or its nation has a fleet); -1 for none.
+inline constexpr int conquestReach = 25;
+int16_t ConquestTarget(const GameState& s, int army);
 
 // The army phase and the fleet phase; with unmovedonly, only what has not moved yet acts.
 void ChallengingArmyMoves(GameContext& ctx, bool unmovedonly = false);

@@ -1,6 +1,8 @@
-// The challenging computer on small worlds: force joined before an assault, fleets planned so
-// that no army takes another's, peace where a war cannot be fought, recruiting only against
-// threats that can come, border cities fortified (the whole games are in WholeGameTest.cpp).
+// The challenging computer on small worlds: force joined before an assault, armies joined only
+// side by side, fleets planned so that no army takes another's, peace where a war cannot be
+// fought, wars and an ally chosen, cities whose fall takes their nation gone for first, taxes
+// held low, recruiting only against threats that can come, border cities fortified (the whole
+// games are in WholeGameTest.cpp).
 #include <gtest/gtest.h>
 
 #include "computer/ChallengingComputer.h"
@@ -177,7 +179,7 @@ TEST(ChallengingComputer, RecruitsOnlyAgainstAnArmyThatCanReachTheNation) {
     w.AddCity(1, Sq(120, 55), 20, true);
     const int enemy = w.AddArmy(1, reaches ? Sq(70, 45) : Sq(121, 53), HeavyInfantry(40000));
     w.SetRelation(0, 1, relWar);
-    s.nations[0].money = 5000;  // enough for recruits, not so much that it raises an army at will
+    s.nations[0].money = 4000;  // enough for recruits, not so much that it raises an army at will
     s.nations[0].population = 2000000;
     w.ctx.challenging.set(0);
     EXPECT_EQ(ArmyThreatens(s, enemy, 0), reaches);
@@ -207,6 +209,146 @@ TEST(ChallengingComputer, FortifiesTheCapitalAnEnemyCanComeAtThroughThePlayersOr
   EXPECT_LT(s.nations[0].money, 10000);
   EXPECT_GE(s.nations[0].money, 2500) << "the reserve is kept";
   EXPECT_TRUE(w.Sound());
+}
+
+// Two small armies five squares apart with nothing to fight: the classic computer merges one into
+// the other where it stands, the challenging one joins only armies side by side.
+TEST(ChallengingComputer, SmallArmiesFarApartAreNotMergedWhereTheyStand) {
+  for (bool challenging : {false, true}) {
+    SCOPED_TRACE(challenging ? "challenging" : "classic");
+    SmallWorld w;
+    w.AddCity(0, Sq(60, 55), 20, true);
+    w.AddArmy(0, Sq(50, 50), HeavyInfantry(8000));
+    w.AddArmy(0, Sq(55, 50), HeavyInfantry(8000));
+    w.ctx.challenging.set(0, challenging);
+    if (challenging)
+      ChallengingMilitary(w.ctx);
+    else
+      ComputerMilitary(w.ctx);
+    EXPECT_EQ(ArmiesOf(w.s(), 0), challenging ? 2 : 1);
+    EXPECT_TRUE(w.Sound());
+  }
+}
+
+// Rome, strong, beside Carthage, weak; Carthage does not count Rome among its enemies.
+struct WarWorld {
+  SmallWorld w;
+  WarWorld() {
+    GameState& s = w.s();
+    w.AddCity(0, Sq(50, 55), 50, true);
+    w.AddArmy(0, Sq(52, 55), HeavyInfantry(40000));
+    w.AddCity(1, Sq(70, 55), 10, true);
+    w.AddArmy(1, Sq(68, 55), HeavyInfantry(5000));
+    s.nations[0].unity = 900;
+    s.nations[1].unity = 400;
+    s.nations[1].enemies = 0;
+    w.ctx.challenging.set(0);
+  }
+};
+
+TEST(ChallengingComputer, WarIsChosenOnAWeakNationWhateverItsEnemiesAndTheWarsAlreadyOn) {
+  struct Case {
+    const char* what;
+    bool otherwar, strongally, busy;
+    int choice;
+  };
+  const Case cases[] = {
+      {"a weak neighbour that does not count us among its enemies", false, false, false, 1},
+      {"the same while a war with a third nation is on", true, false, false, 1},
+      {"an ally of the neighbour's outnumbers us with it", false, true, false, -1},
+      {"mobilised above 40", false, false, true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WarWorld ww;
+    GameState& s = ww.w.s();
+    if (c.otherwar) {
+      ww.w.AddCity(2, Sq(60, 70), 10, true);
+      ww.w.SetRelation(0, 2, relWar);
+    }
+    if (c.strongally) {
+      for (int k = 0; k < 3; ++k) ww.w.AddCity(3, Sq(44 + 3 * k, 70), 10, k == 0);
+      ww.w.SetRelation(1, 3, relAlliance);
+    }
+    if (c.busy) s.nations[0].mobrate = 50;
+    EXPECT_EQ(WarChoice(ww.w.ctx), c.choice);
+  }
+}
+
+TEST(ChallengingComputer, AnAllyIsTheLargestComputerNationAtPeaceAndAtWarWithNoOne) {
+  SmallWorld w;
+  GameState& s = w.s();
+  w.AddCity(0, Sq(50, 55), 10, true);
+  for (int k = 0; k < 3; ++k) w.AddCity(1, Sq(60 + 3 * k, 45), 10, k == 0);  // the largest, but at war
+  for (int k = 0; k < 2; ++k) w.AddCity(2, Sq(60 + 3 * k, 55), 10, k == 0);  // the one chosen
+  w.AddCity(3, Sq(60, 65), 10, true);
+  w.AddCity(4, Sq(70, 65), 10, true);
+  w.SetRelation(1, 4, relWar);
+  w.ctx.challenging.set(0);
+  EXPECT_EQ(AllyChoice(s), 2);
+
+  s.nations[2].human = 1;  // a player is offered nothing
+  EXPECT_EQ(AllyChoice(s), 3);
+  s.nations[2].human = 0;
+  w.SetRelation(0, 2, -5);  // cooling off after a treaty ended
+  EXPECT_EQ(AllyChoice(s), 3);
+
+  ChallengingDiplomacy(w.ctx);
+  EXPECT_EQ(s.nations[0].relations[3], relAlliance);
+  EXPECT_NE(s.nations[0].relations[4], relWar) << "the ally is at war with no one: no war comes with it";
+  EXPECT_EQ(AllyChoice(s), -1) << "one ally is enough";
+  EXPECT_TRUE(w.Sound());
+}
+
+// Carthage down to three cities, farther than the open cities of a large nation: Carthage's
+// capital is gone for first, since its fall takes all three; with seven cities, only while its
+// unity is 400 or less.
+TEST(ChallengingComputer, AnArmyGoesFirstForACityWhoseFallTakesItsWholeNation) {
+  SmallWorld w;
+  GameState& s = w.s();
+  w.AddCity(0, Sq(45, 55), 20, true);
+  const int army = w.AddArmy(0, Sq(50, 55), HeavyInfantry(40000));
+  for (int k = 0; k < 8; ++k) w.AddCity(2, Sq(42 + 3 * k, 62), 5, k == 0);
+  const int capital = w.AddCity(1, Sq(70, 55), 10, true);
+  w.AddCity(1, Sq(75, 50), 10);
+  w.AddCity(1, Sq(75, 60), 10);
+  w.SetRelation(0, 1, relWar);
+  w.SetRelation(0, 2, relWar);
+  w.ctx.challenging.set(0);
+  ASSERT_NE(s.cities[ScoreCityTarget(s, army).target].nat, 1) << "the classic score prefers a nearer city";
+  EXPECT_EQ(ConquestTarget(s, army), capital);
+
+  for (int k = 0; k < 4; ++k) w.AddCity(1, Sq(76, 40 + 3 * k), 10);
+  EXPECT_EQ(ConquestTarget(s, army), -1);
+  s.nations[1].unity = 400;
+  EXPECT_EQ(ConquestTarget(s, army), capital);
+
+  ChallengingArmyMoves(w.ctx);
+  EXPECT_LT(SquareDistance(s.armies[army].crds, s.cities[capital].crds), 20) << "on its way there";
+  EXPECT_TRUE(w.Sound());
+}
+
+TEST(ChallengingComputer, TaxesAreHeldLowInTheSeasonsLastCycleWithMoneyInHand) {
+  struct Case {
+    int week;
+    int32_t money;
+    int16_t rate;
+  };
+  const Case cases[] = {{11, 50000, 10}, {11, 1500, 30}, {9, 50000, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "week " << c.week << ", " << c.money << " talents");
+    SmallWorld w;
+    GameState& s = w.s();
+    w.AddCity(0, Sq(50, 55), 20, true);
+    s.week = static_cast<int16_t>(c.week);
+    s.nations[0].unity = 900;
+    s.nations[0].taxrate = 30;
+    s.nations[0].money = c.money;
+    s.nations[0].population = 100000000;  // so rich that the classic rule alone lowers nothing
+    w.ctx.challenging.set(0);
+    ChallengingMilitary(w.ctx);
+    EXPECT_EQ(s.nations[0].taxrate, c.rate);
+  }
 }
 
 }  // namespace
