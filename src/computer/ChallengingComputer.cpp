@@ -44,7 +44,7 @@ constexpr int32_t richTreasury = 2000, offenceValue = 20000;
 // at most lowTaxRate (at 10 or less every city's loyalty grows each season).
 constexpr int32_t lowTaxReserve = 2000;
 constexpr int lowTaxRate = 10;
-constexpr int mobilisedAtPeace = 35, mobilisedAtWar = 70;
+constexpr int mobilisedAtPeace = 20, mobilisedAtWar = 70;
 
 bool OnLand(const TArmy& a) { return a.under != -1; }
 
@@ -177,28 +177,37 @@ void SeekPeace(GameContext& ctx) {
   }
 }
 
+namespace {
+
+// How much stronger (in eighths) the armies of the nation on turn are than the other's with its
+// allies', when a war on the other is one to choose: its power above 10/8 of the other's, no
+// ally that with the other outnumbers its cities, and a way to come at it; 0 otherwise.
+int64_t WarOdds(const GameState& s, int other) {
+  const int me = s.turn;
+  if (other == me || s.nations[other].unity < 1) return 0;
+  if (RelationStats(s, other).strongAlliance || NationPower(s, me) * 8 / NationPower(s, other) <= 10) return 0;
+  // Any nation our armies can come at, as a player may attack any nation, whatever the
+  // nation's enemies and whatever wars are already being fought.
+  if (!CanFight(s, me, other)) return 0;
+  // The war brings in the other's allies: their armies count against ours.
+  int64_t theirs = ArmiesStrength(s, other) + 1;
+  for (int k = 0; k < nationcount; ++k)
+    if (k != me && Rel(s, other, k) == relAlliance) theirs += ArmiesStrength(s, k);
+  return int64_t{ArmiesStrength(s, me)} * 8 / theirs;
+}
+
+}  // namespace
+
 int WarChoice(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
-  const TNation& mine = s.nations[me];
-  if (mine.mobrate > 40 || s.season == harshseason) return -1;
-  const int32_t myforce = ArmiesStrength(s, me);
-  const int32_t mypower = NationPower(s, me);
+  if (s.season == harshseason) return -1;
   int best = -1;
   int64_t bestratio = warRatio;
   for (int i = 0; i < nationcount; ++i) {
-    if (i == me || s.nations[i].unity < 1) continue;
     const int rel = Rel(s, me, i);
     if (rel != relPeace && rel != relTrade) continue;
-    if (RelationStats(s, i).strongAlliance || mypower * 8 / NationPower(s, i) <= 10) continue;
-    // Any nation our armies can come at, as a player may attack any nation, whatever the
-    // nation's enemies and whatever wars are already being fought.
-    if (!CanFight(s, me, i)) continue;
-    // The war brings in the other's allies: their armies count against ours.
-    int64_t theirs = ArmiesStrength(s, i) + 1;
-    for (int k = 0; k < nationcount; ++k)
-      if (k != me && Rel(s, i, k) == relAlliance) theirs += ArmiesStrength(s, k);
-    const int64_t ratio = int64_t{myforce} * 8 / theirs;
+    const int64_t ratio = WarOdds(s, i);
     if (ratio > bestratio) {
       best = i;
       bestratio = ratio;
@@ -213,10 +222,11 @@ int AllyChoice(const GameState& s) {
     if (k != me && Rel(s, me, k) == relAlliance) return -1;
   int best = -1;
   for (int k = 0; k < nationcount; ++k) {
-    if (k == me || s.nations[k].unity < 1 || s.nations[k].human != 0) continue;
+    if (k == me || s.nations[k].unity < 1 || s.nations[k].citytot <= 0 || s.nations[k].human != 0) continue;
     const int rel = Rel(s, me, k);
     if (rel != relPeace && rel != relTrade) continue;
     if (WarCount(s, k) > 0) continue;
+    if (WarOdds(s, k) > warRatio) continue;  // a nation to conquer, not to ally with
     if (best < 0 || s.nations[k].citytot > s.nations[best].citytot) best = k;
   }
   return best;
@@ -323,8 +333,8 @@ void ChallengingMilitary(GameContext& ctx) {
   const int32_t reserve = FleetsOf(s, me) < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? FleetPrice(s) + fleetReserve : 0;
   int32_t deficit = threat - mine;
   // Money that lies idle raises an army to carry a war with: recruits are cheap, their upkeep
-  // small, and a treasury hoarded took no city. The mobilisation rate is held where a war can
-  // still be declared (above 40 none is).
+  // small, and a treasury hoarded took no city. The mobilisation rate is held low at peace: every
+  // point of it costs unity and harvest.
   if (nation.money > reserve + richTreasury && nation.mobrate < (AtWar(s, me) ? mobilisedAtWar : mobilisedAtPeace))
     deficit = std::max(deficit, offenceValue);
   if (deficit > 0 && nation.money > reserve) ComputerRecruit(ctx, deficit);

@@ -249,14 +249,15 @@ struct WarWorld {
 TEST(ChallengingComputer, WarIsChosenOnAWeakNationWhateverItsEnemiesAndTheWarsAlreadyOn) {
   struct Case {
     const char* what;
-    bool otherwar, strongally, busy;
+    bool otherwar, strongally, mobilised, harsh;
     int choice;
   };
   const Case cases[] = {
-      {"a weak neighbour that does not count us among its enemies", false, false, false, 1},
-      {"the same while a war with a third nation is on", true, false, false, 1},
-      {"an ally of the neighbour's outnumbers us with it", false, true, false, -1},
-      {"mobilised above 40", false, false, true, -1},
+      {"a weak neighbour that does not count us among its enemies", false, false, false, false, 1},
+      {"the same while a war with a third nation is on", true, false, false, false, 1},
+      {"the same mobilised above 40", false, false, true, false, 1},
+      {"an ally of the neighbour's outnumbers us with it", false, true, false, false, -1},
+      {"no war is begun in the harsh season", false, false, false, true, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -270,7 +271,8 @@ TEST(ChallengingComputer, WarIsChosenOnAWeakNationWhateverItsEnemiesAndTheWarsAl
       for (int k = 0; k < 3; ++k) ww.w.AddCity(3, Sq(44 + 3 * k, 70), 10, k == 0);
       ww.w.SetRelation(1, 3, relAlliance);
     }
-    if (c.busy) s.nations[0].mobrate = 50;
+    if (c.mobilised) s.nations[0].mobrate = 50;
+    if (c.harsh) s.season = harshseason;
     EXPECT_EQ(WarChoice(ww.w.ctx), c.choice);
   }
 }
@@ -292,6 +294,13 @@ TEST(ChallengingComputer, AnAllyIsTheLargestComputerNationAtPeaceAndAtWarWithNoO
   s.nations[2].human = 0;
   w.SetRelation(0, 2, -5);  // cooling off after a treaty ended
   EXPECT_EQ(AllyChoice(s), 3);
+
+  s.nations[0].population = 3000000;  // now nation 3 is one to conquer
+  w.AddArmy(0, Sq(52, 55), HeavyInfantry(20000));
+  s.nations[0].unity = 900;
+  EXPECT_EQ(AllyChoice(s), -1);
+  s.nations[3].unity = 990;
+  w.AddArmy(3, Sq(62, 65), HeavyInfantry(20000));  // and now it is not
 
   ChallengingDiplomacy(w.ctx);
   EXPECT_EQ(s.nations[0].relations[3], relAlliance);
