@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "combat/StrategicCombat.h"
 #include "computer/ComputerCommon.h"
@@ -180,20 +181,21 @@ void SeekPeace(GameContext& ctx) {
 namespace {
 
 // How much stronger (in eighths) the armies of the nation on turn are than the other's with its
-// allies', when a war on the other is one to choose: its power above 10/8 of the other's, no
-// ally that with the other outnumbers its cities, and a way to come at it; 0 otherwise.
+// allies', when that is above warRatio and a war on the other is one to choose: its power above
+// 10/8 of the other's, no ally that with the other outnumbers its cities, and a way to come at
+// it; 0 otherwise.
 int64_t WarOdds(const GameState& s, int other) {
   const int me = s.turn;
   if (other == me || s.nations[other].unity < 1) return 0;
   if (RelationStats(s, other).strongAlliance || NationPower(s, me) * 8 / NationPower(s, other) <= 10) return 0;
-  // Any nation our armies can come at, as a player may attack any nation, whatever the
-  // nation's enemies and whatever wars are already being fought.
-  if (!CanFight(s, me, other)) return 0;
   // The war brings in the other's allies: their armies count against ours.
   int64_t theirs = ArmiesStrength(s, other) + 1;
   for (int k = 0; k < nationcount; ++k)
     if (k != me && Rel(s, other, k) == relAlliance) theirs += ArmiesStrength(s, k);
-  return int64_t{ArmiesStrength(s, me)} * 8 / theirs;
+  const int64_t odds = int64_t{ArmiesStrength(s, me)} * 8 / theirs;
+  // Any nation our armies can come at, as a player may attack any nation, whatever the
+  // nation's enemies and whatever wars are already being fought (the costlier test last).
+  return odds > warRatio && CanFight(s, me, other) ? odds : 0;
 }
 
 }  // namespace
@@ -226,7 +228,7 @@ int AllyChoice(const GameState& s) {
     const int rel = Rel(s, me, k);
     if (rel != relPeace && rel != relTrade) continue;
     if (WarCount(s, k) > 0) continue;
-    if (WarOdds(s, k) > warRatio) continue;  // a nation to conquer, not to ally with
+    if (WarOdds(s, k) > 0) continue;  // a nation to conquer, not to ally with
     if (best < 0 || s.nations[k].citytot > s.nations[best].citytot) best = k;
   }
   return best;
@@ -273,23 +275,24 @@ void ChallengingBuildFleet(GameContext& ctx) {
 
 int16_t CityToFortify(const GameState& s) {
   const int me = s.turn;
+  if (!AtWar(s, me)) return -1;
+  // The enemy cities, and the enemy armies that can come at the nation, found once.
+  std::vector<TCoords> enemycities, enemyarmies;
+  for (int e = 0; e < citycount; ++e)
+    if (ValidNation(s.cities[e].nat) && Rel(s, me, s.cities[e].nat) == relWar) enemycities.push_back(s.cities[e].crds);
+  for (int a = 0; a < ArmiesInUse(s); ++a)
+    if (ValidNation(s.armies[a].nat) && Rel(s, me, s.armies[a].nat) == relWar && ArmyThreatens(s, a, me))
+      enemyarmies.push_back(s.armies[a].crds);
   int best = -1;
   int64_t bestvalue = 0;
   for (int c = 0; c < citycount; ++c) {
     const TCity& city = s.cities[c];
     if (city.nat != me || city.fort >= fortifyTo || city.pop <= 0 || CityBesieged(s, c)) continue;
     // Threatened: an enemy city or army within borderReach squares in the city's route zone.
-    bool border = false;
-    for (int e = 0; e < citycount && !border; ++e) {
-      const TCity& other = s.cities[e];
-      border = ValidNation(other.nat) && Rel(s, me, other.nat) == relWar && SquareDistance(city.crds, other.crds) <= borderReach &&
-               !DifferentZone(s, city.crds, other.crds);
-    }
-    for (int a = 0; a < ArmiesInUse(s) && !border; ++a) {
-      const TArmy& army = s.armies[a];
-      border = ValidNation(army.nat) && Rel(s, me, army.nat) == relWar && SquareDistance(city.crds, army.crds) <= borderReach &&
-               ArmyThreatens(s, a, me);
-    }
+    const bool border =
+        std::any_of(enemycities.begin(), enemycities.end(),
+                    [&](TCoords e) { return SquareDistance(city.crds, e) <= borderReach && !DifferentZone(s, city.crds, e); }) ||
+        std::any_of(enemyarmies.begin(), enemyarmies.end(), [&](TCoords e) { return SquareDistance(city.crds, e) <= borderReach; });
     if (!border) continue;
     // Each point adds the same defence whatever the city's size and costs pop talents: the
     // small cities first, the capital before all.
