@@ -16,15 +16,16 @@
 // - Wars are chosen that can be fought: a nation the nation's armies can reach and whose armies,
 //   with its allies', are clearly weaker, whether or not it counts the nation among its enemies,
 //   whatever wars are already on and however mobilised the nation is, as a player may attack
-//   any nation (in the harsh season no war is begun). An army makes first for
-//   a city whose fall takes the whole of its nation. A war that neither side can fight (across water with
-//   no fleet on either side) is ended by a peace offer; a nation the challenging computer leads
-//   accepts such an offer by the same reckoning, the classic computer never does (it makes peace
-//   only after a battle), and a human-led nation is offered nothing (the rules give a computer no
+//   any nation (in the harsh season no war is begun). An army makes first for a city whose fall
+//   takes the whole of its nation. A war that neither side can fight (across water with no fleet
+//   on either side) is ended by a peace offer; a nation the challenging computer leads accepts
+//   such an offer by the same reckoning, the classic computer never does (it makes peace only
+//   after a battle), and a human-led nation is offered nothing (the rules give a computer no
 //   peace offer to a player).
 // - A nation without an ally allies with the largest computer nation at peace with it that fights
-//   no war and is not one to conquer (WarChoice would not pass it over): with an ally whose cities and its own outnumber a nation's, that nation declares no
-//   war on it (as the classic computer declares none on a nation with such an alliance).
+//   no war and is not one to conquer (one WarChoice would take): with an ally whose cities and its
+//   own outnumber a nation's, that nation declares no war on it (as the classic computer declares
+//   none on a nation with such an alliance).
 // - In the last cycle of a season a nation with money in hand keeps its tax rate at 10 or less,
 //   where every city's loyalty and the nation's unity grow: no city revolts, a captured one
 //   settles, and with unity of 650 or more no city goes over to an enemy that takes one nearby.
@@ -80,8 +81,9 @@ bool AcceptsPeace(const GameContext& ctx, int nation, int other);
 // The nation a war would be declared on now, or -1: see the header comment.
 int WarChoice(GameContext& ctx);
 // The computer nation the nation on turn allies with now, or -1: none while it has an ally; else
-// the one with the most cities (at least one) of those at peace or trading with it (not cooling off), at war
-// with no one and not clearly weaker than it as WarChoice weighs a war, the first on ties.
+// the one with the most cities (at least one) of those at peace or trading with it (not cooling
+// off), at war with no one and not clearly weaker than it as WarChoice weighs a war, the first on
+// ties.
 int AllyChoice(const GameState& s);
 // Peace where no war can be fought, an ally (AllyChoice), a war now and then (WarChoice), and
 // trade as the classic computer trades.
