@@ -80,20 +80,31 @@ struct Decision {
 
 int16_t ConquestTarget(const GameState& s, int army) {
   const TArmy& a = s.armies[army];
-  const int32_t strength = AssaultStrength(s, army);
-  const bool fleet = HasFleet(s, a.nat);
   int best = -1, bestdistance = 0;
-  for (int c = 0; c < citycount; ++c) {
-    const TCity& city = s.cities[c];
-    if (!ValidNation(city.nat) || Rel(s, a.nat, city.nat) != relWar || !OnMap(city.crds)) continue;
-    const TNation& owner = s.nations[city.nat];
-    if (owner.citytot > 6 && !(IsCityCapital(s, c) && owner.unity <= 400)) continue;
-    const int d = SquareDistance(a.crds, city.crds);
-    if (d > conquestReach || (best >= 0 && d >= bestdistance)) continue;
-    if (AssaultedDefence(s, army, c) >= strength) continue;
-    if (!fleet && NeedsFleet(s, a.crds, city.crds)) continue;
+  int32_t strength = -1;  // worked out once a city is in reach
+  bool fleet = false;
+  auto consider = [&](int c) {
+    if (!ValidCity(c) || !OnMap(s.cities[c].crds)) return;
+    const int d = SquareDistance(a.crds, s.cities[c].crds);
+    // The nearest, the lowest city number on ties.
+    if (d > conquestReach || (best >= 0 && (d > bestdistance || (d == bestdistance && c > best)))) return;
+    if (strength < 0) {
+      strength = AssaultStrength(s, army);
+      fleet = HasFleet(s, a.nat);
+    }
+    if (AssaultedDefence(s, army, c) >= strength || (!fleet && NeedsFleet(s, a.crds, s.cities[c].crds))) return;
     best = c;
     bestdistance = d;
+  };
+  for (int n = 0; n < nationcount; ++n) {
+    const TNation& owner = s.nations[n];
+    if (n == a.nat || owner.unity < 1 || Rel(s, a.nat, n) != relWar) continue;
+    if (owner.citytot <= 6) {
+      for (int entry = 0; entry < owner.citytot && entry < citycount; ++entry)
+        if (ValidCity(owner.citylist[entry]) && s.cities[owner.citylist[entry]].nat == n) consider(owner.citylist[entry]);
+    } else if (owner.unity <= 400 && ValidCity(owner.capital) && s.cities[owner.capital].nat == n) {
+      consider(owner.capital);
+    }
   }
   return static_cast<int16_t>(best);
 }
@@ -439,6 +450,20 @@ namespace {
 // within guardThreat squares threatens and no other own army stands beside; -1 for none.
 int16_t CityToGuard(const GameState& s, int army) {
   const TArmy& a = s.armies[army];
+  // The enemy armies (with their strength) and the nation's other armies, found once.
+  struct Enemy {
+    TCoords crds;
+    int32_t strength;
+  };
+  std::vector<Enemy> enemies;
+  std::vector<TCoords> own;
+  for (int t = 0; t < ArmiesInUse(s); ++t) {
+    const TArmy& other = s.armies[t];
+    if (!ValidNation(other.nat) || t == army) continue;
+    if (other.nat == a.nat) own.push_back(other.crds);
+    if (Rel(s, a.nat, other.nat) == relWar) enemies.push_back({other.crds, ArmyStrength(s, t)});
+  }
+  if (enemies.empty()) return -1;
   int best = -1;
   int64_t bestthreat = 0;
   for (int c = 0; c < citycount; ++c) {
@@ -447,15 +472,10 @@ int16_t CityToGuard(const GameState& s, int army) {
     const int d = SquareDistance(a.crds, city.crds);
     if (d > guardReach || DifferentZone(s, a.crds, city.crds)) continue;
     int64_t threat = 0;
-    bool guarded = false;
-    for (int t = 0; t < ArmiesInUse(s); ++t) {
-      const TArmy& other = s.armies[t];
-      if (!ValidNation(other.nat) || t == army) continue;
-      const int near = SquareDistance(other.crds, city.crds);
-      if (other.nat == a.nat && near <= 1) guarded = true;
-      if (Rel(s, a.nat, other.nat) == relWar && near <= guardThreat) threat = std::max<int64_t>(threat, ArmyStrength(s, t));
-    }
-    if (guarded || threat == 0) continue;
+    for (const Enemy& e : enemies)
+      if (SquareDistance(e.crds, city.crds) <= guardThreat) threat = std::max<int64_t>(threat, e.strength);
+    if (threat == 0 || std::any_of(own.begin(), own.end(), [&](TCoords o) { return SquareDistance(o, city.crds) <= 1; }))
+      continue;
     const int64_t weighed = threat / (d + 1);
     if (weighed > bestthreat) {
       best = c;
