@@ -249,15 +249,16 @@ struct WarWorld {
 TEST(ChallengingComputer, WarIsChosenOnAWeakNationWhateverItsEnemiesAndTheWarsAlreadyOn) {
   struct Case {
     const char* what;
-    bool otherwar, strongally, mobilised, harsh;
+    bool otherwar, strongally, mobilised, harsh, theirarmy;
     int choice;
   };
   const Case cases[] = {
-      {"a weak neighbour that does not count us among its enemies", false, false, false, false, 1},
-      {"the same while a war with a third nation is on", true, false, false, false, 1},
-      {"the same mobilised above 40", false, false, true, false, 1},
-      {"an ally of the neighbour's outnumbers us with it", false, true, false, false, -1},
-      {"no war is begun in the harsh season", false, false, false, true, -1},
+      {"a weak neighbour that does not count us among its enemies", false, false, false, false, false, 1},
+      {"the same while a war with a third nation is on", true, false, false, false, false, 1},
+      {"the same mobilised above 40", false, false, true, false, false, 1},
+      {"an ally of the neighbour's outnumbers us with it", false, true, false, false, false, -1},
+      {"no war is begun in the harsh season", false, false, false, true, false, -1},
+      {"the neighbour's armies are not clearly weaker", false, false, false, false, true, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -273,6 +274,7 @@ TEST(ChallengingComputer, WarIsChosenOnAWeakNationWhateverItsEnemiesAndTheWarsAl
     }
     if (c.mobilised) s.nations[0].mobrate = 50;
     if (c.harsh) s.season = harshseason;
+    if (c.theirarmy) ww.w.AddArmy(1, Sq(72, 50), HeavyInfantry(30000));
     EXPECT_EQ(WarChoice(ww.w.ctx), c.choice);
   }
 }
