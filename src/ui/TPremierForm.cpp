@@ -95,7 +95,12 @@ TPremierForm::TPremierForm(Options options)
   s.datapath = LocalPath(dir.filePath(scenarioFileName));
   s.helppath = LocalPath(dir.filePath(QStringLiteral("help/index.html")));
   sounds_ = std::make_unique<SoundPlayer>(dir.filePath(QStringLiteral("WAVS")) + QDir::separator());
-  autosave_ = std::make_unique<Autosaver>(options_.autosaveDirectory);
+  // An autosave's notice comes once its write is done: said at once when the player's windows
+  // are up, else once they open.
+  autosave_ = std::make_unique<Autosaver>(options_.autosaveDirectory, [this](const QString& notice) {
+    autosaveNotice_ = notice;
+    if (windowsFor_ == State().turn) ShowAutosaveNotice();
+  });
   const FileResult read = ReadScenario(s, s.datapath);
   scenarioRead_ = read.ok;
   if (scenarioRead_)
@@ -423,7 +428,7 @@ void TPremierForm::TurnBegins() {
   const std::tuple<int, int, int, int> turn{s.year, s.season, s.week, s.playpos};
   if (turn == openedTurn_) return;
   openedTurn_ = turn;
-  autosaveNotice_ = autosave_->Write(s);
+  autosave_->Write(s);
   if (HumanPlayers() >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
     SetCaption(FromGameText(TurnTitle(s)));
     TurnMenusOff();  // nothing of the turn before the player is at the desk
@@ -441,11 +446,15 @@ void TPremierForm::OpenAllForms() {
   windowsFor_ = State().turn;
   for (GameToolWindow* w : ToolWindows()) w->OpenForTurn();
   SetBusyCursor(false);  // the player's turn (also when it goes on after a battle)
-  // Said once the information window is open (it opens on the news).
-  if (!autosaveNotice_.isEmpty()) ShowInformationNotice(ctx_, "Autosave", ToGameText(std::exchange(autosaveNotice_, {})));
+  ShowAutosaveNotice();
   TurnMenusOn();
   const int shown = ShownNation();
   if (shown >= 0 && shown <= nationcount) nationItems_[shown]->setChecked(true);
+}
+
+void TPremierForm::ShowAutosaveNotice() {
+  // Said once the information window is open (it opens on the news).
+  if (!autosaveNotice_.isEmpty()) ShowInformationNotice(ctx_, "Autosave", ToGameText(std::exchange(autosaveNotice_, {})));
 }
 
 int TPremierForm::HumanPlayers() const {
@@ -662,6 +671,7 @@ void TPremierForm::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   if (help_) help_->close();
+  autosave_->Finish();  // no autosave left half written
   QApplication::quit();
 }
 

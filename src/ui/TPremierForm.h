@@ -187,6 +187,7 @@ class TPremierForm : public QMainWindow {
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<Autosaver> autosave_;
   QString autosaveNotice_;  // what the turn's autosave has to tell, until the windows are open
+  void ShowAutosaveNotice();
   HelpWindow* help_ = nullptr;
   BusyCursor* cursor_ = nullptr;  // a child of this window
   std::unique_ptr<MailDesk> mail_;

@@ -33,7 +33,9 @@ namespace {
 constexpr int carthage = 1;
 constexpr uint32_t seed = 4;
 
+// The file once the autosaves under way are written.
 std::vector<uint8_t> Bytes(const QString& path) {
+  FinishAutosaves();
   std::vector<uint8_t> bytes;
   EXPECT_TRUE(ReadWholeFile(LocalPath(path), 1 << 22, bytes)) << path.toStdString();
   return bytes;
@@ -67,8 +69,9 @@ struct Program {
     return dynamic_cast<TInformation*>(form->Windows().information->Widget())->Rules();
   }
   // The autosave's notice when the information window shows one (not the news): the text of
-  // its value column, the lines joined again.
+  // its value column, the lines joined again, once the autosaves under way have said theirs.
   QString Notice() {
+    FinishAutosaves();
     if (!information().showinfo || std::string_view(s().infolines[0]).substr(0, 10) != "Autosave -") return {};
     QStringList pieces;
     for (int i = 0; i <= s().infolast; ++i) {

@@ -308,6 +308,7 @@ class Campaign {
 
   // The turn has just been written to the autosave: opened, it is this very turn.
   void ExpectAutosaveOfThisTurn() {
+    FinishAutosaves();
     std::vector<uint8_t> bytes;
     const QString path = QDir(f.FilePath(QStringLiteral("autosaves"))).filePath(autosaveName);
     ASSERT_TRUE(ReadWholeFile(LocalPath(path), 1 << 22, bytes)) << path.toStdString();

@@ -393,6 +393,7 @@ TEST(MainWindow, ChoosingAllNationsPressesItsButtonAndLeavesTheInformationAsItWa
 TEST(MainWindow, EveryHumanTurnIsAutosavedAndThePreviousOneKept) {
   MainWindowFixture f;
   NewGameWith(*f.form, {carthage});
+  FinishAutosaves();
   const QDir autosaves(f.FilePath(QStringLiteral("autosaves")));
   const QString current = autosaves.filePath(autosaveName), previous = autosaves.filePath(previousAutosaveName);
   ASSERT_TRUE(QFile::exists(current));
@@ -405,6 +406,7 @@ TEST(MainWindow, EveryHumanTurnIsAutosavedAndThePreviousOneKept) {
   EXPECT_TRUE(f.form->State().savepath.empty());  // the game's own file name is not the autosave
 
   EndTurnCarryingOn(*f.form);
+  FinishAutosaves();
   EXPECT_EQ(FileBytes(previous), first);
   EXPECT_NE(FileBytes(current), first);
 }
