@@ -185,8 +185,7 @@ bool GameRun::SetUp() {
   if (options_.load.empty()) {
     SetUpNewGameWithSeed(ctx_, result_.seed);
   } else {
-    s.savepath = options_.load;
-    FileResult loaded = LoadGame(ctx_, CheckBattleInProgress);
+    FileResult loaded = LoadGame(ctx_, options_.load, CheckBattleInProgress);
     if (!loaded) {
       result_.failure = loaded.message;
       return false;
@@ -415,8 +414,7 @@ GameResult GameRun::Play(std::atomic<int64_t>* progress) {
     for (int b = a + 1; b < nationcount; ++b)
       if (s.nations[a].relations[b] == relWar) ++result_.warsatend;
   if (!options_.save.empty()) {
-    s.savepath = options_.save;
-    FileResult saved = SaveGame(ctx_);
+    FileResult saved = SaveGame(ctx_, options_.save);
     if (!saved && result_.ok) {
       result_.ok = false;
       result_.failure = saved.message;

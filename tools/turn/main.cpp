@@ -159,8 +159,7 @@ int NewGame(const Options& o) {
   FileResult result = ReadScenario(ctx.state(), o.scenario);
   if (!result) return Refuse(result.message);
   if (!o.from.empty()) {
-    ctx.state().savepath = o.from;
-    if (!LoadGame(ctx, CheckBattleInProgress)) return Refuse(ui.messages.empty() ? "Cannot open file " + o.from + "." : ui.messages.back());
+    if (!LoadGame(ctx, o.from, CheckBattleInProgress)) return Refuse(ui.messages.empty() ? "Cannot open file " + o.from + "." : ui.messages.back());
     ctx.rng.Seed(o.seeded ? o.seed : ClockSeed());
   } else {
     SetUpNewGameWithSeed(ctx, o.seeded ? o.seed : ClockSeed());
