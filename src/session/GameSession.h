@@ -68,6 +68,8 @@ class GameSession {
   FileResult Open(const std::string& path, bool ownFile, const CloseGame& closeGame = {});
   // Whether the game has a file of its own, which Save writes; until then Save needs a name.
   bool HasFile() const { return State().hasfile; }
+  // The game is no longer the one in its file (a turn of a game by mail was opened over it).
+  void ForgetFile() { State().hasfile = false; }
   const std::string& FilePath() const { return State().savepath; }
   // File > Save to the game's own file (HasFile).
   FileResult Save();

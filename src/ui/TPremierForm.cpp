@@ -508,14 +508,10 @@ void TPremierForm::BeginPlay() {
 }
 
 void TPremierForm::CloseGameInProgress() {
-  if (session_.InProgress()) {
-    if (State().battleon)
-      ResetBattle();
-    else
-      CloseAllForms();
-  }
-  HideGameWindows();
   mail_->End();
+  if (session_.InProgress()) CloseAllForms();
+  if (State().battleon) ResetBattle();
+  HideGameWindows();
 }
 
 void TPremierForm::NewGame() {
@@ -542,10 +538,7 @@ bool TPremierForm::OpenLocalGameFile(const std::string& path) {
   // An autosave is the next turn's to overwrite: Save asks for a name of the player's own.
   const FileResult opened = session_.Open(path, !autosave_->IsAutosave(path), [this, &closed] {
     closed = true;
-    mail_->End();
-    if (session_.InProgress()) CloseAllForms();
-    if (State().battleon) ResetBattle();
-    HideGameWindows();
+    CloseGameInProgress();
   });
   if (!opened) {
     // The file changed since it was checked: the game goes on as it was.

@@ -98,6 +98,9 @@ class TPremierForm : public QMainWindow {
   void ShowOpenedGame();
   // A turn of a game by mail was opened: it begins as the turn loop would begin it.
   void PlayOpenedTurn();
+  // The windows of the game in progress go, and its game by mail ends, before another game
+  // replaces it (a new game, a saved game or a turn file opened).
+  void CloseGameInProgress();
   void SaveGameFile();
   void SaveGameFileAs();
   void Quit();
@@ -174,8 +177,6 @@ class TPremierForm : public QMainWindow {
   std::vector<QMenu*> TurnMenus() const;
   std::vector<GameToolWindow*> ToolWindows() const;
   bool CheckQuit();
-  // The windows of the game in progress go before another game replaces it.
-  void CloseGameInProgress();
   // What happens when a human turn begins (as opposed to the windows coming back after a battle).
   void TurnBegins();
   int ShownNation() const;
