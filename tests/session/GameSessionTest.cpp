@@ -6,15 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 #include "state/HeadlessFrontend.h"
 #include "state/SavedGame.h"
+#include "support/ScratchFiles.h"
 #include "support/SmallWorld.h"
 #include "turns/PickLeaders.h"
 #include "views/Information.h"
@@ -33,20 +32,6 @@ class SessionFrontend : public HeadlessFrontend {
   }
   GameSession* session = nullptr;
 };
-
-std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("session_" + std::to_string(::getpid()) + "_" + name)).string();
-}
-
-std::vector<uint8_t> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 class GameSessionTest : public ::testing::Test {
  protected:
