@@ -128,11 +128,7 @@ bool MailDesk::Open(const std::string& local) {
     }
   }
 
-  GameState& s = ctx.state();
-  if (GameInProgress(s)) form_.CloseAllForms();
-  if (s.battleon) form_.ResetBattle();
-  form_.HideGameWindows();
-  End();
+  form_.CloseGameInProgress();
   game_ = std::make_unique<MailGame>(ctx, ledger);
   game_->turnWritten = [this](const std::vector<uint8_t>& b, const TurnFile& header) { Written(b, header); };
   result = game_->Open(bytes, local);
@@ -144,7 +140,7 @@ bool MailDesk::Open(const std::string& local) {
     return false;
   }
   openedFolder_ = QFileInfo(FromLocalPath(local)).absolutePath();
-  s.hasfile = false;
+  form_.Session().ForgetFile();
   form_.PlayOpenedTurn();
   for (const TurnReport& report : game_->TakeReports()) {
     std::string text;

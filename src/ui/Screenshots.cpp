@@ -13,8 +13,6 @@
 #include <filesystem>
 #include <string>
 
-#include "state/NewGame.h"
-#include "state/ScenarioFile.h"
 #include "turns/PickLeaders.h"
 #include "ui/TPremierForm.h"
 #include "ui/Waiting.h"
@@ -47,13 +45,11 @@ ScreenshotSession::ScreenshotSession(const QString& folder) : folder_(folder) {
   form_->resize(1024, 160);
   form_->show();
   // From the scenario as read, so the same seed always sets up the same game.
-  GameState& s = form_->State();
-  if (const FileResult read = ReadScenario(s, s.datapath); !read) {
+  if (const FileResult read = form_->Session().StartNewGame(screenshotSeed); !read) {
     std::fprintf(stderr, "%s\n", read.message.c_str());
     failed_ = true;
     return;
   }
-  SetUpNewGameWithSeed(form_->Context(), screenshotSeed);
   marevast::TPickLeaders leaders(form_->Context());
   leaders.HumanOrComputer(humanNation);
   leaders.OK();

@@ -24,7 +24,9 @@ QRect ToQRect(PixelRect r) { return QRect(QPoint(r.left, r.top), QPoint(r.right 
 
 }  // namespace
 
-TAreaMap::TAreaMap(TPremierForm& form) : QWidget(&form, GameToolWindowFlags()), form_(form), rules_(form.Context(), *this) {
+TAreaMap::TAreaMap(TPremierForm& form) : QWidget(&form, GameToolWindowFlags()), form_(form), rules_(form.Session().AreaMap()) {
+  // The frame follows the unit map's view only on the screen; a hidden map is drawn whole when shown.
+  form.Session().ShowAreaMapOn(this, [this] { return isVisible(); });
   setObjectName(QStringLiteral("TAreaMap"));
   setWindowTitle(QString::fromLatin1(AreaRules::caption));
   SetHelpContext(this, AreaRules::helpcontext);
@@ -47,14 +49,7 @@ TAreaMap::TAreaMap(TPremierForm& form) : QWidget(&form, GameToolWindowFlags()), 
 }
 
 marevast::TAreaMap* TAreaMap::RulesOf(TPremierForm& form) {
-  auto* window = dynamic_cast<TAreaMap*>(form.Windows().areaMap);
-  return window ? &window->Rules() : nullptr;
-}
-
-marevast::TAreaMap& TAreaMap::Rules() {
-  // The unit map is created after this window; the frame and the clicks need it once it exists.
-  rules_.AttachUnitMap(form_.Windows().unitMap ? &form_.Windows().unitMap->Rules() : nullptr);
-  return rules_;
+  return form.Windows().areaMap ? &form.Session().AreaMap() : nullptr;
 }
 
 void TAreaMap::Pressed(int button) {
@@ -146,10 +141,6 @@ void TAreaMap::StoreLayout() {
 
 void TAreaMap::Refresh() {
   if (isVisible()) Rules().PaintForm();
-}
-
-void TAreaMap::UnitMapMoved() {
-  if (isVisible()) Rules().UnitMapCursor();
 }
 
 // ---- What the rules draw ----

@@ -30,7 +30,7 @@ class TAreaMap : public QWidget, public AreaMapWindow, public AreaMapView {
 
   // The area map's rules of the main window's game, or null when the window does not exist.
   static marevast::TAreaMap* RulesOf(TPremierForm& form);
-  marevast::TAreaMap& Rules();
+  marevast::TAreaMap& Rules() { return rules_; }
 
   // AreaMapWindow
   QWidget* Widget() override { return this; }
@@ -39,8 +39,6 @@ class TAreaMap : public QWidget, public AreaMapWindow, public AreaMapView {
   void Refresh() override;
   void ShowAgain() override { InitializeForm(); }
 
-  // The unit map's view moved or was repainted: the frame follows it.
-  void UnitMapMoved();
   // "Find a city" (modal).
   void UseFindCity();
 
@@ -64,7 +62,7 @@ class TAreaMap : public QWidget, public AreaMapWindow, public AreaMapView {
   void Pressed(int button);
 
   TPremierForm& form_;
-  marevast::TAreaMap rules_;
+  marevast::TAreaMap& rules_;  // the game session's
   std::array<QImage, 2> maps_;    // MapsList
   std::array<QImage, 10> points_;  // PointsList
   QImage canvas_;

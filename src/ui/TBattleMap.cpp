@@ -48,7 +48,7 @@ constexpr std::array<PanelButton, TBattleMap::buttoncount> panelButtons = {{
 }  // namespace
 
 TBattleMap::TBattleMap(TPremierForm& form)
-    : QWidget(&form, Qt::Tool), form_(form), rules_(form.Context()) {
+    : QWidget(&form, Qt::Tool), form_(form), rules_(form.Session().Battlefield()) {
   setObjectName(QStringLiteral("TBattleMap"));
   setWindowTitle(QStringLiteral("Battlefield"));
   setFixedSize(clientwidth, clientheight);
@@ -108,12 +108,10 @@ void TBattleMap::Begin() {
   show();
   raise();
   update();
-  // The computer sides play (a computer defender deploys) until a human side is on turn.
-  rules_.StartBattle();
-  if (form_.State().battleon) PlaceInformation();
 }
 
-void TBattleMap::PlaceInformation() {
+void TBattleMap::Begun() {
+  if (!form_.State().battleon) return;
   InformationWindow* information = form_.Windows().information;
   const int nation = rules_.infonation;
   if (!information || nation < 0 || nation >= nationcount) return;
@@ -210,7 +208,7 @@ class SilentFrontend : public QtFrontend {
 // units selected. The game on screen is put back as it was afterwards.
 const bool screenshot = RegisterScreenshot({40, QStringLiteral("TBattleMap"), [](ScreenshotSession& session) {
   TPremierForm& form = session.Form();
-  auto* window = dynamic_cast<TBattleMap*>(form.Windows().battleMap);
+  BattlefieldWindow* window = form.Windows().battleMap;
   if (!window) return;
   GameContext& ctx = form.Context();
   const auto saved = std::make_unique<GameState>(form.State());
@@ -220,7 +218,7 @@ const bool screenshot = RegisterScreenshot({40, QStringLiteral("TBattleMap"), []
   ctx.frontend = &silent;
   if (ScreenshotBattle::Choose(form.State(), ScreenshotSession::humanNation)) {
     form.StartBattle();
-    marevast::TBattleMap& rules = window->Rules();
+    marevast::TBattleMap& rules = form.Session().Battlefield();
     rules.AutoDeploy();
     rules.NextPhase();
     for (int r = rules.ownfirst; r < rules.ownfirst + battlesideunits; ++r)
@@ -228,7 +226,7 @@ const bool screenshot = RegisterScreenshot({40, QStringLiteral("TBattleMap"), []
         rules.SelectUnit(rules.Unit(r).crds);
         break;
       }
-    session.Save(window, QStringLiteral("TBattleMap"));
+    session.Save(window->Widget(), QStringLiteral("TBattleMap"));
     form.ResetBattle();
   }
   form.State() = *saved;

@@ -1,8 +1,9 @@
 // The battlefield: a permanent always-on-top window, shown only while a tactical battle is on.
 // A 28-pixel tool panel of eight speed buttons above the field of 14 x 12 squares of 32 x 32
 // pixels (square (x, y) at pixel x * 32, y * 32 + 30). The battle's rules are marevast::TBattleMap
-// (combat/Battle.h): this window forwards every click and button to them and paints the field
-// from the battle map, the cursor square and the squares the rules highlight.
+// (combat/Battle.h), the game session's battlefield: this window forwards every click and button
+// to them and paints the field from the battle map, the cursor square and the squares the rules
+// highlight.
 //
 // Pictures: BatMapList (17 frames: the 15 unit pictures, the empty field, the cursor) is cut from
 // the sheet once; UnitsList (the 15 unit pictures in the attacker's colours, then in the
@@ -42,9 +43,12 @@ class TBattleMap : public QWidget, public BattlefieldWindow {
 
   explicit TBattleMap(TPremierForm& form);
 
-  // BattlefieldWindow: the main window's StartBattle calls Begin; the frontend forwards the rest.
+  // BattlefieldWindow: the main window's StartBattle calls Begin and Begun; the frontend forwards
+  // the rest.
   QWidget* Widget() override { return this; }
   void Begin() override;
+  // The human side's information window stands where the rules put it, beside the field.
+  void Begun() override;
   void RedrawSquare(int x, int y) override;
   void SetCaption(const std::string& caption) override;
   void Highlight(int ax, int ay, int bx, int by) override;
@@ -67,12 +71,10 @@ class TBattleMap : public QWidget, public BattlefieldWindow {
   void BuildToolPanel();
   // UnitsList for the two armies of the battle that opens.
   void BuildUnitsList();
-  // The human side's information window stands where the rules put it, beside the field.
-  void PlaceInformation();
   bool Marked(int x, int y) const;
 
   TPremierForm& form_;
-  marevast::TBattleMap rules_;
+  marevast::TBattleMap& rules_;
   std::array<QToolButton*, buttoncount> buttons_{};
   std::array<QPixmap, 17> batMapList_;
   std::array<QPixmap, 30> unitsList_;

@@ -37,7 +37,7 @@ using InfoRules = marevast::TInformation;
 TInformation::TInformation(TPremierForm& form)
     : QWidget(&form, GameToolWindowFlags()),
       form_(form),
-      rules_(form.Context(), *this),
+      rules_(form.Session().Information()),
       textfont_(GameFont(InfoRules::textfontsize)),
       erasefont_(GameFont(InfoRules::erasefontsize)) {
   setObjectName(QStringLiteral("TInformation"));
@@ -47,6 +47,7 @@ TInformation::TInformation(TPremierForm& form)
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
   setAutoFillBackground(true);
+  form.Session().ShowInformationOn(this);
   keys_ = new KeysToMainWindow(form, this);
   keys_->Watch(this);
 
@@ -68,8 +69,8 @@ TInformation::TInformation(TPremierForm& form)
   keys_->Watch(since_);
   connect(since_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const QPoint square = item->data(Qt::UserRole).toPoint();
-    UnitMapWindow* map = form_.Windows().unitMap;
-    if (map && square.x() >= 0) map->Rules().CentreOn(TCoords{int16_t(square.x()), int16_t(square.y())});
+    if (form_.Windows().unitMap && square.x() >= 0)
+      form_.Session().UnitMap().CentreOn(TCoords{int16_t(square.x()), int16_t(square.y())});
   });
   resize(rules_.layout.clientwidth, rules_.layout.clientheight);
 }
@@ -236,7 +237,7 @@ const bool shot = RegisterScreenshot({33, QStringLiteral("TInformation"), [](Scr
 // "Since your last turn" after a turn of the others, staged on a copy of the game: the two foreign
 // armies nearest to Carthage's cities march up to them, a city falls and an army is destroyed.
 const bool sinceShot = RegisterScreenshot({33, QStringLiteral("TInformation-since"), [](ScreenshotSession& session) {
-  auto* window = dynamic_cast<TInformation*>(session.Form().Windows().information);
+  InformationWindow* window = session.Form().Windows().information;
   if (!window) return;
   GameContext& ctx = session.Form().Context();
   const GameContext saved = ctx;
@@ -273,9 +274,9 @@ const bool sinceShot = RegisterScreenshot({33, QStringLiteral("TInformation-sinc
       break;
     }
   EndSinceLastTurn(ctx, me);
-  window->show();
+  window->Widget()->show();
   window->ShowSinceLastTurn();
-  session.Save(window, QStringLiteral("TInformation-since"));
+  session.Save(window->Widget(), QStringLiteral("TInformation-since"));
   ctx = saved;
   window->ShowNews();
 }});

@@ -62,7 +62,7 @@ class TInformation : public QWidget, public InformationWindow, public Informatio
   void HideSincePage();
 
   TPremierForm& form_;
-  marevast::TInformation rules_;
+  marevast::TInformation& rules_;  // the game session's
   QFont textfont_, erasefont_;
   // The widths TextWidth measured in the text font, by text (a few thousand at most).
   static constexpr std::size_t maxwidthskept = 4096;

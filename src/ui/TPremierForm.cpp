@@ -10,17 +10,11 @@
 #include <QScreen>
 #include <QToolButton>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
-#include "combat/BattleChecks.h"
 #include "views/Information.h"
 #include "views/InformationNotice.h"
 #include "views/UnitMap.h"
-#include "state/FileIO.h"
-#include "state/NewGame.h"
-#include "state/SavedGame.h"
-#include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 #include "turns/PickLeaders.h"
 #include "turns/TurnSequence.h"
@@ -73,13 +67,11 @@ bool OnlyModifier(const QKeyEvent* event, Qt::KeyboardModifier modifier) {
 TPremierForm::TPremierForm(Options options)
     : options_(std::move(options)),
       frontend_(*this),
-      ctx_(frontend_),
       dialogRunner_(this),
+      session_(frontend_, dialogRunner_),
       cursor_(new BusyCursor(this)),
       mail_(std::make_unique<MailDesk>(*this)) {
-  // The game this window plays goes on after a battle and a leader's fall through the turn loop.
-  AttachTurnSequence(ctx_);
-  ApplyComputerPlayers(ctx_, StoredComputerPlayers());
+  ApplyComputerPlayers(Context(), StoredComputerPlayers());
   setObjectName(QStringLiteral("TPremierForm"));
   setProperty("helpContext", helpcontext);
   setWindowTitle(QStringLiteral("Marevast 2"));
@@ -91,9 +83,7 @@ TPremierForm::TPremierForm(Options options)
 
   gameDirectory_ = options_.gameDirectory.isEmpty() ? FindGameDirectory() : QDir(options_.gameDirectory).absolutePath();
   const QDir dir(gameDirectory_);
-  GameState& s = ctx_.state();
-  s.datapath = LocalPath(dir.filePath(scenarioFileName));
-  s.helppath = LocalPath(dir.filePath(QStringLiteral("help/index.html")));
+  session_.UseGameFiles(LocalPath(dir.filePath(scenarioFileName)), LocalPath(dir.filePath(QStringLiteral("help/index.html"))));
   sounds_ = std::make_unique<SoundPlayer>(dir.filePath(QStringLiteral("WAVS")) + QDir::separator());
   // An autosave's notice comes once its write is done: said at once when the player's windows
   // are up, else once they open.
@@ -101,19 +91,22 @@ TPremierForm::TPremierForm(Options options)
     autosaveNotice_ = notice;
     if (windowsFor_ == State().turn) ShowAutosaveNotice();
   });
-  const FileResult read = ReadScenario(s, s.datapath);
+  // Without its scenario there is no game to set up (the seed drawn for it is not used).
+  const FileResult read = session_.StartNewGame(NewGameSeed());
   scenarioRead_ = read.ok;
-  if (scenarioRead_)
-    SetUpNewGameWithSeed(ctx_, NewGameSeed());
-  else if (options_.unattended)
+  if (!scenarioRead_ && options_.unattended)
     std::fprintf(stderr, "%s\n", read.message.c_str());
-  else
-    ctx_.ui().ShowMessage(read.message);
+  else if (!scenarioRead_)
+    Context().ui().ShowMessage(read.message);
 }
 
 uint32_t TPremierForm::NewGameSeed() const { return options_.clockSeed ? options_.clockSeed() : ClockSeed(); }
 
-TPremierForm::~TPremierForm() = default;
+TPremierForm::~TPremierForm() {
+  // The game windows show the session's models: they go before the session does.
+  if (windows_.battleMap) delete windows_.battleMap->Widget();
+  for (GameToolWindow* w : ToolWindows()) delete w->Widget();
+}
 
 // ---------------------------------------------------------------------------------------------
 // The tool bar and the menus
@@ -389,21 +382,19 @@ void TPremierForm::DisableNation(int nation) {
 }
 
 int TPremierForm::ShownNation() const {
-  const GameState& s = ctx_.state();
+  const GameState& s = session_.State();
   return ValidNation(s.turn) ? s.nations[s.turn].shownat : -1;
 }
 
 void TPremierForm::SelectNation(int nation) {
   if (nation < 0 || nation > nationcount) return;
-  GameState& s = State();
   const int before = ShownNation();
   if (before >= 0 && before <= nationcount) nationItems_[before]->setChecked(false);
-  if (ValidNation(s.turn)) s.nations[s.turn].shownat = static_cast<int16_t>(nation);
   for (int n = 0; n <= nationcount; ++n) {
     nationItems_[n]->setChecked(n == nation);
     toolButtons_[romeButton_ + n]->setChecked(n == nation);
   }
-  if (nation < nationcount) ShowNationStatus(ctx_, nation);
+  session_.SelectNation(nation);
   if (windows_.areaMap) windows_.areaMap->NationSelected(nation);
 }
 
@@ -454,12 +445,12 @@ void TPremierForm::OpenAllForms() {
 
 void TPremierForm::ShowAutosaveNotice() {
   // Said once the information window is open (it opens on the news).
-  if (!autosaveNotice_.isEmpty()) ShowInformationNotice(ctx_, "Autosave", ToGameText(std::exchange(autosaveNotice_, {})));
+  if (!autosaveNotice_.isEmpty()) ShowInformationNotice(Context(), "Autosave", ToGameText(std::exchange(autosaveNotice_, {})));
 }
 
 int TPremierForm::HumanPlayers() const {
   int humans = 0;
-  for (const TNation& n : ctx_.state().nations) humans += n.human != 0;
+  for (const TNation& n : session_.State().nations) humans += n.human != 0;
   return humans;
 }
 
@@ -483,7 +474,7 @@ void TPremierForm::StoreFormPositions() {
 
 void TPremierForm::RefreshForms() {
   if (windows_.unitMap) windows_.unitMap->Refresh();
-  if (ValidNation(State().turn)) ShowNationStatus(ctx_, State().turn);
+  if (ValidNation(State().turn)) ShowNationStatus(Context(), State().turn);
 }
 
 void TPremierForm::StartBattle() {
@@ -491,11 +482,10 @@ void TPremierForm::StartBattle() {
   HideGameWindows();
   if (QToolButton* save = Button("sb_Save")) save->show();
   if (windows_.battleMap) windows_.battleMap->Begin();
+  session_.BeginBattle();
+  if (windows_.battleMap) windows_.battleMap->Begun();
   // The computer's sides have deployed or moved: a human side is to place or move its units.
   SetBusyCursor(false);
-  GameState& s = State();
-  std::memset(s.infolines, 0, sizeof s.infolines);
-  s.infolast = -1;
   if (windows_.information) {
     windows_.information->PrintInfo();
     windows_.information->Widget()->show();
@@ -509,8 +499,7 @@ void TPremierForm::CloseBattlefield() {
 
 void TPremierForm::ResetBattle() {
   CloseBattlefield();
-  State().battleon = false;
-  State().deployed = false;
+  session_.ResetBattle();
   TurnMenusOn();
 }
 
@@ -518,44 +507,30 @@ void TPremierForm::ResetBattle() {
 // File menu
 
 void TPremierForm::BeginPlay() {
-  GameState& s = State();
-  if (!GameInProgress(s)) {
+  if (!session_.InProgress()) {
     TurnMenusOff();
     return;
   }
   TurnMenusOn();
   for (int n = 0; n < nationcount; ++n) EnableNation(n);
-  if (ValidNation(s.turn) && s.nations[s.turn].human)
-    StartHumanTurn(ctx_);
-  else
-    NextPlayer(ctx_);
+  session_.BeginPlay();
+}
+
+void TPremierForm::CloseGameInProgress() {
+  mail_->End();
+  if (session_.InProgress()) CloseAllForms();
+  if (State().battleon) ResetBattle();
+  HideGameWindows();
 }
 
 void TPremierForm::NewGame() {
-  GameState& s = State();
-  const bool inProgress = GameInProgress(s);
-  if (inProgress && ctx_.ui().ConfirmYesNo("Are you sure you want to start a new game ?") != Answer::Yes) return;
-  // The scenario is read before the game in progress is closed, so a damaged or missing file
-  // leaves that game playing exactly as it was.
-  auto scenario = std::make_unique<GameState>(s);
-  if (const FileResult read = ReadScenario(*scenario, s.datapath); !read) {
-    ctx_.ui().ShowMessage(read.message);
-    if (!inProgress) {
+  if (!session_.NewGame(NewGameSeed(), [this] { CloseGameInProgress(); })) {
+    if (!session_.InProgress()) {
       TurnMenusOff();
       SetCaption(QStringLiteral("Marevast 2"));
     }
     return;
   }
-  if (inProgress) {
-    if (s.battleon)
-      ResetBattle();
-    else
-      CloseAllForms();
-  }
-  HideGameWindows();
-  mail_->End();
-  s = *scenario;
-  SetUpNewGameWithSeed(ctx_, NewGameSeed());
   openedTurn_ = {-1, -1, -1, -1};
   SetCaption(QStringLiteral("Marevast 2"));
   if (PickLeaders(true))
@@ -564,44 +539,23 @@ void TPremierForm::NewGame() {
     BeginPlay();
 }
 
-bool TPremierForm::ValidateSavedGame(const std::string& local) {
-  // The file is checked before anything of the game in progress is closed, so a file that is no
-  // saved game leaves the game playing exactly as it was.
-  std::vector<uint8_t> bytes;
-  const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
-  FileResult result = ReadWholeFile(local, largest, bytes);
-  if (result) {
-    auto scratch = std::make_unique<GameState>(State());
-    result = DecodeSavedGame(bytes, *scratch, local, CheckBattleInProgress);
-  }
-  if (!result) ctx_.ui().ShowMessage(result.message);
-  return result.ok;
-}
-
 bool TPremierForm::OpenGameFileNamed(const QString& path) { return OpenLocalGameFile(LocalPath(path)); }
 
 bool TPremierForm::OpenLocalGameFile(const std::string& path) {
   if (MailDesk::IsTurnFile(path)) return mail_->Open(path);
-  if (!ValidateSavedGame(path)) return false;
-  mail_->End();
-  GameState& s = State();
-  if (GameInProgress(s)) CloseAllForms();
-  if (s.battleon) ResetBattle();
-  HideGameWindows();
-  const std::string previous = s.savepath;
-  s.savepath = path;
-  if (!LoadGame(ctx_, CheckBattleInProgress)) {  // the file changed since it was checked
-    s.savepath = previous;
-    if (GameInProgress(s) && !s.battleon) OpenAllForms();
+  bool closed = false;
+  // An autosave is the next turn's to overwrite: Save asks for a name of the player's own.
+  const FileResult opened = session_.Open(path, !autosave_->IsAutosave(path), [this, &closed] {
+    closed = true;
+    CloseGameInProgress();
+  });
+  if (!opened) {
+    // The file changed since it was checked: the game goes on as it was.
+    if (closed && session_.InProgress() && !State().battleon) OpenAllForms();
     return false;
   }
-  // An autosave is the next turn's to overwrite: Save asks for a name of the player's own.
-  s.hasfile = !autosave_->IsAutosave(s.savepath);
   ShowOpenedGame();
-  if (s.battleon)
-    StartBattle();
-  else
-    StartTurn(ctx_);
+  session_.ResumeOpenedGame();
   return true;
 }
 
@@ -614,26 +568,26 @@ void TPremierForm::ShowOpenedGame() {
     else
       DisableNation(n);
   }
-  marevast::SetTurnTitle(ctx_);
+  marevast::SetTurnTitle(Context());
 }
 
 void TPremierForm::PlayOpenedTurn() {
   ShowOpenedGame();
-  BeginHumanTurn(ctx_);
+  session_.BeginOpenedTurn();
 }
 
 void TPremierForm::OpenGameFile() {
   FileDialogs fallback;
   FileDialogs& dialogs = options_.fileDialogs ? *options_.fileDialogs : fallback;
-  const QString path = dialogs.OpenGame(this, DialogFolder(FromLocalPath(State().savepath)));
+  const QString path = dialogs.OpenGame(this, DialogFolder(FromLocalPath(session_.FilePath())));
   if (path.isEmpty()) return;
   OpenGameFileNamed(path);
 }
 
 void TPremierForm::SaveGameFile() {
   StoreFormPositions();
-  if (State().hasfile)
-    SaveGame(ctx_);
+  if (session_.HasFile())
+    session_.Save();
   else
     SaveGameFileAs();
 }
@@ -641,24 +595,14 @@ void TPremierForm::SaveGameFile() {
 void TPremierForm::SaveGameFileAs() {
   FileDialogs fallback;
   FileDialogs& dialogs = options_.fileDialogs ? *options_.fileDialogs : fallback;
-  GameState& s = State();
-  const QString path = dialogs.SaveGame(this, DialogFolder(FromLocalPath(s.savepath)));
+  const QString path = dialogs.SaveGame(this, DialogFolder(FromLocalPath(session_.FilePath())));
   if (path.isEmpty()) return;
   StoreFormPositions();
-  const std::string previous = s.savepath;
-  const bool hadFile = s.hasfile;
-  s.savepath = LocalPath(path);
-  if (SaveGame(ctx_)) {
-    s.hasfile = true;
-  } else {
-    // A file that could not be written is not the game's file: the next Save asks again.
-    s.savepath = previous;
-    s.hasfile = hadFile;
-  }
+  session_.SaveAs(LocalPath(path));
 }
 
 bool TPremierForm::CheckQuit() {
-  mayclose_ = !GameInProgress(State()) || ctx_.ui().Confirm("Are you sure you want to quit ?") == Answer::Yes;
+  mayclose_ = !session_.InProgress() || Context().ui().Confirm("Are you sure you want to quit ?") == Answer::Yes;
   return mayclose_;
 }
 
@@ -682,40 +626,38 @@ void TPremierForm::EndTurn() {
   if (mail_->Playing())
     mail_->EndTurn();
   else
-    marevast::EndTurn(ctx_);
+    session_.EndTurn();
 }
 void TPremierForm::NewPlayer() {
-  if (!mail_->RefusesNewPlayers()) marevast::NewPlayer(ctx_);
+  if (!mail_->RefusesNewPlayers()) session_.NewPlayer();
 }
 void TPremierForm::NewNation() {
-  if (!mail_->RefusesNewPlayers()) marevast::NewNation(ctx_);
+  if (!mail_->RefusesNewPlayers()) session_.NewNation();
 }
 void TPremierForm::Abdicate() {
-  marevast::Abdicate(ctx_);
+  session_.Abdicate();
   mail_->AfterPlay();
 }
 
 bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines) {
-  // The same check on the same tables gives the squares of the armies and fleets it speaks of.
-  const marevast::TToEndTurn check(State());
-  const std::vector<TCoords> squares = check.Shown() == lines ? check.ShownSquares() : std::vector<TCoords>{};
+  const std::vector<TCoords> squares = session_.EndTurnSquares(lines);
   TToEndTurn dialog(lines, squares, this);
   const bool ended = dialog.exec() == QDialog::Accepted;
-  if (dialog.Chosen() >= 0 && windows_.unitMap) windows_.unitMap->Rules().SelectAndCentre(squares[dialog.Chosen()]);
+  if (dialog.Chosen() >= 0 && windows_.unitMap) session_.UnitMap().SelectAndCentre(squares[dialog.Chosen()]);
   return ended;
 }
 
 bool TPremierForm::PickLeaders(bool offerMail) {
-  marevast::TPickLeaders rules(ctx_);
+  marevast::TPickLeaders rules(Context());
   TPickLeaders dialog(rules, this);
   if (offerMail) dialog.OfferPlayByMail();
   const bool accepted = dialog.exec() == QDialog::Accepted;
-  ApplyComputerPlayers(ctx_, StoredComputerPlayers());
+  ApplyComputerPlayers(Context(), StoredComputerPlayers());
   return accepted && dialog.PlayByMail();
 }
 
 void TPremierForm::HumanLeaderFalls(int nation) {
-  THumanFalls dialog(marevast::THumanFalls(State(), nation), this);
+  THumanFalls dialog(session_.FallenLeaderReport(nation), this);
   dialog.exec();
 }
 
@@ -731,7 +673,7 @@ void TPremierForm::MakeSound(int number) {
 // Strategy, area map and unit map commands
 
 void TPremierForm::StrategicDecision(const QString& itemName) {
-  if (!GameInProgress(State())) return;
+  if (!session_.InProgress()) return;
   if (itemName == "mn_News") {
     if (windows_.information) windows_.information->ShowNews();
     return;
@@ -745,7 +687,7 @@ void TPremierForm::ShowOnAreaMap(AreaMapCommand command) {
 
 void TPremierForm::UnitMapAction(const QString& itemName) {
   if (!windows_.unitMap) return;
-  TUnitMap& map = windows_.unitMap->Rules();
+  TUnitMap& map = session_.UnitMap();
   static const std::map<QString, void (TUnitMap::*)()> orders = {
       {"mn_Supplyarmy", &TUnitMap::SupplyArmy},         {"mn_Recruitmercs", &TUnitMap::RecruitMercenaries},
       {"mn_Transferunit", &TUnitMap::ArmyToArmyTransfer}, {"mn_Splitarmy", &TUnitMap::SplitArmy},
@@ -768,7 +710,7 @@ void TPremierForm::keyPressEvent(QKeyEvent* event) {
   }
   if (OnlyModifier(event, Qt::ShiftModifier) && event->key() == Qt::Key_N) {
     const int shown = ShownNation();
-    if (ValidNation(shown)) ShowNationStatus(ctx_, shown);
+    if (ValidNation(shown)) ShowNationStatus(Context(), shown);
     return;
   }
   if (OnlyModifier(event, Qt::ControlModifier)) {
@@ -779,7 +721,7 @@ void TPremierForm::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_F: ShowOnAreaMap(ShowFleets); return;
       case Qt::Key_L: ShowOnAreaMap(ShowAll); return;
       case Qt::Key_Q: ShowOnAreaMap(ShowCapital); return;
-      case Qt::Key_N: ShowNationStatus(ctx_, s.turn); return;
+      case Qt::Key_N: ShowNationStatus(Context(), s.turn); return;
       default: break;
     }
   }
@@ -799,7 +741,7 @@ void TPremierForm::ToggleHints() {
   GameState& s = State();
   if (!GameInProgress(s) || !ValidNation(s.turn)) return;
   SetHints(!hintsShown_);
-  s.nations[s.turn].hints = s.nations[s.turn].hints ? 0 : 1;
+  session_.ToggleNationHints();
 }
 
 void TPremierForm::ShowHelp(const QStringList& pages) {

@@ -1,5 +1,6 @@
-// The main window: it owns the game, carries the menus and the tool bar every command starts
-// from, opens and closes the game windows around each human turn and plays the sounds. Its
+// The main window: it owns the game session and shows it. It carries the menus and the tool bar
+// every command starts from (each calls the session), opens and closes the game windows around
+// each human turn, hands the windows their models from the session and plays the sounds. Its
 // client area is only the 28-pixel tool bar; the game windows float above it.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "session/GameSession.h"
 #include "state/GameContext.h"
 #include "ui/GameWindows.h"
 #include "ui/QtDialogRunner.h"
@@ -66,8 +68,9 @@ class TPremierForm : public QMainWindow {
   TPremierForm() : TPremierForm(Options{}) {}
   ~TPremierForm() override;
 
-  GameContext& Context() { return ctx_; }
-  GameState& State() { return ctx_.state(); }
+  GameSession& Session() { return session_; }
+  GameContext& Context() { return session_.Context(); }
+  GameState& State() { return session_.State(); }
   GameWindows& Windows() { return windows_; }
   DialogRunner& Dialogs() { return dialogRunner_; }
   bool MayClose() const { return mayclose_; }
@@ -95,6 +98,9 @@ class TPremierForm : public QMainWindow {
   void ShowOpenedGame();
   // A turn of a game by mail was opened: it begins as the turn loop would begin it.
   void PlayOpenedTurn();
+  // The windows of the game in progress go, and its game by mail ends, before another game
+  // replaces it (a new game, a saved game or a turn file opened).
+  void CloseGameInProgress();
   void SaveGameFile();
   void SaveGameFileAs();
   void Quit();
@@ -171,7 +177,6 @@ class TPremierForm : public QMainWindow {
   std::vector<QMenu*> TurnMenus() const;
   std::vector<GameToolWindow*> ToolWindows() const;
   bool CheckQuit();
-  bool ValidateSavedGame(const std::string& localPath);
   // What happens when a human turn begins (as opposed to the windows coming back after a battle).
   void TurnBegins();
   int ShownNation() const;
@@ -180,8 +185,8 @@ class TPremierForm : public QMainWindow {
 
   Options options_;
   QtFrontend frontend_;
-  GameContext ctx_;
   QtDialogRunner dialogRunner_;
+  GameSession session_;
   GameWindows windows_;
   QString gameDirectory_;
   std::unique_ptr<SoundPlayer> sounds_;

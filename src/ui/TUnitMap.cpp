@@ -18,7 +18,6 @@
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
 #include "ui/Screenshots.h"
-#include "ui/TAreaMap.h"
 #include "ui/TPremierForm.h"
 #include "ui/ToolWindow.h"
 #include "ui/WindowRegistry.h"
@@ -49,7 +48,8 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 }  // namespace
 
 TUnitMap::TUnitMap(TPremierForm& form)
-    : QWidget(&form, GameToolWindowFlags()), form_(form), rules_(form.Context(), *this, form.Dialogs()) {
+    : QWidget(&form, GameToolWindowFlags()), form_(form), rules_(form.Session().UnitMap()) {
+  form.Session().ShowUnitMapOn(this);
   setObjectName(QStringLiteral("TUnitMap"));
   setWindowTitle(QString::fromLatin1(UnitRules::caption));
   SetHelpContext(this, UnitRules::helpcontext);
@@ -389,7 +389,6 @@ void TUnitMap::ViewChanged() {
   scrollv_->setRange(0, rules_.ScrollVMax());
   scrollh_->setValue(rules_.scrollh);
   scrollv_->setValue(rules_.scrollv);
-  if (auto* area = dynamic_cast<TAreaMap*>(form_.Windows().areaMap)) area->UnitMapMoved();
 }
 
 namespace {

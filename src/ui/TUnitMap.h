@@ -95,7 +95,7 @@ class TUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   void PlaceStatusLine();
 
   TPremierForm& form_;
-  marevast::TUnitMap rules_;
+  marevast::TUnitMap& rules_;  // the game session's
   MapPictures pictures_;
   std::vector<std::pair<TCoords, int>> marks_;  // squares with the selection mark, how often combined
   QFrame* panel_ = nullptr;

@@ -121,12 +121,10 @@ TEST(BattleWhole, ASavedBattleResumesAtTheStartOfTheSavedSidesTurn) {
   bw.b.OnMapClick(ahead, MouseButton::Left);
   ASSERT_LT(bw.s().batunits[0].moves, 3);
   int16_t turn = bw.s().batturn;
-  bw.s().savepath = path;
-  ASSERT_TRUE(SaveGame(bw.w.ctx));
+  ASSERT_TRUE(SaveGame(bw.w.ctx, path));
 
   BattleWorld again({{0, 1000}}, {{0, 1000}}, true, false, 3);
-  again.s().savepath = path;
-  ASSERT_TRUE(LoadGame(again.w.ctx, CheckBattleInProgress)) << again.ui().messages.size();
+  ASSERT_TRUE(LoadGame(again.w.ctx, path, CheckBattleInProgress)) << again.ui().messages.size();
   ASSERT_TRUE(again.s().battleon);
   EXPECT_EQ(again.s().batunits, bw.s().batunits);
   again.CheckEveryAction();

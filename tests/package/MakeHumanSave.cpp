@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
   marevast::TPickLeaders leaders(ctx);
   leaders.HumanOrComputer(ctx.state().turn);
   leaders.OK();
-  ctx.state().savepath = argv[2];
-  const marevast::FileResult saved = marevast::SaveGame(ctx);
+  const marevast::FileResult saved = marevast::SaveGame(ctx, argv[2]);
   if (!saved) {
     std::fprintf(stderr, "%s\n", saved.message.c_str());
     return 1;

@@ -44,9 +44,8 @@ void ExpectSavedGameRefused(const std::string& path, const std::string& expected
   HeadlessFrontend ui;
   GameContext ctx(ui);
   ctx.state() = *Base();
-  ctx.state().savepath = path;
   auto before = std::make_unique<GameState>(ctx.state());
-  FileResult result = LoadGame(ctx, CheckBattleInProgress);
+  FileResult result = LoadGame(ctx, path, CheckBattleInProgress);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, expected);
   EXPECT_EQ(ui.messages, std::vector<std::string>{expected});

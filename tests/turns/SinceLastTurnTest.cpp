@@ -120,15 +120,11 @@ TEST_F(SinceLastTurnTest, NewsOfPeaceAndWarIsNotInTheRecord) {
 
 TEST_F(SinceLastTurnTest, AnotherGameBeginsWithNoRecordOfTheOneBefore) {
   const std::string path = (std::filesystem::temp_directory_path() / "since_last_turn.sav").string();
-  w.s().savepath = path;
-  ASSERT_TRUE(SaveGame(w.ctx));
+  ASSERT_TRUE(SaveGame(w.ctx, path));
   using Begin = std::function<void()>;
   const std::pair<const char*, Begin> games[] = {
       {"a new game", [&] { SetUpNewGameWithSeed(w.ctx, 7); }},
-      {"a game opened", [&] {
-         w.s().savepath = path;
-         ASSERT_TRUE(LoadGame(w.ctx, CheckBattleInProgress));
-       }},
+      {"a game opened", [&] { ASSERT_TRUE(LoadGame(w.ctx, path, CheckBattleInProgress)); }},
   };
   for (const auto& [name, begin] : games) {
     SCOPED_TRACE(name);

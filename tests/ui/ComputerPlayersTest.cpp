@@ -93,7 +93,7 @@ TEST(ComputerPlayers, ASavedGameOpenedPlaysWithTheSettingInForce) {
   NewGameWith(*f.form, {1});
   GameState& s = f.form->Context().state();
   s.savepath = f.FilePath(QStringLiteral("classic.sav")).toStdString();
-  ASSERT_TRUE(SaveGame(f.form->Context()).ok);
+  ASSERT_TRUE(SaveGame(f.form->Context(), s.savepath).ok);
 
   // A program started with the challenging computer chosen opens the game made under the classic.
   StoreComputerPlayers(ComputerPlayers::Challenging);

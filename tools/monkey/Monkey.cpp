@@ -542,7 +542,7 @@ Monkey::Event Monkey::MenuItem() {
   if (items.empty()) return ChildClick(form_.get());
   // The items that end the game in progress or the program come rarely, so that games are played
   // on to their end; with no game in progress New and Open are what there is to do.
-  const bool inProgress = GameInProgress(form_->State());
+  const bool inProgress = form_->Session().InProgress();
   int total = 0;
   std::vector<int> weights;
   for (QAction* item : items) {
