@@ -43,6 +43,9 @@ class AbsentPlayersFrontend : public Frontend {
   void ShowMessage(const std::string& text) override;
   void ShowQuestion(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
+  // The two other confirmations are answered as Confirm is: the desk is asked the question alone.
+  Answer ConfirmYesNo(const std::string& text) override { return Confirm(text); }
+  Answer ConfirmWithDetail(const std::string& text, const std::string&) override { return Confirm(text); }
   void Pause(int tenths) override;
   int ScreenHeight() const override { return desk_.ScreenHeight(); }
   int MainClientTop() const override { return desk_.MainClientTop(); }

@@ -14,6 +14,7 @@
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
+#include "state/UnattendedFrontend.h"
 #include "turns/TurnSequence.h"
 
 namespace marevast::sim {
@@ -57,8 +58,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The simulator shows nothing and never waits; it keeps the news events of the turn being played.
-class SilentFrontend : public Frontend {
+// Its computer nations are asked nothing a player would answer, and what the rules do ask goes on
+// without peace, as a game nobody watches must not end a war by a dialog.
+class SilentFrontend : public UnattendedFrontend {
  public:
+  SilentFrontend() : UnattendedFrontend(goOnWithoutPeace) {}
   void NewsAdded(const NewsEvent& event, const std::string&) override { events.push_back(event); }
   std::vector<NewsEvent> events;
 };
