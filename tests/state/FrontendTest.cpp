@@ -76,30 +76,29 @@ const std::vector<PolicyCase>& PolicyCases() {
   return cases;
 }
 
-// With nobody at the screen every question gets the policy's answer, whichever policy it is.
-TEST(UnattendedFrontend, AnswersEveryQuestionFromItsPolicy) {
+// With nobody at the screen every question gets the policy's answer, whichever policy it is,
+// from the silent frontend and from the recording one alike.
+TEST(FrontendsForNobody, AnswerEveryQuestionFromTheirPolicy) {
   for (const PolicyCase& c : PolicyCases()) {
     SCOPED_TRACE(c.name);
     SmallWorld w;
-    UnattendedFrontend ui(c.policy);
-    EXPECT_EQ(AskEverything(ui, w.ctx), c.expected);
+    UnattendedFrontend unattended(c.policy);
+    HeadlessFrontend headless(c.policy);
+    EXPECT_EQ(AskEverything(unattended, w.ctx), c.expected);
+    EXPECT_EQ(AskEverything(headless, w.ctx), c.expected);
   }
 }
 
-// Without a script the headless frontend answers from its policy, and records each question.
-TEST(HeadlessFrontend, AnswersFromThePolicyItWasGivenAndRecordsTheQuestions) {
-  for (const PolicyCase& c : PolicyCases()) {
-    SCOPED_TRACE(c.name);
-    SmallWorld w;
-    HeadlessFrontend ui(c.policy);
-    EXPECT_EQ(AskEverything(ui, w.ctx), c.expected);
-    EXPECT_EQ(ui.confirmations, (std::vector<std::string>{"Disband this army ?", "Start a new game ?", "Attack ?"}));
-    EXPECT_EQ(ui.confirmationDetails, (std::vector<std::string>{"odds 3 to 1"}));
-    EXPECT_EQ(ui.peaceOffers, 1);
-    EXPECT_EQ(ui.humanPeaceDialogs, 1);
-    EXPECT_EQ(ui.endTurnWarnings, (std::vector<std::vector<std::string>>{{"An army has moves left."}}));
-    EXPECT_EQ(ui.interruptionChecks, 1);
-  }
+// The headless frontend records each question it was asked, with what the question showed.
+TEST(HeadlessFrontend, RecordsEveryQuestion) {
+  SmallWorld w;
+  AskEverything(w.ui, w.ctx);
+  EXPECT_EQ(w.ui.confirmations, (std::vector<std::string>{"Disband this army ?", "Start a new game ?", "Attack ?"}));
+  EXPECT_EQ(w.ui.confirmationDetails, (std::vector<std::string>{"odds 3 to 1"}));
+  EXPECT_EQ(w.ui.peaceOffers, 1);
+  EXPECT_EQ(w.ui.humanPeaceDialogs, 1);
+  EXPECT_EQ(w.ui.endTurnWarnings, (std::vector<std::vector<std::string>>{{"An army has moves left."}}));
+  EXPECT_EQ(w.ui.interruptionChecks, 1);
 }
 
 // What a test frontend answers unless told otherwise is the agreeable player.
