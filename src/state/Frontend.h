@@ -10,9 +10,9 @@
 //   general, which has no default.
 // - SoundsAndPauses and NewsReport: empty defaults, nothing waits on them.
 //
-// The Qt program implements it (ui/QtFrontend.h); HeadlessFrontend (tests, the turn tool) records
-// it and answers from a script; UnattendedFrontend (the simulator, the tools) shows nothing and
-// answers as its creator decided.
+// The Qt program implements it (ui/QtFrontend.h); HeadlessFrontend (tests, headless runs)
+// records it and answers from a script; UnattendedFrontend (the simulator, the tools) shows
+// nothing and answers as its creator decided.
 #pragma once
 
 #include "state/Battlefield.h"

@@ -1,5 +1,6 @@
-// The frontend of tests and the turn tool: it records every question asked and everything the
-// rules said, and never waits. It answers each question from the test's script (answers for the
+// The frontend of tests and of the headless runs that look at what was said (the turn tool, the
+// battle balance, the battlefield's screenshots): it records every question asked and everything
+// the rules said, and never waits. It answers each question from the test's script (answers for the
 // confirmations and the peace dialogs, endTurnAnswers for the end-turn warning) and, once the
 // script has run out, from its policy: agreeToAll unless its creator sets another.
 #pragma once
