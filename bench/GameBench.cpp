@@ -16,13 +16,17 @@
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
+#include "state/UnattendedFrontend.h"
 #include "turns/TurnSequence.h"
 #include "turns/WeeklyProcessing.h"
 
 namespace marevast {
 namespace {
 
-class SilentFrontend : public Frontend {};
+class SilentFrontend : public UnattendedFrontend {
+ public:
+  SilentFrontend() : UnattendedFrontend(goOnWithoutPeace) {}
+};
 
 // The position every benchmark starts from; nullptr (with the reason) without a scenario file.
 struct Position {

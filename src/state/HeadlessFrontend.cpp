@@ -2,35 +2,31 @@
 
 namespace marevast {
 
-Answer HeadlessFrontend::Confirm(const std::string& text) {
-  confirmations.push_back(text);
-  if (answers.empty()) return defaultAnswer;
-  Answer answer = answers.front();
+Answer HeadlessFrontend::NextAnswer(Answer policyAnswer) {
+  if (answers.empty()) return policyAnswer;
+  const Answer answer = answers.front();
   answers.pop_front();
   return answer;
+}
+
+Answer HeadlessFrontend::Confirm(const std::string& text) {
+  confirmations.push_back(text);
+  return NextAnswer(policy.confirm);
 }
 
 Answer HeadlessFrontend::OfferOfPeace(const TBattlePols&) {
   ++peaceOffers;
-  if (answers.empty()) return defaultAnswer;
-  Answer answer = answers.front();
-  answers.pop_front();
-  return answer;
+  return NextAnswer(policy.peaceOffer);
 }
 
 bool HeadlessFrontend::PeaceBetweenHumans(THVHBatPols&) {
   ++humanPeaceDialogs;
-  Answer answer = defaultAnswer;
-  if (!answers.empty()) {
-    answer = answers.front();
-    answers.pop_front();
-  }
-  return answer == Answer::Yes;
+  return NextAnswer(policy.peaceBetweenHumans ? Answer::Yes : Answer::Cancel) == Answer::Yes;
 }
 
 bool HeadlessFrontend::EndTurnWarning(const std::vector<std::string>& lines) {
   endTurnWarnings.push_back(lines);
-  if (endTurnAnswers.empty()) return endTurnDefault;
+  if (endTurnAnswers.empty()) return policy.endTurn;
   const bool answer = endTurnAnswers.front();
   endTurnAnswers.pop_front();
   return answer;
@@ -40,6 +36,7 @@ void HeadlessFrontend::ClearRecord() {
   sounds.clear();
   messages.clear();
   confirmations.clear();
+  confirmationDetails.clear();
   titles.clear();
   humanLeaderFalls.clear();
   news.clear();
@@ -50,7 +47,7 @@ void HeadlessFrontend::ClearRecord() {
   leaderDialogs = 0;
   battleCaptions.clear();
   battleHighlights = battlefieldCloses = battleOversShown = peaceOffers = humanPeaceDialogs = 0;
-  redraws = battleRedraws = pauses = battlesStarted = refreshes = infoPrints = 0;
+  redraws = battleRedraws = pauses = battlesStarted = refreshes = infoPrints = interruptionChecks = 0;
 }
 
 }  // namespace marevast

@@ -88,7 +88,7 @@ void QtFrontend::Pause(int tenths) {
 
 int QtFrontend::ScreenHeight() const {
   const QScreen* screen = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().height() : Frontend::ScreenHeight();
+  return screen ? screen->geometry().height() : WindowManagement::ScreenHeight();
 }
 
 int QtFrontend::MainClientTop() const {
@@ -146,20 +146,20 @@ void QtFrontend::CloseBattlefield() {
   form_.CloseBattlefield();
 }
 
-// The end-of-battle dialogs are shown by their windows once those exist; until then the rules'
-// own outcome stands (the frontend's defaults).
+// The end-of-battle dialogs are shown by their windows once those exist; until then nothing is
+// shown and the war goes on without reparations, as "No" and "Cancel" would have it.
 void QtFrontend::ShowBattleOver(const marevast::TBattleOver& dialog) {
   if (const auto& show = DialogView<const marevast::TBattleOver>::Handler()) show(dialog, BoxParent(form_));
 }
 
 Answer QtFrontend::OfferOfPeace(const marevast::TBattlePols& dialog) {
   if (const auto& show = DialogView<const marevast::TBattlePols, Answer>::Handler()) return show(dialog, BoxParent(form_));
-  return Frontend::OfferOfPeace(dialog);
+  return Answer::No;
 }
 
 bool QtFrontend::PeaceBetweenHumans(marevast::THVHBatPols& dialog) {
   if (const auto& show = DialogView<marevast::THVHBatPols, bool>::Handler()) return show(dialog, BoxParent(form_));
-  return Frontend::PeaceBetweenHumans(dialog);
+  return false;
 }
 
 void QtFrontend::StoreMainWindowPos(int16_t (&mainpos)[4]) {

@@ -301,7 +301,7 @@ TEST_F(BattleClicks, SurrenderAsksFirstAndHandsTheBattleToTheOtherSide) {
 }
 
 TEST_F(BattleClicks, TheGeneralTakesOverUntilThePlayerClicks) {
-  bw.ui().interruptComputerGeneral = true;
+  bw.ui().policy.interruptComputerGeneral = true;
   bw.b.ComputerGeneral();
   // The first unit in the move order (archers, then light cavalry ...) acted; then the click
   // handed the turn back: the others keep their moves and the side is still on turn.
@@ -314,7 +314,7 @@ TEST_F(BattleClicks, TheGeneralTakesOverUntilThePlayerClicks) {
   EXPECT_EQ(bw.s().batunits[0].moves, 3);
 
   // Without the click the general plays the whole turn and the enemy's, and stays on.
-  bw.ui().interruptComputerGeneral = false;
+  bw.ui().policy.interruptComputerGeneral = false;
   bw.b.turnlimit = bw.s().batturn + 1;
   bw.b.ComputerGeneral();
   EXPECT_TRUE(bw.b.compgen[0] || !bw.s().battleon);

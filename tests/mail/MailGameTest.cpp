@@ -214,7 +214,7 @@ TEST_F(MailGameTest, AnAbsentLeadersFallAndTheGamesEndTravelInTheFiles) {
   }
   EXPECT_TRUE(desk.ui.humanLeaderFalls.empty()) << "the desk was shown another player's fall";
   // The last human abdicates: nobody is left, and the last file says so.
-  ASSERT_EQ(desk.ui.defaultAnswer, Answer::Yes);
+  ASSERT_EQ(desk.ui.policy.confirm, Answer::Yes);
   Abdicate(desk.ctx);
   game.AfterPlay();
   ASSERT_TRUE(game.Written());

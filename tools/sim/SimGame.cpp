@@ -11,6 +11,7 @@
 #include "state/Geometry.h"
 #include "state/Invariants.h"
 #include "state/SharedOps.h"
+#include "state/UnattendedFrontend.h"
 #include "turns/TurnSequence.h"
 #include "views/DialogRunner.h"
 
@@ -55,8 +56,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The simulator shows nothing and never waits; it keeps the news events of the turn being played.
-class SilentFrontend : public Frontend {
+// Its computer nations are asked nothing a player would answer, and what the rules do ask goes on
+// without peace, as a game nobody watches must not end a war by a dialog.
+class SilentFrontend : public UnattendedFrontend {
  public:
+  SilentFrontend() : UnattendedFrontend(goOnWithoutPeace) {}
   void NewsAdded(const NewsEvent& event, const std::string&) override { events.push_back(event); }
   std::vector<NewsEvent> events;
 };
