@@ -4,6 +4,8 @@
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "views/TArmyRecruits.h"
+#include "views/TBuildFleet.h"
 
 namespace marevast {
 namespace {

@@ -6,11 +6,19 @@
 #include <vector>
 
 #include "forces/ArmyReorganisation.h"
-#include "forces/FleetReorganisation.h"
+#include "forces/FleetOrders.h"
+#include "forces/Orders.h"
 #include "forces/Supply.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 #include "views/DialogRunner.h"
+#include "views/TAFSupply.h"
+#include "views/TArmyToArmy.h"
+#include "views/TChangeArmyUnits.h"
+#include "views/TFleetToFleet.h"
+#include "views/TFortifyCity.h"
+#include "views/TRecruitMercs.h"
+#include "views/TRepairFleet.h"
 #include "views/UnitMap.h"
 
 namespace marevast {
