@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "forces/FleetOrders.h"
+#include "forces/FleetOrders.h"  // the fleet orders, given alike beside these
 #include "state/GameContext.h"
 #include "state/OrderResult.h"
 

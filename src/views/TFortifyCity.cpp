@@ -15,14 +15,14 @@ void TFortifyCity::InitializeForm() {
   if (cityno < 0) return;
   const TCity& city = ctx_.state().cities[cityno];
   caption = "Fortify " + std::string(Text(city.name));
-  lbl_initfort = std::to_string(city.fort) + " %";
+  lbl_initfort = PercentLabel(city.fort);
   PrintNumbers();
 }
 
 void TFortifyCity::PrintNumbers() {
   if (cityno < 0) return;
   const TCity& city = ctx_.state().cities[cityno];
-  lbl_newfort = std::to_string(city.fort + fortinc) + " %";
+  lbl_newfort = PercentLabel(city.fort + fortinc);
   lbl_cost = std::to_string(FortifyCost(city.pop, fortinc));
 }
 

@@ -13,14 +13,14 @@ TRepairFleet::TRepairFleet(GameContext& ctx, int fleet) : ctx_(ctx) {
 void TRepairFleet::InitializeForm() {
   repinc = 0;
   if (fltno < 0) return;
-  lbl_initrep = std::to_string(ctx_.state().fleets[fltno].cond) + " %";
+  lbl_initrep = PercentLabel(ctx_.state().fleets[fltno].cond);
   PrintNumbers();
 }
 
 void TRepairFleet::PrintNumbers() {
   if (fltno < 0) return;
   const TFleet& f = ctx_.state().fleets[fltno];
-  lbl_newrep = std::to_string(f.cond + repinc) + " %";
+  lbl_newrep = PercentLabel(f.cond + repinc);
   lbl_cost = std::to_string(RepairCost(f.ships, repinc));
 }
 
