@@ -11,6 +11,48 @@
 namespace marevast {
 namespace {
 
+// Roma (nation 0, 100 tons) and Veii (nation 1, 100 tons) both stand beside an army of nation 0
+// of 5,000 men: Roma shares its stores, Veii sells them.
+TEST(SupplyOrders, StoresMoveBetweenSharersAndAreBoughtFromSellers) {
+  SmallWorld w;
+  const int roma = w.AddCity(0, {50, 50}, 20, false, "Roma");
+  const int veii = w.AddCity(1, {52, 50}, 20, false, "Veii");
+  const int army = w.AddArmy(0, {51, 50}, {{0, 5000}});
+  w.s().armies[army].supply = 20;
+  w.s().armies[army].money = 990;
+  const SupplyHolder holder{static_cast<int16_t>(army), -1};
+  const SupplyProvider own{static_cast<int16_t>(roma), -1}, foreign{static_cast<int16_t>(veii), -1};
+  ASSERT_TRUE(SharesStores(w.s(), 0, own));
+  ASSERT_FALSE(SharesStores(w.s(), 0, foreign));
+
+  // Up to the army's capacity, 5,000 div 100 + 1 = 51 tons, and back down to nothing.
+  EXPECT_EQ(MoveSupplies(w.ctx, 0, holder, own, 100).number, 31);
+  EXPECT_EQ(w.s().armies[army].supply, 51);
+  EXPECT_EQ(w.s().cities[roma].supply, 69);
+  EXPECT_EQ(MoveSupplies(w.ctx, 0, holder, own, -100).number, -51);
+  EXPECT_EQ(w.s().cities[roma].supply, 120);
+  // Money into the army only up to 1,000 talents, from the treasury.
+  EXPECT_EQ(MoveMoney(w.ctx, 0, holder, own, 100).number, 10);
+  EXPECT_EQ(w.s().nations[0].money, 990);
+
+  const GameState before = w.s();
+  EXPECT_FALSE(MoveSupplies(w.ctx, 0, holder, foreign, 10).done);
+  EXPECT_FALSE(MoveMoney(w.ctx, 0, holder, foreign, 10).done);
+  EXPECT_FALSE(BuySupplies(w.ctx, 0, holder, roma, 10).done);
+  EXPECT_TRUE(w.s() == before);
+
+  // Bought at five tons a talent, paid to Veii's nation, within the army's room and purse.
+  EXPECT_EQ(SuppliesForSale(w.s(), holder, veii, 500), 51);
+  w.s().armies[army].money = 4;
+  EXPECT_EQ(SuppliesForSale(w.s(), holder, veii, 500), 20);
+  EXPECT_EQ(BuySupplies(w.ctx, 0, holder, veii, 20).number, 20);
+  EXPECT_EQ(w.s().armies[army].supply, 20);
+  EXPECT_EQ(w.s().armies[army].money, 0);
+  EXPECT_EQ(w.s().cities[veii].supply, 80);
+  EXPECT_EQ(w.s().nations[1].money, 1004);
+  EXPECT_TRUE(w.Sound());
+}
+
 // A fleet of 20 ships of nation 0, which holds 1,000 talents, near a city (pop 20) at (40, 50).
 struct RepairCase {
   const char* what;
