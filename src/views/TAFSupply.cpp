@@ -88,8 +88,8 @@ void TAFSupply::ChangeProvider(int line) {
 
 void TAFSupply::CityOrFleet() {
   const GameState& s = ctx_.state();
+  samenat = Provider().Any() && SharesStores(s, s.turn, Provider());
   if (fltprv >= 0) {
-    samenat = true;
     lbl_onat = "Supplies on";
     lbl_prvname = "fleet";
     lbl_natfltno1 = "Fleet's";
@@ -99,7 +99,6 @@ void TAFSupply::CityOrFleet() {
     lbl_natfltno2 = "balance";
     lbl_onat = "Supplies at";
     lbl_prvname = citprv >= 0 ? std::string(Text(s.cities[citprv].name)) : "";
-    samenat = citprv >= 0 && s.cities[citprv].nat == s.turn;
   }
   transfergroupvisible = Provider().Any() && samenat;
   purchasegroupvisible = Provider().Any() && !samenat;
