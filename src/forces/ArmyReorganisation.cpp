@@ -4,6 +4,7 @@
 
 #include "forces/ForceLimits.h"
 #include "forces/Recruitment.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "state/WideArithmetic.h"
 
@@ -33,6 +34,22 @@ void RemoveUnitShifting(TArmy& army, int slot) {
   if (slot < 0 || slot >= armyunitslots) return;
   for (int i = slot; i < armyunitslots - 1; ++i) army.units[i] = army.units[i + 1];
   army.units[armyunitslots - 1].troops = 0;
+}
+
+TransferPartner ArmyTransferPartner(const GameState& s, int army) {
+  TransferPartner partner;
+  if (!ArmyInUse(s, army)) return partner;
+  const TArmy& a1 = s.armies[army];
+  for (int a = 0, total = ArmiesInUse(s); a < total; ++a) {
+    const TArmy& other = s.armies[a];
+    if (a == army || other.nat != a1.nat || !AdjacentSquares(other.crds, a1.crds)) continue;
+    if (other.units[0].troops < 1) {
+      partner = TransferPartner{static_cast<int16_t>(a), true};
+    } else if (!partner.split) {
+      partner.number = static_cast<int16_t>(a);
+    }
+  }
+  return partner;
 }
 
 void MoveArmySupplies(TArmy& giver, TArmy& receiver, int step) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "forces/ForceLimits.h"
 #include "state/GameContext.h"
 #include "state/OrderResult.h"
 
@@ -19,6 +20,9 @@ int ArmyUnitsUsed(const TArmy& army);
 // Removes the unit in slot from an army record: every later slot moves down one place and slot
 // 19's troops become 0.
 void RemoveUnitShifting(TArmy& army, int slot);
+
+// The army a transfer pairs with the army: one of its nation beside it.
+TransferPartner ArmyTransferPartner(const GameState& s, int army);
 
 // Supplies and money between two army records: up to step, within the giver's store and the
 // receiver's room (ArmySupplyCapacity of its men, maxCarriedMoney).

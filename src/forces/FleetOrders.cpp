@@ -55,6 +55,22 @@ OrderResult SplitFleet(GameContext& ctx, int fleet) {
   return OrderResult::Done(fresh);
 }
 
+TransferPartner FleetTransferPartner(const GameState& s, int fleet) {
+  TransferPartner partner;
+  if (!FleetInUse(s, fleet)) return partner;
+  const TFleet& f1 = s.fleets[fleet];
+  for (int n = 0, total = FleetsInUse(s); n < total; ++n) {
+    const TFleet& f = s.fleets[n];
+    if (n == fleet || f.nat != f1.nat || f.weekno != -1 || !AdjacentSquares(f.crds, f1.crds)) continue;
+    if (f.ships == 0) {
+      partner = TransferPartner{static_cast<int16_t>(n), true};
+    } else if (!partner.split) {
+      partner.number = static_cast<int16_t>(n);
+    }
+  }
+  return partner;
+}
+
 bool MoveFleetShips(TFleet& giver, TFleet& receiver, int step) {
   int16_t spare = giver.ships;
   if (giver.army >= 0) spare = static_cast<int16_t>(std::max(0, giver.ships - 1));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "forces/ForceLimits.h"
 #include "state/GameContext.h"
 #include "state/OrderResult.h"
 
@@ -32,6 +33,9 @@ int16_t NewFleetNear(GameContext& ctx, int fleet);
 // "You can not split a fleet containing less than 20 ships.", "You can not split a fleet carrying
 // an army." and "You can not make any more fleets at this time.". Done with the new fleet.
 OrderResult SplitFleet(GameContext& ctx, int fleet);
+
+// The fleet a transfer pairs with the fleet: one of its nation in service beside it.
+TransferPartner FleetTransferPartner(const GameState& s, int fleet);
 
 // Ships between two fleet records: up to step, the receiver up to maxFleetShips. A fleet with an
 // army aboard keeps its last ship: emptied, it would be removed and the army and its men with it.

@@ -37,6 +37,13 @@ inline int32_t FleetRunningCost(int32_t ships) { return ships * 3; }
 // (neither counted below 0). Every transfer between two armies or two fleets clips so.
 void MoveUpTo(int16_t& giver, int16_t& receiver, int step, int32_t room);
 
+// The army or fleet a transfer dialog pairs with the one it opens for: the empty one of a split
+// when there is one beside it, else the last one beside it (number -1: none).
+struct TransferPartner {
+  int16_t number = -1;
+  bool split = false;
+};
+
 // "100,000": the troop limit of an army as the refusals write it.
 std::string TroopLimitText();
 // "This army already has 20 units.": an army whose unit slots are all taken.

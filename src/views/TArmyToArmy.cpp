@@ -1,7 +1,6 @@
 #include "views/TArmyToArmy.h"
 
 #include "forces/ArmyReorganisation.h"
-#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "views/ArmyUnitList.h"
 
@@ -42,16 +41,9 @@ void TArmyToArmy::InitializeForm() {
     return;
   }
   const TArmy& a1 = s.armies[armyno];
-  for (int a = 0, total = ArmiesInUse(s); a < total; ++a) {
-    const TArmy& other = s.armies[a];
-    if (a == armyno || other.nat != a1.nat || !AdjacentSquares(other.crds, a1.crds)) continue;
-    if (other.units[0].troops < 1) {
-      army2no = static_cast<int16_t>(a);
-      split = true;
-    } else if (!split) {
-      army2no = static_cast<int16_t>(a);
-    }
-  }
+  const TransferPartner partner = ArmyTransferPartner(s, armyno);
+  army2no = partner.number;
+  split = partner.split;
   if (split) {
     caption = "Split army";
     helpcontext = 14;

@@ -1,7 +1,6 @@
 #include "views/TFleetToFleet.h"
 
 #include "forces/FleetOrders.h"
-#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -11,20 +10,9 @@ TFleetToFleet::TFleetToFleet(GameContext& ctx, int fleet) : ctx_(ctx), fleet_(st
 }
 
 void TFleetToFleet::FindOtherFleet() {
-  const GameState& s = ctx_.state();
-  newfleet = false;
-  flt2no = -1;
-  const TFleet& f1 = s.fleets[fltno];
-  for (int n = 0, total = FleetsInUse(s); n < total; ++n) {
-    const TFleet& f = s.fleets[n];
-    if (n == fltno || f.nat != f1.nat || f.weekno != -1 || !AdjacentSquares(f.crds, f1.crds)) continue;
-    if (f.ships == 0) {
-      newfleet = true;
-      flt2no = static_cast<int16_t>(n);
-    } else if (!newfleet) {
-      flt2no = static_cast<int16_t>(n);
-    }
-  }
+  const TransferPartner partner = FleetTransferPartner(ctx_.state(), fltno);
+  flt2no = partner.number;
+  newfleet = partner.split;
 }
 
 void TFleetToFleet::InitializeForm() {
