@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "combat/StrategicCombat.h"
+#include "forces/ForceLimits.h"
 #include "forces/Recruitment.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
@@ -300,7 +301,7 @@ void ArmyVisitsCity(GameState& s, int city, int army) {
   TCity& c = s.cities[city];
   TArmy& a = s.armies[army];
   // Negative when the army carries more than it needs: the surplus goes to the city.
-  int16_t amount = Smallest(static_cast<int16_t>(TotalTroops(s, army) / 100 - a.supply), c.supply);
+  int16_t amount = Smallest(static_cast<int16_t>(ArmySupplyNeed(TotalTroops(s, army)) - a.supply), c.supply);
   if (c.nat != a.nat) {
     amount = Smallest(amount, static_cast<int16_t>(a.money / 5));
     int16_t pay = static_cast<int16_t>(amount / 5);
@@ -308,9 +309,9 @@ void ArmyVisitsCity(GameState& s, int city, int army) {
     PayOwner(s, city, pay);
   } else if (a.nat >= 0 && a.nat < nationcount) {
     TNation& n = s.nations[a.nat];
-    if (a.money > 1000) {
-      AddToTreasury(n.money, a.money - 1000);
-      a.money = 1000;
+    if (a.money > maxCarriedMoney) {
+      AddToTreasury(n.money, a.money - maxCarriedMoney);
+      a.money = maxCarriedMoney;
     }
     if (a.money < 500 && n.money > 0) {
       a.money = static_cast<int16_t>(a.money + 500);
@@ -325,7 +326,7 @@ void FleetVisitsCity(GameState& s, int city, int fleet) {
   if (fleet < 0 || fleet >= maxfleets || !VisitPossible(s, city, s.fleets[fleet].nat)) return;
   TCity& c = s.cities[city];
   TFleet& f = s.fleets[fleet];
-  int16_t amount = Smallest(static_cast<int16_t>(f.ships * 8 - f.supply), c.supply);
+  int16_t amount = Smallest(static_cast<int16_t>(FleetSupplyCapacity(f.ships) - f.supply), c.supply);
   if (c.nat != f.nat) {
     amount = Smallest(amount, static_cast<int16_t>(f.money / 5));
     int16_t pay = static_cast<int16_t>(amount / 5);
@@ -339,8 +340,8 @@ void FleetVisitsCity(GameState& s, int city, int fleet) {
       AddToTreasury(n.money, -100);
     }
     if (f.cond < 95) {
-      AddToTreasury(n.money, -(int64_t{100 - f.cond} * f.ships / 5));
-      f.cond = 100;
+      AddToTreasury(n.money, -RepairCost(f.ships, fullCondition - f.cond));
+      f.cond = fullCondition;
     }
   }
   f.supply = static_cast<int16_t>(f.supply + amount);

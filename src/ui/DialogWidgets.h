@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "forces/DialogControls.h"
 #include "ui/UpDown.h"
+#include "views/DialogControls.h"
 
 class QAbstractButton;
 class QDialog;

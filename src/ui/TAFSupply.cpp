@@ -1,12 +1,12 @@
 #include "ui/TAFSupply.h"
 
-#include "forces/Supply.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TAFSupply.h"
 
 namespace marevast::ui {
 
@@ -138,7 +138,7 @@ const bool screenshotRegistered = RegisterScreenshot({50, QStringLiteral("TAFSup
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {1, 3000, 6}, {3, 1000, 6}});
-  Rules rules(game, selection);
+  Rules rules(game, selection.armynum, selection.fltnum);
   rules.ChangeSupply(Rules::SupplySpinner::ud_supp10, SpinDirection::Up);
   TAFSupply dialog(rules, &session.Form());
   session.Save(&dialog, QStringLiteral("TAFSupply"));

@@ -1,7 +1,7 @@
 // "Supply army" / "Supply fleet": supplies and money moved between the army or fleet and its
 // provider (an own city or fleet), or supplies bought from a foreign city. Every click takes effect
-// at once in the rules (forces/Supply.h); this window shows the group the provider calls for and
-// the figures the rules print. OK, like the close box, only closes.
+// at once in the model (views/TAFSupply.h); this window shows the group the provider calls for and
+// the figures the model prints. OK, like the close box, only closes.
 #pragma once
 
 #include <QDialog>

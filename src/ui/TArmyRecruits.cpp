@@ -1,12 +1,12 @@
 #include "ui/TArmyRecruits.h"
 
-#include "forces/Recruitment.h"
 #include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TArmyRecruits.h"
 
 namespace marevast::ui {
 

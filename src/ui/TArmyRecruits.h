@@ -1,6 +1,6 @@
 // "Army recruits": choose a unit type and size and recruit it at a city, and mobilise or disband
-// the recruits waiting there. The rules (forces/Recruitment.h) keep the chosen city, type, size,
-// both lists and every label; this window forwards the clicks and shows what the rules hold.
+// the recruits waiting there. The model (views/TArmyRecruits.h) keeps the chosen city, type, size,
+// both lists and every label; this window forwards the clicks and shows what the model holds.
 #pragma once
 
 #include <QDialog>

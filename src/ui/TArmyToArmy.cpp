@@ -1,6 +1,5 @@
 #include "ui/TArmyToArmy.h"
 
-#include "forces/ArmyReorganisation.h"
 #include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
@@ -8,6 +7,7 @@
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TArmyToArmy.h"
 
 namespace marevast::ui {
 
@@ -121,7 +121,7 @@ const bool screenshotRegistered = RegisterScreenshot({54, QStringLiteral("TArmyT
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {1, 3000, 6}, {2, 1200, 4}, {4, 800, 7}});
   scene.ArmyBeside(selection.armynum, {{0, 1800, 5}, {3, 1000, 6}});
-  Rules rules(game, selection);
+  Rules rules(game, selection.armynum);
   rules.lbx_units1.Select(2);
   TArmyToArmy dialog(rules, &session.Form());
   session.Save(&dialog, QStringLiteral("TArmyToArmy"));

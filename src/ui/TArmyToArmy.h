@@ -1,6 +1,6 @@
 // "Army to army transfer" / "Split army": the units of two adjacent armies side by side, moved or
 // disbanded a selection at a time, and their supplies and money moved by the spinners between
-// them. The rules (forces/ArmyReorganisation.h) work on copies of both armies: OK writes them
+// them. The model (views/TArmyToArmy.h) works on copies of both armies: OK writes them
 // back, Cancel (and the close box) leaves the armies as they were and undoes a split.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TBuildFleet.h"
 
 namespace marevast::ui {
 

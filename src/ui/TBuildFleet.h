@@ -1,6 +1,6 @@
 // "Build fleet": the number of ships ordered and what they cost and carry. The main window runs
-// the rules' opening checks (fleets under construction, a free coastal city, room in the fleet
-// table) before the dialog opens; the rules (forces/Recruitment.h) order the fleet on OK.
+// the opening checks (fleets under construction, a free coastal city, room in the fleet
+// table) before the dialog opens; the model (views/TBuildFleet.h) orders the fleet on OK.
 #pragma once
 
 #include <QDialog>

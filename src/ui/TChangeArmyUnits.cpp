@@ -1,6 +1,5 @@
 #include "ui/TChangeArmyUnits.h"
 
-#include "forces/ArmyReorganisation.h"
 #include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
@@ -8,6 +7,7 @@
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TChangeArmyUnits.h"
 
 namespace marevast::ui {
 
@@ -73,7 +73,7 @@ const bool screenshotRegistered = RegisterScreenshot({55, QStringLiteral("TChang
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {0, 1600, 4}, {1, 3000, 6}, {4, 800, 7}});
-  Rules rules(game, selection, session.Form().Dialogs());
+  Rules rules(game, selection.armynum, session.Form().Dialogs());
   rules.lbx_units.Select(0);
   rules.lbx_units.Select(1);
   TChangeArmyUnits dialog(rules, &session.Form());

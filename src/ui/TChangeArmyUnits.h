@@ -1,5 +1,5 @@
 // "Change units": the units of one army, renamed, split, joined and disbanded a selection at a
-// time. The rules (forces/ArmyReorganisation.h) work on a copy of the army and open "Rename unit"
+// time. The model (views/TChangeArmyUnits.h) works on a copy of the army and open "Rename unit"
 // and "Split unit" through the dialog runner; OK writes the copy back, Cancel and the close box
 // discard it.
 #pragma once

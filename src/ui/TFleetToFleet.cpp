@@ -1,11 +1,11 @@
 #include "ui/TFleetToFleet.h"
 
-#include "forces/FleetReorganisation.h"
 #include "ui/DialogWidgets.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TFleetToFleet.h"
 
 namespace marevast::ui {
 
@@ -93,7 +93,7 @@ const bool screenshotRegistered = RegisterScreenshot({58, QStringLiteral("TFleet
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.FleetBesideCapital(40, 90);
   scene.FleetBeside(selection.fltnum, 25, 100);
-  Rules rules(game, selection);
+  Rules rules(game, selection.fltnum);
   rules.ChangeShips(Rules::ShipSpinner::ud_ships10, SpinDirection::Down);
   TFleetToFleet dialog(rules, &session.Form());
   session.Save(&dialog, QStringLiteral("TFleetToFleet"));

@@ -1,6 +1,6 @@
 // "Fleet to fleet transfer" / "Split fleet": the ships, supplies and money of two adjacent fleets,
-// moved between them by the spinners (up brings to the first fleet). The rules
-// (forces/FleetReorganisation.h) work on copies of both fleets: OK writes them back, Cancel and
+// moved between them by the spinners (up brings to the first fleet). The model
+// (views/TFleetToFleet.h) works on copies of both fleets: OK writes them back, Cancel and
 // the close box leave them as they were and undo a split.
 #pragma once
 

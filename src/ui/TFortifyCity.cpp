@@ -1,12 +1,12 @@
 #include "ui/TFortifyCity.h"
 
-#include "forces/Supply.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameText.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TFortifyCity.h"
 
 namespace marevast::ui {
 
@@ -61,7 +61,7 @@ const bool screenshotRegistered = RegisterScreenshot({51, QStringLiteral("TForti
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.CityToFortify();
-  Rules rules(game, selection);
+  Rules rules(game, selection.citynum);
   for (int i = 0; i < 2; ++i) rules.ChangeFortification(Rules::Spinner::ud_10s, SpinDirection::Up);
   TFortifyCity dialog(rules, &session.Form());
   session.Save(&dialog, QStringLiteral("TFortifyCity"));

@@ -1,5 +1,5 @@
-// "Fortify <city>": the fortification ordered at an own city and its cost. The rules
-// (forces/Supply.h) clip the increment and commit the order and its price on OK.
+// "Fortify <city>": the fortification ordered at an own city and its cost. The model
+// (views/TFortifyCity.h) clips the increment and commits the order and its price on OK.
 #pragma once
 
 #include <QDialog>

@@ -1,6 +1,5 @@
 #include "ui/TRecruitMercs.h"
 
-#include "forces/Mercenaries.h"
 #include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
@@ -8,6 +7,7 @@
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TRecruitMercs.h"
 
 namespace marevast::ui {
 
@@ -69,7 +69,7 @@ const bool screenshotRegistered = RegisterScreenshot({53, QStringLiteral("TRecru
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.ArmyAtBands();
-  Rules rules(game, selection);
+  Rules rules(game, selection.armynum);
   rules.ChangeUnit(1);
   TRecruitMercs dialog(rules, &session.Form());
   session.Save(&dialog, QStringLiteral("TRecruitMercs"));

@@ -1,6 +1,6 @@
 // "Recruit mercenary unit": the bands waiting at the city beside the army, the quarterly pay of the
-// one chosen, and the hiring. The rules (forces/Mercenaries.h) check and hire; when the army is
-// full or no band is left they close the dialog, as OK and the close box do.
+// one chosen, and the hiring. The model (views/TRecruitMercs.h) checks and hires; when the army
+// is full or no band is left it closes the dialog, as OK and the close box do.
 #pragma once
 
 #include <QDialog>

@@ -2,13 +2,14 @@
 
 #include <QLineEdit>
 
-#include "forces/ArmyReorganisation.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameText.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TChangeArmyUnits.h"
+#include "views/TRenameArmyUnit.h"
 
 namespace marevast::ui {
 
@@ -63,7 +64,7 @@ const bool screenshotRegistered = RegisterScreenshot({56, QStringLiteral("TRenam
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.ArmyBesideCapital({{1, 3000, 6}});
-  marevast::TChangeArmyUnits owner(game, selection, session.Form().Dialogs());
+  marevast::TChangeArmyUnits owner(game, selection.armynum, session.Form().Dialogs());
   Rules rules(owner, 0);
   TRenameArmyUnit dialog(rules, &session.Form());
   dialog.findChild<QLineEdit*>(QStringLiteral("ed_newname"))->setText(QStringLiteral("Hamilcar's Guard"));

@@ -1,6 +1,6 @@
 // "Rename unit": the unit's current name and a field for the new one, at most 23 characters of
-// the game files' code page (others are refused as the player types). The rules
-// (forces/ArmyReorganisation.h) store the name in "Change units"' copy of the army on OK.
+// the game files' code page (others are refused as the player types). The model
+// (views/TRenameArmyUnit.h) stores the name in "Change units"' copy of the army on OK.
 #pragma once
 
 #include <QDialog>

@@ -1,11 +1,11 @@
 #include "ui/TRepairFleet.h"
 
-#include "forces/Supply.h"
 #include "ui/DialogWidgets.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TRepairFleet.h"
 
 namespace marevast::ui {
 
@@ -60,7 +60,7 @@ const bool screenshotRegistered = RegisterScreenshot({52, QStringLiteral("TRepai
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.FleetBesideCapital(30, 55);
-  Rules rules(game, selection);
+  Rules rules(game, selection.fltnum);
   for (int i = 0; i < 3; ++i) rules.ChangeRepair(Rules::Spinner::ud_10s, SpinDirection::Up);
   TRepairFleet dialog(rules, &session.Form());
   session.Save(&dialog, QStringLiteral("TRepairFleet"));

@@ -1,5 +1,5 @@
-// "Repair fleet": the repair ordered for an own fleet beside an own city and its cost. The rules
-// (forces/Supply.h) clip the repair and carry it out on OK, which also ends the fleet's moves.
+// "Repair fleet": the repair ordered for an own fleet beside an own city and its cost. The model
+// (views/TRepairFleet.h) clips the repair and carries it out on OK, which also ends the fleet's moves.
 #pragma once
 
 #include <QDialog>

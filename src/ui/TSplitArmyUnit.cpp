@@ -1,11 +1,12 @@
 #include "ui/TSplitArmyUnit.h"
 
-#include "forces/ArmyReorganisation.h"
 #include "ui/DialogWidgets.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"
 #include "ui/WindowRegistry.h"
+#include "views/TChangeArmyUnits.h"
+#include "views/TSplitArmyUnit.h"
 
 namespace marevast::ui {
 
@@ -69,7 +70,7 @@ const bool screenshotRegistered = RegisterScreenshot({57, QStringLiteral("TSplit
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.ArmyBesideCapital({{1, 3000, 6}});
-  marevast::TChangeArmyUnits owner(game, selection, session.Form().Dialogs());
+  marevast::TChangeArmyUnits owner(game, selection.armynum, session.Form().Dialogs());
   Rules rules(owner, 0);
   rules.ChangeSizes(Rules::Spinner::ud_100s, SpinDirection::Up);
   TSplitArmyUnit dialog(rules, &session.Form());

@@ -1,6 +1,6 @@
 // "Split unit": the unit's men shared between the two units it becomes, the share moved by the
-// spinners. The rules (forces/ArmyReorganisation.h) keep each part at least a fifth of the
-// type's largest unit and add the new unit to "Change units"' copy of the army on OK.
+// spinners. The model (views/TSplitArmyUnit.h) keeps each part at least a fifth of the
+// type's largest unit and adds the new unit to "Change units"' copy of the army on OK.
 #pragma once
 
 #include <QDialog>

@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "combat/StrategicCombat.h"
-#include "forces/ArmyReorganisation.h"
-#include "forces/FleetReorganisation.h"
-#include "forces/Mercenaries.h"
+#include "forces/FleetOrders.h"
 #include "forces/Orders.h"
-#include "forces/Recruitment.h"
 #include "forces/Supply.h"
 #include "maps/Movement.h"
 #include "maps/Reach.h"
@@ -18,6 +15,13 @@
 #include "state/SharedOps.h"
 #include "views/DialogRunner.h"
 #include "views/Information.h"
+#include "views/TAFSupply.h"
+#include "views/TArmyToArmy.h"
+#include "views/TChangeArmyUnits.h"
+#include "views/TFleetToFleet.h"
+#include "views/TFortifyCity.h"
+#include "views/TRecruitMercs.h"
+#include "views/TRepairFleet.h"
 
 namespace marevast {
 
@@ -82,47 +86,6 @@ std::string FleetAttackOdds(const GameState& s, int fleet, int enemy) {
   if (!FleetInUse(s, fleet) || !FleetInUse(s, enemy)) return {};
   return "Your fleet: " + std::to_string(s.fleets[fleet].ships) + " ships. The fleet of " +
          NationName(s, s.fleets[enemy].nat) + ": " + std::to_string(s.fleets[enemy].ships) + " ships.";
-}
-
-int16_t AdjacentArmy(const GameState& s, int army) {
-  if (!ArmyInUse(s, army)) return -1;
-  const TArmy& a = s.armies[army];
-  int16_t found = -1;
-  for (int n = 0, total = ArmiesInUse(s); n < total; ++n)
-    if (n != army && s.armies[n].nat == a.nat && AdjacentSquares(s.armies[n].crds, a.crds)) found = static_cast<int16_t>(n);
-  return found;
-}
-
-int16_t AdjacentFleet(const GameState& s, int fleet) {
-  if (!FleetInUse(s, fleet)) return -1;
-  const TFleet& f = s.fleets[fleet];
-  int16_t found = -1;
-  for (int n = 0, total = FleetsInUse(s); n < total; ++n) {
-    const TFleet& other = s.fleets[n];
-    if (n != fleet && other.nat == f.nat && other.weekno == -1 && AdjacentSquares(other.crds, f.crds))
-      found = static_cast<int16_t>(n);
-  }
-  return found;
-}
-
-int16_t NewFleetNear(GameContext& ctx, int fleet) {
-  GameState& s = ctx.state();
-  if (!FleetInUse(s, fleet)) return -1;
-  TCoords water = s.fleets[fleet].crds;
-  NearSquare(s, water, false);
-  if (water.xcrd < 0 || s.fleetstotal >= fleetLimitForSplit) return -1;
-  int16_t number = s.fleetstotal;
-  s.fleetstotal = static_cast<int16_t>(number + 1);
-  TFleet& f = s.fleets[number];
-  f = TFleet{};
-  f.crds = water;
-  f.route = TCoords{-1, -1};
-  f.nat = s.turn;
-  f.cond = s.fleets[fleet].cond;
-  f.army = -1;
-  f.weekno = -1;
-  f.under = 0;
-  return number;
 }
 
 TUnitMap::TUnitMap(GameContext& ctx, UnitMapView& view, DialogRunner& dialogs)
@@ -648,9 +611,10 @@ void TUnitMap::CityButtonsOn() {
 
 // ---- Order handlers ----
 //
-// The army orders "Supply army", "Recruit mercenaries" and "Change units" write the army they act
-// on into selected.armynum just before their dialog opens (the dialog reads it there); a refused
-// order leaves the selection as it was, so a following click on land still lands a fleet's army.
+// Each order works on the army, fleet or city it is given (the army aboard a selected fleet for
+// the army orders). "Supply army", "Recruit mercenaries" and "Change units" make their army the
+// selected army as their dialog opens; a refused order leaves the selection as it was, so a
+// following click on land still lands a fleet's army.
 
 int16_t TUnitMap::OrderArmy() const {
   const GameState& s = ctx_.state();
@@ -664,10 +628,19 @@ void TUnitMap::AfterDialog() {
   // A dialog may have removed what was selected (every unit disbanded, every ship moved away).
   if (selected.armynum >= 0 && !ArmyInUse(s, selected.armynum)) selected.armynum = -1;
   if (selected.fltnum >= 0 && !FleetInUse(s, selected.fltnum)) selected.fltnum = -1;
-  if (selected.armynum < 0 && selected.fltnum < 0 && selected.citynum < 0)
+  if (selected.armynum < 0 && selected.citynum < 0 && selected.fltnum < 0)
     EndUMSelection();
   else
     UpdateUMSelection();
+}
+
+void TUnitMap::SelectAfterTransfer(int16_t army, int16_t fleet) {
+  const GameState& s = ctx_.state();
+  // The selection names one thing only.
+  selected.armynum = army;
+  selected.fltnum = fleet;
+  selected.citynum = -1;
+  selected.crds = army >= 0 ? s.armies[army].crds : s.fleets[fleet].crds;
 }
 
 void TUnitMap::SupplyArmy() {
@@ -677,58 +650,39 @@ void TUnitMap::SupplyArmy() {
   TCoords sq = s.armies[army].crds;
   if (ProviderCityNear(s, s.turn, sq) < 0 && OwnFleetNear(s, s.turn, sq) < 0) return;
   selected.armynum = army;
-  TAFSupply dialog(ctx_, selected);
+  TAFSupply dialog(ctx_, army, -1);
   RunModal(dialogs_, dialog);
   AfterDialog();
 }
 
 void TUnitMap::RecruitMercenaries() {
-  const GameState& s = ctx_.state();
   int16_t army = OrderArmy();
   if (army < 0) return;
-  int16_t city = BandCityNear(s, army);
-  if (city < 0) return;
-  const TArmy& a = s.armies[army];
-  int32_t troops = TotalTroops(s, army);
-  int owner = s.cities[city].nat;
-  if (a.units[armyunitslots - 1].troops >= 1) {
-    ctx_.ui().ShowMessage("This army already has 20 units.");
-  } else if (troops > maxArmyTroops) {
-    ctx_.ui().ShowMessage("This army cannot get any bigger.");
-  } else if (owner >= 0 && owner < nationcount && s.nations[owner].relations[s.turn] == relWar) {
-    ctx_.ui().ShowMessage("You cannot recruit from an enemy city.");
-  } else if (a.supply * 10000 / troops < 15) {
-    ctx_.ui().ShowMessage("No mercenaries will join an army with so few supplies.");
-  } else if (OwnFleet(selected.fltnum) && troops / shipRoom > s.fleets[selected.fltnum].ships) {
-    ctx_.ui().ShowMessage("Your fleet cannot carry any more troops.");
-  } else {
-    selected.armynum = army;
-    TRecruitMercs dialog(ctx_, selected);
-    RunModal(dialogs_, dialog);
-    AfterDialog();
-  }
+  const int16_t fleet = OwnFleet(selected.fltnum) ? selected.fltnum : int16_t{-1};
+  if (!ShowOrderResult(ctx_, CanRecruitMercenaries(ctx_.state(), army, fleet))) return;
+  selected.armynum = army;
+  TRecruitMercs dialog(ctx_, army);
+  RunModal(dialogs_, dialog);
+  AfterDialog();
+}
+
+void TUnitMap::TransferBetweenArmies(int16_t army) {
+  TArmyToArmy dialog(ctx_, army, selected.fltnum);
+  RunModal(dialogs_, dialog);
+  if (dialog.selectafter >= 0) SelectAfterTransfer(dialog.selectafter, -1);
+  AfterDialog();
 }
 
 void TUnitMap::ArmyToArmyTransfer() {
   int16_t army = OrderArmy();
   if (army < 0 || AdjacentArmy(ctx_.state(), army) < 0) return;
-  TArmyToArmy dialog(ctx_, selected);
-  RunModal(dialogs_, dialog);
-  AfterDialog();
+  TransferBetweenArmies(army);
 }
 
 void TUnitMap::SplitArmy() {
-  const GameState& s = ctx_.state();
   int16_t army = OrderArmy();
-  if (army < 0) return;
-  if (s.armies[army].units[1].troops < 1) {
-    ctx_.ui().ShowMessage("You can not split an army containing only 1 unit.");
-    return;
-  }
-  if (NewArmyNear(ctx_, s.turn, s.armies[army].crds) < 0) return;
-  TArmyToArmy dialog(ctx_, selected);
-  RunModal(dialogs_, dialog);
-  AfterDialog();
+  if (army < 0 || !ShowOrderResult(ctx_, marevast::SplitArmy(ctx_, army))) return;
+  TransferBetweenArmies(army);
 }
 
 void TUnitMap::JoinArmies() {
@@ -747,7 +701,7 @@ void TUnitMap::ChangeUnitDetails() {
   int16_t army = OrderArmy();
   if (army < 0) return;
   selected.armynum = army;
-  TChangeArmyUnits dialog(ctx_, selected, dialogs_);
+  TChangeArmyUnits dialog(ctx_, army, dialogs_);
   RunModal(dialogs_, dialog);
   AfterDialog();
 }
@@ -764,50 +718,37 @@ void TUnitMap::SupplyFleet() {
   if (!OwnFleet(fleet)) return;
   TCoords sq = s.fleets[fleet].crds;
   if (ProviderCityNear(s, s.turn, sq) < 0 && OwnFleetNear(s, s.turn, sq, fleet) < 0) return;
-  selected.armynum = -1;  // the fleet itself is supplied, not an army written here before
-  TAFSupply dialog(ctx_, selected);
+  selected.armynum = -1;  // the fleet itself is supplied, not an army selected before
+  TAFSupply dialog(ctx_, -1, fleet);
   RunModal(dialogs_, dialog);
   AfterDialog();
 }
 
 void TUnitMap::RepairFlt() {
-  const GameState& s = ctx_.state();
   int16_t fleet = selected.fltnum;
-  if (!OwnFleet(fleet)) return;
-  if (OwnCityNear(s, s.turn, s.fleets[fleet].crds) < 0) {
-    ctx_.ui().ShowMessage("The fleet can only be repaired at one of your cities.");
-  } else if (s.fleets[fleet].army >= 0) {
-    ctx_.ui().ShowMessage("A fleet cannot be repaired while it is carrying an army.");
-  } else {
-    TRepairFleet dialog(ctx_, selected);
-    RunModal(dialogs_, dialog);
-    AfterDialog();
-  }
+  if (!OwnFleet(fleet) || !ShowOrderResult(ctx_, CanRepairFleet(ctx_.state(), fleet))) return;
+  TRepairFleet dialog(ctx_, fleet);
+  RunModal(dialogs_, dialog);
+  AfterDialog();
+}
+
+void TUnitMap::TransferBetweenFleets(int16_t fleet) {
+  TFleetToFleet dialog(ctx_, fleet);
+  RunModal(dialogs_, dialog);
+  if (dialog.selectafter >= 0) SelectAfterTransfer(-1, dialog.selectafter);
+  AfterDialog();
 }
 
 void TUnitMap::FleetToFleetTransfer() {
   int16_t fleet = selected.fltnum;
   if (!OwnFleet(fleet) || AdjacentFleet(ctx_.state(), fleet) < 0) return;
-  TFleetToFleet dialog(ctx_, selected);
-  RunModal(dialogs_, dialog);
-  AfterDialog();
+  TransferBetweenFleets(fleet);
 }
 
 void TUnitMap::SplitFleet() {
-  const GameState& s = ctx_.state();
   int16_t fleet = selected.fltnum;
-  if (!OwnFleet(fleet)) return;
-  if (s.fleets[fleet].ships < 20) {
-    ctx_.ui().ShowMessage("You can not split a fleet containing less than 20 ships.");
-  } else if (s.fleets[fleet].army >= 0) {
-    ctx_.ui().ShowMessage("You can not split a fleet carrying an army.");
-  } else if (NewFleetNear(ctx_, fleet) < 0) {
-    ctx_.ui().ShowMessage("You can not make any more fleets at this time.");
-  } else {
-    TFleetToFleet dialog(ctx_, selected);
-    RunModal(dialogs_, dialog);
-    AfterDialog();
-  }
+  if (!OwnFleet(fleet) || !ShowOrderResult(ctx_, marevast::SplitFleet(ctx_, fleet))) return;
+  TransferBetweenFleets(fleet);
 }
 
 void TUnitMap::JoinFleets() {
@@ -829,20 +770,11 @@ void TUnitMap::ScuttleFleet() {
 }
 
 void TUnitMap::Fortify() {
-  const GameState& s = ctx_.state();
-  int16_t city = selected.citynum;
-  if (city < 0 || city >= citycount || s.cities[city].nat != s.turn) return;
-  if (CityBesieged(s, city)) {
-    ctx_.ui().ShowMessage("You cannot fortify a city which is under siege.");
-  } else if (s.cities[city].fort == 100) {
-    ctx_.ui().ShowMessage("This city cannot be fortified any further.");
-  } else if (s.cities[city].fort > 100) {
-    ctx_.ui().ShowMessage("This city is already being fortified.");
-  } else {
-    TFortifyCity dialog(ctx_, selected);
-    RunModal(dialogs_, dialog);
-    AfterDialog();
-  }
+  const int16_t city = selected.citynum;
+  if (!ShowOrderResult(ctx_, CanFortifyCity(ctx_.state(), ctx_.state().turn, city))) return;
+  TFortifyCity dialog(ctx_, city);
+  RunModal(dialogs_, dialog);
+  AfterDialog();
 }
 
 }  // namespace marevast

@@ -11,20 +11,11 @@
 
 #include "maps/Reach.h"
 #include "state/GameContext.h"
-#include "state/UnitMapSelection.h"
+#include "views/UnitMapSelection.h"
 
 namespace marevast {
 
 class DialogRunner;
-
-// The last army (in number order) of the same nation standing next to the army; -1 for none.
-int16_t AdjacentArmy(const GameState& s, int army);
-// The last fleet in service of the same nation standing next to the fleet; -1 for none.
-int16_t AdjacentFleet(const GameState& s, int fleet);
-// An empty fleet for a split, on the last water square of the block around the fleet (no symbol
-// yet: the transfer dialog writes it or removes the fleet); -1 when there is no water square or
-// fleetLimitForSplit fleets are in use.
-int16_t NewFleetNear(GameContext& ctx, int fleet);
 
 // The figures of an attack, one line for the attack's confirmation and the status line: the
 // army's troops and assault strength against a city's defence and walls, or the troops of two
@@ -163,6 +154,11 @@ class TUnitMap {
   int16_t OrderArmy() const;
   bool AskOrAtWar(int owner, const char* question, const std::string& odds);
   void AfterDialog();
+  // The army or fleet a transfer dialog left standing for the one it was opened for.
+  void SelectAfterTransfer(int16_t army, int16_t fleet);
+  // Open the transfer dialogs for the army or fleet (and its neighbour or the new one of a split).
+  void TransferBetweenArmies(int16_t army);
+  void TransferBetweenFleets(int16_t fleet);
   // The reach of what is selected now, worked out again only when the unit, its moves or the map
   // changed since the last time.
   void RefreshReach();

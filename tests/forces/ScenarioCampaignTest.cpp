@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 
-#include "forces/Mercenaries.h"
 #include "forces/Recruitment.h"
 #include "forces/Supply.h"
 #include "state/Geometry.h"
@@ -22,6 +21,9 @@
 #include "state/SharedOps.h"
 #include "turns/WeeklyProcessing.h"
 #include "views/DialogRunner.h"
+#include "views/TAFSupply.h"
+#include "views/TArmyRecruits.h"
+#include "views/TRecruitMercs.h"
 #include "views/UnitMap.h"
 
 namespace marevast {

@@ -29,7 +29,6 @@
 
 #include "combat/Battle.h"
 #include "combat/BattleChecks.h"
-#include "forces/DialogControls.h"
 #include "forces/Recruitment.h"
 #include "state/BlockQueries.h"
 #include "state/FileIO.h"
@@ -46,6 +45,8 @@
 #include "ui/GameText.h"
 #include "ui/TBattleMap.h"
 #include "ui/TUnitMap.h"
+#include "views/DialogControls.h"
+#include "views/TArmyRecruits.h"
 
 namespace marevast::ui::testing {
 namespace {

@@ -34,9 +34,8 @@
 #include <map>
 
 #include "combat/BattleEnd.h"
-#include "forces/ArmyReorganisation.h"
 #include "support/UiTestSupport.h"
-#include "views/InformationWindow.h"
+#include "turns/TurnSequence.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
@@ -48,12 +47,15 @@
 #include "ui/TBattlePols.h"
 #include "ui/THVHBatPols.h"
 #include "ui/THumanFalls.h"
-#include "turns/TurnSequence.h"
 #include "ui/TPremierForm.h"
 #include "ui/TRenameArmyUnit.h"
 #include "ui/TSplitArmyUnit.h"
 #include "ui/UpDown.h"
 #include "ui/WindowRegistry.h"
+#include "views/InformationWindow.h"
+#include "views/TChangeArmyUnits.h"
+#include "views/TRenameArmyUnit.h"
+#include "views/TSplitArmyUnit.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -501,7 +503,7 @@ TEST_P(EveryDialog, TheDialogsThatNameACityALeaderOrAUnitFitTheLongest) {
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.ArmyBesideCapital({{1, 3000, 6}});
-  marevast::TChangeArmyUnits owner(game, selection, session.Form().Dialogs());
+  marevast::TChangeArmyUnits owner(game, selection.armynum, session.Form().Dialogs());
   SetText(owner.army.units[0].name, longestUnit);
   marevast::TRenameArmyUnit rename(owner, 0);
   TRenameArmyUnit renameDialog(rename, &session.Form());

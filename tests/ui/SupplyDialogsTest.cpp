@@ -6,11 +6,13 @@
 
 #include <functional>
 
-#include "forces/Mercenaries.h"
-#include "forces/Supply.h"
 #include "state/SharedOps.h"
 #include "support/DialogTestSupport.h"
 #include "ui/UpDown.h"
+#include "views/TAFSupply.h"
+#include "views/TFortifyCity.h"
+#include "views/TRecruitMercs.h"
+#include "views/TRepairFleet.h"
 
 namespace marevast::ui::testing {
 namespace {

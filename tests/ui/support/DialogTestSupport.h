@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <memory>
 
-#include "forces/DialogControls.h"
-#include "views/UnitMap.h"
 #include "support/SmallWorld.h"
 #include "support/UiTestSupport.h"
+#include "views/DialogControls.h"
+#include "views/UnitMap.h"
 
 namespace marevast::ui::testing {
 

@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "forces/FleetReorganisation.h"
+#include "forces/FleetOrders.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "views/TFleetToFleet.h"
 #include "views/UnitMap.h"
 
 namespace marevast {
 namespace {
-
-UnitMapSelection FleetSelected(const GameState& s, int fleet) {
-  UnitMapSelection sel;
-  sel.crds = s.fleets[fleet].crds;
-  sel.fltnum = static_cast<int16_t>(fleet);
-  return sel;
-}
 
 using Ships = TFleetToFleet::ShipSpinner;
 using Supply = TFleetToFleet::SupplySpinner;
@@ -28,8 +22,7 @@ TEST(FleetToFleet, ShipsSuppliesAndMoneyClippedOnTheCopies) {
   w.s().fleets[f2].supply = 200;
   w.s().fleets[f2].money = 995;
   w.s().fleets[f1].money = 10;
-  UnitMapSelection sel = FleetSelected(w.s(), f1);
-  TFleetToFleet d(w.ctx, sel);
+  TFleetToFleet d(w.ctx, f1);
   EXPECT_EQ(d.caption, "Fleet to fleet transfer");
   EXPECT_EQ(d.helpcontext, 17);
   EXPECT_EQ(d.flt2no, f2);
@@ -59,8 +52,7 @@ TEST(FleetToFleet, NoFleetGrowsBeyondAHundredShips) {
   SmallWorld w;
   int f1 = w.AddFleet(0, {20, 20}, 60);
   w.AddFleet(0, {21, 20}, 50);
-  UnitMapSelection sel = FleetSelected(w.s(), f1);
-  TFleetToFleet d(w.ctx, sel);
+  TFleetToFleet d(w.ctx, f1);
   for (int i = 0; i < 6; ++i) d.ChangeShips(Ships::ud_ships10, SpinDirection::Up);
   EXPECT_EQ(d.fleet1.ships, 100);  // 40 ships moved, the last click clipped to nothing
   EXPECT_EQ(d.fleet2.ships, 10);
@@ -77,13 +69,12 @@ TEST(FleetToFleet, MovingEveryShipMergesIntoTheOther) {
   w.s().fleets[f1].supply = 50;
   w.s().fleets[f2].money = 5;
   w.s().fleets[f2].supply = 1;
-  UnitMapSelection sel = FleetSelected(w.s(), f1);
-  TFleetToFleet d(w.ctx, sel);
+  TFleetToFleet d(w.ctx, f1);
   for (int i = 0; i < 3; ++i) d.ChangeShips(Ships::ud_ships10, SpinDirection::Down);
   d.OK();
   EXPECT_EQ(w.s().fleets[f1].nat, -1);
-  EXPECT_EQ(sel.fltnum, f2);
-  EXPECT_EQ(sel.crds, (TCoords{21, 20}));
+  EXPECT_EQ(d.selectafter, f2);
+  EXPECT_EQ(w.s().fleets[f2].crds, (TCoords{21, 20}));
   EXPECT_EQ(w.s().fleets[f2].ships, 40);
   EXPECT_EQ(w.s().fleets[f2].money, 45);
   EXPECT_EQ(w.s().fleets[f2].supply, 51);
@@ -115,8 +106,7 @@ TEST(FleetToFleet, AFleetCarryingAnArmyKeepsItsLastShip) {
     int f1 = w.AddFleet(0, {20, 20}, c.armyOnFirst ? 30 : 10);
     int f2 = w.AddFleet(0, {21, 20}, c.armyOnFirst ? 10 : 30);
     int aboard = w.AddArmyAboard(0, c.armyOnFirst ? f1 : f2, {{0, 400}});
-    UnitMapSelection sel = FleetSelected(w.s(), f1);
-    TFleetToFleet d(w.ctx, sel);
+      TFleetToFleet d(w.ctx, f1);
     const SpinDirection away = c.armyOnFirst ? SpinDirection::Down : SpinDirection::Up;
     for (int i = 0; i < c.clicks; ++i) d.ChangeShips(c.spinner, away);
     EXPECT_EQ(d.fleet1.ships, c.firstShips);
@@ -129,7 +119,7 @@ TEST(FleetToFleet, AFleetCarryingAnArmyKeepsItsLastShip) {
     EXPECT_EQ(w.s().fleets[f2].nat, 0);
     ASSERT_EQ(w.ui.messages.size(), c.messages);
     if (c.messages > 0) {
-      EXPECT_EQ(w.ui.messages[0], TFleetToFleet::keepOneShipMessage);
+      EXPECT_EQ(w.ui.messages[0], keepOneShipMessage);
     }
     EXPECT_TRUE(w.Sound());
   }
@@ -146,9 +136,8 @@ TEST(FleetToFleet, SplitFleetKeepsItOnlyWhenShipsMoved) {
   EXPECT_EQ(w.s().fleets[fresh].cond, 80);
   EXPECT_EQ(w.s().Square(21, 21), 0);  // no symbol yet
   w.s().Square(21, 21) = 1;            // a storm over it stays when the split is undone
-  UnitMapSelection sel = FleetSelected(w.s(), f1);
   {
-    TFleetToFleet d(w.ctx, sel);
+    TFleetToFleet d(w.ctx, f1);
     EXPECT_TRUE(d.newfleet);
     EXPECT_EQ(d.caption, "Split fleet");
     EXPECT_EQ(d.helpcontext, 18);
@@ -161,7 +150,7 @@ TEST(FleetToFleet, SplitFleetKeepsItOnlyWhenShipsMoved) {
   EXPECT_TRUE(w.Sound());
 
   int16_t again = NewFleetNear(w.ctx, f1);
-  TFleetToFleet d(w.ctx, sel);
+  TFleetToFleet d(w.ctx, f1);
   d.ChangeShips(Ships::ud_ships10, SpinDirection::Down);
   d.ChangeShips(Ships::ud_ships1, SpinDirection::Down);
   d.OK();
@@ -177,8 +166,7 @@ TEST(FleetToFleet, CancelledSplitLeavesNoFleet) {
   SmallWorld w;
   int f1 = w.AddFleet(0, {20, 20}, 25);
   int16_t fresh = NewFleetNear(w.ctx, f1);
-  UnitMapSelection sel = FleetSelected(w.s(), f1);
-  TFleetToFleet d(w.ctx, sel);
+  TFleetToFleet d(w.ctx, f1);
   d.ChangeShips(Ships::ud_ships10, SpinDirection::Down);
   d.Cancel();
   EXPECT_EQ(w.s().fleets[fresh].nat, -1);

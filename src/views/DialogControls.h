@@ -11,6 +11,9 @@ namespace marevast {
 // which arrow was pressed. Up adds (or moves toward the first party), down subtracts.
 enum class SpinDirection { Up, Down };
 
+// A percentage as the dialogs' labels show it: "95 %".
+inline std::string PercentLabel(int value) { return std::to_string(value) + " %"; }
+
 // +step for the up arrow, -step for the down arrow.
 inline int SpinChange(SpinDirection dir, int step) { return dir == SpinDirection::Up ? step : -step; }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "forces/Mercenaries.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "views/TRecruitMercs.h"
 #include "views/UnitMap.h"
 
 namespace marevast {
@@ -21,19 +21,13 @@ struct MercWorld : ::testing::Test {
   void Band(int b, int16_t mname, int16_t type, int16_t troops, int16_t quality) {
     w.s().MercBand(b) = TMercBand{w.s().cities[city].crds, mname, type, troops, quality};
   }
-  UnitMapSelection Selection() {
-    UnitMapSelection sel;
-    sel.crds = w.s().armies[army].crds;
-    sel.armynum = static_cast<int16_t>(army);
-    return sel;
-  }
 };
 
 TEST_F(MercWorld, ListsTenBandsTheFirstNineAndTheLast) {
   for (int b = 0; b < 11; ++b) Band(b * 2, static_cast<int16_t>(b + 1), 0, 500, 6);
   Band(30, 40, 0, -1, 6);  // empty
   w.s().MercBand(31) = TMercBand{{60, 60}, 41, 0, 500, 6};  // elsewhere
-  TRecruitMercs d(w.ctx, Selection());
+  TRecruitMercs d(w.ctx, army);
   EXPECT_EQ(d.lbl_city, "Units at Roma");
   EXPECT_EQ(d.lbl_cost, "0");
   EXPECT_EQ(d.lbx_mercs.Count(), 10);
@@ -45,7 +39,7 @@ TEST_F(MercWorld, ListsTenBandsTheFirstNineAndTheLast) {
 TEST_F(MercWorld, HiringJoinsAsAMercenaryUnitAtNoCost) {
   Band(3, 7, 2, 1200, 8);
   Band(5, 9, 4, 600, 5);
-  TRecruitMercs d(w.ctx, Selection());
+  TRecruitMercs d(w.ctx, army);
   d.RecruitMercUnit();  // nothing selected
   EXPECT_EQ(UnitCount(w.s(), army), 1);
   d.ChangeUnit(0);
@@ -80,7 +74,7 @@ TEST_F(MercWorld, PayMustBeCoveredForOneQuarter) {
   for (const Case& c : cases) {
     w.ui.ClearRecord();
     w.s().armies[army].money = c.money;
-    TRecruitMercs d(w.ctx, Selection());
+    TRecruitMercs d(w.ctx, army);
     d.ChangeUnit(0);
     d.RecruitMercUnit();
     EXPECT_EQ(UnitCount(w.s(), army) == 2, c.hired) << c.money;
@@ -97,7 +91,7 @@ TEST_F(MercWorld, SizeLimitsOfArmyAndFleet) {
   w.s().armies[army].units[18].troops = 7100;  // 97,100 men in 19 units
   Band(0, 3, 0, 3000, 6);
   Band(1, 4, 0, 2900, 6);
-  TRecruitMercs d(w.ctx, Selection());
+  TRecruitMercs d(w.ctx, army);
   d.ChangeUnit(0);
   d.RecruitMercUnit();
   EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"An army can not contain more than 100,000 troops."}));
@@ -114,11 +108,7 @@ TEST_F(MercWorld, SizeLimitsOfArmyAndFleet) {
   sea.s().armies[aboard].money = 1000;
   sea.s().MercBand(0) = TMercBand{sea.s().cities[port].crds, 5, 0, 700, 6};
   sea.s().MercBand(1) = TMercBand{sea.s().cities[port].crds, 6, 0, 300, 6};
-  UnitMapSelection sel;
-  sel.crds = sea.s().fleets[fleet].crds;
-  sel.fltnum = static_cast<int16_t>(fleet);
-  sel.armynum = static_cast<int16_t>(aboard);  // written by the unit map
-  TRecruitMercs m(sea.ctx, sel);
+  TRecruitMercs m(sea.ctx, aboard);
   EXPECT_EQ(m.fltno, fleet);
   m.ChangeUnit(0);
   m.RecruitMercUnit();

@@ -1,18 +1,15 @@
-#include "forces/Mercenaries.h"
+#include "views/TRecruitMercs.h"
 
 #include <algorithm>
 
 #include "forces/Orders.h"
-#include "forces/Recruitment.h"
 #include "state/MercenaryMarket.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
 
-TRecruitMercs::TRecruitMercs(GameContext& ctx, const UnitMapSelection& selection) : ctx_(ctx) {
-  const GameState& s = ctx_.state();
-  if (selection.armynum >= 0 && selection.armynum < maxarmies && s.armies[selection.armynum].nat >= 0)
-    armyno = selection.armynum;
+TRecruitMercs::TRecruitMercs(GameContext& ctx, int army) : ctx_(ctx) {
+  if (ArmyInUse(ctx_.state(), army)) armyno = static_cast<int16_t>(army);
   InitializeForm();
 }
 

@@ -5,17 +5,14 @@
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 #include "views/DialogRunner.h"
+#include "views/TArmyToArmy.h"
+#include "views/TChangeArmyUnits.h"
+#include "views/TRenameArmyUnit.h"
+#include "views/TSplitArmyUnit.h"
 #include "views/UnitMap.h"
 
 namespace marevast {
 namespace {
-
-UnitMapSelection ArmySelected(const GameState& s, int army) {
-  UnitMapSelection sel;
-  sel.crds = s.armies[army].crds;
-  sel.armynum = static_cast<int16_t>(army);
-  return sel;
-}
 
 std::vector<UnitSpec> Units(int count, int16_t troops, int16_t type = 0) { return std::vector<UnitSpec>(count, UnitSpec{type, troops}); }
 
@@ -36,8 +33,7 @@ TEST(ArmyToArmy, TransferIntoAnArmyWithEighteenUnits) {
   int a1 = w.AddArmy(0, {50, 50}, {{0, 100}, {1, 200}, {2, 300}, {3, 400}});
   int a2 = w.AddArmy(0, {51, 50}, Units(18, 100));
   w.AddArmy(1, {49, 50});  // another nation's army is never army 2
-  UnitMapSelection sel = ArmySelected(w.s(), a1);
-  TArmyToArmy d(w.ctx, sel);
+  TArmyToArmy d(w.ctx, a1);
   EXPECT_EQ(d.caption, "Army to army transfer");
   EXPECT_EQ(d.helpcontext, 13);
   EXPECT_EQ(d.army2no, a2);
@@ -67,10 +63,7 @@ TEST(ArmyToArmy, SizeAndFleetLimitsOfTheReceiver) {
   int fleet = w.AddFleet(0, {39, 50}, 10);
   int aboard = w.AddArmyAboard(0, fleet, {{0, 5000}});
   int land = w.AddArmy(0, {40, 50}, {{0, 499}, {0, 500}});
-  UnitMapSelection sel;
-  sel.crds = w.s().fleets[fleet].crds;
-  sel.fltnum = static_cast<int16_t>(fleet);
-  TArmyToArmy d(w.ctx, sel);
+  TArmyToArmy d(w.ctx, -1, fleet);
   EXPECT_EQ(d.armyno, aboard);
   EXPECT_EQ(d.fleet1no, fleet);
   EXPECT_EQ(d.army2no, land);
@@ -87,8 +80,7 @@ TEST(ArmyToArmy, SizeAndFleetLimitsOfTheReceiver) {
   SmallWorld big;
   int x = big.AddArmy(0, {50, 50}, Units(10, 9000));
   big.AddArmy(0, {51, 50}, Units(2, 6000));
-  UnitMapSelection s2 = ArmySelected(big.s(), x);
-  TArmyToArmy t(big.ctx, s2);
+  TArmyToArmy t(big.ctx, x);
   t.lbx_units2.Select(0);
   t.lbx_units2.Select(1);
   t.Army2Transfer();  // 90,000 + 6,000 fits, a second 6,000 does not
@@ -102,9 +94,8 @@ TEST(ArmyToArmy, DisbandNeedsAnOwnCityForRegulars) {
   w.s().nations[0].mobrate = 20;
   int a1 = w.AddArmy(0, {50, 50}, {{0, 3000}, {1, 1000, 5, 9}});
   w.AddArmy(0, {51, 50}, {{0, 1000}});
-  UnitMapSelection sel = ArmySelected(w.s(), a1);
   {
-    TArmyToArmy d(w.ctx, sel);
+    TArmyToArmy d(w.ctx, a1);
     d.lbx_units1.Select(0);
     d.lbx_units1.Select(1);
     w.ui.answers = {Answer::Cancel, Answer::Yes};
@@ -122,7 +113,7 @@ TEST(ArmyToArmy, DisbandNeedsAnOwnCityForRegulars) {
   w.s().nations[0].population = 600000;
   w.ui.ClearRecord();
   {
-    TArmyToArmy d(w.ctx, sel);
+    TArmyToArmy d(w.ctx, a1);
     d.lbx_units1.Select(0);
     d.Army1Disband();  // 3,000 men of 600,000: the rate falls by 6, on OK only
     EXPECT_EQ(d.mobrate, 14);
@@ -131,7 +122,7 @@ TEST(ArmyToArmy, DisbandNeedsAnOwnCityForRegulars) {
     EXPECT_EQ(w.s().nations[0].mobrate, 20);
     EXPECT_EQ(UnitCount(w.s(), a1), 2);
   }
-  TArmyToArmy d(w.ctx, sel);
+  TArmyToArmy d(w.ctx, a1);
   d.lbx_units1.Select(0);
   d.Army1Disband();
   d.OK();
@@ -148,8 +139,7 @@ TEST(ArmyToArmy, SuppliesMoneyAndTheExcessOnOK) {
   w.s().armies[a2].supply = 0;
   w.s().armies[a1].money = 950;
   w.s().armies[a2].money = 30;
-  UnitMapSelection sel = ArmySelected(w.s(), a1);
-  TArmyToArmy d(w.ctx, sel);
+  TArmyToArmy d(w.ctx, a1);
   d.ChangeSupply(TArmyToArmy::SupplySpinner::ud_supp10, SpinDirection::Up);  // army 1 has no room: 2,000 div 100 + 1 = 21
   EXPECT_EQ(d.army1.supply, 50);
   d.ChangeMoney(TArmyToArmy::MoneySpinner::ud_mon100, SpinDirection::Up);  // up to 1000 only
@@ -171,15 +161,13 @@ TEST(ArmyToArmy, EmptiedArmyIsRemovedAndTheSelectionFollows) {
   w.s().armies[a1].supply = 10;
   w.s().armies[a1].money = 40;
   w.s().armies[a2].money = 100;
-  UnitMapSelection sel = ArmySelected(w.s(), a1);
-  TArmyToArmy d(w.ctx, sel);
+  TArmyToArmy d(w.ctx, a1);
   d.lbx_units1.Select(0);
   d.Army1Transfer();
   EXPECT_EQ(d.lbl_army1, " ");
   d.OK();
   EXPECT_EQ(w.s().armies[a1].nat, -1);
-  EXPECT_EQ(sel.armynum, a2);
-  EXPECT_EQ(sel.crds, w.s().armies[a2].crds);
+  EXPECT_EQ(d.selectafter, a2);
   EXPECT_EQ(w.s().armies[a2].money, 140);
   EXPECT_EQ(w.s().Square(50, 50), 2);
   EXPECT_TRUE(w.Sound());
@@ -198,8 +186,7 @@ TEST(ArmyToArmy, DisbandingEveryUnitOfBothArmiesKeepsTheirMoneyAndSupplies) {
   w.s().armies[a2].money = 100;
   const int32_t treasury = w.s().nations[0].money;
   const int16_t citysupply = w.s().cities[city].supply;
-  UnitMapSelection sel = ArmySelected(w.s(), a1);
-  TArmyToArmy d(w.ctx, sel);
+  TArmyToArmy d(w.ctx, a1);
   w.ui.answers = {Answer::Yes, Answer::Yes};
   d.lbx_units1.Select(0);
   d.Army1Disband();
@@ -221,9 +208,8 @@ TEST(ArmyToArmy, SplitModeAndItsCancel) {
   ASSERT_GE(fresh, 0);
   GameState before = w.s();
   before.Square(before.armies[fresh].crds) = before.armies[fresh].under;
-  UnitMapSelection sel = ArmySelected(w.s(), a1);
   {
-    TArmyToArmy d(w.ctx, sel);
+    TArmyToArmy d(w.ctx, a1);
     EXPECT_TRUE(d.split);
     EXPECT_EQ(d.army2no, fresh);
     EXPECT_EQ(d.caption, "Split army");
@@ -240,7 +226,7 @@ TEST(ArmyToArmy, SplitModeAndItsCancel) {
   EXPECT_TRUE(w.Sound());
 
   int16_t again = NewArmyNear(w.ctx, 0, w.s().armies[a1].crds);
-  TArmyToArmy d(w.ctx, sel);
+  TArmyToArmy d(w.ctx, a1);
   EXPECT_EQ(d.army2no, again);
   d.lbx_units1.Select(1);
   d.Army1Transfer();
@@ -270,7 +256,7 @@ TEST(ChangeUnits, JoinRules) {
     int a = w.AddArmy(0, {50, 50}, c.units);
     w.s().armies[a].units[0].troops = c.units[0].troops;
     DialogRunner none;
-    TChangeArmyUnits d(w.ctx, ArmySelected(w.s(), a), none);
+    TChangeArmyUnits d(w.ctx, a, none);
     for (int i = 0; i < static_cast<int>(c.units.size()); ++i) d.lbx_units.Select(i);
     d.JoinUnits();
     if (c.message) {
@@ -293,7 +279,7 @@ TEST(ChangeUnits, RenameAndSplitChecksAndResults) {
   w.s().unittypes[0].maxsize = 2000;
   int a = w.AddArmy(0, {50, 50}, {{0, 799}, {0, 800, 6}, {1, 3000, 5, 4}});
   ScriptedDialogs dialogs;
-  TChangeArmyUnits d(w.ctx, ArmySelected(w.s(), a), dialogs);
+  TChangeArmyUnits d(w.ctx, a, dialogs);
   d.lbx_units.Select(0);
   d.lbx_units.Select(1);
   d.RenameUnit();
@@ -350,13 +336,13 @@ TEST(ChangeUnits, SplittingTheOnlyUnitOfItsTypeNamesItSecond) {
     EXPECT_EQ(sp.lbl_unit2, "900");
     sp.OK();
   };
-  TChangeArmyUnits d(w.ctx, ArmySelected(w.s(), a), dialogs);
+  TChangeArmyUnits d(w.ctx, a, dialogs);
   d.lbx_units.Select(0);
   d.SplitUnit();
   EXPECT_EQ(Text(d.army.units[1].name), "2nd Lancers  Battalion");
   EXPECT_EQ(d.army.units[0].troops, 1100);
 
-  TChangeArmyUnits full(w.ctx, ArmySelected(w.s(), a), dialogs);
+  TChangeArmyUnits full(w.ctx, a, dialogs);
   for (int k = 1; k < 20; ++k) full.army.units[k] = full.army.units[0];
   full.lbx_units.SelectOnly(0);
   full.SplitUnit();
@@ -373,7 +359,7 @@ TEST(ChangeUnits, DisbandingEveryUnitRemovesTheArmyOnOK) {
   w.s().armies[a].supply = 25;
   int16_t citysupply = w.s().cities[city].supply;
   DialogRunner none;
-  TChangeArmyUnits d(w.ctx, ArmySelected(w.s(), a), none);
+  TChangeArmyUnits d(w.ctx, a, none);
   d.lbx_units.Select(0);
   d.lbx_units.Select(1);
   d.Disband();

@@ -1,4 +1,4 @@
-#include "forces/DialogControls.h"
+#include "views/DialogControls.h"
 
 #include <algorithm>
 

@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "forces/Supply.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "views/TAFSupply.h"
+#include "views/TFortifyCity.h"
+#include "views/TRepairFleet.h"
 #include "views/UnitMap.h"
 
 namespace marevast {
 namespace {
-
-UnitMapSelection ArmySelected(const GameState& s, int army) {
-  UnitMapSelection sel;
-  sel.crds = s.armies[army].crds;
-  sel.armynum = static_cast<int16_t>(army);
-  return sel;
-}
-
-UnitMapSelection FleetSelected(const GameState& s, int fleet) {
-  UnitMapSelection sel;
-  sel.crds = s.fleets[fleet].crds;
-  sel.fltnum = static_cast<int16_t>(fleet);
-  return sel;
-}
 
 using Supply = TAFSupply::SupplySpinner;
 using Money = TAFSupply::MoneySpinner;
@@ -32,7 +20,7 @@ TEST(SupplyArmy, OwnCityTransfersClippedToTheArmysRoom) {
   int army = w.AddArmy(0, {51, 50}, {{0, 5000}});
   w.s().armies[army].supply = 20;
   w.s().armies[army].money = 950;
-  TAFSupply d(w.ctx, ArmySelected(w.s(), army));
+  TAFSupply d(w.ctx, army, -1);
   EXPECT_EQ(d.caption, "Supply army");
   EXPECT_EQ(d.helpcontext, 11);
   EXPECT_EQ(d.citprv, city);
@@ -71,7 +59,7 @@ TEST(SupplyArmy, TreasuryMayGoNegative) {
   int army = w.AddArmy(0, {51, 50}, {{0, 5000}});
   w.s().armies[army].money = 0;
   w.s().nations[0].money = 30;
-  TAFSupply d(w.ctx, ArmySelected(w.s(), army));
+  TAFSupply d(w.ctx, army, -1);
   d.ChangeMoney(Money::ud_mon100, SpinDirection::Up);
   EXPECT_EQ(w.s().nations[0].money, -70);
   EXPECT_EQ(d.lbl_natbal, "- 70");
@@ -83,7 +71,7 @@ TEST(SupplyArmy, BuyingFromAForeignCity) {
   int army = w.AddArmy(0, {51, 50}, {{0, 5000}});
   w.s().armies[army].supply = 0;
   w.s().armies[army].money = 3;
-  TAFSupply d(w.ctx, ArmySelected(w.s(), army));
+  TAFSupply d(w.ctx, army, -1);
   EXPECT_FALSE(d.samenat);
   EXPECT_TRUE(d.purchasegroupvisible);
   EXPECT_FALSE(d.transfergroupvisible);
@@ -120,7 +108,7 @@ TEST(SupplyArmy, BuyingAfterAChangeOfProviderTakesOnlyWhatThatCityHolds) {
   int poor = w.AddCity(1, {51, 51}, 2, false, "Poor");   // 10 supplies
   int army = w.AddArmy(0, {50, 50}, {{0, 20000}});
   w.s().armies[army].supply = 0;
-  TAFSupply d(w.ctx, ArmySelected(w.s(), army));
+  TAFSupply d(w.ctx, army, -1);
   ASSERT_EQ(d.citprv, rich);
   d.ChangeBuyAmount(Buy::ud_buy100, SpinDirection::Up);
   ASSERT_EQ(d.supps, 100);
@@ -140,7 +128,7 @@ TEST(SupplyArmy, CitiesAtWarAreNoProviders) {
   w.AddCity(1, {50, 50}, 20);
   int army = w.AddArmy(0, {51, 50}, {{0, 5000}});
   w.SetRelation(0, 1, relWar);
-  TAFSupply d(w.ctx, ArmySelected(w.s(), army));
+  TAFSupply d(w.ctx, army, -1);
   EXPECT_EQ(d.citprv, -1);
   EXPECT_EQ(d.fltprv, -1);
   EXPECT_EQ(d.lbx_providers.Count(), 0);
@@ -158,7 +146,7 @@ TEST(SupplyProviders, CitiesBeforeFleetsRicherCityFirstLastCityReplacesSecond) {
   int rich = w.AddCity(0, {51, 49}, 30, false, "Rich");
   int army = w.AddArmy(0, {50, 49}, {{0, 5000}});
   int fleet = w.AddFleet(0, {49, 50}, 10);
-  TAFSupply d(w.ctx, ArmySelected(w.s(), army));
+  TAFSupply d(w.ctx, army, -1);
   EXPECT_EQ(d.lbx_providers.items, (std::vector<std::string>{"Rich", "Poor", "fleet"}));
   EXPECT_TRUE(d.lbx_providers.visible);
   EXPECT_EQ(d.lbx_providers.ItemIndex(), 0);
@@ -185,7 +173,7 @@ TEST(SupplyProviders, CitiesBeforeFleetsRicherCityFirstLastCityReplacesSecond) {
   EXPECT_EQ(d.lbl_prvname, "Poor");
 
   int third = w.AddCity(0, {51, 50}, 5, false, "Third");  // found last, it replaces the second (Rich)
-  TAFSupply again(w.ctx, ArmySelected(w.s(), army));
+  TAFSupply again(w.ctx, army, -1);
   EXPECT_EQ(again.lbx_providers.items, (std::vector<std::string>{"Poor", "Third", "fleet"}));
   (void)third;
 }
@@ -195,7 +183,7 @@ TEST(SupplyFleet, CapacityAndNeverItsOwnProvider) {
   int city = w.AddCity(0, {40, 50}, 20);
   int fleet = w.AddFleet(0, {39, 50}, 12);
   w.s().fleets[fleet].supply = 0;
-  TAFSupply d(w.ctx, FleetSelected(w.s(), fleet));
+  TAFSupply d(w.ctx, -1, fleet);
   EXPECT_EQ(d.caption, "Supply fleet");
   EXPECT_EQ(d.helpcontext, 15);
   EXPECT_EQ(d.lbl_armyfleet, "Fleet's");
@@ -206,7 +194,7 @@ TEST(SupplyFleet, CapacityAndNeverItsOwnProvider) {
   EXPECT_EQ(w.s().cities[city].supply, 4);
   // A foreign fleet beside it is no provider either.
   w.AddFleet(1, {38, 50}, 10);
-  TAFSupply again(w.ctx, FleetSelected(w.s(), fleet));
+  TAFSupply again(w.ctx, -1, fleet);
   EXPECT_EQ(again.lbx_providers.Count(), 1);
 }
 
@@ -214,11 +202,8 @@ TEST(Fortify, IncrementLimitedCostByPopulation) {
   SmallWorld w;
   int city = w.AddCity(0, {50, 50}, 12, false, "Roma");
   w.s().cities[city].fort = 95;
-  UnitMapSelection sel;
-  sel.crds = w.s().cities[city].crds;
-  sel.citynum = static_cast<int16_t>(city);
   {
-    TFortifyCity d(w.ctx, sel);
+    TFortifyCity d(w.ctx, city);
     EXPECT_EQ(d.caption, "Fortify Roma");
     EXPECT_EQ(d.lbl_initfort, "95 %");
     d.ChangeFortification(TFortifyCity::Spinner::ud_10s, SpinDirection::Up);
@@ -230,7 +215,7 @@ TEST(Fortify, IncrementLimitedCostByPopulation) {
     EXPECT_EQ(w.s().nations[0].money, 1000);
   }
   w.s().cities[city].fort = 40;
-  TFortifyCity d(w.ctx, sel);
+  TFortifyCity d(w.ctx, city);
   d.ChangeFortification(TFortifyCity::Spinner::ud_1s, SpinDirection::Down);
   EXPECT_EQ(d.fortinc, 0);
   d.ChangeFortification(TFortifyCity::Spinner::ud_10s, SpinDirection::Up);
@@ -247,7 +232,7 @@ TEST(Repair, CostAndLostMoves) {
   w.AddCity(0, {40, 50}, 20);
   int fleet = w.AddFleet(0, {39, 50}, 20);
   w.s().fleets[fleet].cond = 60;
-  TRepairFleet d(w.ctx, FleetSelected(w.s(), fleet));
+  TRepairFleet d(w.ctx, fleet);
   EXPECT_EQ(d.lbl_initrep, "60 %");
   d.ChangeRepair(TRepairFleet::Spinner::ud_10s, SpinDirection::Up);
   for (int i = 0; i < 5; ++i) d.ChangeRepair(TRepairFleet::Spinner::ud_1s, SpinDirection::Up);
@@ -268,10 +253,10 @@ TEST(Repair, CostAndLostMoves) {
   EXPECT_EQ(w.s().fleets[fleet].moves, 0);
   EXPECT_EQ(w.s().nations[0].money, 940);
 
-  TRepairFleet none(w.ctx, FleetSelected(w.s(), fleet));
+  TRepairFleet none(w.ctx, fleet);
   none.OK();  // nothing ordered: the fleet keeps its moves
   w.s().fleets[fleet].moves = 5;
-  TRepairFleet cancelled(w.ctx, FleetSelected(w.s(), fleet));
+  TRepairFleet cancelled(w.ctx, fleet);
   cancelled.ChangeRepair(TRepairFleet::Spinner::ud_10s, SpinDirection::Up);
   cancelled.Cancel();
   EXPECT_EQ(w.s().fleets[fleet].moves, 5);

@@ -1,27 +1,24 @@
-// Moving ships, supplies and money between two adjacent fleets, and splitting a fleet into a new
-// one: the "Fleet to fleet transfer" dialog, working on copies of both fleet records.
+// "Fleet to fleet transfer" / "Split fleet": the model of the dialog that moves ships, supplies
+// and money between a fleet and the fleet beside it (the empty fleet of a split). It works on
+// copies of both fleets (forces/FleetOrders.h) and writes them back on OK.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "forces/DialogControls.h"
-#include "forces/Recruitment.h"
 #include "state/GameContext.h"
-#include "state/UnitMapSelection.h"
+#include "views/DialogControls.h"
 
 namespace marevast {
 
 class TFleetToFleet {
  public:
   static constexpr int left = 20, top = 20, clientwidth = 490, clientheight = 255;
-  // Said when a click would take the last ship from a fleet that carries an army.
-  static constexpr const char* keepOneShipMessage = "A fleet carrying an army must keep at least one ship.";
   enum class ShipSpinner { ud_ships1, ud_ships10 };
   enum class SupplySpinner { ud_supply10, ud_supply100 };
   enum class MoneySpinner { ud_money10, ud_money100 };
 
-  TFleetToFleet(GameContext& ctx, UnitMapSelection& selection);  // runs InitializeForm
+  TFleetToFleet(GameContext& ctx, int fleet);  // runs InitializeForm
 
   void InitializeForm();
   void FindOtherFleet();
@@ -39,12 +36,13 @@ class TFleetToFleet {
   int16_t fltno = -1, flt2no = -1;
   bool newfleet = false;
   TFleet fleet1, fleet2;  // working copies
+  // After OK: fleet 2 when fleet 1 gave it every ship (the selection moves there), else -1.
+  int16_t selectafter = -1;
   std::string lbl_flt1ships, lbl_flt1supply, lbl_flt1money, lbl_flt2ships, lbl_flt2supply, lbl_flt2money;
 
  private:
-  void RemoveNewFleet();
   GameContext& ctx_;
-  UnitMapSelection& selection_;
+  int16_t fleet_;               // what the order was given for
   int16_t newfleetsquare_ = 0;  // the water code under a split fleet that never got its symbol
   bool closed_ = false;
 };

@@ -1,13 +1,12 @@
-// Hiring mercenary bands into an army: the "Recruit mercenary unit" dialog that the unit map opens
-// for an army standing next to a city where bands wait.
+// "Recruit mercenary unit": the model of the dialog the unit map opens for an army standing next
+// to a city where bands wait (after CanRecruitMercenaries); HireBand hires (forces/Orders.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "forces/DialogControls.h"
 #include "state/GameContext.h"
-#include "state/UnitMapSelection.h"
+#include "views/DialogControls.h"
 
 namespace marevast {
 
@@ -17,7 +16,7 @@ class TRecruitMercs {
   static constexpr int helpcontext = 12, left = 20, top = 20, clientwidth = 490, clientheight = 165;
   static constexpr int maxlines = 10;
 
-  TRecruitMercs(GameContext& ctx, const UnitMapSelection& selection);  // runs InitializeForm
+  TRecruitMercs(GameContext& ctx, int army);  // runs InitializeForm
 
   void InitializeForm();
   // A line of lbx_mercs was chosen.

@@ -1,5 +1,5 @@
-// What the unit map has selected: the management dialogs read it (and some move it), so it sits
-// below both the dialogs' rules and the unit map that keeps it.
+// What the unit map has selected; the unit map hands the army, fleet or city it names to the
+// dialogs it opens.
 #pragma once
 
 #include <cstdint>
