@@ -5,6 +5,7 @@
 
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
+#include "forces/ForceLimits.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
 #include "policy/Taxation.h"
@@ -235,7 +236,7 @@ void QuarterlyProcessing(GameContext& ctx) {
   GameState& s = ctx.state();
   for (int f = 0; f < s.fleetstotal && f < maxfleets; ++f) {
     const TFleet& fleet = s.fleets[f];
-    if (ValidNation(fleet.nat) && fleet.weekno == -1) AddToTreasury(s.nations[fleet.nat].money, -3 * int64_t{fleet.ships});
+    if (ValidNation(fleet.nat) && fleet.weekno == -1) AddToTreasury(s.nations[fleet.nat].money, -int64_t{FleetRunningCost(fleet.ships)});
   }
   for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) ArmyUpkeep(ctx, a);
   for (TNation& n : s.nations)
