@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Builds everything in build/ and runs every test, the window tests included (on Qt's offscreen
-# platform, and one that starts the program under Xvfb), and a short run of random events on the
-# windows; builds and tries the Debian package (scripts/package-test.sh, in build-deb/); then
-# builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer (the
-# windows on Qt included) in build-asan/ and runs the tests there, a short all-computer simulation
-# with every invariant checked, and another short run of random events; last, it fuzzes the
-# saved-game loader and the scenario reader for about a minute each (scripts/fuzz.sh, in
-# build-fuzz/). MAREVAST_BUILD_DIR and MAREVAST_ASAN_BUILD_DIR choose other build directories;
-# MAREVAST_FUZZ_TIME the seconds of fuzzing per target (0: none).
+# Checks the formatting of the C++ files (scripts/check-format.sh); builds everything in build/
+# and runs every test, the window tests included (on Qt's offscreen platform, and one that starts
+# the program under Xvfb), and a short run of random events on the windows; builds and tries the
+# Debian package (scripts/package-test.sh, in build-deb/); then builds everything again with
+# AddressSanitizer and UndefinedBehaviorSanitizer (the windows on Qt included) in build-asan/ and
+# runs the tests there, a short all-computer simulation with every invariant checked, and another
+# short run of random events; last, it fuzzes the saved-game loader and the scenario reader for
+# about a minute each (scripts/fuzz.sh, in build-fuzz/). MAREVAST_BUILD_DIR and
+# MAREVAST_ASAN_BUILD_DIR choose other build directories; MAREVAST_FUZZ_TIME the seconds of fuzzing
+# per target (0: none).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages
 cd "$MAREVAST_ROOT"
 JOBS="$(jobs_count)"
+# The cheapest check first: every C++ file formatted as .clang-format says.
+"$MAREVAST_ROOT/scripts/check-format.sh"
 
 # A short run of marevast-monkey from the build's game directory: build dir, events, seed.
 random_events() {
