@@ -5,29 +5,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "state/SavedGame.h"
 #include "combat/BattleChecks.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "support/TestFiles.h"
 
 namespace marevast {
 namespace {
-
-std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("marevast_" + std::to_string(::getpid()) + "_" + name)).string();
-}
-
-std::vector<uint8_t> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A game in play: cities, armies on land and aboard, fleets, news, a proposal, a calendar.
 void BuildGame(SmallWorld& w) {
