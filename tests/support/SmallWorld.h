@@ -66,6 +66,9 @@ inline TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static
 // The news lines of the game, oldest first.
 std::vector<std::string> News(const GameState& s);
 
+// The lines the information window shows now, first to last.
+std::vector<std::string> InfoLines(const GameState& s);
+
 // Heavy infantry units of the small world (4,000 men the most) holding troops men in all.
 std::vector<UnitSpec> HeavyInfantry(int troops);
 
