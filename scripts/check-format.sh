@@ -21,6 +21,12 @@ if ! command -v clang-format >/dev/null; then
   exit 1
 fi
 
+# Without the style file clang-format would quietly use its own default style.
+if [ ! -f .clang-format ]; then
+  echo "The format check needs the style file $MAREVAST_ROOT/.clang-format, which is missing" >&2
+  exit 1
+fi
+
 cxx_folders=(src tests tools bench fuzz)
 pathspecs=()
 for folder in "${cxx_folders[@]}"; do pathspecs+=("$folder/*.cpp" "$folder/*.h"); done
