@@ -12,6 +12,7 @@
 // has no unit left, or surrendered) -> FinishBattle (end-of-battle dialog, then play resumes).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -144,7 +145,7 @@ void FightAbsentBattle(GameContext& ctx);
 
 inline bool OnField(int x, int y) { return x >= 0 && x < battlecols && y >= 0 && y < battlerows; }
 inline bool OnField(TCoords c) { return OnField(c.xcrd, c.ycrd); }
-inline int16_t ClampCol(int x) { return static_cast<int16_t>(x < 0 ? 0 : (x > battlecols - 1 ? battlecols - 1 : x)); }
-inline int16_t ClampRow(int y) { return static_cast<int16_t>(y < 0 ? 0 : (y > battlerows - 1 ? battlerows - 1 : y)); }
+inline int16_t ClampCol(int x) { return static_cast<int16_t>(std::clamp(x, 0, battlecols - 1)); }
+inline int16_t ClampRow(int y) { return static_cast<int16_t>(std::clamp(y, 0, battlerows - 1)); }
 
 }  // namespace marevast

@@ -1,5 +1,6 @@
 #include "maps/Movement.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -301,9 +302,9 @@ void ArmyVisitsCity(GameState& s, int city, int army) {
   TCity& c = s.cities[city];
   TArmy& a = s.armies[army];
   // Negative when the army carries more than it needs: the surplus goes to the city.
-  int16_t amount = Smallest(static_cast<int16_t>(ArmySupplyNeed(TotalTroops(s, army)) - a.supply), c.supply);
+  int16_t amount = std::min(static_cast<int16_t>(ArmySupplyNeed(TotalTroops(s, army)) - a.supply), c.supply);
   if (c.nat != a.nat) {
-    amount = Smallest(amount, static_cast<int16_t>(a.money / 5));
+    amount = std::min(amount, static_cast<int16_t>(a.money / 5));
     int16_t pay = static_cast<int16_t>(amount / 5);
     a.money = static_cast<int16_t>(a.money - pay);
     PayOwner(s, city, pay);
@@ -326,9 +327,9 @@ void FleetVisitsCity(GameState& s, int city, int fleet) {
   if (fleet < 0 || fleet >= maxfleets || !VisitPossible(s, city, s.fleets[fleet].nat)) return;
   TCity& c = s.cities[city];
   TFleet& f = s.fleets[fleet];
-  int16_t amount = Smallest(static_cast<int16_t>(FleetSupplyCapacity(f.ships) - f.supply), c.supply);
+  int16_t amount = std::min(static_cast<int16_t>(FleetSupplyCapacity(f.ships) - f.supply), c.supply);
   if (c.nat != f.nat) {
-    amount = Smallest(amount, static_cast<int16_t>(f.money / 5));
+    amount = std::min(amount, static_cast<int16_t>(f.money / 5));
     int16_t pay = static_cast<int16_t>(amount / 5);
     f.money = static_cast<int16_t>(f.money - pay);
     PayOwner(s, city, pay);
@@ -380,7 +381,7 @@ void FitArmyToFleet(GameContext& ctx, int army, int32_t limit) {
 
 int16_t ArmyMoveAllowance(const GameState& s, int army) {
   const int32_t troops = TotalTroops(s, army);
-  int moves = 10 - Smallest(5, static_cast<int16_t>(troops / 20000));
+  int moves = 10 - std::min<int16_t>(5, static_cast<int16_t>(troops / 20000));
   if (army >= 0 && army < maxarmies && s.armies[army].supply * 10000 / troops < 10) moves -= 1;
   return static_cast<int16_t>(moves);
 }

@@ -5,6 +5,7 @@
 // lines). PaintForm lays the page out; the window draws the pieces and erasures it lists.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,7 @@ struct ScrollBarState {
   int position = 0;
   bool visible = true;
   // A scroll bar keeps its position within its range.
-  void SetPosition(int value) { position = value < min ? min : (value > max ? max : value); }
+  void SetPosition(int value) { position = std::clamp(value, min, max); }
 };
 
 // One piece of text drawn at (x, y), the top of its line.

@@ -133,8 +133,8 @@ void TUnitMap::PaintForm() {
   // whatever the window's size, so the last column and row (319, 139) never came whole into the
   // window: an army mobilised at Memphis, on row 139, could be neither seen nor clicked. The
   // view now goes as far as the last column and row, and the scroll bars' maxima follow the size.
-  n.viewx = Largest(0, Smallest(static_cast<int16_t>(scrollh), static_cast<int16_t>(ScrollHMax())));
-  n.viewy = Largest(0, Smallest(static_cast<int16_t>(scrollv), static_cast<int16_t>(ScrollVMax())));
+  n.viewx = std::max<int16_t>(0, std::min(static_cast<int16_t>(scrollh), static_cast<int16_t>(ScrollHMax())));
+  n.viewy = std::max<int16_t>(0, std::min(static_cast<int16_t>(scrollv), static_cast<int16_t>(ScrollVMax())));
   view_.RepaintSquares();
   if (n.viewx == ScrollHMax()) scrollh = ScrollHMax();
   if (n.viewy == ScrollVMax()) scrollv = ScrollVMax();
@@ -151,8 +151,8 @@ void TUnitMap::ResizeForm() {
 
 void TUnitMap::AreaMapClicked(int x, int y) {
   TNation& n = ctx_.state().nations[ctx_.state().turn];
-  n.viewx = Smallest(static_cast<int16_t>(x), static_cast<int16_t>(320 - Cols()));
-  n.viewy = Smallest(static_cast<int16_t>(y), static_cast<int16_t>(140 - Rows()));
+  n.viewx = std::min(static_cast<int16_t>(x), static_cast<int16_t>(320 - Cols()));
+  n.viewy = std::min(static_cast<int16_t>(y), static_cast<int16_t>(140 - Rows()));
   // Mend: the scroll bars hold positions up to their maxima only; the view is put where the
   // bars can keep it, so the next repaint, reading them, leaves it where the click put it.
   scrollh = std::clamp<int>(n.viewx, 0, ScrollHMax());

@@ -13,12 +13,6 @@
 namespace marevast {
 namespace {
 
-std::vector<std::string> InfoLines(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.infolast; ++i) lines.emplace_back(Text(s.infolines[i]));
-  return lines;
-}
-
 TEST(BattleSetUp, HumanAttackerAgainstComputerDefender) {
   // Carthage's archers come first in its army: the sort for battle puts the heavy infantry first.
   BattleWorld bw({{0, 2000}, {3, 1000, 7, 3}, {2, 800}}, {{2, 500, 5, 2}, {1, 3000}});

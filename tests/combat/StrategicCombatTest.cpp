@@ -17,14 +17,6 @@ namespace {
 
 constexpr int romeNation = 0, ptolemaicNation = 3;
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
-std::vector<std::string> News(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.newslast; ++i) lines.emplace_back(Text(s.news[i]));
-  return lines;
-}
-
 struct StrategicCombatTest : ::testing::Test {
   SmallWorld w;
   TArmy& Army(int a) { return w.s().armies[a]; }

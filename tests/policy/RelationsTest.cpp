@@ -12,12 +12,6 @@ namespace {
 
 constexpr int rome = 0, carthage = 1, seleucid = 2, ptolemaic = 3, macedonia = 4, gaul = 6, greece = 7;
 
-std::vector<std::string> News(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.newslast; ++i) lines.emplace_back(Text(s.news[i]));
-  return lines;
-}
-
 int16_t Rel(const GameState& s, int a, int b) { return s.nations[a].relations[b]; }
 
 TEST(SetRelation, EndingARelationStartsItsCoolingOff) {

@@ -3,7 +3,6 @@
 // loaded as the game loads it and, when accepted, played on with every invariant checked.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "support/GameFileTrial.h"
+#include "support/TestFiles.h"
 
 namespace marevast {
 namespace {
@@ -120,7 +120,7 @@ TEST(ExtremeFiles, EachPlaysFortyEightCyclesWithEveryInvariantHolding) {
 
 TEST(DamagedFiles, APipeAFolderOrAMissingFileIsRefusedAtOnce) {
   if (!Base()) GTEST_SKIP() << "the world data is not built yet";
-  std::string dir = (std::filesystem::temp_directory_path() / ("marevast_" + std::to_string(::getpid()) + "_not_files")).string();
+  std::string dir = TempPath("not_files");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir + "/folder.sav");
   std::string pipe = dir + "/pipe.sav";

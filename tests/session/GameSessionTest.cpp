@@ -13,7 +13,7 @@
 
 #include "state/HeadlessFrontend.h"
 #include "state/SavedGame.h"
-#include "support/ScratchFiles.h"
+#include "support/TestFiles.h"
 #include "support/SmallWorld.h"
 #include "turns/PickLeaders.h"
 #include "views/Information.h"

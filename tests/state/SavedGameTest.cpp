@@ -5,12 +5,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "state/SavedGame.h"
 #include "combat/BattleChecks.h"
 #include "state/SharedOps.h"
-#include "support/ScratchFiles.h"
+#include "support/TestFiles.h"
 #include "support/SmallWorld.h"
 
 namespace marevast {

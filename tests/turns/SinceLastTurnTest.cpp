@@ -33,8 +33,6 @@ void PrintTo(const SinceEntry& entry, std::ostream* out) {
 
 namespace {
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
 struct SinceLastTurnTest : ::testing::Test {
   SmallWorld w;
   int roma = -1, alesia = -1;

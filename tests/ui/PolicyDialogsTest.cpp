@@ -15,7 +15,7 @@
 namespace marevast::ui::testing {
 namespace {
 
-QStringList News(const GameState& s) {
+QStringList NewsList(const GameState& s) {
   QStringList lines;
   for (int i = 0; i <= s.newslast; ++i) lines << QString::fromLatin1(Text(s.news[i]).data(), int(Text(s.news[i]).size()));
   return lines;
@@ -50,7 +50,7 @@ TEST(PoliticsWindow, WarOnANationWithAnAllyIsCommittedOnOKWithItsNews) {
   EXPECT_EQ(script.seen, QStringList{"TPolitics"});
   EXPECT_EQ(d.s().nations[rome].relations[carthage], relWar);
   EXPECT_EQ(d.s().nations[gaul].relations[rome], relWar);
-  EXPECT_EQ(News(d.s()).mid(newsBefore + 1),
+  EXPECT_EQ(NewsList(d.s()).mid(newsBefore + 1),
             (QStringList{"ROME DECLARES WAR ON CARTHAGE.", "ROME DECLARES WAR ON GAUL."}));
 }
 

@@ -1,4 +1,4 @@
-#include "support/ScratchFiles.h"
+#include "support/TestFiles.h"
 
 #include <unistd.h>
 
@@ -13,6 +13,11 @@ std::string TempPath(const std::string& name) {
 }
 
 std::vector<uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
