@@ -11,7 +11,7 @@
 #include "state/HeadlessFrontend.h"
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "turns/TurnSequence.h"
 
 namespace marevast {

@@ -61,15 +61,15 @@ class AbsentPlayersFrontend : public Frontend {
   void SelectNation(int nation) override { desk_.SelectNation(nation); }
   void SetHints(bool shown) override { desk_.SetHints(shown); }
   void SetBusyCursor(bool busy) override { desk_.SetBusyCursor(busy); }
-  bool EndTurnWarning(const std::vector<std::string>& lines) override { return desk_.EndTurnWarning(lines); }
+  bool EndTurnWarning(const EndTurnCheck& check) override { return desk_.EndTurnWarning(check); }
   void PickLeaders() override { desk_.PickLeaders(); }
   bool ComputerGeneralInterrupted() override { return desk_.ComputerGeneralInterrupted(); }
   void SetBattleCaption(const std::string& caption) override;
   void HighlightBattleSquares(int ax, int ay, int bx, int by) override;
   void CloseBattlefield() override { desk_.CloseBattlefield(); }
-  void ShowBattleOver(const TBattleOver& dialog) override;
-  Answer OfferOfPeace(const TBattlePols& dialog) override;
-  bool PeaceBetweenHumans(THVHBatPols& dialog) override;
+  void ShowBattleOver(const BattleOutcome& outcome) override;
+  Answer OfferOfPeace(const OfferedPeaceTerms& terms) override;
+  std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) override;
   void StoreMainWindowPos(int16_t (&mainpos)[4]) override { desk_.StoreMainWindowPos(mainpos); }
   void PlaceMainWindow(const int16_t (&mainpos)[4]) override { desk_.PlaceMainWindow(mainpos); }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,11 @@ enum class Answer { Yes, No, Cancel };
 // The mouse button of a click the windows forward to the rules (the unit map, the battlefield).
 enum class MouseButton { Left, Right, Middle };
 
-// The end-of-battle dialogs' rule classes (combat/BattleEnd.h), shown by the windows.
-class TBattleOver;
-class TBattlePols;
-class THVHBatPols;
+// What the rules hand to the windows to show (combat/BattleEnd.h, turns/TurnSequence.h).
+struct BattleOutcome;
+struct OfferedPeaceTerms;
+struct HumanPeaceTerms;
+struct EndTurnCheck;
 
 class Frontend {
  public:
@@ -75,9 +77,9 @@ class Frontend {
   virtual void SetHints(bool /*shown*/) {}
   // The hourglass while the computer plays, the arrow otherwise.
   virtual void SetBusyCursor(bool /*busy*/) {}
-  // The end-of-turn warning "End turn ?" with its finding lines; true = "End turn",
+  // The end-of-turn warning "End turn ?" with the check's findings; true = "End turn",
   // false = "Make more moves".
-  virtual bool EndTurnWarning(const std::vector<std::string>& /*lines*/) { return true; }
+  virtual bool EndTurnWarning(const EndTurnCheck& /*check*/) { return true; }
   // The Human and computer leaders dialog runs modally (its rules are TPickLeaders).
   virtual void PickLeaders() {}
   // A left click on the information window interrupts the computer general between units.
@@ -89,13 +91,13 @@ class Frontend {
   virtual void HighlightBattleSquares(int /*ax*/, int /*ay*/, int /*bx*/, int /*by*/) {}
   // The battle is over: the battlefield and the information window are hidden.
   virtual void CloseBattlefield() {}
-  // "Battle ended" is shown with its figures until the player presses OK.
-  virtual void ShowBattleOver(const TBattleOver& /*dialog*/) {}
+  // "Battle ended" is shown with the battle's figures until the player presses OK.
+  virtual void ShowBattleOver(const BattleOutcome& /*outcome*/) {}
   // "Offer of peace": Yes accepts the terms, anything else goes on with the war.
-  virtual Answer OfferOfPeace(const TBattlePols& /*dialog*/) { return Answer::No; }
-  // "Peace offers between 2 human players": the window forwards the money spinners to the
-  // dialog's ChangeMoney; true for OK, false for Cancel.
-  virtual bool PeaceBetweenHumans(THVHBatPols& /*dialog*/) { return false; }
+  virtual Answer OfferOfPeace(const OfferedPeaceTerms& /*terms*/) { return Answer::No; }
+  // "Peace offers between 2 human players": the money the two leaders agreed on with OK
+  // (positive: the loser pays the winner), nothing for Cancel.
+  virtual std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& /*terms*/) { return std::nullopt; }
 
   // The main window's left, top, client height and client width, written into mainpos before a
   // game is saved; a frontend without a main window leaves mainpos as it is.

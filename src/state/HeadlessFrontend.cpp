@@ -1,5 +1,8 @@
 #include "state/HeadlessFrontend.h"
 
+#include "state/BattleEndResults.h"
+#include "state/EndTurnCheck.h"
+
 namespace marevast {
 
 Answer HeadlessFrontend::Confirm(const std::string& text) {
@@ -10,7 +13,7 @@ Answer HeadlessFrontend::Confirm(const std::string& text) {
   return answer;
 }
 
-Answer HeadlessFrontend::OfferOfPeace(const TBattlePols&) {
+Answer HeadlessFrontend::OfferOfPeace(const OfferedPeaceTerms&) {
   ++peaceOffers;
   if (answers.empty()) return defaultAnswer;
   Answer answer = answers.front();
@@ -18,18 +21,20 @@ Answer HeadlessFrontend::OfferOfPeace(const TBattlePols&) {
   return answer;
 }
 
-bool HeadlessFrontend::PeaceBetweenHumans(THVHBatPols&) {
+std::optional<int16_t> HeadlessFrontend::PeaceBetweenHumans(const HumanPeaceTerms& terms) {
   ++humanPeaceDialogs;
   Answer answer = defaultAnswer;
   if (!answers.empty()) {
     answer = answers.front();
     answers.pop_front();
   }
-  return answer == Answer::Yes;
+  if (answer != Answer::Yes) return std::nullopt;
+  return terms.peacemoney;
 }
 
-bool HeadlessFrontend::EndTurnWarning(const std::vector<std::string>& lines) {
-  endTurnWarnings.push_back(lines);
+bool HeadlessFrontend::EndTurnWarning(const EndTurnCheck& check) {
+  std::vector<std::string>& lines = endTurnWarnings.emplace_back();
+  for (const EndTurnFinding& finding : check.findings) lines.push_back(finding.text);
   if (endTurnAnswers.empty()) return endTurnDefault;
   const bool answer = endTurnAnswers.front();
   endTurnAnswers.pop_front();

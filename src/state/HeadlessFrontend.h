@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,8 +45,9 @@ class HeadlessFrontend : public Frontend {
   int battleOversShown = 0;
   int peaceOffers = 0;
   int humanPeaceDialogs = 0;
-  // The turn sequence: nations selected for display, hint settings, the end-turn warnings shown
-  // (answered from endTurnAnswers, true = "End turn", then endTurnDefault), leaders dialogs run.
+  // The turn sequence: nations selected for display, hint settings, the findings of each end-turn
+  // warning shown (answered from endTurnAnswers, true = "End turn", then endTurnDefault), leaders
+  // dialogs run.
   std::vector<int> selectedNations;
   std::vector<bool> hintSettings;
   std::deque<bool> endTurnAnswers;
@@ -74,13 +76,14 @@ class HeadlessFrontend : public Frontend {
   void SetBattleCaption(const std::string& caption) override { battleCaptions.push_back(caption); }
   void HighlightBattleSquares(int, int, int, int) override { ++battleHighlights; }
   void CloseBattlefield() override { ++battlefieldCloses; }
-  void ShowBattleOver(const TBattleOver&) override { ++battleOversShown; }
-  // Both peace dialogs take the next scripted answer, as Confirm does (Yes = accept, OK).
-  Answer OfferOfPeace(const TBattlePols&) override;
-  bool PeaceBetweenHumans(THVHBatPols&) override;
+  void ShowBattleOver(const BattleOutcome&) override { ++battleOversShown; }
+  // Both peace dialogs take the next scripted answer, as Confirm does (Yes = accept; between two
+  // humans, the money the terms propose).
+  Answer OfferOfPeace(const OfferedPeaceTerms&) override;
+  std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) override;
   void SelectNation(int nation) override { selectedNations.push_back(nation); }
   void SetHints(bool shown) override { hintSettings.push_back(shown); }
-  bool EndTurnWarning(const std::vector<std::string>& lines) override;
+  bool EndTurnWarning(const EndTurnCheck& check) override;
   void PickLeaders() override { ++leaderDialogs; }
   void PlaceMainWindow(const int16_t (&mainpos)[4]) override {
     mainWindowPlacements.push_back({mainpos[0], mainpos[1], mainpos[2], mainpos[3]});

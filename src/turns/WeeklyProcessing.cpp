@@ -169,8 +169,7 @@ void NationQuarter(GameContext& ctx, int n) {
   TNation& nation = s.nations[n];
   if (nation.unity <= 0) return;
   nation.mobrate = std::max<int16_t>(0, nation.mobrate - 3);
-  AddToTreasury(nation.money, int64_t{nation.tribute} * nation.taxrate / 100 + nation.tribute / 4 - 7 * nation.citytot -
-                          nation.population / 20000);
+  AddToTreasury(nation.money, int64_t{TaxIncome(nation, nation.taxrate)} + TributeIncome(nation) - AdministrationCost(nation));
   AddToTreasury(nation.money, TradeIncome(s, n));
   const int unity = nation.unity + (15 - nation.mobrate / 5) + (10 - nation.taxrate / 2);
   nation.unity = static_cast<int16_t>(std::clamp(unity, 300, 990));
@@ -235,7 +234,7 @@ void QuarterlyProcessing(GameContext& ctx) {
   GameState& s = ctx.state();
   for (int f = 0; f < s.fleetstotal && f < maxfleets; ++f) {
     const TFleet& fleet = s.fleets[f];
-    if (ValidNation(fleet.nat) && fleet.weekno == -1) AddToTreasury(s.nations[fleet.nat].money, -3 * int64_t{fleet.ships});
+    if (ValidNation(fleet.nat) && fleet.weekno == -1) AddToTreasury(s.nations[fleet.nat].money, -int64_t{FleetUpkeep(fleet)});
   }
   for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) ArmyUpkeep(ctx, a);
   for (TNation& n : s.nations)

@@ -39,15 +39,15 @@ class QtFrontend : public Frontend {
   void SelectNation(int nation) override;
   void SetHints(bool shown) override;
   void SetBusyCursor(bool busy) override;
-  bool EndTurnWarning(const std::vector<std::string>& lines) override;
+  bool EndTurnWarning(const EndTurnCheck& check) override;
   void PickLeaders() override;
   bool ComputerGeneralInterrupted() override;
   void SetBattleCaption(const std::string& caption) override;
   void HighlightBattleSquares(int ax, int ay, int bx, int by) override;
   void CloseBattlefield() override;
-  void ShowBattleOver(const marevast::TBattleOver& dialog) override;
-  Answer OfferOfPeace(const marevast::TBattlePols& dialog) override;
-  bool PeaceBetweenHumans(marevast::THVHBatPols& dialog) override;
+  void ShowBattleOver(const BattleOutcome& outcome) override;
+  Answer OfferOfPeace(const OfferedPeaceTerms& terms) override;
+  std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) override;
   void StoreMainWindowPos(int16_t (&mainpos)[4]) override;
   void PlaceMainWindow(const int16_t (&mainpos)[4]) override;
 

@@ -15,7 +15,7 @@
 
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "ui/TPremierForm.h"
 #include "ui/Waiting.h"
 #include "ui/WindowRegistry.h"

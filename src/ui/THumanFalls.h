@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "turns/TurnSequence.h"
+#include "views/THumanFalls.h"
 
 namespace marevast::ui {
 

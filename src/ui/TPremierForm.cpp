@@ -22,7 +22,6 @@
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
-#include "turns/PickLeaders.h"
 #include "turns/TurnSequence.h"
 #include "ui/Art.h"
 #include "ui/Autosave.h"
@@ -38,6 +37,7 @@
 #include "ui/ComputerPlayers.h"
 #include "ui/TAboutMarevast.h"
 #include "ui/THumanFalls.h"
+#include "views/TPickLeaders.h"
 #include "ui/TPickLeaders.h"
 #include "ui/TToEndTurn.h"
 #include "ui/WindowRegistry.h"
@@ -685,10 +685,7 @@ void TPremierForm::Abdicate() {
   mail_->AfterPlay();
 }
 
-bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines) {
-  // The same check on the same tables gives the squares of the armies and fleets it speaks of.
-  const marevast::TToEndTurn check(State());
-  const std::vector<TCoords> squares = check.Shown() == lines ? check.ShownSquares() : std::vector<TCoords>{};
+bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines, const std::vector<TCoords>& squares) {
   TToEndTurn dialog(lines, squares, this);
   const bool ended = dialog.exec() == QDialog::Accepted;
   if (dialog.Chosen() >= 0 && windows_.unitMap) windows_.unitMap->Rules().SelectAndCentre(squares[dialog.Chosen()]);

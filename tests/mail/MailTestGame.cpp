@@ -10,7 +10,7 @@
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "turns/TurnSequence.h"
 
 namespace marevast::test {

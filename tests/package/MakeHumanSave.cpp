@@ -9,7 +9,7 @@
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {

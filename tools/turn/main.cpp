@@ -30,7 +30,7 @@
 #include "state/Random.h"
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 
 namespace marevast {
 namespace {
