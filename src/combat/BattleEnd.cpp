@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "combat/StrategicCombat.h"
+#include "state/FieldRanges.h"
 #include "state/SharedOps.h"
 #include "state/WideArithmetic.h"
 
@@ -50,6 +51,8 @@ int16_t ReparationSum(GameContext& ctx, int loser) {
   const TNation& l = ctx.state().nations[loser];
   return static_cast<int16_t>(l.citytot * 10 + l.tribute / 4 + ctx.rng.Random(l.tribute / 4));
 }
+
+bool MaySueForPeace(const TNation& loser) { return loser.unity > 500 && loser.citytot > 7; }
 
 int16_t PayingLimit(const GameState& s, int nation) {
   if (!ValidNation(nation)) return 0;
@@ -112,7 +115,7 @@ PeaceDialog ConcludeBattle(GameContext& ctx, const BattleOutcome& o) {
 
   TNation& wn = s.nations[o.winnat];
   TNation& ln = s.nations[o.losenat];
-  wn.unity = static_cast<int16_t>(std::min(990, wn.unity + 25));
+  wn.unity = static_cast<int16_t>(std::min<int64_t>(ranges::unity.hi, wn.unity + 25));
   LowerUnity(ln.unity, 25);
   AddNews(ctx, {NewsKind::ArmyDestroyed, o.winnat, o.losenat, -1, w.crds},
           std::string(Text(wn.name)) + " destroys army of " + std::string(Text(ln.name)) + ".");
@@ -123,7 +126,7 @@ PeaceDialog ConcludeBattle(GameContext& ctx, const BattleOutcome& o) {
   // ends the same way, and the offer shows the terms BattlePeace will apply - honourable when
   // the winner is the weaker (FW < FL, the only case offered originally), harsh otherwise. The
   // player may always refuse.
-  if (ln.unity > 500 && ln.citytot > 7 && ctx.rng.Random(5) < 2) return PeaceDialog::ComputerOffer;
+  if (MaySueForPeace(ln) && ctx.rng.Random(5) < 2) return PeaceDialog::ComputerOffer;
   return PeaceDialog::None;
 }
 
@@ -169,7 +172,9 @@ int BattleDelayNation(const GameState& s) {
   return ValidArmy(army) && ValidNation(s.armies[army].nat) ? s.armies[army].nat : -1;
 }
 
-int16_t StepBattleDelay(int delay, int step) { return static_cast<int16_t>(std::clamp(delay + step, 0, maxbattledelay)); }
+int16_t StepBattleDelay(int delay, int step) {
+  return static_cast<int16_t>(std::clamp<int64_t>(delay + step, ranges::battlePause.lo, ranges::battlePause.hi));
+}
 
 void SetBattleDelays(GameState& s, int nation, int16_t attackdelay, int16_t shotdelay) {
   if (!ValidNation(nation)) return;

@@ -23,6 +23,9 @@ PeaceComparison ComparePeace(const GameState& s, int winner, int loser);
 int64_t NationArmyStrength(const GameState& s, int nation);
 // The reparation a beaten nation pays: citytot x 10 + tribute div 4 + Random(tribute div 4) (16-bit).
 int16_t ReparationSum(GameContext& ctx, int loser);
+// A beaten nation that may sue for peace (two times in five, drawn by the caller): unity above 500
+// and more than seven cities.
+bool MaySueForPeace(const TNation& loser);
 // A nation's paying limit in the peace between two humans: tribute div 2 + citytot x 20.
 int16_t PayingLimit(const GameState& s, int nation);
 
@@ -49,11 +52,10 @@ int16_t StepPeaceMoney(const HumanPeaceTerms& terms, int money, int step);
 // The two leaders agreed on the money: it moves from the loser to the winner (or the other way).
 void PayPeaceMoney(GameState& s, const HumanPeaceTerms& terms, int money);
 
-// The pauses of the battlefield, in tenths of a second.
-inline constexpr int maxbattledelay = 30;
 // The nation whose delays the battlefield's "Change pauses" sets: that of the side on turn's army.
 int BattleDelayNation(const GameState& s);
-int16_t StepBattleDelay(int delay, int step);  // kept within 0..maxbattledelay
+// The pauses of the battlefield, in tenths of a second, kept within ranges::battlePause.
+int16_t StepBattleDelay(int delay, int step);
 // Stores the nation's delays; a computer side of the battle takes the other side's.
 void SetBattleDelays(GameState& s, int nation, int16_t attackdelay, int16_t shotdelay);
 

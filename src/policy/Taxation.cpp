@@ -16,12 +16,12 @@ int32_t MercenaryPay(const GameState& s, const TArmyUnit& unit) {
   return UnitUpkeep(s, unit.utype, unit.troops) * unit.quality / 5;
 }
 
-bool BeyondDebtLimit(const TNation& nation) {
-  return nation.money < -(nation.population / 500) || nation.money < -20000;
-}
+int32_t DebtBound(const TNation& nation) { return std::min<int32_t>(maxdebt, nation.population / 500); }
+
+bool BeyondDebtLimit(const TNation& nation) { return nation.money < -DebtBound(nation); }
 
 int32_t DebtLimit(const TNation& nation) {
-  int32_t limit = std::min<int32_t>(20000, nation.population / 500);
+  const int32_t limit = DebtBound(nation);
   const int32_t step = limit <= 5000 ? 100 : (limit <= 10000 ? 500 : 1000);
   return limit / step * step;
 }

@@ -18,10 +18,13 @@ int32_t UnitUpkeep(const GameState& s, int utype, int troops);
 // What a mercenary unit is paid each quarter from its army's chest: upkeep x quality div 5.
 int32_t MercenaryPay(const GameState& s, const TArmyUnit& unit);
 
-// The treasury below which a leader is overthrown: -(population div 500), or -20000 at most.
+// The most a nation may owe: population div 500, and never more than maxdebt.
+inline constexpr int32_t maxdebt = 20000;
+int32_t DebtBound(const TNation& nation);
+// The treasury is below minus the debt bound: the leader is overthrown.
 bool BeyondDebtLimit(const TNation& nation);
-// The debt limit as the balance sheet shows it: the smaller of 20000 and population div 500,
-// rounded down to a multiple of 100 (up to 5000), 500 (up to 10000) or 1000.
+// The debt bound as the balance sheet shows it, rounded down to a multiple of 100 (up to 5000),
+// 500 (up to 10000) or 1000.
 int32_t DebtLimit(const TNation& nation);
 
 // One quarter's income and charges, as the quarterly processing books them.

@@ -14,7 +14,7 @@ class TBattleDelays {
   explicit TBattleDelays(GameContext& context) : ctx(context) {}
   GameContext& ctx;
   int16_t nation = -1;
-  int16_t shotdelay = 0, attackdelay = 0;  // tenths of a second, 0..maxbattledelay
+  int16_t shotdelay = 0, attackdelay = 0;  // tenths of a second, within ranges::battlePause
   std::string lbl_shot, lbl_attack;
 
   enum Control { ud_shot1, ud_shot10, ud_attack1, ud_attack10 };

@@ -263,7 +263,7 @@ TEST(BattleDelays, StayWithinThreeSecondsAndFollowTheHuman) {
   struct Step {
     int delay, step, after;
   };
-  for (const Step& c : {Step{20, 10, 30}, Step{30, 1, 30}, Step{5, -10, 0}, Step{0, 1, 1}, Step{29, 10, maxbattledelay}}) {
+  for (const Step& c : {Step{20, 10, 30}, Step{30, 1, 30}, Step{5, -10, 0}, Step{0, 1, 1}, Step{29, 10, 30}}) {
     EXPECT_EQ(StepBattleDelay(c.delay, c.step), c.after) << c.delay << " " << c.step;
   }
 
