@@ -153,7 +153,7 @@ void StartHumanTurn(GameContext& ctx) {
   const TNation& other = s.nations[r];
   if (me.relations[r] == relPeace && other.unity > 0 && ctx.rng.Random(3) == 0 && !other.human) {
     int m = 0;
-    if (TradeCount(s, t) >= 3) {
+    if (TradeCount(s, t) >= maxtradepartners) {
       m = 20000;
       for (int i = 0; i < nationcount; ++i)
         if (me.relations[i] == relTrade) m = std::min<int>(m, s.nations[i].tribute);
