@@ -251,10 +251,9 @@ void Abdicate(GameContext& ctx) {
   event.Finish();
 }
 
-void HumanLeaderFalls(GameContext& ctx) {
+void HumanLeaderFalls(GameContext& ctx, int fallen) {
   PlayEvent event(ctx);
   GameState& s = ctx.state();
-  const int fallen = s.nationfallno;
   if (!ValidNation(fallen)) return;
   ctx.ui().HumanLeaderFalls(fallen);
   LeaderLeaves(ctx, fallen);

@@ -59,9 +59,9 @@ void LeaderLeaves(GameContext& ctx, int nation);
 void NewPlayer(GameContext& ctx);
 void NewNation(GameContext& ctx);
 void Abdicate(GameContext& ctx);
-// A human player's game ends (nationfallno): the report through the frontend, the leader leaves,
-// and a turn in progress ends. DeposeLeader and ConquerNation call it.
-void HumanLeaderFalls(GameContext& ctx);
+// The human player of the nation fallen loses the game: the report through the frontend, the
+// leader leaves, and a turn in progress ends. DeposeLeader and ConquerNation call it.
+void HumanLeaderFalls(GameContext& ctx, int fallen);
 // After the end-of-battle dialog: the human nation on turn gets its windows back, otherwise the
 // computer nations play on. Call it once battleon is cleared.
 void ResumeAfterBattle(GameContext& ctx);
