@@ -164,7 +164,7 @@ void StartHumanTurn(GameContext& ctx) {
     if (me.InEnemies(r) && !AtWar(s, t)) s.proposal = TProposal{int16_t(r), 2};
   }
   StartTurn(ctx);
-  if (s.year == lastyear || CalendarAtItsEnd(s) || me.citytot > maxcities || me.unity < 400 || BeyondDebtLimit(me)) DeposeLeader(ctx, t);
+  if (AllottedYearsOver(s) || me.citytot > maxcities || me.unity < deposingunity || BeyondDebtLimit(me)) DeposeLeader(ctx, t);
 }
 
 void BeginHumanTurn(GameContext& ctx) {
@@ -379,11 +379,14 @@ EndTurnCheck CheckEndOfTurn(const GameState& s) {
 // ---------------------------------------------------------------------------------------------
 // The fall of a human leader
 
+bool AllottedYearsOver(const GameState& s) { return s.year == lastyear || CalendarAtItsEnd(s); }
+
 LeaderFall WhyLeaderFell(const GameState& s, int nation) {
   const TNation& n = s.nations[nation];
   if (n.citytot >= citycount) return LeaderFall::MediterraneanConquered;
-  if (s.year == lastyear || CalendarAtItsEnd(s)) return LeaderFall::YearsRunOut;
-  if (n.conqueror < 0) return n.unity > 399 ? LeaderFall::ArmyUnpaid : LeaderFall::Unpopular;
+  if (AllottedYearsOver(s)) return LeaderFall::YearsRunOut;
+  // Deposed with the unity of a leader the army would keep: the army was not paid.
+  if (n.conqueror < 0) return n.unity >= deposingunity ? LeaderFall::ArmyUnpaid : LeaderFall::Unpopular;
   return LeaderFall::NationConquered;
 }
 

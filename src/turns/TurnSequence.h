@@ -84,6 +84,11 @@ ArmyNeedsResult ArmyNeeds(const GameState& s, int army);
 // check fail). It never fails for a computer nation.
 EndTurnCheck CheckEndOfTurn(const GameState& s);
 
+// Below this unity a nation's army overthrows its leader.
+inline constexpr int deposingunity = 400;
+// The game's allotted years are over: its last year has come, or the calendar's last week.
+bool AllottedYearsOver(const GameState& s);
+
 // Why the human leader of a (valid) nation lost the game, the first reason that applies.
 enum class LeaderFall { MediterraneanConquered, YearsRunOut, ArmyUnpaid, Unpopular, NationConquered };
 LeaderFall WhyLeaderFell(const GameState& s, int nation);

@@ -14,6 +14,7 @@
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
 #include "turns/TurnControl.h"
+#include "turns/TurnSequence.h"
 #include "state/WideArithmetic.h"
 
 namespace marevast {
@@ -174,7 +175,7 @@ void NationQuarter(GameContext& ctx, int n) {
   const int unity = nation.unity + (15 - nation.mobrate / 5) + (10 - nation.taxrate / 2);
   nation.unity = static_cast<int16_t>(std::clamp(unity, 300, 990));
   if (nation.human == 0) {
-    const bool unpopular = ctx.rng.Random(9) == 0 && nation.unity < 400;
+    const bool unpopular = ctx.rng.Random(9) == 0 && nation.unity < deposingunity;
     if (unpopular || BeyondDebtLimit(nation)) DeposeLeader(ctx, n);
   }
 }
