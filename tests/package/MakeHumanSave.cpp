@@ -9,7 +9,7 @@
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
-#include "views/TPickLeaders.h"
+#include "turns/PickLeaders.h"
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {
@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   marevast::SetUpNewGameWithSeed(ctx, argc == 4 ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 1);
-  marevast::TPickLeaders leaders(ctx);
-  leaders.HumanOrComputer(ctx.state().turn);
-  leaders.OK();
+  marevast::LeaderChoices leaders = marevast::CurrentLeaders(ctx.state());
+  leaders[ctx.state().turn].human = true;
+  marevast::ApplyLeaderChoices(ctx, leaders);
   ctx.state().savepath = argv[2];
   const marevast::FileResult saved = marevast::SaveGame(ctx);
   if (!saved) {

@@ -30,7 +30,7 @@
 #include "state/Random.h"
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
-#include "views/TPickLeaders.h"
+#include "turns/PickLeaders.h"
 
 namespace marevast {
 namespace {
@@ -164,7 +164,7 @@ int NewGame(const Options& o) {
     ctx.rng.Seed(o.seeded ? o.seed : ClockSeed());
   } else {
     SetUpNewGameWithSeed(ctx, o.seeded ? o.seed : ClockSeed());
-    TPickLeaders leaders(ctx);
+    LeaderChoices leaders = CurrentLeaders(ctx.state());
     std::size_t start = 0;
     while (start <= o.humans.size()) {
       std::size_t comma = o.humans.find(',', start);
@@ -173,9 +173,9 @@ int NewGame(const Options& o) {
       start = comma + 1;
       const int nation = NationNamed(ctx.state(), name);
       if (nation < 0) return Refuse("There is no nation called \"" + name + "\".");
-      if (!leaders.rows[nation].ticked) leaders.HumanOrComputer(nation);
+      leaders[nation].human = true;
     }
-    leaders.OK();
+    ApplyLeaderChoices(ctx, leaders);
   }
   std::map<int, std::string> passwords;
   result = ReadPasswords(o.passwords, ctx.state(), passwords);
