@@ -1,5 +1,5 @@
 // "End of Game": the report of a human leader whose game is over, with the nation as it was in
-// 270 BC beside the nation now (texts composed by the rules, turns/TurnSequence.h).
+// 270 BC beside the nation now (texts written by its model, views/THumanFalls.h).
 #pragma once
 
 #include <QDialog>
