@@ -11,7 +11,7 @@
 #include "maps/Reach.h"
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "ui/GameFont.h"
 #include "ui/TAreaMap.h"
 #include "ui/TPremierForm.h"

@@ -1,6 +1,7 @@
 #include "combat/Battle.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "combat/BattleEnd.h"
 #include "combat/BattleRules.h"
@@ -594,24 +595,15 @@ void TBattleMap::FinishBattle() {
   ctx.ui().CloseBattlefield();
   if (!concludeBattle) return;
 
-  TBattleOver over(ctx);
-  over.InitializeForm();
-  ctx.ui().ShowBattleOver(over);
-  over.OK();
-  if (over.next == PeaceDialog::ComputerOffer) {
-    TBattlePols pols(ctx, over.peacewin, over.peacelose);
-    pols.InitializeForm();
-    if (ctx.ui().OfferOfPeace(pols) == Answer::Yes)
-      pols.Yes();
-    else
-      pols.No();
-  } else if (over.next == PeaceDialog::BetweenHumans) {
-    THVHBatPols hvh(ctx, over.peacewin, over.peacelose);
-    hvh.InitializeForm();
-    if (ctx.ui().PeaceBetweenHumans(hvh))
-      hvh.OK();
-    else
-      hvh.Cancel();
+  const BattleOutcome outcome = FindBattleOutcome(st);
+  ctx.ui().ShowBattleOver(outcome);
+  const PeaceDialog next = ConcludeBattle(ctx, outcome);
+  if (next == PeaceDialog::ComputerOffer) {
+    const OfferedPeaceTerms terms = OfferPeace(ctx, outcome.winnat, outcome.losenat);
+    if (ctx.ui().OfferOfPeace(terms) == Answer::Yes) AcceptPeace(ctx, terms);
+  } else if (next == PeaceDialog::BetweenHumans) {
+    const HumanPeaceTerms terms = PeaceBetweenHumansTerms(ctx, outcome.winnat, outcome.losenat);
+    if (const std::optional<int16_t> money = ctx.ui().PeaceBetweenHumans(terms)) PayPeaceMoney(st, terms, *money);
   }
   ctx.play.ResumeAfterBattle(ctx);
 }

@@ -49,8 +49,8 @@ class TBattleMap {
   int16_t infonation = -1;
 
   // When false, FinishBattle stops after clearing the battle flags and the caller runs the
-  // end-of-battle dialog itself (tests, the battle balance); when true it runs TBattleOver and the
-  // peace dialogs and then lets play continue.
+  // end of the battle itself (tests, the battle balance); when true it shows the battle's end,
+  // concludes it with its peace dialogs and then lets play continue.
   bool concludeBattle = true;
   // Called after every completed action on the field (a step, a shot, a fight, a placement, a
   // removal), when the battle state is whole again: the consistency checks hook in here.

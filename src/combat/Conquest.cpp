@@ -263,7 +263,7 @@ void ConquerNation(GameContext& ctx, int loser, int winner) {
   ctx.ui().RefreshForms();
   if (w.citytot > maxcities) {
     s.nationfallno = static_cast<int16_t>(winner);
-    ctx.play.HumanLeaderFalls(ctx);
+    ctx.play.HumanLeaderFalls(ctx, winner);
   }
 }
 
@@ -273,7 +273,7 @@ void DeposeLeader(GameContext& ctx, int nation) {
   TNation& n = s.nations[nation];
   if (n.human != 0) {
     s.nationfallno = static_cast<int16_t>(nation);
-    ctx.play.HumanLeaderFalls(ctx);
+    ctx.play.HumanLeaderFalls(ctx, nation);
   } else {
     AddNews(ctx, {NewsKind::LeaderDeposed, static_cast<int16_t>(nation)}, Name(s, nation) + " depose their leader " + std::string(Text(n.leader)) + ".");
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/Battle.h"
+#include "combat/BattleEnd.h"
 #include "combat/Conquest.h"
 #include "policy/Relations.h"
 #include "state/SharedOps.h"
@@ -122,7 +123,7 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
   LowerUnity(s.nations[nl].unity, 25);
   s.nations[nw].unity = std::min<int16_t>(990, Clip16(s.nations[nw].unity + 25));
   AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, w.crds}, Name(s, nw) + " destroys army of " + Name(s, nl) + ".");
-  if (ctx.rng.Random(5) < 2 && s.nations[nl].unity > 500 && s.nations[nl].citytot > 7) BattlePeace(ctx, nw, nl);
+  if (ctx.rng.Random(5) < 2 && MaySueForPeace(s.nations[nl])) BattlePeace(ctx, nw, nl);
 }
 
 void BattleLosses(GameContext& ctx, int army, int percent) {
@@ -182,19 +183,12 @@ void BattlePeace(GameContext& ctx, int winner, int loser) {
   TNation& w = s.nations[winner];
   TNation& l = s.nations[loser];
   ctx.rng.Seed(static_cast<uint32_t>(winner + loser));
-  const int16_t reparation = Clip16(ctx.rng.Random(l.tribute / 4) + l.citytot * 10 + l.tribute / 4);
-  // 64 bits: population div 100 x unity passes 2^31 for a large enough nation.
-  const int64_t pw = static_cast<int64_t>(w.population / 100) * w.unity;
-  const int64_t pl = static_cast<int64_t>(l.population / 100) * l.unity;
-  int64_t fw = 0, fl = 0;
-  for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) {
-    if (s.armies[a].nat == winner) fw += ArmyStrength(s, a);
-    if (s.armies[a].nat == loser) fl += ArmyStrength(s, a);
-  }
+  const int16_t reparation = ReparationSum(ctx, loser);
+  const bool honourable = ComparePeace(s, winner, loser).Honourable();
   SetRelation(ctx, winner, loser, relPeace);
   const std::string wn = Name(s, winner), ln = Name(s, loser);
   const NewsEvent terms{NewsKind::PeaceTerms, static_cast<int16_t>(loser), static_cast<int16_t>(winner)};
-  if (pw < pl || fw < fl) {
+  if (honourable) {
     AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(winner), static_cast<int16_t>(loser)}, wn + " and " + ln + " have agreed to end their war.");
   } else {
     AddNews(ctx, {NewsKind::PeaceSued, static_cast<int16_t>(loser), static_cast<int16_t>(winner)}, ln + " sues " + wn + " for peace and;");

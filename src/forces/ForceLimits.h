@@ -29,9 +29,8 @@ inline int64_t RepairCost(int32_t ships, int32_t points) { return int64_t{ships}
 // Fortifying a city by points costs its population (thousands) x points talents.
 inline int64_t FortifyCost(int32_t pop, int32_t points) { return int64_t{pop} * points; }
 
-// A fleet ordered costs 10 talents a ship at once and 3 a ship every quarter.
+// A fleet ordered costs 10 talents a ship at once (and its upkeep every quarter, policy/Taxation.h).
 inline int32_t FleetOrderCost(int32_t ships) { return ships * 10; }
-inline int32_t FleetRunningCost(int32_t ships) { return ships * 3; }
 
 // Moves up to step from giver to receiver: never more than the giver holds or the receiver's room
 // (neither counted below 0). Every transfer between two armies or two fleets clips so.

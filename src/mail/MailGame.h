@@ -45,12 +45,12 @@ class AbsentPlayersFrontend : public Frontend {
   // The two other confirmations are answered as Confirm is: the desk is asked the question alone.
   Answer ConfirmYesNo(const std::string& text) override { return Confirm(text); }
   Answer ConfirmWithDetail(const std::string& text, const std::string&) override { return Confirm(text); }
-  bool EndTurnWarning(const std::vector<std::string>& lines) override { return desk_.EndTurnWarning(lines); }
+  bool EndTurnWarning(const EndTurnCheck& check) override { return desk_.EndTurnWarning(check); }
   void PickLeaders() override { desk_.PickLeaders(); }
   void HumanLeaderFalls(int nation) override;
-  void ShowBattleOver(const TBattleOver& dialog) override;
-  Answer OfferOfPeace(const TBattlePols& dialog) override;
-  bool PeaceBetweenHumans(THVHBatPols& dialog) override;
+  void ShowBattleOver(const BattleOutcome& outcome) override;
+  Answer OfferOfPeace(const OfferedPeaceTerms& terms) override;
+  std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) override;
 
   // WindowManagement: the desk's windows.
   void RedrawSquare(int x, int y) override { desk_.RedrawSquare(x, y); }

@@ -120,12 +120,6 @@ void GameSession::NewPlayer() { marevast::NewPlayer(ctx_); }
 void GameSession::NewNation() { marevast::NewNation(ctx_); }
 void GameSession::Abdicate() { marevast::Abdicate(ctx_); }
 
-std::vector<TCoords> GameSession::EndTurnSquares(const std::vector<std::string>& lines) const {
-  // The same check on the same tables gives the squares of the armies and fleets it speaks of.
-  const TToEndTurn check(State());
-  return check.Shown() == lines ? check.ShownSquares() : std::vector<TCoords>{};
-}
-
 void GameSession::BeginBattle() {
   battlefield_.StartBattle();
   GameState& s = State();

@@ -23,6 +23,7 @@
 #include "state/FileResult.h"
 #include "state/GameContext.h"
 #include "turns/TurnSequence.h"
+#include "views/THumanFalls.h"
 #include "views/AreaMap.h"
 #include "views/InformationWindow.h"
 #include "views/UnitMap.h"
@@ -91,9 +92,6 @@ class GameSession {
   void NewPlayer();
   void NewNation();
   void Abdicate();
-  // The squares of the armies and fleets the end-turn warning's lines speak of, one per line, or
-  // none when the lines are not the ones the check finds in this game.
-  std::vector<TCoords> EndTurnSquares(const std::vector<std::string>& lines) const;
   // The report of a human leader's fall, shown by the frontend's HumanLeaderFalls.
   THumanFalls FallenLeaderReport(int nation) const { return THumanFalls(State(), nation); }
 

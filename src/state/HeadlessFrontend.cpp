@@ -1,5 +1,8 @@
 #include "state/HeadlessFrontend.h"
 
+#include "state/BattleEndResults.h"
+#include "state/EndTurnCheck.h"
+
 namespace marevast {
 
 Answer HeadlessFrontend::NextAnswer(Answer policyAnswer) {
@@ -14,18 +17,20 @@ Answer HeadlessFrontend::Confirm(const std::string& text) {
   return NextAnswer(policy.confirm);
 }
 
-Answer HeadlessFrontend::OfferOfPeace(const TBattlePols&) {
+Answer HeadlessFrontend::OfferOfPeace(const OfferedPeaceTerms&) {
   ++peaceOffers;
   return NextAnswer(policy.peaceOffer);
 }
 
-bool HeadlessFrontend::PeaceBetweenHumans(THVHBatPols&) {
+std::optional<int16_t> HeadlessFrontend::PeaceBetweenHumans(const HumanPeaceTerms& terms) {
   ++humanPeaceDialogs;
-  return NextAnswer(policy.peaceBetweenHumans ? Answer::Yes : Answer::Cancel) == Answer::Yes;
+  if (NextAnswer(policy.peaceBetweenHumans ? Answer::Yes : Answer::Cancel) != Answer::Yes) return std::nullopt;
+  return terms.peacemoney;
 }
 
-bool HeadlessFrontend::EndTurnWarning(const std::vector<std::string>& lines) {
-  endTurnWarnings.push_back(lines);
+bool HeadlessFrontend::EndTurnWarning(const EndTurnCheck& check) {
+  std::vector<std::string>& lines = endTurnWarnings.emplace_back();
+  for (const EndTurnFinding& finding : check.findings) lines.push_back(finding.text);
   if (endTurnAnswers.empty()) return policy.endTurn;
   const bool answer = endTurnAnswers.front();
   endTurnAnswers.pop_front();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,8 +60,8 @@ class HeadlessFrontend : public UnattendedFrontend {
   int battleOversShown = 0;
   int peaceOffers = 0;
   int humanPeaceDialogs = 0;
-  // The turn sequence: nations selected for display, hint settings, the end-turn warnings shown,
-  // leaders dialogs run.
+  // The turn sequence: nations selected for display, hint settings, the findings of each end-turn
+  // warning shown, leaders dialogs run.
   std::vector<int> selectedNations;
   std::vector<bool> hintSettings;
   std::vector<std::vector<std::string>> endTurnWarnings;
@@ -74,12 +75,13 @@ class HeadlessFrontend : public UnattendedFrontend {
     confirmationDetails.push_back(detail);
     return Confirm(text);
   }
-  bool EndTurnWarning(const std::vector<std::string>& lines) override;
+  bool EndTurnWarning(const EndTurnCheck& check) override;
   void PickLeaders() override { ++leaderDialogs; }
   void HumanLeaderFalls(int nation) override { humanLeaderFalls.push_back(nation); }
-  void ShowBattleOver(const TBattleOver&) override { ++battleOversShown; }
-  Answer OfferOfPeace(const TBattlePols&) override;
-  bool PeaceBetweenHumans(THVHBatPols&) override;
+  void ShowBattleOver(const BattleOutcome&) override { ++battleOversShown; }
+  Answer OfferOfPeace(const OfferedPeaceTerms&) override;
+  // Between two humans, Yes agrees on the money the terms propose.
+  std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) override;
   bool ComputerGeneralInterrupted() override {
     ++interruptionChecks;
     return policy.interruptComputerGeneral;

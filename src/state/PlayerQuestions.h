@@ -6,17 +6,19 @@
 // approves a destructive order merely because it forgot one.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace marevast {
 
 enum class Answer { Yes, No, Cancel };
 
-// The end-of-battle dialogs' rule classes (combat/BattleEnd.h), shown by the windows.
-class TBattleOver;
-class TBattlePols;
-class THVHBatPols;
+// What the rules hand to the windows to show (state/BattleEndResults.h, state/EndTurnCheck.h).
+struct BattleOutcome;
+struct OfferedPeaceTerms;
+struct HumanPeaceTerms;
+struct EndTurnCheck;
 
 class PlayerQuestions {
  public:
@@ -33,20 +35,20 @@ class PlayerQuestions {
   virtual Answer ConfirmYesNo(const std::string& text) = 0;
   // The same confirmation with one more line below the question (the figures of an attack).
   virtual Answer ConfirmWithDetail(const std::string& text, const std::string& detail) = 0;
-  // The end-of-turn warning "End turn ?" with its finding lines; true = "End turn",
+  // The end-of-turn warning "End turn ?" with the check's findings; true = "End turn",
   // false = "Make more moves".
-  virtual bool EndTurnWarning(const std::vector<std::string>& lines) = 0;
+  virtual bool EndTurnWarning(const EndTurnCheck& check) = 0;
   // The Human and computer leaders dialog runs modally (its rules are TPickLeaders).
   virtual void PickLeaders() = 0;
   // A human leader's game has ended (the report dialog of the fallen leader).
   virtual void HumanLeaderFalls(int nation) = 0;
-  // "Battle ended" is shown with its figures until the player presses OK.
-  virtual void ShowBattleOver(const TBattleOver& dialog) = 0;
+  // "Battle ended" is shown with the battle's figures until the player presses OK.
+  virtual void ShowBattleOver(const BattleOutcome& outcome) = 0;
   // "Offer of peace": Yes accepts the terms, anything else goes on with the war.
-  virtual Answer OfferOfPeace(const TBattlePols& dialog) = 0;
-  // "Peace offers between 2 human players": the window forwards the money spinners to the
-  // dialog's ChangeMoney; true for OK, false for Cancel.
-  virtual bool PeaceBetweenHumans(THVHBatPols& dialog) = 0;
+  virtual Answer OfferOfPeace(const OfferedPeaceTerms& terms) = 0;
+  // "Peace offers between 2 human players": the money the two leaders agreed on with OK
+  // (positive: the loser pays the winner), nothing for Cancel.
+  virtual std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) = 0;
 };
 
 }  // namespace marevast

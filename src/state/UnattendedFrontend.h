@@ -4,9 +4,12 @@
 // orders go on, turns end and peace is made.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "state/BattleEndResults.h"
+#include "state/EndTurnCheck.h"
 #include "state/Frontend.h"
 
 namespace marevast {
@@ -37,16 +40,19 @@ class UnattendedFrontend : public Frontend {
   void ShowMessage(const std::string&) override {}
   void ShowQuestion(const std::string&) override {}
   void HumanLeaderFalls(int) override {}
-  void ShowBattleOver(const TBattleOver&) override {}
+  void ShowBattleOver(const BattleOutcome&) override {}
   // Nobody picks new leaders: every nation keeps the leader it has.
   void PickLeaders() override {}
 
   Answer Confirm(const std::string&) override { return policy.confirm; }
   Answer ConfirmYesNo(const std::string&) override { return policy.confirm; }
   Answer ConfirmWithDetail(const std::string&, const std::string&) override { return policy.confirm; }
-  bool EndTurnWarning(const std::vector<std::string>&) override { return policy.endTurn; }
-  Answer OfferOfPeace(const TBattlePols&) override { return policy.peaceOffer; }
-  bool PeaceBetweenHumans(THVHBatPols&) override { return policy.peaceBetweenHumans; }
+  bool EndTurnWarning(const EndTurnCheck&) override { return policy.endTurn; }
+  Answer OfferOfPeace(const OfferedPeaceTerms&) override { return policy.peaceOffer; }
+  // Agreeing between two humans takes the money the terms propose.
+  std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) override {
+    return policy.peaceBetweenHumans ? std::optional<int16_t>(terms.peacemoney) : std::nullopt;
+  }
   bool ComputerGeneralInterrupted() override { return policy.interruptComputerGeneral; }
 };
 

@@ -7,6 +7,10 @@
 #include <QScreen>
 
 #include "ui/GameText.h"
+#include "views/TBattleOver.h"
+#include "views/TBattlePols.h"
+#include "views/THVHBatPols.h"
+#include "views/TToEndTurn.h"
 #include "ui/TPremierForm.h"
 #include "ui/Waiting.h"
 #include "ui/WindowRegistry.h"
@@ -123,7 +127,10 @@ void QtFrontend::HumanLeaderFalls(int nation) { form_.HumanLeaderFalls(nation); 
 void QtFrontend::SelectNation(int nation) { form_.SelectNation(nation); }
 void QtFrontend::SetHints(bool shown) { form_.SetHints(shown); }
 void QtFrontend::SetBusyCursor(bool busy) { form_.SetBusyCursor(busy); }
-bool QtFrontend::EndTurnWarning(const std::vector<std::string>& lines) { return form_.EndTurnWarning(lines); }
+bool QtFrontend::EndTurnWarning(const EndTurnCheck& check) {
+  const marevast::TToEndTurn warning(check);
+  return form_.EndTurnWarning(warning.Shown(), warning.ShownSquares());
+}
 void QtFrontend::PickLeaders() { form_.PickLeaders(); }
 
 bool QtFrontend::ComputerGeneralInterrupted() {
@@ -148,18 +155,24 @@ void QtFrontend::CloseBattlefield() {
 
 // The end-of-battle dialogs are shown by their windows once those exist; until then nothing is
 // shown and the war goes on without reparations, as "No" and "Cancel" would have it.
-void QtFrontend::ShowBattleOver(const marevast::TBattleOver& dialog) {
-  if (const auto& show = DialogView<const marevast::TBattleOver>::Handler()) show(dialog, BoxParent(form_));
+void QtFrontend::ShowBattleOver(const BattleOutcome& outcome) {
+  if (const auto& show = DialogView<const marevast::TBattleOver>::Handler())
+    show(marevast::TBattleOver(form_.State(), outcome), BoxParent(form_));
 }
 
-Answer QtFrontend::OfferOfPeace(const marevast::TBattlePols& dialog) {
-  if (const auto& show = DialogView<const marevast::TBattlePols, Answer>::Handler()) return show(dialog, BoxParent(form_));
+Answer QtFrontend::OfferOfPeace(const OfferedPeaceTerms& terms) {
+  if (const auto& show = DialogView<const marevast::TBattlePols, Answer>::Handler())
+    return show(marevast::TBattlePols(form_.State(), terms), BoxParent(form_));
   return Answer::No;
 }
 
-bool QtFrontend::PeaceBetweenHumans(marevast::THVHBatPols& dialog) {
-  if (const auto& show = DialogView<marevast::THVHBatPols, bool>::Handler()) return show(dialog, BoxParent(form_));
-  return false;
+// The money the leaders settled on with the spinners, when they agree.
+std::optional<int16_t> QtFrontend::PeaceBetweenHumans(const HumanPeaceTerms& terms) {
+  const auto& show = DialogView<marevast::THVHBatPols, bool>::Handler();
+  if (!show) return std::nullopt;
+  marevast::THVHBatPols dialog(form_.State(), terms);
+  if (!show(dialog, BoxParent(form_))) return std::nullopt;
+  return dialog.peacemoney;
 }
 
 void QtFrontend::StoreMainWindowPos(int16_t (&mainpos)[4]) {

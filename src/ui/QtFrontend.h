@@ -19,13 +19,13 @@ class QtFrontend : public Frontend {
   Answer Confirm(const std::string& text) override;
   Answer ConfirmYesNo(const std::string& text) override;
   Answer ConfirmWithDetail(const std::string& text, const std::string& detail) override;
-  bool EndTurnWarning(const std::vector<std::string>& lines) override;
+  bool EndTurnWarning(const EndTurnCheck& check) override;
   void PickLeaders() override;
   void HumanLeaderFalls(int nation) override;
-  void ShowBattleOver(const marevast::TBattleOver& dialog) override;
+  void ShowBattleOver(const BattleOutcome& outcome) override;
   // Until the peace windows are registered, no peace is made ("No", "Cancel").
-  Answer OfferOfPeace(const marevast::TBattlePols& dialog) override;
-  bool PeaceBetweenHumans(marevast::THVHBatPols& dialog) override;
+  Answer OfferOfPeace(const OfferedPeaceTerms& terms) override;
+  std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) override;
 
   // WindowManagement
   void RedrawSquare(int x, int y) override;

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "ui/TPremierForm.h"
 #include "ui/Waiting.h"
 #include "ui/WindowRegistry.h"

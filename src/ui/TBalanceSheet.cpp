@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-#include "policy/Taxation.h"
+#include "views/TBalanceSheet.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/Screenshots.h"

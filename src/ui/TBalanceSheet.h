@@ -1,5 +1,5 @@
 // "Balance sheet": one quarter's revenue and expenditure of the nation on turn, its treasury and
-// its debt limit, every figure as the rules (policy/Taxation.h) compute it. The figures are
+// its debt limit, every figure as the rules compute it (its model: views/TBalanceSheet.h). The figures are
 // recomputed each time the sheet is shown; nothing can change them while it is open.
 #pragma once
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "combat/BattleEnd.h"
+#include "views/TBattleDelays.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"

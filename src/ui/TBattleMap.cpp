@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "combat/BattleEnd.h"
+#include "views/TBattleDelays.h"
 #include "ui/Art.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"

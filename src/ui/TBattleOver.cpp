@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "combat/BattleEnd.h"
+#include "views/TBattleOver.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
@@ -102,8 +102,7 @@ const bool registered = RegisterDialogView<const marevast::TBattleOver>([](const
 const bool screenshot = RegisterScreenshot({42, QStringLiteral("TBattleOver"), [](ScreenshotSession& session) {
   ScreenshotBattle battle(session.Form().Context());
   battle.Fight();
-  marevast::TBattleOver rules(battle.ctx);
-  rules.InitializeForm();
+  const marevast::TBattleOver rules(battle.ctx.state(), FindBattleOutcome(battle.ctx.state()));
   TBattleOver dialog(rules, &session.Form());
   session.Save(&dialog, QStringLiteral("TBattleOver"));
 }});

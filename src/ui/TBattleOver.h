@@ -1,6 +1,6 @@
 // "Battle ended": both armies' troops by unit type at the start and the finish of the battle,
-// and what the winner captured. A view of marevast::TBattleOver, whose InitializeForm has made
-// every text; the rules write the result back once the player pressed OK.
+// and what the winner captured. A view of marevast::TBattleOver, which has written
+// every text from the battle's outcome; the rules write the result back once the player pressed OK.
 #pragma once
 
 #include <QDialog>

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "combat/BattleEnd.h"
+#include "views/TBattlePols.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
@@ -69,15 +69,13 @@ const bool screenshot = RegisterScreenshot({43, QStringLiteral("TBattlePols"), [
   int widest = -1, winner = -1;
   for (int n = 0; n < nationcount; ++n) {
     if (n == human) continue;
-    marevast::TBattlePols offer(battle.ctx, n, human);
-    offer.InitializeForm();
+    const marevast::TBattlePols offer(s, OfferPeace(battle.ctx, n, human));
     if (const int width = metrics.horizontalAdvance(FromGameText(offer.lbl_result1)); width > widest) {
       widest = width;
       winner = n;
     }
   }
-  marevast::TBattlePols rules(battle.ctx, winner, human);
-  rules.InitializeForm();
+  const marevast::TBattlePols rules(s, OfferPeace(battle.ctx, winner, human));
   TBattlePols dialog(rules, &session.Form());
   session.Save(&dialog, QStringLiteral("TBattlePols"));
 }});

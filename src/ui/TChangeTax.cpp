@@ -3,7 +3,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "policy/Taxation.h"
+#include "views/TChangeTax.h"
 #include "ui/DialogWidgets.h"
 #include "ui/Screenshots.h"
 #include "ui/TPremierForm.h"

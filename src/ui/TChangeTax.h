@@ -1,5 +1,5 @@
 // "Change tax level": the current rate and income beside the new ones, and a track bar from 0 to
-// 40 that sets the new rate. The rules (policy/Taxation.h) keep the new rate and every figure.
+// 40 that sets the new rate. Its model (views/TChangeTax.h) keeps the new rate and every figure.
 #pragma once
 
 #include <QDialog>

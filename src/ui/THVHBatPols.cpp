@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "combat/BattleEnd.h"
+#include "views/THVHBatPols.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
@@ -109,8 +109,7 @@ const bool registered = RegisterDialogView<marevast::THVHBatPols, bool>(
 const bool screenshot = RegisterScreenshot({44, QStringLiteral("THVHBatPols"), [](ScreenshotSession& session) {
   ScreenshotBattle battle(session.Form().Context());
   const GameState& s = battle.ctx.state();
-  marevast::THVHBatPols rules(battle.ctx, s.armies[s.attarmy].nat, s.armies[s.defarmy].nat);
-  rules.InitializeForm();
+  marevast::THVHBatPols rules(s, PeaceBetweenHumansTerms(battle.ctx, s.armies[s.attarmy].nat, s.armies[s.defarmy].nat));
   rules.ChangeMoney(true, true);
   THVHBatPols dialog(rules, &session.Form());
   session.Save(&dialog, QStringLiteral("THVHBatPols"));

@@ -1,10 +1,10 @@
 // "End of Game": the report of a human leader whose game is over, with the nation as it was in
-// 270 BC beside the nation now (texts composed by the rules, turns/TurnSequence.h).
+// 270 BC beside the nation now (texts written by its model, views/THumanFalls.h).
 #pragma once
 
 #include <QDialog>
 
-#include "turns/TurnSequence.h"
+#include "views/THumanFalls.h"
 
 namespace marevast::ui {
 

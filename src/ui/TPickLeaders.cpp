@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "ui/ComputerPlayers.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"

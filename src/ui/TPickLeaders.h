@@ -1,6 +1,6 @@
 // "Human and computer leaders": one row per nation with its check box (human or computer) and
-// its leader's name. The rules (turns/PickLeaders.h) decide; this window lays the rows out,
-// forwards the presses and the typing, and shows the rows as the rules leave them.
+// its leader's name. Its model (views/TPickLeaders.h) decides; this window lays the rows
+// out, forwards the presses and the typing, and shows the rows as the model leaves them.
 #pragma once
 
 #include <QDialog>

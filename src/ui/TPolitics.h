@@ -1,6 +1,7 @@
 // "International Relations": one row per nation with its name and four radio buttons (peace,
-// trade, ally, war). The rules (policy/Relations.h) decide every choice; this window forwards the
-// presses and shows the rows as the rules leave them, so a refused choice shows the old one again.
+// trade, ally, war). Its model (views/TPolitics.h) checks every choice with the rules; this
+// window forwards the presses and shows the rows as the model leaves them, so a refused choice
+// shows the old one again.
 #pragma once
 
 #include <QDialog>

@@ -16,7 +16,6 @@
 #include "views/InformationNotice.h"
 #include "views/UnitMap.h"
 #include "state/SharedOps.h"
-#include "turns/PickLeaders.h"
 #include "turns/TurnSequence.h"
 #include "ui/Art.h"
 #include "ui/Autosave.h"
@@ -32,6 +31,7 @@
 #include "ui/ComputerPlayers.h"
 #include "ui/TAboutMarevast.h"
 #include "ui/THumanFalls.h"
+#include "views/TPickLeaders.h"
 #include "ui/TPickLeaders.h"
 #include "ui/TToEndTurn.h"
 #include "ui/WindowRegistry.h"
@@ -639,8 +639,7 @@ void TPremierForm::Abdicate() {
   mail_->AfterPlay();
 }
 
-bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines) {
-  const std::vector<TCoords> squares = session_.EndTurnSquares(lines);
+bool TPremierForm::EndTurnWarning(const std::vector<std::string>& lines, const std::vector<TCoords>& squares) {
   TToEndTurn dialog(lines, squares, this);
   const bool ended = dialog.exec() == QDialog::Accepted;
   if (dialog.Chosen() >= 0 && windows_.unitMap) session_.UnitMap().SelectAndCentre(squares[dialog.Chosen()]);

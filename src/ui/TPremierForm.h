@@ -148,8 +148,8 @@ class TPremierForm : public QMainWindow {
   void HumanLeaderFalls(int nation);
   void SetHints(bool shown);
   void SetBusyCursor(bool busy);
-  // The "End turn ?" dialog; true for "End turn".
-  bool EndTurnWarning(const std::vector<std::string>& lines);
+  // The "End turn ?" dialog with its lines and the squares they speak of; true for "End turn".
+  bool EndTurnWarning(const std::vector<std::string>& lines, const std::vector<TCoords>& squares = {});
   // The "Human and computer leaders" dialog; with offerMail (File > New) it offers a game by mail,
   // and returns whether the players chose one.
   bool PickLeaders(bool offerMail = false);

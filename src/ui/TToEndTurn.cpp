@@ -6,6 +6,7 @@
 
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
+#include "views/TToEndTurn.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
@@ -92,7 +93,7 @@ const bool screenshotRegistered = RegisterScreenshot({11, QStringLiteral("TToEnd
       careless.armies[a].supply = static_cast<int16_t>(TotalTroops(careless, a) * 15 / 10000 + 1);
       careless.armies[a].money = -1;
     }
-  const marevast::TToEndTurn check(careless);
+  const marevast::TToEndTurn check(CheckEndOfTurn(careless));
   TToEndTurn dialog(check.Shown(), check.ShownSquares(), &session.Form());
   session.Save(&dialog, QStringLiteral("TToEndTurn"));
 }});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "policy/Taxation.h"
 #include "forces/ForceLimits.h"
 #include "forces/Recruitment.h"
 #include "state/SharedOps.h"
@@ -25,7 +26,7 @@ void TBuildFleet::ChangeFleetSize(SizeSpinner spinner, SpinDirection dir) {
 void TBuildFleet::PrintNumbers() {
   lbl_ships = std::to_string(shipstot);
   lbl_initcost = CommaNumberSigned(FleetOrderCost(shipstot));
-  lbl_runcost = std::to_string(FleetRunningCost(shipstot));
+  lbl_runcost = std::to_string(FleetUpkeep(shipstot));
   lbl_capacity = CommaNumberSigned(shipstot * shipRoom);
 }
 

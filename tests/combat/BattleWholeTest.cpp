@@ -40,10 +40,9 @@ void ExpectResultWrittenBack(BattleWorld& bw) {
   ASSERT_FALSE(s.battleon);
   std::array<TBattleUnit, battleunitcount> records = s.batunits;
   int16_t unityA = s.nations[testAttackerNation].unity, unityD = s.nations[testDefenderNation].unity;
-  TBattleOver over(bw.w.ctx);
-  over.InitializeForm();
+  const BattleOutcome over = FindBattleOutcome(s);
   bool attackerWon = over.winfirst == 0;
-  over.OK();
+  ConcludeBattle(bw.w.ctx, over);
 
   int winner = attackerWon ? bw.att : bw.def, loser = attackerWon ? bw.def : bw.att;
   int slot = 0;
@@ -226,9 +225,7 @@ TEST(BattleWhole, TheShippedScenariosArmiesAndTypes) {
     b.StartBattle();
     EXPECT_FALSE(w.s().battleon) << "armies " << a << " and " << a + 1;
     EXPECT_EQ(failures, 0);
-    TBattleOver over(w.ctx);
-    over.InitializeForm();
-    over.OK();
+    ConcludeBattle(w.ctx, FindBattleOutcome(w.s()));
     EXPECT_TRUE(w.Sound()) << "armies " << a << " and " << a + 1;
   }
 }

@@ -208,8 +208,7 @@ TEST_F(MailGameTest, AnAbsentLeadersFallAndTheGamesEndTravelInTheFiles) {
   std::map<int, std::string> fallenLeaders;
   for (int fallen : others) {
     fallenLeaders[fallen] = std::string(Text(s.nations[fallen].leader));
-    s.nationfallno = static_cast<int16_t>(fallen);
-    HumanLeaderFalls(desk.ctx);
+    HumanLeaderFalls(desk.ctx, fallen);
     EXPECT_EQ(s.nations[fallen].human, 0);
   }
   EXPECT_TRUE(desk.ui.humanLeaderFalls.empty()) << "the desk was shown another player's fall";

@@ -48,10 +48,10 @@ class GameSessionTest : public ::testing::Test {
   int HumanGame() {
     const FileResult started = session.StartNewGame(5);
     EXPECT_TRUE(started) << started.message;
-    TPickLeaders leaders(session.Context());
     const int human = s().turn;
-    leaders.HumanOrComputer(human);
-    leaders.OK();
+    LeaderChoices leaders = CurrentLeaders(s());
+    leaders[human].human = true;
+    ApplyLeaderChoices(session.Context(), leaders);
     session.BeginPlay();
     return human;
   }

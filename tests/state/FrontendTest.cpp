@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "combat/BattleEnd.h"
+#include "state/BattleEndResults.h"
+#include "state/EndTurnCheck.h"
 #include "state/Frontend.h"
 #include "state/HeadlessFrontend.h"
 #include "state/UnattendedFrontend.h"
@@ -40,16 +42,22 @@ struct Answers {
   bool operator==(const Answers&) const = default;
 };
 
-Answers AskEverything(Frontend& ui, GameContext& ctx) {
-  TBattlePols pols(ctx, 0, 1);
-  THVHBatPols hvh(ctx, 0, 1);
+// The terms of a peace between Rome and Carthage, as the end of a battle would draw them.
+const OfferedPeaceTerms offered{.win = 0, .lose = 1, .reparation = 100, .honourable = false};
+const HumanPeaceTerms betweenHumans{.win = 0, .lose = 1, .reparation = 100, .honourable = false, .peacemoney = 100,
+                                    .winlimit = 200, .loselimit = 200};
+
+Answers AskEverything(Frontend& ui) {
+  EndTurnCheck check;
+  check.fails = true;
+  check.findings.push_back({"An army has moves left.", TCoords{3, 4}});
   Answers a{};
   a.confirm = ui.Confirm("Disband this army ?");
   a.yesNo = ui.ConfirmYesNo("Start a new game ?");
   a.withDetail = ui.ConfirmWithDetail("Attack ?", "odds 3 to 1");
-  a.peaceOffer = ui.OfferOfPeace(pols);
-  a.humanPeace = ui.PeaceBetweenHumans(hvh);
-  a.endTurn = ui.EndTurnWarning({"An army has moves left."});
+  a.peaceOffer = ui.OfferOfPeace(offered);
+  a.humanPeace = ui.PeaceBetweenHumans(betweenHumans).has_value();
+  a.endTurn = ui.EndTurnWarning(check);
   a.interrupted = ui.ComputerGeneralInterrupted();
   return a;
 }
@@ -81,18 +89,17 @@ const std::vector<PolicyCase>& PolicyCases() {
 TEST(FrontendsForNobody, AnswerEveryQuestionFromTheirPolicy) {
   for (const PolicyCase& c : PolicyCases()) {
     SCOPED_TRACE(c.name);
-    SmallWorld w;
     UnattendedFrontend unattended(c.policy);
     HeadlessFrontend headless(c.policy);
-    EXPECT_EQ(AskEverything(unattended, w.ctx), c.expected);
-    EXPECT_EQ(AskEverything(headless, w.ctx), c.expected);
+    EXPECT_EQ(AskEverything(unattended), c.expected);
+    EXPECT_EQ(AskEverything(headless), c.expected);
   }
 }
 
 // The headless frontend records each question it was asked, with what the question showed.
 TEST(HeadlessFrontend, RecordsEveryQuestion) {
   SmallWorld w;
-  AskEverything(w.ui, w.ctx);
+  AskEverything(w.ui);
   EXPECT_EQ(w.ui.confirmations, (std::vector<std::string>{"Disband this army ?", "Start a new game ?", "Attack ?"}));
   EXPECT_EQ(w.ui.confirmationDetails, (std::vector<std::string>{"odds 3 to 1"}));
   EXPECT_EQ(w.ui.peaceOffers, 1);
@@ -104,35 +111,33 @@ TEST(HeadlessFrontend, RecordsEveryQuestion) {
 // What a test frontend answers unless told otherwise is the agreeable player.
 TEST(HeadlessFrontend, AgreesToAllUnlessItsCreatorSaysOtherwise) {
   SmallWorld w;
-  EXPECT_EQ(AskEverything(w.ui, w.ctx), PolicyCases()[1].expected);
+  EXPECT_EQ(AskEverything(w.ui), PolicyCases()[1].expected);
 }
 
 // The script is used up in order by the confirmations and both peace dialogs alike, the end-turn
 // warning has a script of its own, and the policy answers once they run out.
 TEST(HeadlessFrontend, ScriptedAnswersComeFirstInOrder) {
-  SmallWorld w;
   HeadlessFrontend ui(goOnWithoutPeace);
   ui.answers = {Answer::No, Answer::Cancel, Answer::No, Answer::Yes, Answer::Yes};
   ui.endTurnAnswers = {false};
-  EXPECT_EQ(AskEverything(ui, w.ctx), (Answers{Answer::No, Answer::Cancel, Answer::No, Answer::Yes, true, false, false}));
+  EXPECT_EQ(AskEverything(ui), (Answers{Answer::No, Answer::Cancel, Answer::No, Answer::Yes, true, false, false}));
   EXPECT_TRUE(ui.answers.empty());
   EXPECT_TRUE(ui.endTurnAnswers.empty());
-  EXPECT_EQ(AskEverything(ui, w.ctx), PolicyCases()[0].expected);
+  EXPECT_EQ(AskEverything(ui), PolicyCases()[0].expected);
 }
 
-// A "Cancel" or "No" from the script turns down the agreement between two human leaders.
+// A "Cancel" or "No" from the script turns down the agreement between two human leaders; a Yes
+// agrees on the money the terms propose.
 TEST(HeadlessFrontend, OnlyYesAgreesBetweenHumans) {
   SmallWorld w;
-  THVHBatPols hvh(w.ctx, 0, 1);
   w.ui.answers = {Answer::No, Answer::Cancel, Answer::Yes};
-  EXPECT_FALSE(w.ui.PeaceBetweenHumans(hvh));
-  EXPECT_FALSE(w.ui.PeaceBetweenHumans(hvh));
-  EXPECT_TRUE(w.ui.PeaceBetweenHumans(hvh));
+  EXPECT_EQ(w.ui.PeaceBetweenHumans(betweenHumans), std::nullopt);
+  EXPECT_EQ(w.ui.PeaceBetweenHumans(betweenHumans), std::nullopt);
+  EXPECT_EQ(w.ui.PeaceBetweenHumans(betweenHumans), std::optional<int16_t>(100));
 }
 
 // Clearing the record forgets what was asked, not what is to be answered.
 TEST(HeadlessFrontend, ClearRecordKeepsTheScriptAndThePolicy) {
-  SmallWorld w;
   HeadlessFrontend ui(goOnWithoutPeace);
   ui.answers = {Answer::Yes, Answer::Cancel};
   EXPECT_EQ(ui.ConfirmWithDetail("Attack ?", "odds 3 to 1"), Answer::Yes);
@@ -142,8 +147,7 @@ TEST(HeadlessFrontend, ClearRecordKeepsTheScriptAndThePolicy) {
   EXPECT_TRUE(ui.confirmationDetails.empty());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.Confirm("Disband this army ?"), Answer::Cancel);
-  TBattlePols pols(w.ctx, 0, 1);
-  EXPECT_EQ(ui.OfferOfPeace(pols), Answer::No);
+  EXPECT_EQ(ui.OfferOfPeace(offered), Answer::No);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/UiTestSupport.h"
 #include "ui/Art.h"
 #include "ui/TBattleMap.h"
+#include "views/TBattlePols.h"
 #include "ui/PendingInput.h"
 
 namespace marevast::ui::testing {
@@ -104,8 +105,8 @@ TEST_P(OfferOfPeace, YesMakesPeaceAndNoLeavesTheWar) {
   GameContext& ctx = f.form->Context();
   GameState& s = ctx.state();
   SetRelation(ctx, rome, carthage, relWar);
-  marevast::TBattlePols rules(ctx, rome, carthage);
-  rules.InitializeForm();
+  const OfferedPeaceTerms terms = OfferPeace(ctx, rome, carthage);
+  const marevast::TBattlePols rules(s, terms);
 
   ModalScript script;
   script.Then([&](QWidget* dialog) {
@@ -115,10 +116,10 @@ TEST_P(OfferOfPeace, YesMakesPeaceAndNoLeavesTheWar) {
     Child<QAbstractButton>(dialog, accept ? QStringLiteral("btn_yes") : QStringLiteral("btn_no"))->click();
   });
   marevast::Answer answer = marevast::Answer::Cancel;
-  script.Run([&] { answer = ctx.ui().OfferOfPeace(rules); });
+  script.Run([&] { answer = ctx.ui().OfferOfPeace(terms); });
   ASSERT_EQ(script.seen, QStringList{QStringLiteral("TBattlePols")});
   EXPECT_EQ(answer, accept ? marevast::Answer::Yes : marevast::Answer::No);
-  if (answer == marevast::Answer::Yes) rules.Yes();
+  if (answer == marevast::Answer::Yes) AcceptPeace(ctx, terms);
   EXPECT_EQ(s.nations[carthage].relations[rome] == relWar, !accept);
   EXPECT_EQ(s.nations[rome].relations[carthage] == relWar, !accept);
 }

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "state/SavedGame.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "support/UiTestSupport.h"
 #include "ui/ComputerPlayers.h"
 #include "ui/TAboutMarevast.h"

@@ -35,7 +35,10 @@
 
 #include "combat/BattleEnd.h"
 #include "support/UiTestSupport.h"
-#include "turns/TurnSequence.h"
+#include "views/InformationWindow.h"
+#include "views/TBattleOver.h"
+#include "views/TBattlePols.h"
+#include "views/THVHBatPols.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
@@ -417,20 +420,17 @@ TEST_P(EveryDialog, ThePeaceAndBattleDialogsFitEveryPairOfNations) {
       for (bool attackerHuman : {true, false}) {
         s.nations[attacker].human = attackerHuman ? 1 : 0;
         s.nations[defender].human = attackerHuman ? 0 : 1;
-        marevast::TBattlePols offer(battle.ctx, attacker, defender);
-        offer.InitializeForm();
+        const marevast::TBattlePols offer(s, OfferPeace(battle.ctx, attacker, defender));
         TBattlePols offerDialog(offer, parent);
         for (const QString& text : TextsThatDoNotFit(&offerDialog) + TextsOverOthers(&offerDialog))
           cut << pair + QStringLiteral(" TBattlePols ") + text;
       }
       s.nations[attacker].human = s.nations[defender].human = 1;
-      marevast::THVHBatPols humans(battle.ctx, attacker, defender);
-      humans.InitializeForm();
+      marevast::THVHBatPols humans(s, PeaceBetweenHumansTerms(battle.ctx, attacker, defender));
       THVHBatPols humansDialog(humans, parent);
       for (const QString& text : TextsThatDoNotFit(&humansDialog) + TextsOverOthers(&humansDialog))
         cut << pair + QStringLiteral(" THVHBatPols ") + text;
-      marevast::TBattleOver over(battle.ctx);
-      over.InitializeForm();
+      const marevast::TBattleOver over(s, FindBattleOutcome(s));
       TBattleOver overDialog(over, parent);
       for (const QString& text : TextsThatDoNotFit(&overDialog)) cut << pair + QStringLiteral(" TBattleOver ") + text;
     }

@@ -179,7 +179,7 @@ TEST(MainWindow, EndTurnWithAnUnsuppliedArmyOpensTheWarningAndMakeMoreMovesChang
   // Short of supplies (15 tons for 10,000 men), though not so short that its moves are cut.
   for (int a = 0; a < s.armiestotal; ++a)
     if (s.armies[a].nat == carthage) s.armies[a].supply = static_cast<int16_t>(TotalTroops(s, a) * 15 / 10000 + 1);
-  ASSERT_TRUE(marevast::TToEndTurn(s).Fails());
+  ASSERT_TRUE(CheckEndOfTurn(s).fails);
   const GameState before = s;
 
   ModalScript script;

@@ -18,6 +18,7 @@
 #include "turns/TurnSequence.h"
 #include "ui/GameText.h"
 #include "ui/TToEndTurn.h"
+#include "views/TToEndTurn.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(PlayerAids, EndTurnWarningShowsItsArmyOnTheUnitMap) {
       s().armies[a].supply = static_cast<int16_t>(TotalTroops(s(), a) * 15 / 10000 + 1);
       s().armies[a].money = -1;
     }
-  const marevast::TToEndTurn check(s());
+  const marevast::TToEndTurn check(CheckEndOfTurn(s()));
   ASSERT_TRUE(check.Fails());
   const TCoords first = check.ShownSquares().at(0);
   rules().AreaMapClicked(0, 0);  // looking elsewhere

@@ -8,7 +8,8 @@
 #include <QTest>
 
 #include "policy/Relations.h"
-#include "policy/Taxation.h"
+#include "views/TBalanceSheet.h"
+#include "views/TChangeTax.h"
 #include "state/SharedOps.h"
 #include "support/DialogTestSupport.h"
 

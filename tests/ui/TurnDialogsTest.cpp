@@ -14,7 +14,7 @@
 #include "state/HeadlessFrontend.h"
 #include "state/ScenarioFile.h"
 #include "support/UiTestSupport.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "turns/TurnSequence.h"
 #include "ui/GameText.h"
 #include "ui/TAboutMarevast.h"

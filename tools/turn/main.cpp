@@ -166,7 +166,7 @@ int NewGame(const Options& o) {
     if (!result) return Refuse(result.message);
     ctx.rng.Seed(seed);
   } else {
-    TPickLeaders leaders(ctx);
+    LeaderChoices leaders = CurrentLeaders(ctx.state());
     std::size_t start = 0;
     while (start <= o.humans.size()) {
       std::size_t comma = o.humans.find(',', start);
@@ -175,9 +175,9 @@ int NewGame(const Options& o) {
       start = comma + 1;
       const int nation = NationNamed(ctx.state(), name);
       if (nation < 0) return Refuse("There is no nation called \"" + name + "\".");
-      if (!leaders.rows[nation].ticked) leaders.HumanOrComputer(nation);
+      leaders[nation].human = true;
     }
-    leaders.OK();
+    ApplyLeaderChoices(ctx, leaders);
   }
   std::map<int, std::string> passwords;
   result = ReadPasswords(o.passwords, ctx.state(), passwords);

@@ -9,7 +9,7 @@
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "views/UnitMap.h"
 
 namespace marevast::ui::testing {
