@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "combat/StrategicCombat.h"
+#include "forces/ForceLimits.h"
 #include "state/FieldRanges.h"
 #include "state/SharedOps.h"
 #include "state/WideArithmetic.h"
@@ -105,7 +106,7 @@ PeaceDialog ConcludeBattle(GameContext& ctx, const BattleOutcome& o) {
   w.money = static_cast<int16_t>(w.money + l.money);
   int32_t troops = TotalTroops(s, o.winarmy);
   w.supply = static_cast<int16_t>(w.supply + l.supply);
-  w.supply = static_cast<int16_t>(std::min<int32_t>(w.supply, troops / 100));
+  w.supply = static_cast<int16_t>(std::min<int32_t>(w.supply, ArmySupplyNeed(troops)));
 
   SetArmySquare(ctx, o.winarmy);
   RemoveArmy(ctx, o.losearmy);

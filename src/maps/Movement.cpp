@@ -18,7 +18,6 @@ namespace {
 constexpr int soundArmyStep = 1;
 constexpr int soundFleetStep = 2;
 
-int Sign(int v) { return (v > 0) - (v < 0); }
 
 // The code of a square, or -1 off the map (neither land nor water, so never entered).
 int CodeAt(const GameState& s, int x, int y) { return OnMap(x, y) ? s.Square(x, y) : -1; }

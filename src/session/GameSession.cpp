@@ -59,7 +59,7 @@ bool GameSession::NewGame(uint32_t seed, const CloseGame& closeGame) {
 
 FileResult GameSession::CheckSavedGame(const std::string& path) {
   std::vector<uint8_t> bytes;
-  const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
+  const std::size_t largest = LargestSavedGame();
   FileResult result = ReadWholeFile(path, largest, bytes);
   if (result) {
     auto scratch = std::make_unique<GameState>(State());

@@ -20,11 +20,11 @@ int OwnedRangeBase(int code) {
 
 bool MatchesKind(int code, bool land) { return land ? IsLandCode(code) : IsWaterCode(code); }
 
+}  // namespace
+
 TCoords Clamped(int x, int y) {
   return TCoords{static_cast<int16_t>(std::clamp(x, 0, maplength - 1)), static_cast<int16_t>(std::clamp(y, 0, mapheight - 1))};
 }
-
-}  // namespace
 
 int CodeOwner(int code) {
   int base = OwnedRangeBase(code);

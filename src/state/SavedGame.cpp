@@ -10,9 +10,9 @@
 
 namespace marevast {
 
-namespace {
-
 std::size_t LargestSavedGame() { return SavedGameSize(maxarmies, maxfleets, newslines - 1, true); }
+
+namespace {
 
 FileResult NotASavedGame(const std::string& name, const std::string& why) {
   return FileResult::Failure("The file " + name + " is not a saved game of Marevast 2: " + why + ".");

@@ -42,6 +42,8 @@ using BattleCheck = std::vector<std::string> (*)(const GameState& s, std::size_t
 
 // The length of a saved game with these counts (k = newslast).
 std::size_t SavedGameSize(int armies, int fleets, int newslast, bool battle);
+// The longest saved game there can be: every army and fleet, a full news list, a battle.
+std::size_t LargestSavedGame();
 
 // Writes the game to the file at path; selarmy, selfleet := -1 after a successful save. The game's
 // own file name (savepath) is the caller's to keep: saving a copy elsewhere does not change it.
