@@ -26,7 +26,7 @@
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "ui/ProgramStart.h"
 #include "ui/WindowRegistry.h"
 

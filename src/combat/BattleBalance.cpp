@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
 #include "state/Geometry.h"

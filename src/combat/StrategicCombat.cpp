@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleEnd.h"
 #include "combat/Conquest.h"
 #include "policy/Relations.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "state/SavedGame.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"

@@ -19,14 +19,14 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "state/FileResult.h"
 #include "state/GameContext.h"
 #include "turns/TurnSequence.h"
 #include "views/THumanFalls.h"
-#include "views/AreaMap.h"
-#include "views/InformationWindow.h"
-#include "views/UnitMap.h"
+#include "views/TAreaMap.h"
+#include "views/TInformation.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 

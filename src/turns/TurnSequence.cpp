@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/Conquest.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"

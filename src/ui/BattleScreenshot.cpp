@@ -1,6 +1,6 @@
 #include "ui/BattleScreenshot.h"
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "ui/Screenshots.h"

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "ui/GameWindows.h"
-#include "views/AreaMap.h"
+#include "views/TAreaMap.h"
 
 class QFrame;
 class QToolButton;

@@ -1,7 +1,7 @@
 // The battlefield: a permanent always-on-top window, shown only while a tactical battle is on.
 // A 28-pixel tool panel of eight speed buttons above the field of 14 x 12 squares of 32 x 32
 // pixels (square (x, y) at pixel x * 32, y * 32 + 30). The battle's rules are marevast::TBattleMap
-// (combat/Battle.h), the game session's battlefield: this window forwards every click and button
+// (combat/TBattleMap.h), the game session's battlefield: this window forwards every click and button
 // to them and paints the field from the battle map, the cursor square and the squares the rules
 // highlight.
 //
@@ -19,7 +19,7 @@
 #include <QWidget>
 #include <array>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "ui/GameWindows.h"
 
 class QToolButton;

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "views/FindCity.h"
+#include "views/TFindCity.h"
 
 class QLabel;
 class QListWidget;

@@ -16,7 +16,7 @@
 #include "state/SharedOps.h"
 #include "views/Information.h"
 #include "views/SinceLastTurnPage.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"

@@ -14,7 +14,7 @@
 #include <unordered_map>
 
 #include "ui/GameWindows.h"
-#include "views/InformationWindow.h"
+#include "views/TInformation.h"
 
 class QListWidget;
 class QScrollBar;

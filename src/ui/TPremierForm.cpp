@@ -14,7 +14,7 @@
 
 #include "views/Information.h"
 #include "views/InformationNotice.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
 #include "ui/Art.h"

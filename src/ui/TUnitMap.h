@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "ui/GameWindows.h"
 #include "ui/MapArt.h"
 

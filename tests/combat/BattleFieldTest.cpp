@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleRules.h"
 #include "combat/BattleTestWorld.h"
 #include "state/SharedOps.h"

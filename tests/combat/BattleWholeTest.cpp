@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleBalance.h"
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"

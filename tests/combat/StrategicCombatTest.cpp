@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
 #include "state/Geometry.h"

@@ -26,7 +26,7 @@
 #include "ui/GameWindows.h"
 #include "ui/ProgramStart.h"
 #include "ui/TPremierForm.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast::ui::testing {
 namespace {

@@ -24,7 +24,7 @@
 #include "views/TAFSupply.h"
 #include "views/TArmyRecruits.h"
 #include "views/TRecruitMercs.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MailTestGame.h"
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/StrategicCombat.h"
 #include "policy/Relations.h"
 #include "state/SavedGame.h"

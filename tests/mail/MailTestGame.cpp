@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "forces/Orders.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"

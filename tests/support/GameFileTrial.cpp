@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
 #include "turns/TurnSequence.h"

@@ -27,7 +27,7 @@
 #include <queue>
 #include <sstream>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleChecks.h"
 #include "forces/Recruitment.h"
 #include "state/BlockQueries.h"

@@ -35,7 +35,7 @@
 
 #include "combat/BattleEnd.h"
 #include "support/UiTestSupport.h"
-#include "views/InformationWindow.h"
+#include "views/TInformation.h"
 #include "views/TBattleOver.h"
 #include "views/TBattlePols.h"
 #include "views/THVHBatPols.h"
@@ -55,7 +55,7 @@
 #include "ui/TSplitArmyUnit.h"
 #include "ui/UpDown.h"
 #include "ui/WindowRegistry.h"
-#include "views/InformationWindow.h"
+#include "views/TInformation.h"
 #include "views/TChangeArmyUnits.h"
 #include "views/TRenameArmyUnit.h"
 #include "views/TSplitArmyUnit.h"

@@ -9,7 +9,7 @@
 #include "views/TChangeArmyUnits.h"
 #include "views/TRenameArmyUnit.h"
 #include "views/TSplitArmyUnit.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 namespace {

@@ -4,7 +4,7 @@
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 #include "views/TFleetToFleet.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 namespace {

@@ -3,7 +3,7 @@
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 #include "views/TRecruitMercs.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 namespace {

@@ -5,7 +5,7 @@
 #include "views/TAFSupply.h"
 #include "views/TFortifyCity.h"
 #include "views/TRepairFleet.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 namespace {

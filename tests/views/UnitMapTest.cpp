@@ -19,7 +19,7 @@
 #include "views/TFortifyCity.h"
 #include "views/TRecruitMercs.h"
 #include "views/TRepairFleet.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 namespace {

@@ -10,7 +10,7 @@
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 #include "views/TPickLeaders.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast::ui::testing {
 

@@ -12,7 +12,7 @@
 #include "support/SmallWorld.h"
 #include "support/UiTestSupport.h"
 #include "views/DialogControls.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast::ui::testing {
 

@@ -1,4 +1,4 @@
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 #include <algorithm>
 

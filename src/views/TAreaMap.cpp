@@ -1,8 +1,8 @@
-#include "views/AreaMap.h"
+#include "views/TAreaMap.h"
 
 #include <algorithm>
 
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

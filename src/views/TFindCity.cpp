@@ -1,11 +1,11 @@
-#include "views/FindCity.h"
+#include "views/TFindCity.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "state/SharedOps.h"
-#include "views/AreaMap.h"
+#include "views/TAreaMap.h"
 
 namespace marevast {
 

@@ -1,4 +1,4 @@
-#include "views/InformationWindow.h"
+#include "views/TInformation.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 
 #include <algorithm>
 #include <optional>
