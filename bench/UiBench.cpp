@@ -76,8 +76,8 @@ class QuickPlayer : public QObject {
   QSet<QWidget*> answering_;
 };
 
-TPremierForm::Options BenchOptions(const QTemporaryDir& folder) {
-  TPremierForm::Options options;
+QtPremierForm::Options BenchOptions(const QTemporaryDir& folder) {
+  QtPremierForm::Options options;
   options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
   options.autosaveDirectory = folder.filePath(QStringLiteral("autosaves"));
   options.soundsAndPauses = false;
@@ -132,7 +132,7 @@ struct Program {
     }
   }
   QTemporaryDir folder;
-  std::unique_ptr<TPremierForm> form;
+  std::unique_ptr<QtPremierForm> form;
   int first = -1, last = -1;
   std::optional<GameContext> start;  // the game as the last human's turn begins
 };
@@ -234,7 +234,7 @@ void BM_UnitMapFullRepaint(benchmark::State& state, bool scroll) {
   window->show();
   window->resize(1920, 1080);
   WaitUntilExposed(window);
-  marevast::TUnitMap& rules = map->Rules();
+  TUnitMap& rules = map->Rules();
   rules.AreaMapClicked(20, 20);
   ProcessEvents();
   int step = 0;

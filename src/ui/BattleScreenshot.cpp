@@ -58,7 +58,7 @@ bool ScreenshotBattle::Choose(GameState& s, int humanNation) {
 void ScreenshotBattle::Fight() {
   // Both sides under the general, as if the human player had handed the battle over.
   for (TNation& n : ctx.state().nations) n.human = 0;
-  marevast::TBattleMap battle(ctx);
+  TBattleMap battle(ctx);
   battle.concludeBattle = false;
   battle.turnlimit = 400;
   battle.StartBattle();

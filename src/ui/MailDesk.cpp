@@ -11,9 +11,9 @@
 #include "ui/FileDialogs.h"
 #include "ui/GameData.h"
 #include "ui/GameText.h"
-#include "ui/TMailPlayers.h"
-#include "ui/TPremierForm.h"
-#include "ui/TTurnPassword.h"
+#include "ui/QtMailPlayers.h"
+#include "ui/QtPremierForm.h"
+#include "ui/QtTurnPassword.h"
 
 namespace marevast::ui {
 
@@ -31,7 +31,7 @@ void Wipe(std::string& text) {
 
 }  // namespace
 
-MailDesk::MailDesk(TPremierForm& form) : form_(form) {}
+MailDesk::MailDesk(QtPremierForm& form) : form_(form) {}
 MailDesk::~MailDesk() = default;
 
 bool MailDesk::Playing() const { return game_ && !game_->Written() && game_->DeskNation() >= 0; }
@@ -75,7 +75,7 @@ void MailDesk::Create() {
     form_.BeginPlay();
     return;
   }
-  TMailPlayers dialog(humans, &form_);
+  QtMailPlayers dialog(humans, &form_);
   // Without the passwords there is no game by mail: the new game is played at this desk instead.
   if (dialog.exec() != QDialog::Accepted) {
     form_.BeginPlay();
@@ -115,7 +115,7 @@ bool MailDesk::Open(const std::string& local) {
     const QString nation = NationText(*game, file.onturn);
     const QString when = QStringLiteral("Turn %1 of the game by mail, %2").arg(file.turnno).arg(FromGameText(TurnDate(*game)));
     for (;;) {
-      TTurnPassword ask(nation, FromGameText(Text(game->nations[file.onturn].leader)), when, &form_);
+      QtTurnPassword ask(nation, FromGameText(Text(game->nations[file.onturn].leader)), when, &form_);
       if (ask.exec() != QDialog::Accepted) return false;
       password = PasswordBytes(ask.Password());
       SigningKey key;

@@ -14,15 +14,15 @@ class QtDialogRunner : public DialogRunner {
  public:
   explicit QtDialogRunner(QWidget* parent) : parent_(parent) {}
 
-  void Run(marevast::TAFSupply& dialog) override;
-  void Run(marevast::TFortifyCity& dialog) override;
-  void Run(marevast::TRepairFleet& dialog) override;
-  void Run(marevast::TRecruitMercs& dialog) override;
-  void Run(marevast::TArmyToArmy& dialog) override;
-  void Run(marevast::TChangeArmyUnits& dialog) override;
-  void Run(marevast::TRenameArmyUnit& dialog) override;
-  void Run(marevast::TSplitArmyUnit& dialog) override;
-  void Run(marevast::TFleetToFleet& dialog) override;
+  void Run(TAFSupply& dialog) override;
+  void Run(TFortifyCity& dialog) override;
+  void Run(TRepairFleet& dialog) override;
+  void Run(TRecruitMercs& dialog) override;
+  void Run(TArmyToArmy& dialog) override;
+  void Run(TChangeArmyUnits& dialog) override;
+  void Run(TRenameArmyUnit& dialog) override;
+  void Run(TSplitArmyUnit& dialog) override;
+  void Run(TFleetToFleet& dialog) override;
 
  private:
   template <class Rules>

@@ -11,7 +11,7 @@
 #include "views/TBattlePols.h"
 #include "views/THVHBatPols.h"
 #include "views/TToEndTurn.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 #include "ui/Waiting.h"
 #include "ui/WindowRegistry.h"
 
@@ -20,7 +20,7 @@ namespace marevast::ui {
 namespace {
 
 // Boxes belong to the window in front (a dialog, when one is open), else to the main window.
-QWidget* BoxParent(TPremierForm& form) {
+QWidget* BoxParent(QtPremierForm& form) {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return &form;
 }
@@ -60,7 +60,7 @@ namespace {
 // Every confirmation guards an order that destroys or starts a war: Enter (the default) and
 // Escape both give the answer that changes nothing. A detail line, when there is one, stands
 // below the question (the figures of an attack).
-Answer AskConfirmation(TPremierForm& form, const std::string& text, const std::string& detail,
+Answer AskConfirmation(QtPremierForm& form, const std::string& text, const std::string& detail,
                        QMessageBox::StandardButtons buttons) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromGameText(text), buttons, BoxParent(form));
   box.setObjectName(QStringLiteral("ConfirmBox"));
@@ -128,7 +128,7 @@ void QtFrontend::SelectNation(int nation) { form_.SelectNation(nation); }
 void QtFrontend::SetHints(bool shown) { form_.SetHints(shown); }
 void QtFrontend::SetBusyCursor(bool busy) { form_.SetBusyCursor(busy); }
 bool QtFrontend::EndTurnWarning(const EndTurnCheck& check) {
-  const marevast::TToEndTurn warning(check);
+  const TToEndTurn warning(check);
   return form_.EndTurnWarning(warning.Shown(), warning.ShownSquares());
 }
 void QtFrontend::PickLeaders() { form_.PickLeaders(); }
@@ -156,21 +156,21 @@ void QtFrontend::CloseBattlefield() {
 // The end-of-battle dialogs are shown by their windows once those exist; until then nothing is
 // shown and the war goes on without reparations, as "No" and "Cancel" would have it.
 void QtFrontend::ShowBattleOver(const BattleOutcome& outcome) {
-  if (const auto& show = DialogView<const marevast::TBattleOver>::Handler())
-    show(marevast::TBattleOver(form_.State(), outcome), BoxParent(form_));
+  if (const auto& show = DialogView<const TBattleOver>::Handler())
+    show(TBattleOver(form_.State(), outcome), BoxParent(form_));
 }
 
 Answer QtFrontend::OfferOfPeace(const OfferedPeaceTerms& terms) {
-  if (const auto& show = DialogView<const marevast::TBattlePols, Answer>::Handler())
-    return show(marevast::TBattlePols(form_.State(), terms), BoxParent(form_));
+  if (const auto& show = DialogView<const TBattlePols, Answer>::Handler())
+    return show(TBattlePols(form_.State(), terms), BoxParent(form_));
   return Answer::No;
 }
 
 // The money the leaders settled on with the spinners, when they agree.
 std::optional<int16_t> QtFrontend::PeaceBetweenHumans(const HumanPeaceTerms& terms) {
-  const auto& show = DialogView<marevast::THVHBatPols, bool>::Handler();
+  const auto& show = DialogView<THVHBatPols, bool>::Handler();
   if (!show) return std::nullopt;
-  marevast::THVHBatPols dialog(form_.State(), terms);
+  THVHBatPols dialog(form_.State(), terms);
   if (!show(dialog, BoxParent(form_))) return std::nullopt;
   return dialog.peacemoney;
 }

@@ -7,11 +7,11 @@
 
 namespace marevast::ui {
 
-class TPremierForm;
+class QtPremierForm;
 
 class QtFrontend : public Frontend {
  public:
-  explicit QtFrontend(TPremierForm& form) : form_(form) {}
+  explicit QtFrontend(QtPremierForm& form) : form_(form) {}
 
   // PlayerQuestions: message boxes and the game's dialogs, which wait for the player.
   void ShowMessage(const std::string& text) override;
@@ -59,7 +59,7 @@ class QtFrontend : public Frontend {
   void Pause(int tenths) override;
 
  private:
-  TPremierForm& form_;
+  QtPremierForm& form_;
 };
 
 }  // namespace marevast::ui

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "views/TPickLeaders.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 #include "ui/Waiting.h"
 #include "ui/WindowRegistry.h"
 
@@ -33,10 +33,10 @@ ScreenshotSession::ScreenshotSession(const QString& folder) : folder_(folder) {
   // Nor are the player's settings read or written: the pictures show the program's own defaults.
   static QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  TPremierForm::Options options;
+  QtPremierForm::Options options;
   options.autosaveDirectory = autosaves.path();
   options.unattended = true;  // no one answers a message box: a missing scenario is said on stderr
-  form_ = std::make_unique<TPremierForm>(options);
+  form_ = std::make_unique<QtPremierForm>(options);
   if (!form_->ScenarioRead()) {
     failed_ = true;
     return;
@@ -50,7 +50,7 @@ ScreenshotSession::ScreenshotSession(const QString& folder) : folder_(folder) {
     failed_ = true;
     return;
   }
-  marevast::TPickLeaders leaders(form_->Context());
+  TPickLeaders leaders(form_->Context());
   leaders.HumanOrComputer(humanNation);
   leaders.OK();
   form_->BeginPlay();

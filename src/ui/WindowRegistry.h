@@ -11,7 +11,7 @@
 //   - screenshots: one picture per window for `marevast2 --screenshots DIR`.
 //
 // A registration is a namespace-scope constant in the window's .cpp, for example
-//   const bool registered = RegisterCommand("mn_Politics", [](TPremierForm& f) { ... });
+//   const bool registered = RegisterCommand("mn_Politics", [](QtPremierForm& f) { ... });
 // The UI library is an object library, so every registration is linked in.
 #pragma once
 
@@ -24,22 +24,22 @@ class QWidget;
 
 namespace marevast::ui {
 
-class TPremierForm;
+class QtPremierForm;
 class ScreenshotSession;
 
 // A game window created at start: order 1 area map, 2 unit map, 3 information, 4 battlefield.
-// create makes the window (parented to the main window) and attaches it (TPremierForm::Windows()).
+// create makes the window (parented to the main window) and attaches it (QtPremierForm::Windows()).
 struct GameWindowRegistration {
   int order = 0;
   QString className;
-  std::function<void(TPremierForm&)> create;
+  std::function<void(QtPremierForm&)> create;
 };
 bool RegisterGameWindow(GameWindowRegistration registration);
 // In creation order.
 std::vector<GameWindowRegistration> GameWindowRegistrations();
 
 // A modal dialog opened by a menu item or tool-bar button, keyed by the menu item's object name.
-using Command = std::function<void(TPremierForm&)>;
+using Command = std::function<void(QtPremierForm&)>;
 bool RegisterCommand(const QString& itemName, Command command);
 // The command of that item, or an empty function when its window does not exist.
 Command FindCommand(const QString& itemName);

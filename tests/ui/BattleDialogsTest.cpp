@@ -15,7 +15,7 @@
 #include "support/DialogTestSupport.h"
 #include "support/UiTestSupport.h"
 #include "ui/Art.h"
-#include "ui/TBattleMap.h"
+#include "ui/QtBattleMap.h"
 #include "views/TBattlePols.h"
 #include "ui/PendingInput.h"
 
@@ -28,7 +28,7 @@ struct OpenBattle {
     own = f.form->Context().frontend;
     f.form->Context().frontend = &ui;
     StartSeededGame(*f.form, humans);
-    window = dynamic_cast<TBattleMap*>(f.form->Windows().battleMap);
+    window = dynamic_cast<QtBattleMap*>(f.form->Windows().battleMap);
     attacker = f.form->State().turn;
     defender = attacker == carthage ? rome : carthage;
     const int army = FirstArmyOf(f.form->State(), attacker), enemy = FirstArmyOf(f.form->State(), defender);
@@ -41,7 +41,7 @@ struct OpenBattle {
   MainWindowFixture f;
   RecordingFrontend ui{*f.form};
   Frontend* own = nullptr;
-  TBattleMap* window = nullptr;
+  QtBattleMap* window = nullptr;
   int attacker = -1, defender = -1;
 };
 
@@ -78,7 +78,7 @@ TEST_P(BattleDelaysDialog, ChangesTheDelaysWithinRangeAndCancelKeepsThem) {
     EXPECT_EQ(LabelText(dialog, "lbl_attack"), QString::fromLatin1(c.attackShown));
     Child<QAbstractButton>(dialog, c.ok ? QStringLiteral("btn_ok") : QStringLiteral("btn_cancel"))->click();
   });
-  script.Run([&] { b.window->ToolButton(TBattleMap::sb_pauses)->click(); });
+  script.Run([&] { b.window->ToolButton(QtBattleMap::sb_pauses)->click(); });
   EXPECT_EQ(script.seen, QStringList{QStringLiteral("TBattleDelays")});
   EXPECT_EQ(human.delays[0], c.attack);
   EXPECT_EQ(human.delays[1], c.shot);
@@ -106,7 +106,7 @@ TEST_P(OfferOfPeace, YesMakesPeaceAndNoLeavesTheWar) {
   GameState& s = ctx.state();
   SetRelation(ctx, rome, carthage, relWar);
   const OfferedPeaceTerms terms = OfferPeace(ctx, rome, carthage);
-  const marevast::TBattlePols rules(s, terms);
+  const TBattlePols rules(s, terms);
 
   ModalScript script;
   script.Then([&](QWidget* dialog) {
@@ -135,7 +135,7 @@ TEST_P(PeaceBetweenHumans, TheMoneyMovesOnOkOnly) {
   OpenBattle b({rome, carthage});
   GameState& s = b.f.form->State();
   ASSERT_TRUE(s.battleon);
-  while (s.battleon && !s.deployed) b.window->ToolButton(TBattleMap::sb_endturn)->click();
+  while (s.battleon && !s.deployed) b.window->ToolButton(QtBattleMap::sb_endturn)->click();
   const int winner = b.defender, loser = b.attacker;
   const int32_t winnerMoney = s.nations[winner].money, loserMoney = s.nations[loser].money;
 
@@ -159,7 +159,7 @@ TEST_P(PeaceBetweenHumans, TheMoneyMovesOnOkOnly) {
     EXPECT_EQ(LabelText(dialog, "lbl_give2"), shown < 0 ? QStringLiteral("will receive") : QStringLiteral("will pay"));
     Child<QAbstractButton>(dialog, ok ? QStringLiteral("btn_ok") : QStringLiteral("btn_cancel"))->click();
   });
-  script.Run([&] { b.window->ToolButton(TBattleMap::sb_surrender)->click(); });
+  script.Run([&] { b.window->ToolButton(QtBattleMap::sb_surrender)->click(); });
   ASSERT_EQ(script.seen, (QStringList{QStringLiteral("ConfirmBox"), QStringLiteral("TBattleOver"),
                                       QStringLiteral("THVHBatPols")}));
   EXPECT_NE(shown, 0);

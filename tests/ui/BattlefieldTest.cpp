@@ -18,7 +18,7 @@
 #include "support/UiTestSupport.h"
 #include "ui/Art.h"
 #include "ui/HelpWindow.h"
-#include "ui/TBattleMap.h"
+#include "ui/QtBattleMap.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -32,7 +32,7 @@ struct BattleGame {
     own = f.form->Context().frontend;
     f.form->Context().frontend = &ui;
     StartSeededGame(*f.form, humans);
-    window = dynamic_cast<TBattleMap*>(f.form->Windows().battleMap);
+    window = dynamic_cast<QtBattleMap*>(f.form->Windows().battleMap);
     attacker = State().turn;
     army = FirstArmyOf(State(), attacker);
     if (enemyNation == attacker) enemyNation = humans.front() == attacker ? humans.back() : humans.front();
@@ -42,7 +42,7 @@ struct BattleGame {
   ~BattleGame() { f.form->Context().frontend = own; }
 
   GameState& State() { return f.form->State(); }
-  marevast::TBattleMap& Rules() { return window->Rules(); }
+  TBattleMap& Rules() { return window->Rules(); }
   std::string Name(int nation) { return std::string(Text(State().nations[nation].name)); }
 
   // The attack from the unit map, with "Are you sure you want to attack this army ?" answered Yes.
@@ -54,12 +54,12 @@ struct BattleGame {
     return script.seen;
   }
   void Click(TCoords c, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(window, button, {}, TBattleMap::SquareRect(c.xcrd, c.ycrd).center());
+    QTest::mouseClick(window, button, {}, QtBattleMap::SquareRect(c.xcrd, c.ycrd).center());
   }
-  void Press(TBattleMap::Button button) { window->ToolButton(button)->click(); }
+  void Press(QtBattleMap::Button button) { window->ToolButton(button)->click(); }
   // The human side on turn deploys as its units stand and ends the deployment.
   void EndDeployment() {
-    while (State().battleon && !State().deployed) Press(TBattleMap::sb_endturn);
+    while (State().battleon && !State().deployed) Press(QtBattleMap::sb_endturn);
   }
   std::vector<int> Live(int first) {
     std::vector<int> out;
@@ -71,7 +71,7 @@ struct BattleGame {
   MainWindowFixture f;
   RecordingFrontend ui{*f.form};
   Frontend* own = nullptr;
-  TBattleMap* window = nullptr;
+  QtBattleMap* window = nullptr;
   int attacker = -1, defender = -1, army = -1, enemy = -1;
 };
 
@@ -79,10 +79,10 @@ QImage Picture(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(
 QImage Frame(int frame) {
   return Picture(ArtFrame(QStringLiteral(":/art/battle/BatMapList.png"), frame, 0, QSize(32, 32)));
 }
-QImage Shown(TBattleMap* window, TCoords c) { return Picture(window->grab(TBattleMap::SquareRect(c.xcrd, c.ycrd))); }
+QImage Shown(QtBattleMap* window, TCoords c) { return Picture(window->grab(QtBattleMap::SquareRect(c.xcrd, c.ycrd))); }
 // A square marked by the cursor: the cursor's white shows the square in negative, its black stays.
 QImage Marked(const QImage& square) {
-  QImage cursor = Frame(TBattleMap::cursorpicture), out = square;
+  QImage cursor = Frame(QtBattleMap::cursorpicture), out = square;
   for (int y = 0; y < out.height(); ++y)
     for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, 0xFF000000 | (cursor.pixel(x, y) & ~square.pixel(x, y)));
   return out;
@@ -128,26 +128,26 @@ TEST(Battlefield, AnAttackFromTheUnitMapOpensTheFieldForTheHumanToPlaceUnits) {
     EXPECT_EQ(Shown(g.window, c), expected) << "record " << r;
   }
   const TCoords field = EmptySquare(s, 5, 6);
-  EXPECT_EQ(Shown(g.window, field), Frame(TBattleMap::fieldpicture));
+  EXPECT_EQ(Shown(g.window, field), Frame(QtBattleMap::fieldpicture));
 
   // A shot or fight marks its two squares until they are redrawn.
   const TCoords a = g.Rules().Unit(enemies.front()).crds;
   const QImage plain = Shown(g.window, a);
   g.window->Highlight(a.xcrd, a.ycrd, field.xcrd, field.ycrd);
   EXPECT_EQ(Shown(g.window, a), Marked(plain));
-  EXPECT_EQ(Shown(g.window, field), Marked(Frame(TBattleMap::fieldpicture)));
+  EXPECT_EQ(Shown(g.window, field), Marked(Frame(QtBattleMap::fieldpicture)));
   g.window->RedrawSquare(a.xcrd, a.ycrd);
   EXPECT_EQ(Shown(g.window, a), plain);
 }
 
 TEST(Battlefield, ToolButtonsCarryTheirHints) {
   BattleGame g;
-  const char* hints[TBattleMap::buttoncount] = {"Unit moves", "Friendly units", "Enemy units", "Cancel selection",
+  const char* hints[QtBattleMap::buttoncount] = {"Unit moves", "Friendly units", "Enemy units", "Cancel selection",
                                                 "End turn",   "Change pauses",  "Computer general on", "Surrender"};
-  const char* names[TBattleMap::buttoncount] = {"sb_unitmoves", "sb_friendlyunits", "sb_enemyunits", "sb_cancel",
+  const char* names[QtBattleMap::buttoncount] = {"sb_unitmoves", "sb_friendlyunits", "sb_enemyunits", "sb_cancel",
                                                 "sb_endturn",   "sb_pauses",        "sb_compgen",    "sb_surrender"};
-  for (int b = 0; b < TBattleMap::buttoncount; ++b) {
-    QToolButton* button = g.window->ToolButton(static_cast<TBattleMap::Button>(b));
+  for (int b = 0; b < QtBattleMap::buttoncount; ++b) {
+    QToolButton* button = g.window->ToolButton(static_cast<QtBattleMap::Button>(b));
     EXPECT_EQ(button->objectName(), QString::fromLatin1(names[b]));
     EXPECT_EQ(button->toolTip(), QString::fromLatin1(hints[b]));
     EXPECT_FALSE(button->icon().isNull()) << names[b];
@@ -183,7 +183,7 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
   EXPECT_EQ(s.batmap[from.xcrd][from.ycrd], battleemptysquare);
   EXPECT_EQ(g.ui.sounds, std::vector<int>{1});
 
-  g.Press(TBattleMap::sb_endturn);
+  g.Press(QtBattleMap::sb_endturn);
   ASSERT_TRUE(s.deployed);
   EXPECT_TRUE(g.window->windowTitle().endsWith(QStringLiteral(" to move units.")));
   EXPECT_EQ(s.batside, 0);
@@ -220,7 +220,7 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
       g.Click(g.Rules().Unit(r).crds);
       g.Click(TCoords{goal.xcrd, static_cast<int16_t>(std::max(0, goal.ycrd - 1))});
     }
-    g.Press(TBattleMap::sb_endturn);
+    g.Press(QtBattleMap::sb_endturn);
   }
   ASSERT_GE(attackerUnit, 0) << "no unit came next to an enemy";
   g.ui.sounds.clear();
@@ -232,7 +232,7 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
 
   const int before = g.Rules().Unit(target).troops;
   g.ui.sounds.clear();
-  g.Press(TBattleMap::sb_endturn);
+  g.Press(QtBattleMap::sb_endturn);
   ASSERT_FALSE(g.ui.sounds.empty());
   EXPECT_EQ(g.ui.sounds.front(), 5);  // the fight comes before the other side moves
   EXPECT_LT(g.Rules().Unit(target).troops, before);
@@ -255,7 +255,7 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
     QCoreApplication::postEvent(information, new QMouseEvent(QEvent::MouseButtonPress, QPointF(20, 20),
                                                              information->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
                                                              Qt::LeftButton, Qt::NoModifier));
-    QWidget* endturn = g.window->ToolButton(TBattleMap::sb_endturn);
+    QWidget* endturn = g.window->ToolButton(QtBattleMap::sb_endturn);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
       QCoreApplication::postEvent(endturn, new QMouseEvent(type, QPointF(5, 5), endturn->mapToGlobal(QPointF(5, 5)),
                                                            Qt::LeftButton, type == QEvent::MouseButtonPress
@@ -264,7 +264,7 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
     g.ui.beforeLook = nullptr;
   };
   g.ui.sounds.clear();
-  g.Press(TBattleMap::sb_compgen);
+  g.Press(QtBattleMap::sb_compgen);
 
   ASSERT_TRUE(s.battleon);
   EXPECT_FALSE(g.ui.sounds.empty());  // the general did act
@@ -279,7 +279,7 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
   EXPECT_TRUE(untouched) << "the general went on after the click";
 
   // The player goes on by hand: the turn ends with the button.
-  g.Press(TBattleMap::sb_endturn);
+  g.Press(QtBattleMap::sb_endturn);
   EXPECT_GT(s.batturn, turn);
 }
 
@@ -324,7 +324,7 @@ TEST(Battlefield, ASurrenderEndsTheBattleAndOkWritesTheResultBack) {
     Child<QAbstractButton>(dialog, QStringLiteral("btn_ok"))->click();
   });
   script.Then(Press(QStringLiteral("btn_no")));  // an offer of peace, when one comes, is refused
-  script.Run([&] { g.Press(TBattleMap::sb_surrender); });
+  script.Run([&] { g.Press(QtBattleMap::sb_surrender); });
   ASSERT_GE(script.seen.size(), 2);
   EXPECT_EQ(script.seen.mid(0, 2), (QStringList{QStringLiteral("ConfirmBox"), QStringLiteral("TBattleOver")}));
   EXPECT_EQ(script.unexpected, 0);
@@ -385,7 +385,7 @@ TEST(Battlefield, ABattleSavedMidwayResumesOnTheFieldAndFinishes) {
   script.Then(Answer(QMessageBox::Yes));
   script.Then(Press(QStringLiteral("btn_ok")));
   script.Then(Press(QStringLiteral("btn_no")));
-  script.Run([&] { h.Press(TBattleMap::sb_surrender); });
+  script.Run([&] { h.Press(QtBattleMap::sb_surrender); });
   ASSERT_GE(script.seen.size(), 2);
   EXPECT_EQ(script.seen[1], QStringLiteral("TBattleOver"));
   EXPECT_FALSE(s.battleon);

@@ -14,9 +14,9 @@
 #include "views/TPickLeaders.h"
 #include "support/UiTestSupport.h"
 #include "ui/ComputerPlayers.h"
-#include "ui/TAboutMarevast.h"
-#include "ui/TPickLeaders.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtAboutMarevast.h"
+#include "ui/QtPickLeaders.h"
+#include "ui/QtPremierForm.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -48,8 +48,8 @@ ModalScript::Handler ChooseComputerThen(const QString& radio, const QString& but
 TEST(ComputerPlayers, TheBlockStandsUnderTheRowsAndShowsTheStoredChoice) {
   FreshSettings fresh;
   MainWindowFixture f;
-  marevast::TPickLeaders rules(f.form->Context());
-  TPickLeaders dialog(rules, nullptr);
+  TPickLeaders rules(f.form->Context());
+  QtPickLeaders dialog(rules, nullptr);
   dialog.show();
   auto* classic = Child<QRadioButton>(&dialog, QStringLiteral("rb_classic"));
   auto* challenging = Child<QRadioButton>(&dialog, QStringLiteral("rb_challenging"));
@@ -63,7 +63,7 @@ TEST(ComputerPlayers, TheBlockStandsUnderTheRowsAndShowsTheStoredChoice) {
   EXPECT_LT(block->geometry().bottom(), Child<QWidget>(&dialog, QStringLiteral("btn_ok"))->geometry().top());
 
   StoreComputerPlayers(ComputerPlayers::Challenging);
-  TPickLeaders again(rules, nullptr);
+  QtPickLeaders again(rules, nullptr);
   EXPECT_TRUE(Child<QRadioButton>(&again, QStringLiteral("rb_challenging"))->isChecked());
 }
 
@@ -112,7 +112,7 @@ TEST(ComputerPlayers, TheAboutBoxSaysWhichComputerLeads) {
   FreshSettings fresh;
   for (ComputerPlayers choice : {ComputerPlayers::Classic, ComputerPlayers::Challenging}) {
     StoreComputerPlayers(choice);
-    TAboutMarevast about(nullptr);
+    QtAboutMarevast about(nullptr);
     bool named = false;
     for (QLabel* label : about.findChildren<QLabel*>())
       named = named || label->text().startsWith(QStringLiteral("Computer players: ") + ComputerPlayersName(choice));

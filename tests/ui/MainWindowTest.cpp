@@ -78,7 +78,7 @@ const CaptionCase captions[] = {
 const char* const turnButtons[] = {"sb_Save", "sb_Endturn", "sb_News", "sb_Pols", "sb_Tax", "sb_Balance",
                                    "sb_Newunit", "sb_Newfleet", "sb_Rome", "sb_Thracia", "sb_Allnations"};
 
-void ExpectMenus(TPremierForm& form, bool inTurn) {
+void ExpectMenus(QtPremierForm& form, bool inTurn) {
   for (const ItemCase& c : items) {
     QAction* item = form.Item(QString::fromLatin1(c.name));
     ASSERT_NE(item, nullptr) << c.name;

@@ -17,13 +17,13 @@
 #include "support/PlaySurface.h"
 #include "turns/TurnSequence.h"
 #include "ui/GameText.h"
-#include "ui/TToEndTurn.h"
+#include "ui/QtToEndTurn.h"
 #include "views/TToEndTurn.h"
 
 namespace marevast::ui::testing {
 namespace {
 
-using UnitRules = marevast::TUnitMap;
+using UnitRules = TUnitMap;
 
 int Brightness(QRgb rgb) { return qRed(rgb) + qGreen(rgb) + qBlue(rgb); }
 
@@ -192,7 +192,7 @@ TEST_F(PlayerAids, EndTurnWarningShowsItsArmyOnTheUnitMap) {
       s().armies[a].supply = static_cast<int16_t>(TotalTroops(s(), a) * 15 / 10000 + 1);
       s().armies[a].money = -1;
     }
-  const marevast::TToEndTurn check(CheckEndOfTurn(s()));
+  const TToEndTurn check(CheckEndOfTurn(s()));
   ASSERT_TRUE(check.Fails());
   const TCoords first = check.ShownSquares().at(0);
   rules().AreaMapClicked(0, 0);  // looking elsewhere
@@ -218,24 +218,24 @@ TEST(EndTurnPointing, AShowButtonOrADoubleClickOnALineChoosesItsArmy) {
   const std::vector<TCoords> squares = {{40, 50}, {38, 50}};
   struct Case {
     const char* name;
-    std::function<void(TToEndTurn&)> act;
+    std::function<void(QtToEndTurn&)> act;
     int chosen;
   };
   const Case cases[] = {
-      {"Show beside the second line", [](TToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("btn_show2"))->click(); }, 1},
+      {"Show beside the second line", [](QtToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("btn_show2"))->click(); }, 1},
       {"a double click on the first line",
-       [](TToEndTurn& d) { QTest::mouseDClick(Child<QLabel>(&d, QStringLiteral("lbl_line1")), Qt::LeftButton); }, 0},
-      {"Make more moves", [](TToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("Button1"))->click(); }, -1},
+       [](QtToEndTurn& d) { QTest::mouseDClick(Child<QLabel>(&d, QStringLiteral("lbl_line1")), Qt::LeftButton); }, 0},
+      {"Make more moves", [](QtToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("Button1"))->click(); }, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TToEndTurn dialog(lines, squares, nullptr);
+    QtToEndTurn dialog(lines, squares, nullptr);
     QTimer::singleShot(0, &dialog, [&] { c.act(dialog); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);  // back to the turn
     EXPECT_EQ(dialog.Chosen(), c.chosen);
   }
   // Lines that point nowhere have no button.
-  TToEndTurn plain(lines, nullptr);
+  QtToEndTurn plain(lines, nullptr);
   EXPECT_EQ(Child<QPushButton>(&plain, QStringLiteral("btn_show1")), nullptr);
 }
 

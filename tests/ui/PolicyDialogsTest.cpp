@@ -93,7 +93,7 @@ TEST(TaxWindow, TheTrackBarSetsTheNewRateWhichOKCommitsAndCancelDiscards) {
       bar->setFocus();
       QTest::keyClick(bar, Qt::Key_PageUp);  // one page: 5 points
       QTest::keyClick(bar, Qt::Key_Right);
-      marevast::TChangeTax expected(d.f.form->Context());
+      TChangeTax expected(d.f.form->Context());
       expected.SetNewTax(21);
       EXPECT_EQ(LabelText(dialog, "lbl_newtax"), QString::fromStdString(expected.newtaxtext));
       EXPECT_EQ(LabelText(dialog, "lbl_newincome"), QString::fromStdString(expected.newincome));
@@ -116,7 +116,7 @@ TEST(BalanceSheetWindow, ShowsTheFiguresOfTheRulesForTheNationOnTurn) {
   d.w.s().nations[rome].population = 3000000;
   d.w.s().nations[rome].money = -250;
   d.Play();
-  const marevast::TBalanceSheet expected(d.s(), rome);
+  const TBalanceSheet expected(d.s(), rome);
   const std::pair<const char*, const std::string*> figures[] = {
       {"lbl_tax", &expected.texts.tax},         {"lbl_tribute", &expected.texts.tribute},
       {"lbl_trade", &expected.texts.trade},     {"lbl_totrev", &expected.texts.totrev},

@@ -10,7 +10,7 @@
 namespace marevast::ui::testing {
 namespace {
 
-using AreaRules = marevast::TAreaMap;
+using AreaRules = TAreaMap;
 
 // The pixel on which the middle of a marker falls for a square (one pixel a square at 320 x 170).
 QPoint MarkerMiddle(TCoords c) { return {c.xcrd, c.ycrd + AreaRules::maptop}; }

@@ -12,7 +12,7 @@
 namespace marevast::ui::testing {
 namespace {
 
-using UnitRules = marevast::TUnitMap;
+using UnitRules = TUnitMap;
 
 QImage SquareOf(const QImage& window, QRect square) { return window.copy(square); }
 
@@ -156,18 +156,18 @@ TEST_F(CarthageTurn, ResizingSnapsToWholeSquares) {
 }
 
 TEST_F(CarthageTurn, KeysInTheUnitMapGoToTheMainWindow) {
-  marevast::TAreaMap& area = areamap().Rules();
+  TAreaMap& area = areamap().Rules();
   const int before = area.drawlast;
   QTest::keyClick(&unitmap(), Qt::Key_C, Qt::ControlModifier);  // the main window's "show cities"
   ASSERT_EQ(area.drawlast, before + 1);
-  EXPECT_EQ(area.drawlist[area.drawlast].kind, marevast::TAreaMap::drawCities);
+  EXPECT_EQ(area.drawlist[area.drawlast].kind, TAreaMap::drawCities);
   // The main menu's shortcuts work from the game windows too: Shift+A is "Show armies".
   for (QWidget* window : {static_cast<QWidget*>(&unitmap()), static_cast<QWidget*>(&information())}) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_A, Qt::ShiftModifier);
-    EXPECT_EQ(area.drawlist[area.drawlast].kind, marevast::TAreaMap::drawArmies) << window->objectName().toStdString();
-    area.drawlist[area.drawlast].kind = marevast::TAreaMap::drawCities;
+    EXPECT_EQ(area.drawlist[area.drawlast].kind, TAreaMap::drawArmies) << window->objectName().toStdString();
+    area.drawlist[area.drawlast].kind = TAreaMap::drawCities;
   }
 }
 
@@ -194,7 +194,7 @@ TEST(UnitMapWindow, EachPlayersWindowsAndViewComeBackOnHisNextTurn) {
   MainWindowFixture f;
   NewGameWith(*f.form, {carthage, numidia});
   GameState& s = f.form->State();
-  auto unitmap = [&] { return dynamic_cast<TUnitMap*>(f.form->Windows().unitMap->Widget()); };
+  auto unitmap = [&] { return dynamic_cast<QtUnitMap*>(f.form->Windows().unitMap->Widget()); };
   auto information = [&] { return f.form->Windows().information->Widget(); };
   const int first = s.turn;
   ASSERT_TRUE(first == carthage || first == numidia);
@@ -309,7 +309,7 @@ TEST_F(CarthageTurn, LayoutsNoScreenHoldsAreFittedOntoTheScreen) {
   f.form->OpenAllForms();
   QCoreApplication::processEvents();
   const QRect screen = unitmap().screen()->availableGeometry();
-  const int bars = f.form->centralWidget()->mapToGlobal(QPoint(0, TPremierForm::toolbarheight)).y();
+  const int bars = f.form->centralWidget()->mapToGlobal(QPoint(0, QtPremierForm::toolbarheight)).y();
   for (QWidget* window : {static_cast<QWidget*>(&areamap()), static_cast<QWidget*>(&unitmap()), static_cast<QWidget*>(&information())}) {
     SCOPED_TRACE(window->objectName().toStdString());
     EXPECT_TRUE(window->isVisible());

@@ -190,7 +190,7 @@ QTimer& Monkey::Ticker(std::size_t depth) {
 }
 
 void Monkey::StartProgram() {
-  ui::TPremierForm::Options program;
+  ui::QtPremierForm::Options program;
   program.gameDirectory = options_.gameDirectory;
   program.fileDialogs = fileDialogs_.get();
   program.autosaveDirectory = QDir(options_.workFolder).filePath(QStringLiteral("autosaves"));

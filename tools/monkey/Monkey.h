@@ -28,7 +28,7 @@
 
 #include "MonkeyRandom.h"
 #include "Watchdog.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 
 class QAction;
 class QWidget;
@@ -94,7 +94,7 @@ class Monkey : public QObject {
   Watchdog watchdog_;
   std::vector<std::unique_ptr<QTimer>> tickers_;
   std::unique_ptr<ui::FileDialogs> fileDialogs_;
-  std::unique_ptr<ui::TPremierForm> form_;
+  std::unique_ptr<ui::QtPremierForm> form_;
 
   std::vector<int> busyLevels_;  // event-loop levels of the events under way
   long sent_ = 0, closing_ = 0;
