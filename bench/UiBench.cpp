@@ -234,16 +234,16 @@ void BM_UnitMapFullRepaint(benchmark::State& state, bool scroll) {
   window->show();
   window->resize(1920, 1080);
   WaitUntilExposed(window);
-  TUnitMap& rules = map->Rules();
-  rules.AreaMapClicked(20, 20);
+  TUnitMap& model = map->Model();
+  model.AreaMapClicked(20, 20);
   ProcessEvents();
   int step = 0;
   for (auto _ : state) {
-    if (scroll) rules.AreaMapClicked(20 + (++step & 1), 20);
-    else rules.PaintForm();
+    if (scroll) model.AreaMapClicked(20 + (++step & 1), 20);
+    else model.PaintForm();
     ProcessEvents();
   }
-  state.counters["squares"] = (rules.Cols() + 1) * (rules.Rows() + 1);
+  state.counters["squares"] = (model.Cols() + 1) * (model.Rows() + 1);
   program.form->CloseAllForms();
 }
 BENCHMARK_CAPTURE(BM_UnitMapFullRepaint, in_place, false)->Unit(benchmark::kMillisecond);

@@ -62,12 +62,12 @@ void UnitMapFullRepaint(benchmark::State& state) {
   QtUnitMap& map = *Game().unitmap;
   map.resize(1920, 1080);
   QCoreApplication::processEvents();
-  map.Rules().AreaMapClicked(20, 20);
+  map.Model().AreaMapClicked(20, 20);
   for (auto _ : state) {
-    map.Rules().PaintForm();
+    map.Model().PaintForm();
     map.repaint();
   }
-  state.counters["squares"] = (map.Rules().Cols() + 1) * (map.Rules().Rows() + 1);
+  state.counters["squares"] = (map.Model().Cols() + 1) * (map.Model().Rows() + 1);
 }
 BENCHMARK(UnitMapFullRepaint)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +78,7 @@ void UnitMapFullRepaintSelected(benchmark::State& state, bool reach) {
   QtUnitMap& map = *Game().unitmap;
   map.resize(1920, 1080);
   QCoreApplication::processEvents();
-  TUnitMap& rules = map.Rules();
+  TUnitMap& model = map.Model();
   const GameState& s = Game().form->State();
   int army = -1;
   for (int a = 0; a < ArmiesInUse(s) && army < 0; ++a)
@@ -88,23 +88,23 @@ void UnitMapFullRepaintSelected(benchmark::State& state, bool reach) {
     return;
   }
   const TCoords c = s.armies[army].crds;
-  rules.AreaMapClicked(std::max(0, c.xcrd - rules.Cols() / 2), std::max(0, c.ycrd - rules.Rows() / 2));
-  rules.UnitMapClick(MouseButton::Left, c);
-  if (rules.Reach().Empty()) {
+  model.AreaMapClicked(std::max(0, c.xcrd - model.Cols() / 2), std::max(0, c.ycrd - model.Rows() / 2));
+  model.UnitMapClick(MouseButton::Left, c);
+  if (model.Reach().Empty()) {
     state.SkipWithError("the army has no reach");
     return;
   }
-  rules.Hover(rules.Reach().squares.back());
-  rules.ShowReach(reach);
+  model.Hover(model.Reach().squares.back());
+  model.ShowReach(reach);
   for (auto _ : state) {
-    rules.PaintForm();
+    model.PaintForm();
     map.repaint();
   }
-  state.counters["squares"] = (rules.Cols() + 1) * (rules.Rows() + 1);
-  state.counters["marked"] = double(rules.Reach().squares.size());
-  rules.ShowReach(true);
-  rules.EndUMSelection();
-  rules.Hover(TCoords{-1, -1});
+  state.counters["squares"] = (model.Cols() + 1) * (model.Rows() + 1);
+  state.counters["marked"] = double(model.Reach().squares.size());
+  model.ShowReach(true);
+  model.EndUMSelection();
+  model.Hover(TCoords{-1, -1});
 }
 BENCHMARK_CAPTURE(UnitMapFullRepaintSelected, reach_marked, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UnitMapFullRepaintSelected, reach_off, false)->Unit(benchmark::kMillisecond);
@@ -141,17 +141,17 @@ BENCHMARK(UnitMapOneSquare)->Unit(benchmark::kMicrosecond);
 
 void AreaMapFullDisplayList(benchmark::State& state) {
   QtAreaMap& area = *Game().areamap;
-  TAreaMap& rules = area.Rules();
+  TAreaMap& model = area.Model();
   TNation& n = Game().form->State().nations[carthage];
   n.shownat = TAreaMap::allnations;
   // Cities, capitals, fleets and armies of every nation, and the mercenary bands, until the list
   // holds its 50 requests.
-  while (rules.drawlast < TAreaMap::drawlistsize - 1) {
-    rules.ShowAll();
-    rules.ShowMercsAll();
+  while (model.drawlast < TAreaMap::drawlistsize - 1) {
+    model.ShowAll();
+    model.ShowMercsAll();
   }
   for (auto _ : state) {
-    rules.PaintForm();
+    model.PaintForm();
     area.repaint();
   }
 }

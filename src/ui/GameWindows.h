@@ -58,7 +58,7 @@ class AreaMapWindow : public GameToolWindow {
 class UnitMapWindow : public GameToolWindow {
  public:
   // The unit map's selection and orders; the Unit map menu calls its order handlers.
-  virtual TUnitMap& Rules() = 0;
+  virtual TUnitMap& Model() = 0;
 };
 
 class InformationWindow : public GameToolWindow {

@@ -12,7 +12,7 @@ namespace marevast::ui {
 
 namespace {
 
-using Rules = TAFSupply;
+using Model = TAFSupply;
 
 // Three columns: the provider, the spinners, the army or fleet supplied; the provider list on the
 // right. Rows: supplies, money, and the purchase from a foreign city.
@@ -21,9 +21,9 @@ constexpr int supplytop = 12, moneytop = 104, buytop = 196;
 
 }  // namespace
 
-QtAFSupply::QtAFSupply(Rules& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
-  SetUpDialog(this, {"TAFSupply", QString::fromStdString(rules_.caption), Rules::clientwidth, Rules::clientheight,
-                     Rules::left, Rules::top, rules_.helpcontext});
+QtAFSupply::QtAFSupply(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
+  SetUpDialog(this, {"TAFSupply", QString::fromStdString(model_.caption), Model::clientwidth, Model::clientheight,
+                     Model::left, Model::top, model_.helpcontext});
   const QFont bold = GameFont(9, true);
 
   // Supplies: the provider's, the spinners, the army's or fleet's.
@@ -38,9 +38,9 @@ QtAFSupply::QtAFSupply(Rules& rules, QWidget* parent) : QDialog(parent), rules_(
   armyfleet_ = AddCaption(this, "lbl_armyfleet", {}, rightcolumn + 10, supplytop, columnwidth);
   AddCaption(this, nullptr, QStringLiteral("supplies"), rightcolumn + 10, supplytop + 16, columnwidth);
   afsupps_ = AddFigure(this, "lbl_afsupps", rightcolumn + 10, supplytop + 40, 90);
-  for (auto [spinner, which] : {std::pair{supp10, Rules::SupplySpinner::ud_supp10}, std::pair{supp100, Rules::SupplySpinner::ud_supp100}})
+  for (auto [spinner, which] : {std::pair{supp10, Model::SupplySpinner::ud_supp10}, std::pair{supp100, Model::SupplySpinner::ud_supp100}})
     connect(spinner, &UpDown::Clicked, this,
-            [this, which](SpinDirection dir) { Forward([=, this] { rules_.ChangeSupply(which, dir); }); });
+            [this, which](SpinDirection dir) { Forward([=, this] { model_.ChangeSupply(which, dir); }); });
 
   // Money: the national balance or the provider fleet's money, the spinners, the army's or fleet's.
   natfltno1_ = AddCaption(this, "lbl_natfltno1", {}, leftcolumn, moneytop, columnwidth);
@@ -53,16 +53,16 @@ QtAFSupply::QtAFSupply(Rules& rules, QWidget* parent) : QDialog(parent), rules_(
   afmoney_ = AddCaption(this, "lbl_afmoney", {}, rightcolumn + 10, moneytop, columnwidth);
   AddCaption(this, nullptr, QStringLiteral("money"), rightcolumn + 10, moneytop + 16, columnwidth);
   money_ = AddFigure(this, "lbl_money", rightcolumn + 10, moneytop + 40, 90);
-  for (auto [spinner, which] : {std::pair{mon10, Rules::MoneySpinner::ud_mon10}, std::pair{mon100, Rules::MoneySpinner::ud_mon100}})
+  for (auto [spinner, which] : {std::pair{mon10, Model::MoneySpinner::ud_mon10}, std::pair{mon100, Model::MoneySpinner::ud_mon100}})
     connect(spinner, &UpDown::Clicked, this,
-            [this, which](SpinDirection dir) { Forward([=, this] { rules_.ChangeMoney(which, dir); }); });
+            [this, which](SpinDirection dir) { Forward([=, this] { model_.ChangeMoney(which, dir); }); });
 
   // The moving spinners, the balance and their frames go with the transfer; the buying with a
   // foreign city. Each spinner shows and hides its caption with itself.
   transfergroup_ = {supp10, supp100, mon10, mon100, supplybevel, moneybevel, balancebevel, natfltno1_, natfltno2_, natbal_};
 
   // Purchase.
-  QFrame* buyframe = AddBevel(this, "bvl_buyno1", {leftcolumn - 6, buytop - 4, Rules::clientwidth - 2 * (leftcolumn - 6), 76});
+  QFrame* buyframe = AddBevel(this, "bvl_buyno1", {leftcolumn - 6, buytop - 4, Model::clientwidth - 2 * (leftcolumn - 6), 76});
   QLabel* buy1 = AddCaption(this, "lbl_buyno1", QStringLiteral("Supplies"), leftcolumn, buytop, columnwidth);
   QLabel* buy2 = AddCaption(this, "lbl_buyno2", QStringLiteral("amount"), leftcolumn, buytop + 16, columnwidth);
   buysupplies_ = AddFigure(this, "lbl_buysupplies", leftcolumn, buytop + 40, 90);
@@ -76,10 +76,10 @@ QtAFSupply::QtAFSupply(Rules& rules, QWidget* parent) : QDialog(parent), rules_(
   QFrame* costbevel = AddBevel(this, "bvl_buyno4", {rightcolumn + 7, buytop + 37, 96, 28});
   QPushButton* buy = AddButton(this, "btn_buy", QStringLiteral("Buy supplies"), {listleft, buytop + 38, 100, 26});
   QFrame* buybevel = AddBevel(this, "bvl_buyno5", {listleft - 3, buytop + 35, 106, 32});
-  for (auto [spinner, which] : {std::pair{buy10, Rules::BuySpinner::ud_buy10}, std::pair{buy100, Rules::BuySpinner::ud_buy100}})
+  for (auto [spinner, which] : {std::pair{buy10, Model::BuySpinner::ud_buy10}, std::pair{buy100, Model::BuySpinner::ud_buy100}})
     connect(spinner, &UpDown::Clicked, this,
-            [this, which](SpinDirection dir) { Forward([=, this] { rules_.ChangeBuyAmount(which, dir); }); });
-  connect(buy, &QPushButton::clicked, this, [this] { Forward([this] { rules_.TransferSupply(); }); });
+            [this, which](SpinDirection dir) { Forward([=, this] { model_.ChangeBuyAmount(which, dir); }); });
+  connect(buy, &QPushButton::clicked, this, [this] { Forward([this] { model_.TransferSupply(); }); });
   purchasegroup_ = {buyframe, buy1, buy2, buysupplies_, amountbevel, buy10, buy100, buyspinbevel, buy3, buy4,
                     buycost_, costbevel, buy, buybevel};
 
@@ -87,9 +87,9 @@ QtAFSupply::QtAFSupply(Rules& rules, QWidget* parent) : QDialog(parent), rules_(
   providers_ = AddListBox(this, "lbx_providers", {listleft, supplytop + 20, 100, 90}, false);
   connect(providers_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = ChosenRow(providers_);
-    if (row >= 0) Forward([=, this] { rules_.ChangeProvider(row); });
+    if (row >= 0) Forward([=, this] { model_.ChangeProvider(row); });
   });
-  QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {Rules::clientwidth / 2 - 45, Rules::clientheight - 42, 90, 28});
+  QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {Model::clientwidth / 2 - 45, Model::clientheight - 42, 90, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QtAFSupply::OK);
 
@@ -103,34 +103,34 @@ void QtAFSupply::Forward(Handler handler) {
 }
 
 void QtAFSupply::Sync() {
-  SetGameText(onat_, rules_.lbl_onat);
-  SetGameText(prvname_, rules_.lbl_prvname);
-  SetGameText(prvsupps_, rules_.lbl_prvsupps);
-  SetGameText(armyfleet_, rules_.lbl_armyfleet);
-  SetGameText(afsupps_, rules_.lbl_afsupps);
-  SetGameText(natfltno1_, rules_.lbl_natfltno1);
-  SetGameText(natfltno2_, rules_.lbl_natfltno2);
-  SetGameText(natbal_, rules_.lbl_natbal);
-  SetGameText(afmoney_, rules_.lbl_afmoney);
-  SetGameText(money_, rules_.lbl_money);
-  SetGameText(buysupplies_, rules_.lbl_buysupplies);
-  SetGameText(buycost_, rules_.lbl_buycost);
-  ShowList(providers_, rules_.lbx_providers);
-  providerscaption_->setVisible(rules_.lbx_providers.visible);
-  for (QWidget* w : transfergroup_) w->setVisible(rules_.transfergroupvisible);
-  for (QWidget* w : purchasegroup_) w->setVisible(rules_.purchasegroupvisible);
+  SetGameText(onat_, model_.lbl_onat);
+  SetGameText(prvname_, model_.lbl_prvname);
+  SetGameText(prvsupps_, model_.lbl_prvsupps);
+  SetGameText(armyfleet_, model_.lbl_armyfleet);
+  SetGameText(afsupps_, model_.lbl_afsupps);
+  SetGameText(natfltno1_, model_.lbl_natfltno1);
+  SetGameText(natfltno2_, model_.lbl_natfltno2);
+  SetGameText(natbal_, model_.lbl_natbal);
+  SetGameText(afmoney_, model_.lbl_afmoney);
+  SetGameText(money_, model_.lbl_money);
+  SetGameText(buysupplies_, model_.lbl_buysupplies);
+  SetGameText(buycost_, model_.lbl_buycost);
+  ShowList(providers_, model_.lbx_providers);
+  providerscaption_->setVisible(model_.lbx_providers.visible);
+  for (QWidget* w : transfergroup_) w->setVisible(model_.transfergroupvisible);
+  for (QWidget* w : purchasegroup_) w->setVisible(model_.purchasegroupvisible);
 }
 
 void QtAFSupply::OK() {
-  rules_.OK();
+  model_.OK();
   RefreshMainWindow(this);
   accept();
 }
 
 namespace {
 
-const bool viewRegistered = RegisterDialogView<Rules>([](Rules& rules, QWidget* parent) {
-  QtAFSupply dialog(rules, parent);
+const bool viewRegistered = RegisterDialogView<Model>([](Model& model, QWidget* parent) {
+  QtAFSupply dialog(model, parent);
   dialog.exec();
 });
 
@@ -138,9 +138,9 @@ const bool screenshotRegistered = RegisterScreenshot({50, QStringLiteral("TAFSup
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {1, 3000, 6}, {3, 1000, 6}});
-  Rules rules(game, selection.armynum, selection.fltnum);
-  rules.ChangeSupply(Rules::SupplySpinner::ud_supp10, SpinDirection::Up);
-  QtAFSupply dialog(rules, &session.Form());
+  Model model(game, selection.armynum, selection.fltnum);
+  model.ChangeSupply(Model::SupplySpinner::ud_supp10, SpinDirection::Up);
+  QtAFSupply dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("TAFSupply"));
 }});
 

@@ -20,7 +20,7 @@ class QtAFSupply : public QDialog {
   Q_OBJECT
 
  public:
-  QtAFSupply(TAFSupply& rules, QWidget* parent);
+  QtAFSupply(TAFSupply& model, QWidget* parent);
 
   void OK();
   void reject() override { OK(); }
@@ -30,7 +30,7 @@ class QtAFSupply : public QDialog {
   void Forward(Handler handler);
   void Sync();
 
-  TAFSupply& rules_;
+  TAFSupply& model_;
   QLabel *onat_, *prvname_, *prvsupps_, *armyfleet_, *afsupps_;
   QLabel *natfltno1_, *natfltno2_, *natbal_, *afmoney_, *money_, *buysupplies_, *buycost_;
   QLabel* providerscaption_;

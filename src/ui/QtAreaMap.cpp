@@ -18,18 +18,16 @@ namespace marevast::ui {
 
 namespace {
 
-using AreaRules = TAreaMap;
-
 QRect ToQRect(PixelRect r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
 }  // namespace
 
-QtAreaMap::QtAreaMap(QtPremierForm& form) : QWidget(&form, GameToolWindowFlags()), form_(form), rules_(form.Session().AreaMap()) {
+QtAreaMap::QtAreaMap(QtPremierForm& form) : QWidget(&form, GameToolWindowFlags()), form_(form), model_(form.Session().AreaMap()) {
   // The frame follows the unit map's view only on the screen; a hidden map is drawn whole when shown.
   form.Session().ShowAreaMapOn(this, [this] { return isVisible(); });
   setObjectName(QStringLiteral("TAreaMap"));
-  setWindowTitle(QString::fromLatin1(AreaRules::caption));
-  SetHelpContext(this, AreaRules::helpcontext);
+  setWindowTitle(QString::fromLatin1(TAreaMap::caption));
+  SetHelpContext(this, TAreaMap::helpcontext);
   setAttribute(Qt::WA_OpaquePaintEvent);
   keys_ = new KeysToMainWindow(form, this);
   keys_->Watch(this);
@@ -38,14 +36,14 @@ QtAreaMap::QtAreaMap(QtPremierForm& form) : QWidget(&form, GameToolWindowFlags()
   for (int i = 0; i < 10; ++i) points_[i] = ArtImage(QStringLiteral(":/art/areamap/PointsList.png"), i, QSize(8, 8));
 
   panel_ = AddToolBar(this);
-  for (int b = 0; b < AreaRules::buttoncount; ++b) {
-    QToolButton* button = AddSpeedButton(panel_, AreaRules::buttons[b].name, AreaRules::buttons[b].hint,
+  for (int b = 0; b < TAreaMap::buttoncount; ++b) {
+    QToolButton* button = AddSpeedButton(panel_, TAreaMap::buttons[b].name, TAreaMap::buttons[b].hint,
                                          QStringLiteral(":/art/areamap/buttons.png"), b);
     button->move(3 + 24 * b, 3);  // 24 pixels apart from 3, as the unit map's buttons stand
     connect(button, &QToolButton::clicked, this, [this, b] { Pressed(b); });
     buttons_[b] = button;
   }
-  resize(rules_.layout.clientwidth, rules_.layout.clientheight);
+  resize(model_.layout.clientwidth, model_.layout.clientheight);
 }
 
 TAreaMap* QtAreaMap::RulesOf(QtPremierForm& form) {
@@ -53,22 +51,22 @@ TAreaMap* QtAreaMap::RulesOf(QtPremierForm& form) {
 }
 
 void QtAreaMap::Pressed(int button) {
-  AreaRules& rules = Rules();
+  TAreaMap& model = Model();
   switch (button) {
-    case AreaRules::sb_areatog: rules.ToggleMap(); break;
-    case AreaRules::sb_areacits: rules.ShowCities(); break;
-    case AreaRules::sb_areacap: rules.ShowCapital(); break;
-    case AreaRules::sb_areaarms: rules.ShowArmies(); break;
-    case AreaRules::sb_areaflts: rules.ShowFleets(); break;
-    case AreaRules::sb_areaalln: rules.ShowAll(); break;
-    case AreaRules::sb_findcity: UseFindCity(); break;
-    default: rules.ShowMercs(button - AreaRules::sb_areali); break;  // the six mercenary buttons, in type order
+    case TAreaMap::sb_areatog: model.ToggleMap(); break;
+    case TAreaMap::sb_areacits: model.ShowCities(); break;
+    case TAreaMap::sb_areacap: model.ShowCapital(); break;
+    case TAreaMap::sb_areaarms: model.ShowArmies(); break;
+    case TAreaMap::sb_areaflts: model.ShowFleets(); break;
+    case TAreaMap::sb_areaalln: model.ShowAll(); break;
+    case TAreaMap::sb_findcity: UseFindCity(); break;
+    default: model.ShowMercs(button - TAreaMap::sb_areali); break;  // the six mercenary buttons, in type order
   }
 }
 
 void QtAreaMap::Show(AreaMapCommand command) {
-  static_assert(static_cast<int>(AreaMapCommand::LightInfantry) == AreaRules::sb_areali - 1);
-  if (command == AreaMapCommand::ShowAll) return Pressed(AreaRules::sb_areaalln);
+  static_assert(static_cast<int>(AreaMapCommand::LightInfantry) == TAreaMap::sb_areali - 1);
+  if (command == AreaMapCommand::ShowAll) return Pressed(TAreaMap::sb_areaalln);
   // The commands follow the buttons after "Toggle colour", in order.
   Pressed(static_cast<int>(command) + 1);
 }
@@ -80,11 +78,11 @@ void QtAreaMap::UseFindCity() {
 // ---- Window events ----
 
 void QtAreaMap::InitializeForm() {
-  AreaRules& rules = Rules();
-  rules.InitializeForm();
-  PlaceGameWindow(this, form_, rules.layout);  // the first resize keeps it
+  TAreaMap& model = Model();
+  model.InitializeForm();
+  PlaceGameWindow(this, form_, model.layout);  // the first resize keeps it
   LayOutControls();
-  rules.PaintForm();
+  model.PaintForm();
 }
 
 void QtAreaMap::showEvent(QShowEvent* event) {
@@ -93,22 +91,22 @@ void QtAreaMap::showEvent(QShowEvent* event) {
 }
 
 void QtAreaMap::resizeEvent(QResizeEvent* event) {
-  AreaRules& rules = Rules();
-  rules.layout.clientwidth = width();
-  rules.layout.clientheight = height();
+  TAreaMap& model = Model();
+  model.layout.clientwidth = width();
+  model.layout.clientheight = height();
   LayOutControls();
-  rules.ResizeForm();
-  if (QSize(rules.layout.clientwidth, rules.layout.clientheight) != size()) {
-    resize(rules.layout.clientwidth, rules.layout.clientheight);
+  model.ResizeForm();
+  if (QSize(model.layout.clientwidth, model.layout.clientheight) != size()) {
+    resize(model.layout.clientwidth, model.layout.clientheight);
     return;
   }
-  if (isVisible()) rules.PaintForm();
+  if (isVisible()) model.PaintForm();
   QWidget::resizeEvent(event);
 }
 
 void QtAreaMap::moveEvent(QMoveEvent* event) {
-  rules_.layout.left = x();
-  rules_.layout.top = y();
+  model_.layout.left = x();
+  model_.layout.top = y();
   QWidget::moveEvent(event);
 }
 
@@ -127,7 +125,7 @@ void QtAreaMap::paintEvent(QPaintEvent* event) {
 
 void QtAreaMap::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  Rules().AreaMapClick(at.x(), at.y());
+  Model().AreaMapClick(at.x(), at.y());
 }
 
 void QtAreaMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
@@ -135,12 +133,12 @@ void QtAreaMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
 // ---- The main window's and the unit map's calls ----
 
 void QtAreaMap::StoreLayout() {
-  rules_.layout = LayoutOf(this);
-  rules_.StoreFormPosition();
+  model_.layout = LayoutOf(this);
+  model_.StoreFormPosition();
 }
 
 void QtAreaMap::Refresh() {
-  if (isVisible()) Rules().PaintForm();
+  if (isVisible()) Model().PaintForm();
 }
 
 // ---- What the rules draw ----
@@ -164,17 +162,17 @@ const bool registered = RegisterGameWindow({1, QStringLiteral("TAreaMap"), [](Qt
 
 // Carthage's cities, then all armies, then the mercenary bands: markers by AND, NOT-OR, AND.
 const bool shot = RegisterScreenshot({31, QStringLiteral("TAreaMap"), [](ScreenshotSession& session) {
-                                        TAreaMap* rules = QtAreaMap::RulesOf(session.Form());
-                                        if (!rules) return;
+                                        TAreaMap* model = QtAreaMap::RulesOf(session.Form());
+                                        if (!model) return;
                                         QWidget* window = session.Form().Windows().areaMap->Widget();
                                         window->show();
                                         TNation& n = session.Form().State().nations[session.Form().State().turn];
                                         const int16_t shown = n.shownat;
-                                        rules->ShowCities();
-                                        n.shownat = AreaRules::allnations;
-                                        rules->ShowArmies();
+                                        model->ShowCities();
+                                        n.shownat = TAreaMap::allnations;
+                                        model->ShowArmies();
                                         n.shownat = shown;
-                                        rules->ShowMercsAll();
+                                        model->ShowMercsAll();
                                         session.Save(window, QStringLiteral("TAreaMap"));
                                       }});
 

@@ -1,6 +1,6 @@
 // The area map window: the whole strategic map scaled to the window, the frame of the unit map's
 // view and the markers its tool bar (and the main window's Area map menu) asks for. A thin view
-// over the area map's rules (marevast::TAreaMap), which keep the display list, the scaling and the
+// over the area map's model (TAreaMap), which keeps the display list, the scaling and the
 // frame; this window combines the pictures they name with its backing image by the raster
 // operation they give (COPY, AND, NOT-OR, XOR) and copies that image to the screen.
 #pragma once
@@ -30,7 +30,7 @@ class QtAreaMap : public QWidget, public AreaMapWindow, public AreaMapView {
 
   // The area map's rules of the main window's game, or null when the window does not exist.
   static TAreaMap* RulesOf(QtPremierForm& form);
-  TAreaMap& Rules() { return rules_; }
+  TAreaMap& Model() { return model_; }
 
   // AreaMapWindow
   QWidget* Widget() override { return this; }
@@ -62,7 +62,7 @@ class QtAreaMap : public QWidget, public AreaMapWindow, public AreaMapView {
   void Pressed(int button);
 
   QtPremierForm& form_;
-  TAreaMap& rules_;  // the game session's
+  TAreaMap& model_;  // the game session's
   std::array<QImage, 2> maps_;    // MapsList
   std::array<QImage, 10> points_;  // PointsList
   QImage canvas_;

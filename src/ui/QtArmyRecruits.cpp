@@ -12,7 +12,7 @@ namespace marevast::ui {
 
 namespace {
 
-using Rules = TArmyRecruits;
+using Model = TArmyRecruits;
 
 struct TypeButton {
   const char* name;
@@ -29,16 +29,16 @@ constexpr int middle = 160, listleft = 396, listwidth = 152;
 
 }  // namespace
 
-QtArmyRecruits::QtArmyRecruits(Rules& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
-  SetUpDialog(this, {"TArmyRecruits", QString::fromLatin1(Rules::caption), Rules::clientwidth, Rules::clientheight,
-                     Rules::left, Rules::top, Rules::helpcontext});
+QtArmyRecruits::QtArmyRecruits(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
+  SetUpDialog(this, {"TArmyRecruits", QString::fromLatin1(Model::caption), Model::clientwidth, Model::clientheight,
+                     Model::left, Model::top, Model::helpcontext});
 
   create_ = AddCaption(this, "lbl_create", {}, typeleft, 8, listleft - typeleft - 10);
   create_->setFont(GameFont(10, true));
   for (int type = 0; type < unittypecount; ++type) {
     QPushButton* button = AddButton(this, typeButtons[type].name, QString::fromLatin1(typeButtons[type].caption),
                                     {typeleft, typetop + type * typestep, typewidth, 26});
-    connect(button, &QPushButton::clicked, this, [this, type] { Forward([=, this] { rules_.NewUnitType(type); }); });
+    connect(button, &QPushButton::clicked, this, [this, type] { Forward([=, this] { model_.NewUnitType(type); }); });
   }
 
   // The size spinners under "100s" and "1000s", above "Troops".
@@ -46,9 +46,9 @@ QtArmyRecruits::QtArmyRecruits(Rules& rules, QWidget* parent) : QDialog(parent),
   UpDown* thousands = AddSpinner(this, "ud_1000s", "1000s", middle + 48, typetop);
   AddCaption(this, nullptr, QStringLiteral("Troops"), middle, typetop + 48, 80, Qt::AlignCenter);
   connect(hundreds, &UpDown::Clicked, this,
-          [this](SpinDirection dir) { Forward([=, this] { rules_.ChangeUnitSize(Rules::SizeSpinner::ud_100s, dir); }); });
+          [this](SpinDirection dir) { Forward([=, this] { model_.ChangeUnitSize(Model::SizeSpinner::ud_100s, dir); }); });
   connect(thousands, &UpDown::Clicked, this,
-          [this](SpinDirection dir) { Forward([=, this] { rules_.ChangeUnitSize(Rules::SizeSpinner::ud_1000s, dir); }); });
+          [this](SpinDirection dir) { Forward([=, this] { model_.ChangeUnitSize(Model::SizeSpinner::ud_1000s, dir); }); });
 
   AddCaption(this, nullptr, QStringLiteral("New unit"), middle + 100, typetop, 120);
   newunit_ = AddFigure(this, "lbl_newunit", middle + 100, typetop + lineheight, 120);
@@ -60,26 +60,26 @@ QtArmyRecruits::QtArmyRecruits(Rules& rules, QWidget* parent) : QDialog(parent),
   runcost_ = AddFigure(this, "lbl_runcost", middle + 100, typetop + 96, 90);
   runcost_->setToolTip(QStringLiteral("Talents a quarter, from training on: the type's upkeep for every 200 men."));
   QPushButton* recruit = AddButton(this, "btn_recruit", QStringLiteral("Recruit unit"), {middle, typetop + 4 * typestep, 210, 26});
-  connect(recruit, &QPushButton::clicked, this, [this] { Forward([this] { rules_.RecruitUnit(); }); });
+  connect(recruit, &QPushButton::clicked, this, [this] { Forward([this] { model_.RecruitUnit(); }); });
 
   AddCaptionLines(this, {"Cities to", "recruit at"}, listleft, 4, listwidth);
   cities_ = AddListBox(this, "lbx_cities", {listleft, 40, listwidth, 160}, false);
   connect(cities_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = ChosenRow(cities_);
-    if (row >= 0) Forward([=, this] { rules_.ChangeCity(row); });
+    if (row >= 0) Forward([=, this] { model_.ChangeCity(row); });
   });
 
   const int unitstop = 212;
   cityat_ = AddCaption(this, "lbl_cityat", {}, typeleft, unitstop, listleft - typeleft - 10);
   cityat_->setFont(GameFont(10, true));
-  units_ = AddListBox(this, "lbx_units", {typeleft, unitstop + 22, listleft - typeleft - 16, Rules::clientheight - unitstop - 34}, true);
+  units_ = AddListBox(this, "lbx_units", {typeleft, unitstop + 22, listleft - typeleft - 16, Model::clientheight - unitstop - 34}, true);
   ShowInColumns(units_, {QStringLiteral("Type"), QStringLiteral("Troops"), QStringLiteral("Readiness"), QStringLiteral("Raised at")});
-  connect(units_, &QListWidget::itemSelectionChanged, this, [this] { TakeSelection(units_, rules_.lbx_units); });
+  connect(units_, &QListWidget::itemSelectionChanged, this, [this] { TakeSelection(units_, model_.lbx_units); });
   QPushButton* mobilize = AddButton(this, "btn_mobilize", QStringLiteral("Mobilize"), {listleft, unitstop + 22, listwidth, 26});
-  connect(mobilize, &QPushButton::clicked, this, [this] { Forward([this] { rules_.MobilizeUnits(); }); });
+  connect(mobilize, &QPushButton::clicked, this, [this] { Forward([this] { model_.MobilizeUnits(); }); });
   QPushButton* disband = AddButton(this, "btn_disband", QStringLiteral("Disband"), {listleft, unitstop + 56, listwidth, 26});
-  connect(disband, &QPushButton::clicked, this, [this] { Forward([this] { rules_.DisbandUnits(); }); });
-  QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {listleft, Rules::clientheight - 40, listwidth, 28});
+  connect(disband, &QPushButton::clicked, this, [this] { Forward([this] { model_.DisbandUnits(); }); });
+  QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {listleft, Model::clientheight - 40, listwidth, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QtArmyRecruits::OK);
 
@@ -93,25 +93,25 @@ void QtArmyRecruits::Forward(Handler handler) {
 }
 
 void QtArmyRecruits::Sync() {
-  SetGameText(create_, rules_.lbl_create);
-  SetGameText(cityat_, rules_.lbl_cityat);
-  SetGameText(newunit_, rules_.lbl_newunit);
-  SetGameText(initcost_, rules_.lbl_initcost);
-  SetGameText(runcost_, rules_.lbl_runcost);
-  ShowList(cities_, rules_.lbx_cities);
-  ShowList(units_, rules_.lbx_units);
+  SetGameText(create_, model_.lbl_create);
+  SetGameText(cityat_, model_.lbl_cityat);
+  SetGameText(newunit_, model_.lbl_newunit);
+  SetGameText(initcost_, model_.lbl_initcost);
+  SetGameText(runcost_, model_.lbl_runcost);
+  ShowList(cities_, model_.lbx_cities);
+  ShowList(units_, model_.lbx_units);
 }
 
 void QtArmyRecruits::OK() {
-  rules_.OK();  // refreshes the main window's forms
+  model_.OK();  // refreshes the main window's forms
   accept();
 }
 
 namespace {
 
 const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Newunit"), [](QtPremierForm& form) {
-  Rules rules(form.Context());
-  QtArmyRecruits dialog(rules, &form);
+  Model model(form.Context());
+  QtArmyRecruits dialog(model, &form);
   dialog.exec();
 });
 
@@ -119,22 +119,22 @@ const bool screenshotRegistered = RegisterScreenshot({43, QStringLiteral("TArmyR
   // On a copy of the game: two recruits raised at the capital, one ready to mobilise, and one
   // at the second city; all cities listed, so the lines show their four columns.
   GameContext game = session.Form().Context();
-  Rules rules(game);
-  rules.NewUnitType(1);
-  rules.ChangeUnitSize(Rules::SizeSpinner::ud_1000s, SpinDirection::Up);
-  rules.RecruitUnit();
-  rules.NewUnitType(3);
-  rules.RecruitUnit();
-  if (rules.lbx_cities.Count() > 1) {
-    rules.ChangeCity(1);
-    rules.NewUnitType(2);
-    rules.RecruitUnit();
-    rules.ChangeCity(0);  // "All cities", put at the top by the recruit elsewhere
+  Model model(game);
+  model.NewUnitType(1);
+  model.ChangeUnitSize(Model::SizeSpinner::ud_1000s, SpinDirection::Up);
+  model.RecruitUnit();
+  model.NewUnitType(3);
+  model.RecruitUnit();
+  if (model.lbx_cities.Count() > 1) {
+    model.ChangeCity(1);
+    model.NewUnitType(2);
+    model.RecruitUnit();
+    model.ChangeCity(0);  // "All cities", put at the top by the recruit elsewhere
   }
   TNation& nation = game.state().nations[game.state().turn];
   nation.recruits[0].ready = 18;
-  rules.SetCityRecruits();
-  QtArmyRecruits dialog(rules, &session.Form());
+  model.SetCityRecruits();
+  QtArmyRecruits dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("TArmyRecruits"));
 }});
 

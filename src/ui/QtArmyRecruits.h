@@ -18,7 +18,7 @@ class QtArmyRecruits : public QDialog {
   Q_OBJECT
 
  public:
-  QtArmyRecruits(TArmyRecruits& rules, QWidget* parent);
+  QtArmyRecruits(TArmyRecruits& model, QWidget* parent);
 
   void OK();
   // The close box closes as OK does: the dialog has no Cancel.
@@ -29,7 +29,7 @@ class QtArmyRecruits : public QDialog {
   void Forward(Handler handler);
   void Sync();
 
-  TArmyRecruits& rules_;
+  TArmyRecruits& model_;
   QLabel* create_;
   QLabel* newunit_;
   QLabel* initcost_;

@@ -19,7 +19,7 @@ class QtArmyToArmy : public QDialog {
   Q_OBJECT
 
  public:
-  QtArmyToArmy(TArmyToArmy& rules, QWidget* parent);
+  QtArmyToArmy(TArmyToArmy& model, QWidget* parent);
 
   void OK();
   void Cancel();
@@ -30,7 +30,7 @@ class QtArmyToArmy : public QDialog {
   void Forward(Handler handler);
   void Sync();
 
-  TArmyToArmy& rules_;
+  TArmyToArmy& model_;
   QListWidget *units1_, *units2_;
   QLabel *army1_, *army2_, *army1supp_, *army2supp_, *army1mon_, *army2mon_;
 };

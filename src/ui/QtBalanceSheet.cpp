@@ -63,7 +63,7 @@ void AddColumn(QWidget* parent, const QString& title, const Row* rows, int count
 
 }  // namespace
 
-QtBalanceSheet::QtBalanceSheet(TBalanceSheet& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+QtBalanceSheet::QtBalanceSheet(TBalanceSheet& model, QWidget* parent) : QDialog(parent), model_(model) {
   SetUpDialog(this, {"TBalanceSheet", QStringLiteral("Balance sheet"), clientwidth, clientheight, 20, 20});
 
   std::vector<QLabel*> income, expenses;
@@ -89,13 +89,13 @@ QtBalanceSheet::QtBalanceSheet(TBalanceSheet& rules, QWidget* parent) : QDialog(
 }
 
 void QtBalanceSheet::showEvent(QShowEvent* event) {
-  rules_.Paint();
+  model_.Paint();
   Sync();
   QDialog::showEvent(event);
 }
 
 void QtBalanceSheet::Sync() {
-  const TBalanceSheet::Texts& t = rules_.texts;
+  const TBalanceSheet::Texts& t = model_.texts;
   const std::string* texts[] = {&t.tax,  &t.tribute, &t.trade,  &t.totrev, &t.admin,   &t.fleets,
                                 &t.recruits, &t.regs, &t.mercs, &t.totexp, &t.balance, &t.debtlimit};
   for (size_t i = 0; i < figures_.size(); ++i) SetGameText(figures_[i], *texts[i]);
@@ -104,14 +104,14 @@ void QtBalanceSheet::Sync() {
 namespace {
 
 const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Balancesheet"), [](QtPremierForm& form) {
-  TBalanceSheet rules(form.State(), form.State().turn);
-  QtBalanceSheet dialog(rules, &form);
+  TBalanceSheet model(form.State(), form.State().turn);
+  QtBalanceSheet dialog(model, &form);
   dialog.exec();
 });
 
 const bool screenshotRegistered = RegisterScreenshot({42, QStringLiteral("TBalanceSheet"), [](ScreenshotSession& session) {
-  TBalanceSheet rules(session.Form().State(), session.Form().State().turn);
-  QtBalanceSheet dialog(rules, &session.Form());
+  TBalanceSheet model(session.Form().State(), session.Form().State().turn);
+  QtBalanceSheet dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("TBalanceSheet"));
 }});
 

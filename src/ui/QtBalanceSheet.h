@@ -20,7 +20,7 @@ class QtBalanceSheet : public QDialog {
  public:
   static constexpr int clientwidth = 422, clientheight = 380;
 
-  QtBalanceSheet(TBalanceSheet& rules, QWidget* parent);
+  QtBalanceSheet(TBalanceSheet& model, QWidget* parent);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -28,7 +28,7 @@ class QtBalanceSheet : public QDialog {
  private:
   void Sync();
 
-  TBalanceSheet& rules_;
+  TBalanceSheet& model_;
   std::vector<QLabel*> figures_;  // lbl_tax .. lbl_debtlimit
 };
 

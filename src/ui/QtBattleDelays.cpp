@@ -27,7 +27,7 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& rect, Qt::Al
 
 }  // namespace
 
-QtBattleDelays::QtBattleDelays(TBattleDelays& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+QtBattleDelays::QtBattleDelays(TBattleDelays& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("TBattleDelays"));
   setWindowTitle(QStringLiteral("Change delays"));
   setFixedSize(clientwidth, clientheight);
@@ -63,7 +63,7 @@ QtBattleDelays::QtBattleDelays(TBattleDelays& rules, QWidget* parent) : QDialog(
       spinner->SetCaption(caption);
       const Control control = s == 0 ? columns[c].finecontrol : columns[c].coarsecontrol;
       connect(spinner, &UpDown::Clicked, this, [this, control](SpinDirection dir) {
-        rules_.ChangeDelay(control, dir == SpinDirection::Up);
+        model_.ChangeDelay(control, dir == SpinDirection::Up);
         Sync();
       });
     }
@@ -82,27 +82,27 @@ QtBattleDelays::QtBattleDelays(TBattleDelays& rules, QWidget* parent) : QDialog(
 }
 
 void QtBattleDelays::OK() {
-  rules_.OK();
+  model_.OK();
   accept();
 }
 
 void QtBattleDelays::Cancel() {
-  rules_.Cancel();
+  model_.Cancel();
   reject();
 }
 
 void QtBattleDelays::Sync() {
-  shot_->setText(FromGameText(rules_.lbl_shot));
-  attack_->setText(FromGameText(rules_.lbl_attack));
+  shot_->setText(FromGameText(model_.lbl_shot));
+  attack_->setText(FromGameText(model_.lbl_attack));
 }
 
 namespace {
 // The delays of the human side's nation, as a new game sets them.
 const bool screenshot = RegisterScreenshot({41, QStringLiteral("TBattleDelays"), [](ScreenshotSession& session) {
   ScreenshotBattle battle(session.Form().Context());
-  TBattleDelays rules(battle.ctx);
-  rules.InitializeForm();
-  QtBattleDelays dialog(rules, &session.Form());
+  TBattleDelays model(battle.ctx);
+  model.InitializeForm();
+  QtBattleDelays dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("TBattleDelays"));
 }});
 }  // namespace

@@ -48,7 +48,7 @@ constexpr std::array<PanelButton, QtBattleMap::buttoncount> panelButtons = {{
 }  // namespace
 
 QtBattleMap::QtBattleMap(QtPremierForm& form)
-    : QWidget(&form, Qt::Tool), form_(form), rules_(form.Session().Battlefield()) {
+    : QWidget(&form, Qt::Tool), form_(form), model_(form.Session().Battlefield()) {
   setObjectName(QStringLiteral("TBattleMap"));
   setWindowTitle(QStringLiteral("Battlefield"));
   setFixedSize(clientwidth, clientheight);
@@ -85,7 +85,7 @@ void QtBattleMap::BuildToolPanel() {
     if (b == sb_pauses)
       connect(button, &QToolButton::clicked, this, &QtBattleMap::ChangePauses);
     else
-      connect(button, &QToolButton::clicked, this, [this, handler = handlers[b]] { (rules_.*handler)(); });
+      connect(button, &QToolButton::clicked, this, [this, handler = handlers[b]] { (model_.*handler)(); });
     layout->addWidget(button);
     buttons_[b] = button;
   }
@@ -94,7 +94,7 @@ void QtBattleMap::BuildToolPanel() {
 
 void QtBattleMap::BuildUnitsList() {
   const GameState& s = form_.State();
-  const int nations[2] = {rules_.AttackingNation(), rules_.DefendingNation()};
+  const int nations[2] = {model_.AttackingNation(), model_.DefendingNation()};
   for (int side = 0; side < 2; ++side)
     for (int i = 0; i < 15; ++i)
       unitsList_[side * 15 + i] =
@@ -113,7 +113,7 @@ void QtBattleMap::Begin() {
 void QtBattleMap::Begun() {
   if (!form_.State().battleon) return;
   InformationWindow* information = form_.Windows().information;
-  const int nation = rules_.infonation;
+  const int nation = model_.infonation;
   if (!information || nation < 0 || nation >= nationcount) return;
   PlaceGameWindow(information->Widget(), form_, StoredLayout(form_.State().nations[nation].infopos));
 }
@@ -135,7 +135,7 @@ void QtBattleMap::Highlight(int ax, int ay, int bx, int by) {
 }
 
 bool QtBattleMap::Marked(int x, int y) const {
-  const TCoords cursor = rules_.cursorsq;
+  const TCoords cursor = model_.cursorsq;
   return highlighted_[x][y] || (cursor.xcrd == x && cursor.ycrd == y);
 }
 
@@ -171,9 +171,9 @@ void QtBattleMap::mousePressEvent(QMouseEvent* event) {
   const TCoords c{static_cast<int16_t>(p.x() / squaresize), static_cast<int16_t>((p.y() - fieldtop) / squaresize)};
   if (!OnField(c)) return;
   if (event->button() == Qt::LeftButton)
-    rules_.OnMapClick(c, MouseButton::Left);
+    model_.OnMapClick(c, MouseButton::Left);
   else if (event->button() == Qt::RightButton)
-    rules_.OnMapClick(c, MouseButton::Right);
+    model_.OnMapClick(c, MouseButton::Right);
 }
 
 // The field closes only with the program: a battle on screen is finished or saved, never dropped.
@@ -186,9 +186,9 @@ void QtBattleMap::closeEvent(QCloseEvent* event) {
 
 void QtBattleMap::ChangePauses() {
   if (!form_.State().battleon) return;
-  TBattleDelays rules(form_.Context());
-  rules.InitializeForm();
-  QtBattleDelays dialog(rules, this);
+  TBattleDelays model(form_.Context());
+  model.InitializeForm();
+  QtBattleDelays dialog(model, this);
   dialog.exec();
 }
 
@@ -218,12 +218,12 @@ const bool screenshot = RegisterScreenshot({40, QStringLiteral("TBattleMap"), []
   ctx.frontend = &silent;
   if (ScreenshotBattle::Choose(form.State(), ScreenshotSession::humanNation)) {
     form.StartBattle();
-    TBattleMap& rules = form.Session().Battlefield();
-    rules.AutoDeploy();
-    rules.NextPhase();
-    for (int r = rules.ownfirst; r < rules.ownfirst + battlesideunits; ++r)
-      if (rules.InBattle(r)) {
-        rules.SelectUnit(rules.Unit(r).crds);
+    TBattleMap& model = form.Session().Battlefield();
+    model.AutoDeploy();
+    model.NextPhase();
+    for (int r = model.ownfirst; r < model.ownfirst + battlesideunits; ++r)
+      if (model.InBattle(r)) {
+        model.SelectUnit(model.Unit(r).crds);
         break;
       }
     session.Save(window->Widget(), QStringLiteral("TBattleMap"));

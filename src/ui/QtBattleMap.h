@@ -1,6 +1,6 @@
 // The battlefield: a permanent always-on-top window, shown only while a tactical battle is on.
 // A 28-pixel tool panel of eight speed buttons above the field of 14 x 12 squares of 32 x 32
-// pixels (square (x, y) at pixel x * 32, y * 32 + 30). The battle's rules are marevast::TBattleMap
+// pixels (square (x, y) at pixel x * 32, y * 32 + 30). The battle's model is TBattleMap
 // (combat/TBattleMap.h), the game session's battlefield: this window forwards every click and button
 // to them and paints the field from the battle map, the cursor square and the squares the rules
 // highlight.
@@ -53,7 +53,7 @@ class QtBattleMap : public QWidget, public BattlefieldWindow {
   void SetCaption(const std::string& caption) override;
   void Highlight(int ax, int ay, int bx, int by) override;
 
-  TBattleMap& Rules() { return rules_; }
+  TBattleMap& Model() { return model_; }
   QToolButton* ToolButton(Button button) const { return buttons_[button]; }
   // The rectangle of a square in the client area.
   static QRect SquareRect(int x, int y) { return {x * squaresize, y * squaresize + fieldtop, squaresize, squaresize}; }
@@ -74,7 +74,7 @@ class QtBattleMap : public QWidget, public BattlefieldWindow {
   bool Marked(int x, int y) const;
 
   QtPremierForm& form_;
-  TBattleMap& rules_;
+  TBattleMap& model_;
   std::array<QToolButton*, buttoncount> buttons_{};
   std::array<QPixmap, 17> batMapList_;
   std::array<QPixmap, 30> unitsList_;

@@ -33,21 +33,21 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& rect, Qt::Al
 
 }  // namespace
 
-QtBattleOver::QtBattleOver(const TBattleOver& rules, QWidget* parent) : QDialog(parent) {
+QtBattleOver::QtBattleOver(const TBattleOver& model, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TBattleOver"));
   setWindowTitle(QStringLiteral("Battle ended"));
   setFixedSize(clientwidth, clientheight);
   move(10, 65);
 
-  QLabel* victory = AddLabel(this, FromGameText(rules.lbl_victory), {12, 14, clientwidth - 24, 48}, Qt::AlignHCenter,
+  QLabel* victory = AddLabel(this, FromGameText(model.lbl_victory), {12, 14, clientwidth - 24, 48}, Qt::AlignHCenter,
                              true, "lbl_victory");
   victory->setFont(GameFont(12, true));
   victory->setWordWrap(true);
 
   const int blockwidth = 2 * columnwidth;
-  AddLabel(this, FromGameText(rules.lbl_winner), {columnleft, headingtop, blockwidth, 22}, Qt::AlignHCenter, true,
+  AddLabel(this, FromGameText(model.lbl_winner), {columnleft, headingtop, blockwidth, 22}, Qt::AlignHCenter, true,
            "lbl_winner");
-  AddLabel(this, FromGameText(rules.lbl_loser), {columnleft + blockwidth + 6, headingtop, blockwidth, 22},
+  AddLabel(this, FromGameText(model.lbl_loser), {columnleft + blockwidth + 6, headingtop, blockwidth, 22},
            Qt::AlignHCenter, true, "lbl_loser");
   auto columnRect = [](int column, int top) {
     const int left = columnleft + column * columnwidth + (column >= 2 ? 6 : 0);
@@ -72,16 +72,16 @@ QtBattleOver::QtBattleOver(const TBattleOver& rules, QWidget* parent) : QDialog(
     // the start; the loser has nothing left at the finish.
     for (int column = 0; column < 3; ++column) {
       const int index = column * 6 + row;
-      QLabel* number = AddLabel(this, FromGameText(rules.lbl_no[index]), columnRect(column, top), Qt::AlignRight, total);
+      QLabel* number = AddLabel(this, FromGameText(model.lbl_no[index]), columnRect(column, top), Qt::AlignRight, total);
       number->setObjectName(QStringLiteral("lbl_no%1").arg(index + 1));
     }
     AddLabel(this, QStringLiteral("0"), columnRect(3, top), Qt::AlignRight, total);
   }
 
   const int spoilstop = firstrow + 6 * rowheight + 26;
-  AddLabel(this, FromGameText(rules.lbl_money), {captionleft, spoilstop, clientwidth - 2 * captionleft, 22},
+  AddLabel(this, FromGameText(model.lbl_money), {captionleft, spoilstop, clientwidth - 2 * captionleft, 22},
            Qt::AlignLeft, false, "lbl_money");
-  AddLabel(this, FromGameText(rules.lbl_supply), {captionleft, spoilstop + 26, clientwidth - 2 * captionleft, 22},
+  AddLabel(this, FromGameText(model.lbl_supply), {captionleft, spoilstop + 26, clientwidth - 2 * captionleft, 22},
            Qt::AlignLeft, false, "lbl_supply");
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -93,17 +93,17 @@ QtBattleOver::QtBattleOver(const TBattleOver& rules, QWidget* parent) : QDialog(
 
 namespace {
 // The rules write the result back after the dialog has closed (with OK or its close button).
-const bool registered = RegisterDialogView<const TBattleOver>([](const TBattleOver& rules,
+const bool registered = RegisterDialogView<const TBattleOver>([](const TBattleOver& model,
                                                                            QWidget* parent) {
-  QtBattleOver dialog(rules, parent);
+  QtBattleOver dialog(model, parent);
   dialog.exec();
 });
 
 const bool screenshot = RegisterScreenshot({42, QStringLiteral("TBattleOver"), [](ScreenshotSession& session) {
   ScreenshotBattle battle(session.Form().Context());
   battle.Fight();
-  const TBattleOver rules(battle.ctx.state(), FindBattleOutcome(battle.ctx.state()));
-  QtBattleOver dialog(rules, &session.Form());
+  const TBattleOver model(battle.ctx.state(), FindBattleOutcome(battle.ctx.state()));
+  QtBattleOver dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("TBattleOver"));
 }});
 }  // namespace

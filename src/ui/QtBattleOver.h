@@ -1,5 +1,5 @@
 // "Battle ended": both armies' troops by unit type at the start and the finish of the battle,
-// and what the winner captured. A view of marevast::TBattleOver, which has written
+// and what the winner captured. A view of TBattleOver, which has written
 // every text from the battle's outcome; the rules write the result back once the player pressed OK.
 #pragma once
 
@@ -17,7 +17,7 @@ class QtBattleOver : public QDialog {
  public:
   static constexpr int clientwidth = 450, clientheight = 445;
 
-  QtBattleOver(const TBattleOver& rules, QWidget* parent);
+  QtBattleOver(const TBattleOver& model, QWidget* parent);
 };
 
 }  // namespace marevast::ui

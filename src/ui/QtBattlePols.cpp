@@ -16,7 +16,7 @@
 
 namespace marevast::ui {
 
-QtBattlePols::QtBattlePols(const TBattlePols& rules, QWidget* parent) : QDialog(parent) {
+QtBattlePols::QtBattlePols(const TBattlePols& model, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TBattlePols"));
   setWindowTitle(QStringLiteral("Offer of peace"));
   setFixedSize(clientwidth, clientheight);
@@ -26,7 +26,7 @@ QtBattlePols::QtBattlePols(const TBattlePols& rules, QWidget* parent) : QDialog(
   // The first line names a nation and wraps when the pair of names makes it too long for one
   // line; the fixed line below follows it.
   const int width = clientwidth - 40;
-  auto* result1 = new QLabel(FromGameText(rules.lbl_result1), this);
+  auto* result1 = new QLabel(FromGameText(model.lbl_result1), this);
   result1->setObjectName(QStringLiteral("lbl_result1"));
   result1->setFont(GameFont(11, true));
   auto* result2 = new QLabel(QString::fromLatin1(TBattlePols::lbl_result2), this);
@@ -35,7 +35,7 @@ QtBattlePols::QtBattlePols(const TBattlePols& rules, QWidget* parent) : QDialog(
   const int top = StackWrapped({result1, result2}, 20, 18, width, 0, 0) + 4;  // one paragraph
 
   AddPeaceTerms(this, {20, std::max(86, top + 14), width, 136 - std::max(0, top - 72)},
-                {rules.lbl_terms1, rules.lbl_terms2, rules.lbl_terms3});
+                {model.lbl_terms1, model.lbl_terms2, model.lbl_terms3});
 
   auto* yesnote = new QLabel(QString::fromLatin1(TBattlePols::lbl_yesnote), this);
   yesnote->setGeometry(20, 240, width, 22);
@@ -57,7 +57,7 @@ Answer QtBattlePols::Ask() { return exec() == QDialog::Accepted ? Answer::Yes : 
 
 namespace {
 const bool registered = RegisterDialogView<const TBattlePols, Answer>(
-    [](const TBattlePols& rules, QWidget* parent) { return QtBattlePols(rules, parent).Ask(); });
+    [](const TBattlePols& model, QWidget* parent) { return QtBattlePols(model, parent).Ask(); });
 
 // A computer nation has beaten the human army and offers peace: of all the nations, the one
 // whose name makes the offer's first line longest, so the picture shows it wrapped whole.
@@ -75,8 +75,8 @@ const bool screenshot = RegisterScreenshot({43, QStringLiteral("TBattlePols"), [
       winner = n;
     }
   }
-  const TBattlePols rules(s, OfferPeace(battle.ctx, winner, human));
-  QtBattlePols dialog(rules, &session.Form());
+  const TBattlePols model(s, OfferPeace(battle.ctx, winner, human));
+  QtBattlePols dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("TBattlePols"));
 }});
 }  // namespace

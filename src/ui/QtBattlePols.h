@@ -1,5 +1,5 @@
 // "Offer of peace": after a battle between a human and a computer nation the computer side
-// offers to end the war on the terms shown. A view of marevast::TBattlePols; Yes accepts (the
+// offers to end the war on the terms shown. A view of TBattlePols; Yes accepts (the
 // rules then make the peace), No or closing the window goes on with the war.
 #pragma once
 
@@ -19,7 +19,7 @@ class QtBattlePols : public QDialog {
  public:
   static constexpr int clientwidth = 406, clientheight = 360;
 
-  QtBattlePols(const TBattlePols& rules, QWidget* parent);
+  QtBattlePols(const TBattlePols& model, QWidget* parent);
   // Shows the dialog until the player answers: Yes or No.
   Answer Ask();
 };

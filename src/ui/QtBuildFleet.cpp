@@ -10,19 +10,19 @@
 namespace marevast::ui {
 
 namespace {
-using Rules = TBuildFleet;
+using Model = TBuildFleet;
 constexpr int captionleft = 16, figureleft = 122, figurewidth = 82;
 }  // namespace
 
-QtBuildFleet::QtBuildFleet(Rules& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
-  SetUpDialog(this, {"TBuildFleet", QString::fromLatin1(Rules::caption), Rules::clientwidth, Rules::clientheight,
-                     Rules::left, Rules::top, Rules::helpcontext});
+QtBuildFleet::QtBuildFleet(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
+  SetUpDialog(this, {"TBuildFleet", QString::fromLatin1(Model::caption), Model::clientwidth, Model::clientheight,
+                     Model::left, Model::top, Model::helpcontext});
 
   UpDown* ones = AddSpinner(this, "ud_1s", "1s", 36, 12);
   UpDown* tens = AddSpinner(this, "ud_10s", "10s", 76, 12);
-  for (auto [spinner, which] : {std::pair{ones, Rules::SizeSpinner::ud_1s}, std::pair{tens, Rules::SizeSpinner::ud_10s}})
+  for (auto [spinner, which] : {std::pair{ones, Model::SizeSpinner::ud_1s}, std::pair{tens, Model::SizeSpinner::ud_10s}})
     connect(spinner, &UpDown::Clicked, this, [this, which](SpinDirection dir) {
-      rules_.ChangeFleetSize(which, dir);
+      model_.ChangeFleetSize(which, dir);
       Sync();
     });
   AddCaption(this, nullptr, QStringLiteral("Ships"), figureleft, 12, figurewidth, Qt::AlignRight | Qt::AlignVCenter);
@@ -40,32 +40,32 @@ QtBuildFleet::QtBuildFleet(Rules& rules, QWidget* parent) : QDialog(parent), rul
     (*rows[i].second)->setToolTip(QString::fromLatin1(tips[i]));
   }
 
-  const int buttonstop = Rules::clientheight - 44;
+  const int buttonstop = Model::clientheight - 44;
   QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {captionleft, buttonstop, 88, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QtBuildFleet::OK);
-  QPushButton* cancel = AddButton(this, "btn_cancel", QStringLiteral("Cancel"), {Rules::clientwidth - captionleft - 88, buttonstop, 88, 28});
+  QPushButton* cancel = AddButton(this, "btn_cancel", QStringLiteral("Cancel"), {Model::clientwidth - captionleft - 88, buttonstop, 88, 28});
   connect(cancel, &QPushButton::clicked, this, &QtBuildFleet::Cancel);
 
   Sync();
 }
 
 void QtBuildFleet::Sync() {
-  SetGameText(ships_, rules_.lbl_ships);
-  SetGameText(initcost_, rules_.lbl_initcost);
-  SetGameText(runcost_, rules_.lbl_runcost);
-  SetGameText(capacity_, rules_.lbl_capacity);
+  SetGameText(ships_, model_.lbl_ships);
+  SetGameText(initcost_, model_.lbl_initcost);
+  SetGameText(runcost_, model_.lbl_runcost);
+  SetGameText(capacity_, model_.lbl_capacity);
 }
 
 void QtBuildFleet::OK() {
   // Hidden first, so the message naming the building city stands alone.
   hide();
-  rules_.OK();  // orders the fleet, names its city and refreshes the main window's forms
+  model_.OK();  // orders the fleet, names its city and refreshes the main window's forms
   accept();
 }
 
 void QtBuildFleet::Cancel() {
-  rules_.Cancel();
+  model_.Cancel();
   QDialog::reject();
 }
 
@@ -73,16 +73,16 @@ namespace {
 
 const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Buildfleet"), [](QtPremierForm& form) {
   if (!BuildFleetOpeningChecks(form.Context())) return;
-  Rules rules(form.Context());
-  QtBuildFleet dialog(rules, &form);
+  Model model(form.Context());
+  QtBuildFleet dialog(model, &form);
   dialog.exec();
 });
 
 const bool screenshotRegistered = RegisterScreenshot({44, QStringLiteral("TBuildFleet"), [](ScreenshotSession& session) {
   GameContext game = session.Form().Context();
-  Rules rules(game);
-  for (int i = 0; i < 3; ++i) rules.ChangeFleetSize(Rules::SizeSpinner::ud_10s, SpinDirection::Up);
-  QtBuildFleet dialog(rules, &session.Form());
+  Model model(game);
+  for (int i = 0; i < 3; ++i) model.ChangeFleetSize(Model::SizeSpinner::ud_10s, SpinDirection::Up);
+  QtBuildFleet dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("TBuildFleet"));
 }});
 

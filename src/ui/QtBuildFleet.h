@@ -17,7 +17,7 @@ class QtBuildFleet : public QDialog {
   Q_OBJECT
 
  public:
-  QtBuildFleet(TBuildFleet& rules, QWidget* parent);
+  QtBuildFleet(TBuildFleet& model, QWidget* parent);
 
   void OK();
   void Cancel();
@@ -26,7 +26,7 @@ class QtBuildFleet : public QDialog {
  private:
   void Sync();
 
-  TBuildFleet& rules_;
+  TBuildFleet& model_;
   QLabel* ships_;
   QLabel* initcost_;
   QLabel* runcost_;

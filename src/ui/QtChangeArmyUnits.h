@@ -18,7 +18,7 @@ class QtChangeArmyUnits : public QDialog {
   Q_OBJECT
 
  public:
-  QtChangeArmyUnits(TChangeArmyUnits& rules, QWidget* parent);
+  QtChangeArmyUnits(TChangeArmyUnits& model, QWidget* parent);
 
   void OK();
   void Cancel();
@@ -27,7 +27,7 @@ class QtChangeArmyUnits : public QDialog {
  private:
   void Sync();
 
-  TChangeArmyUnits& rules_;
+  TChangeArmyUnits& model_;
   QListWidget* units_;
 };
 

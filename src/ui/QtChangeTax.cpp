@@ -15,7 +15,7 @@ namespace {
 constexpr int captionleft = 24, captionwidth = 130, figureleft = 170, figurewidth = 90;
 }  // namespace
 
-QtChangeTax::QtChangeTax(TChangeTax& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+QtChangeTax::QtChangeTax(TChangeTax& model, QWidget* parent) : QDialog(parent), model_(model) {
   SetUpDialog(this, {"TChangeTax", QStringLiteral("Change tax level"), clientwidth, clientheight, 20, 20, helpcontext});
 
   const std::pair<const char*, const char*> rows[] = {{"Label1", "Current tax"}, {"Label2", "Current income"},
@@ -50,41 +50,41 @@ QtChangeTax::QtChangeTax(TChangeTax& rules, QWidget* parent) : QDialog(parent), 
 }
 
 void QtChangeTax::SetNewTax(int position) {
-  rules_.SetNewTax(position);
+  model_.SetNewTax(position);
   Sync();
 }
 
 void QtChangeTax::Sync() {
-  SetGameText(oldtax_, rules_.oldtax);
-  SetGameText(oldincome_, rules_.oldincome);
-  SetGameText(newtax_, rules_.newtaxtext);
-  SetGameText(newincome_, rules_.newincome);
+  SetGameText(oldtax_, model_.oldtax);
+  SetGameText(oldincome_, model_.oldincome);
+  SetGameText(newtax_, model_.newtaxtext);
+  SetGameText(newincome_, model_.newincome);
   const QSignalBlocker block(settax_);
-  settax_->setValue(rules_.trackbar);
+  settax_->setValue(model_.trackbar);
 }
 
 void QtChangeTax::OK() {
-  rules_.OK();  // sets the rate and refreshes the main window's forms
+  model_.OK();  // sets the rate and refreshes the main window's forms
   accept();
 }
 
 void QtChangeTax::Cancel() {
-  rules_.Cancel();
+  model_.Cancel();
   QDialog::reject();
 }
 
 namespace {
 
 const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Taxation"), [](QtPremierForm& form) {
-  TChangeTax rules(form.Context());
-  QtChangeTax dialog(rules, &form);
+  TChangeTax model(form.Context());
+  QtChangeTax dialog(model, &form);
   dialog.exec();
 });
 
 const bool screenshotRegistered = RegisterScreenshot({41, QStringLiteral("TChangeTax"), [](ScreenshotSession& session) {
-  TChangeTax rules(session.Form().Context());
-  rules.SetNewTax(rules.newtax + 5);
-  QtChangeTax dialog(rules, &session.Form());
+  TChangeTax model(session.Form().Context());
+  model.SetNewTax(model.newtax + 5);
+  QtChangeTax dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("TChangeTax"));
 }});
 

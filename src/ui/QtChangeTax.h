@@ -19,7 +19,7 @@ class QtChangeTax : public QDialog {
  public:
   static constexpr int clientwidth = 290, clientheight = 270, helpcontext = 7;
 
-  QtChangeTax(TChangeTax& rules, QWidget* parent);
+  QtChangeTax(TChangeTax& model, QWidget* parent);
 
   void OK();
   void Cancel();
@@ -29,7 +29,7 @@ class QtChangeTax : public QDialog {
   void SetNewTax(int position);
   void Sync();
 
-  TChangeTax& rules_;
+  TChangeTax& model_;
   QLabel* oldtax_;
   QLabel* oldincome_;
   QLabel* newtax_;

@@ -1,5 +1,5 @@
-// The unit map's management dialogs on screen: each Run shows the window registered for that rule
-// class (RegisterDialogView in the dialog's own source file) and returns once the player has
+// The unit map's management dialogs on screen: each Run shows the window registered for that model
+// (RegisterDialogView in the dialog's own source file) and returns once the player has
 // closed it. A dialog whose window does not exist yet closes at once as the core's runner does.
 #pragma once
 
@@ -9,7 +9,6 @@ class QWidget;
 
 namespace marevast::ui {
 
-// The rule classes are named in full: the windows that show them carry the same names here.
 class QtDialogRunner : public DialogRunner {
  public:
   explicit QtDialogRunner(QWidget* parent) : parent_(parent) {}
@@ -25,8 +24,8 @@ class QtDialogRunner : public DialogRunner {
   void Run(TFleetToFleet& dialog) override;
 
  private:
-  template <class Rules>
-  void Show(Rules& dialog);
+  template <class Model>
+  void Show(Model& dialog);
   QWidget* parent_;
 };
 

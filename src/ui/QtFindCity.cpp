@@ -34,7 +34,7 @@ QFrame* Bevel(QWidget* parent, const char* name, QRect rect) {
 // The dialog's controls are given, their places are ours: the nation's name along the top, the
 // list of its cities below, the sixteen nation buttons four by four in nation order, OK at the
 // foot, each group in its bevel.
-QtFindCity::QtFindCity(FindRules& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+QtFindCity::QtFindCity(FindRules& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("TFindCity"));
   setWindowTitle(QString::fromLatin1(FindRules::caption));
   SetHelpContext(this, FindRules::helpcontext);
@@ -52,7 +52,7 @@ QtFindCity::QtFindCity(FindRules& rules, QWidget* parent) : QDialog(parent), rul
   lbx_cities_->setObjectName(QStringLiteral("lbx_cities"));
   lbx_cities_->setGeometry(14, 58, 292, 234);
   // The map follows the highlighted line, whether a click or the arrow keys moved it.
-  connect(lbx_cities_, &QListWidget::currentRowChanged, this, [this](int row) { rules_.ChangeCity(row); });
+  connect(lbx_cities_, &QListWidget::currentRowChanged, this, [this](int row) { model_.ChangeCity(row); });
 
   Bevel(this, "Bevel3", {8, 306, 304, 110});
   for (int n = 0; n < nationcount; ++n) {
@@ -60,7 +60,7 @@ QtFindCity::QtFindCity(FindRules& rules, QWidget* parent) : QDialog(parent), rul
     button->setObjectName(QString::fromLatin1(FindRules::nationbuttons[n].name));
     button->setGeometry(14 + (n % 4) * 74, 312 + (n / 4) * 25, 70, 23);
     connect(button, &QPushButton::clicked, this, [this, n] {
-      rules_.ChangeNation(n);
+      model_.ChangeNation(n);
       Sync();
     });
     nations_[n] = button;
@@ -73,27 +73,27 @@ QtFindCity::QtFindCity(FindRules& rules, QWidget* parent) : QDialog(parent), rul
   ok->setGeometry(124, 424, 72, 28);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] {
-    rules_.OK();
+    model_.OK();
     accept();
   });
   InitializeForm();
 }
 
 void QtFindCity::InitializeForm() {
-  rules_.InitializeForm();
-  move(rules_.left, rules_.top);
+  model_.InitializeForm();
+  move(model_.left, model_.top);
   setFixedSize(FindRules::clientwidth, FindRules::clientheight);
   Sync();
 }
 
 void QtFindCity::Sync() {
-  lbl_nat_->setText(FromGameText(rules_.lbl_nat));
+  lbl_nat_->setText(FromGameText(model_.lbl_nat));
   {
     const QSignalBlocker block(lbx_cities_);  // refilling moves no map
     lbx_cities_->clear();
-    for (const std::string& name : rules_.lbx_cities) lbx_cities_->addItem(FromGameText(name));
+    for (const std::string& name : model_.lbx_cities) lbx_cities_->addItem(FromGameText(name));
   }
-  for (int n = 0; n < nationcount; ++n) nations_[n]->setEnabled(rules_.enabled[n]);
+  for (int n = 0; n < nationcount; ++n) nations_[n]->setEnabled(model_.enabled[n]);
 }
 
 namespace {
@@ -103,8 +103,8 @@ void RunFindCity(QtPremierForm& form, const std::function<void(QtFindCity&)>& sh
   TAreaMap* area = QtAreaMap::RulesOf(form);
   UnitMapWindow* unitmap = form.Windows().unitMap;
   if (!area || !unitmap) return;
-  FindRules rules(form.Context(), unitmap->Rules(), *area);
-  QtFindCity dialog(rules, &form);
+  FindRules model(form.Context(), unitmap->Model(), *area);
+  QtFindCity dialog(model, &form);
   shown(dialog);
 }
 

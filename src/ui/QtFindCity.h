@@ -1,5 +1,5 @@
 // "Find city": the cities of a nation by name, sixteen nation buttons, and OK. A thin view over
-// marevast::TFindCity: a click on a name moves the unit map to the city and marks it on the area
+// TFindCity: a click on a name moves the unit map to the city and marks it on the area
 // map while the dialog stays open.
 #pragma once
 
@@ -18,13 +18,13 @@ class QtFindCity : public QDialog {
   Q_OBJECT
 
  public:
-  QtFindCity(TFindCity& rules, QWidget* parent);
+  QtFindCity(TFindCity& model, QWidget* parent);
 
  private:
   void InitializeForm();
   void Sync();
 
-  TFindCity& rules_;
+  TFindCity& model_;
   QLabel* lbl_nat_ = nullptr;
   QListWidget* lbx_cities_ = nullptr;
   std::array<QPushButton*, nationcount> nations_{};

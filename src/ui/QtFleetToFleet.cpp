@@ -10,15 +10,15 @@
 namespace marevast::ui {
 
 namespace {
-using Rules = TFleetToFleet;
+using Model = TFleetToFleet;
 constexpr int margin = 16, captionwidth = 160, figurewidth = 90, rowtop = 10, rowstep = 62;
 }  // namespace
 
-QtFleetToFleet::QtFleetToFleet(Rules& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
-  SetUpDialog(this, {"TFleetToFleet", QString::fromStdString(rules_.caption), Rules::clientwidth, Rules::clientheight,
-                     Rules::left, Rules::top, rules_.helpcontext});
-  const int secondleft = Rules::clientwidth - margin - captionwidth;
-  const int centre = Rules::clientwidth / 2;
+QtFleetToFleet::QtFleetToFleet(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
+  SetUpDialog(this, {"TFleetToFleet", QString::fromStdString(model_.caption), Model::clientwidth, Model::clientheight,
+                     Model::left, Model::top, model_.helpcontext});
+  const int secondleft = Model::clientwidth - margin - captionwidth;
+  const int centre = Model::clientwidth / 2;
   const struct {
     const char* what;
     const char* first;
@@ -40,51 +40,51 @@ QtFleetToFleet::QtFleetToFleet(Rules& rules, QWidget* parent) : QDialog(parent),
     spinners[r][0] = AddSpinner(this, rows[r].small.name, rows[r].small.caption, centre - 26, top - 4);
     spinners[r][1] = AddSpinner(this, rows[r].large.name, rows[r].large.caption, centre + 10, top - 4);
   }
-  for (auto [spinner, which] : {std::pair{spinners[0][0], Rules::ShipSpinner::ud_ships1}, std::pair{spinners[0][1], Rules::ShipSpinner::ud_ships10}})
+  for (auto [spinner, which] : {std::pair{spinners[0][0], Model::ShipSpinner::ud_ships1}, std::pair{spinners[0][1], Model::ShipSpinner::ud_ships10}})
     connect(spinner, &UpDown::Clicked, this, [this, which](SpinDirection dir) {
-      rules_.ChangeShips(which, dir);
+      model_.ChangeShips(which, dir);
       Sync();
     });
-  for (auto [spinner, which] : {std::pair{spinners[1][0], Rules::SupplySpinner::ud_supply10}, std::pair{spinners[1][1], Rules::SupplySpinner::ud_supply100}})
+  for (auto [spinner, which] : {std::pair{spinners[1][0], Model::SupplySpinner::ud_supply10}, std::pair{spinners[1][1], Model::SupplySpinner::ud_supply100}})
     connect(spinner, &UpDown::Clicked, this, [this, which](SpinDirection dir) {
-      rules_.ChangeSupply(which, dir);
+      model_.ChangeSupply(which, dir);
       Sync();
     });
-  for (auto [spinner, which] : {std::pair{spinners[2][0], Rules::MoneySpinner::ud_money10}, std::pair{spinners[2][1], Rules::MoneySpinner::ud_money100}})
+  for (auto [spinner, which] : {std::pair{spinners[2][0], Model::MoneySpinner::ud_money10}, std::pair{spinners[2][1], Model::MoneySpinner::ud_money100}})
     connect(spinner, &UpDown::Clicked, this, [this, which](SpinDirection dir) {
-      rules_.ChangeMoney(which, dir);
+      model_.ChangeMoney(which, dir);
       Sync();
     });
-  auto [ok, cancel] = AddOkCancel(this, Rules::clientwidth, Rules::clientheight);
+  auto [ok, cancel] = AddOkCancel(this, Model::clientwidth, Model::clientheight);
   connect(ok, &QPushButton::clicked, this, &QtFleetToFleet::OK);
   connect(cancel, &QPushButton::clicked, this, &QtFleetToFleet::Cancel);
   Sync();
 }
 
 void QtFleetToFleet::Sync() {
-  SetGameText(flt1ships_, rules_.lbl_flt1ships);
-  SetGameText(flt1supply_, rules_.lbl_flt1supply);
-  SetGameText(flt1money_, rules_.lbl_flt1money);
-  SetGameText(flt2ships_, rules_.lbl_flt2ships);
-  SetGameText(flt2supply_, rules_.lbl_flt2supply);
-  SetGameText(flt2money_, rules_.lbl_flt2money);
+  SetGameText(flt1ships_, model_.lbl_flt1ships);
+  SetGameText(flt1supply_, model_.lbl_flt1supply);
+  SetGameText(flt1money_, model_.lbl_flt1money);
+  SetGameText(flt2ships_, model_.lbl_flt2ships);
+  SetGameText(flt2supply_, model_.lbl_flt2supply);
+  SetGameText(flt2money_, model_.lbl_flt2money);
 }
 
 void QtFleetToFleet::OK() {
-  rules_.OK();
+  model_.OK();
   RefreshMainWindow(this);
   accept();
 }
 
 void QtFleetToFleet::Cancel() {
-  rules_.Cancel();
+  model_.Cancel();
   QDialog::reject();
 }
 
 namespace {
 
-const bool viewRegistered = RegisterDialogView<Rules>([](Rules& rules, QWidget* parent) {
-  QtFleetToFleet dialog(rules, parent);
+const bool viewRegistered = RegisterDialogView<Model>([](Model& model, QWidget* parent) {
+  QtFleetToFleet dialog(model, parent);
   dialog.exec();
 });
 
@@ -93,9 +93,9 @@ const bool screenshotRegistered = RegisterScreenshot({58, QStringLiteral("TFleet
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.FleetBesideCapital(40, 90);
   scene.FleetBeside(selection.fltnum, 25, 100);
-  Rules rules(game, selection.fltnum);
-  rules.ChangeShips(Rules::ShipSpinner::ud_ships10, SpinDirection::Down);
-  QtFleetToFleet dialog(rules, &session.Form());
+  Model model(game, selection.fltnum);
+  model.ChangeShips(Model::ShipSpinner::ud_ships10, SpinDirection::Down);
+  QtFleetToFleet dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("TFleetToFleet"));
 }});
 

@@ -18,7 +18,7 @@ class QtFleetToFleet : public QDialog {
   Q_OBJECT
 
  public:
-  QtFleetToFleet(TFleetToFleet& rules, QWidget* parent);
+  QtFleetToFleet(TFleetToFleet& model, QWidget* parent);
 
   void OK();
   void Cancel();
@@ -27,7 +27,7 @@ class QtFleetToFleet : public QDialog {
  private:
   void Sync();
 
-  TFleetToFleet& rules_;
+  TFleetToFleet& model_;
   QLabel *flt1ships_, *flt1supply_, *flt1money_, *flt2ships_, *flt2supply_, *flt2money_;
 };
 

@@ -16,7 +16,7 @@ class QtFortifyCity : public QDialog {
   Q_OBJECT
 
  public:
-  QtFortifyCity(TFortifyCity& rules, QWidget* parent);
+  QtFortifyCity(TFortifyCity& model, QWidget* parent);
 
   void OK();
   void Cancel();
@@ -25,7 +25,7 @@ class QtFortifyCity : public QDialog {
  private:
   void Sync();
 
-  TFortifyCity& rules_;
+  TFortifyCity& model_;
   QLabel *initfort_, *newfort_, *cost_;
 };
 

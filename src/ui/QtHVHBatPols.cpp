@@ -35,7 +35,7 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& rect, const 
 
 }  // namespace
 
-QtHVHBatPols::QtHVHBatPols(THVHBatPols& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+QtHVHBatPols::QtHVHBatPols(THVHBatPols& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("THVHBatPols"));
   setWindowTitle(QStringLiteral("Peace offers between 2 human players"));
   setFixedSize(clientwidth, clientheight);
@@ -45,19 +45,19 @@ QtHVHBatPols::QtHVHBatPols(THVHBatPols& rules, QWidget* parent) : QDialog(parent
   // The lines above the figures wrap where names or the font make them long, and push the
   // figures down; the two notes run on as one sentence.
   const int width = clientwidth - 40;
-  QLabel* result1 = AddLabel(this, FromGameText(rules.lbl_result1), {}, "lbl_result1");
+  QLabel* result1 = AddLabel(this, FromGameText(model.lbl_result1), {}, "lbl_result1");
   result1->setFont(GameFont(10, true));
   QLabel* result2 = AddLabel(this, QString::fromLatin1(THVHBatPols::lbl_result2), {}, "lbl_result2");
   result2->setFont(GameFont(10, true));
   const int termstop = StackWrapped({result1, result2}, 20, 14, width, 24) + 8;
-  AddPeaceTerms(this, {20, termstop, width, 112}, {rules.lbl_terms1, rules.lbl_terms2, rules.lbl_terms3});
+  AddPeaceTerms(this, {20, termstop, width, 112}, {model.lbl_terms1, model.lbl_terms2, model.lbl_terms3});
   QLabel* notes = AddLabel(this, QStringLiteral("%1 %2").arg(QLatin1String(reparationsNote), QLatin1String(controlsNote)), {});
   const int notesend = StackWrapped({notes}, 20, termstop + 112 + 12, width, 44);
   const int nationtop = std::max(firstnationtop, notesend + 10);
 
   const QFont bold = GameFont(10, true);
-  AddLabel(this, FromGameText(rules.lbl_nat1), {natleft, nationtop, natwidth, 24}, "lbl_nat1")->setFont(bold);
-  AddLabel(this, FromGameText(rules.lbl_nat2), {natleft, nationtop + nationrowheight, natwidth, 24}, "lbl_nat2")
+  AddLabel(this, FromGameText(model.lbl_nat1), {natleft, nationtop, natwidth, 24}, "lbl_nat1")->setFont(bold);
+  AddLabel(this, FromGameText(model.lbl_nat2), {natleft, nationtop + nationrowheight, natwidth, 24}, "lbl_nat2")
       ->setFont(bold);
   give1_ = AddLabel(this, {}, {giveleft, nationtop, givewidth, 24}, "lbl_give1");
   give2_ = AddLabel(this, {}, {giveleft, nationtop + nationrowheight, givewidth, 24}, "lbl_give2");
@@ -88,30 +88,30 @@ QtHVHBatPols::QtHVHBatPols(THVHBatPols& rules, QWidget* parent) : QDialog(parent
 }
 
 void QtHVHBatPols::ChangeMoney(bool thousands, bool up) {
-  rules_.ChangeMoney(thousands, up);
+  model_.ChangeMoney(thousands, up);
   Sync();
 }
 
 void QtHVHBatPols::Sync() {
-  give1_->setText(FromGameText(rules_.lbl_give1));
-  give2_->setText(FromGameText(rules_.lbl_give2));
-  mon1_->setText(FromGameText(rules_.lbl_mon1));
-  mon2_->setText(FromGameText(rules_.lbl_mon2));
+  give1_->setText(FromGameText(model_.lbl_give1));
+  give2_->setText(FromGameText(model_.lbl_give2));
+  mon1_->setText(FromGameText(model_.lbl_mon1));
+  mon2_->setText(FromGameText(model_.lbl_mon2));
 }
 
 bool QtHVHBatPols::Agree() { return exec() == QDialog::Accepted; }
 
 namespace {
 const bool registered = RegisterDialogView<THVHBatPols, bool>(
-    [](THVHBatPols& rules, QWidget* parent) { return QtHVHBatPols(rules, parent).Agree(); });
+    [](THVHBatPols& model, QWidget* parent) { return QtHVHBatPols(model, parent).Agree(); });
 
 // The human army has won against another human nation's army; the players settle a sum.
 const bool screenshot = RegisterScreenshot({44, QStringLiteral("THVHBatPols"), [](ScreenshotSession& session) {
   ScreenshotBattle battle(session.Form().Context());
   const GameState& s = battle.ctx.state();
-  THVHBatPols rules(s, PeaceBetweenHumansTerms(battle.ctx, s.armies[s.attarmy].nat, s.armies[s.defarmy].nat));
-  rules.ChangeMoney(true, true);
-  QtHVHBatPols dialog(rules, &session.Form());
+  THVHBatPols model(s, PeaceBetweenHumansTerms(battle.ctx, s.armies[s.attarmy].nat, s.armies[s.defarmy].nat));
+  model.ChangeMoney(true, true);
+  QtHVHBatPols dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("THVHBatPols"));
 }});
 }  // namespace

@@ -37,7 +37,7 @@ using InfoRules = TInformation;
 QtInformation::QtInformation(QtPremierForm& form)
     : QWidget(&form, GameToolWindowFlags()),
       form_(form),
-      rules_(form.Session().Information()),
+      model_(form.Session().Information()),
       textfont_(GameFont(InfoRules::textfontsize)),
       erasefont_(GameFont(InfoRules::erasefontsize)) {
   setObjectName(QStringLiteral("TInformation"));
@@ -72,7 +72,7 @@ QtInformation::QtInformation(QtPremierForm& form)
     if (form_.Windows().unitMap && square.x() >= 0)
       form_.Session().UnitMap().CentreOn(TCoords{int16_t(square.x()), int16_t(square.y())});
   });
-  resize(rules_.layout.clientwidth, rules_.layout.clientheight);
+  resize(model_.layout.clientwidth, model_.layout.clientheight);
 }
 
 // Every repaint measures each line it lays out, and the start of a turn lays the news and the
@@ -90,12 +90,12 @@ int QtInformation::TextWidth(std::string_view text) const {
 // ---- Window events ----
 
 void QtInformation::InitializeForm() {
-  rules_.InitializeForm();
+  model_.InitializeForm();
   // The scroll bars are set for the stored size already; placing the window changes nothing more.
   placing_ = true;
-  PlaceGameWindow(this, form_, rules_.layout);
+  PlaceGameWindow(this, form_, model_.layout);
   placing_ = false;
-  rules_.PaintForm();
+  model_.PaintForm();
   HideSincePage();
   Sync();
 }
@@ -106,16 +106,16 @@ void QtInformation::showEvent(QShowEvent* event) {
 }
 
 void QtInformation::resizeEvent(QResizeEvent* event) {
-  rules_.layout.clientwidth = width();
-  rules_.layout.clientheight = height();
-  if (!placing_) rules_.ResizeForm();
+  model_.layout.clientwidth = width();
+  model_.layout.clientheight = height();
+  if (!placing_) model_.ResizeForm();
   Sync();
   QWidget::resizeEvent(event);
 }
 
 void QtInformation::moveEvent(QMoveEvent* event) {
-  rules_.layout.left = x();
-  rules_.layout.top = y();
+  model_.layout.left = x();
+  model_.layout.top = y();
   QWidget::moveEvent(event);
 }
 
@@ -124,7 +124,7 @@ void QtInformation::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
 bool QtInformation::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
-  for (const InfoPiece& piece : rules_.pieces) {
+  for (const InfoPiece& piece : model_.pieces) {
     const QRect area(piece.x, piece.y, TextWidth(piece.text), InfoRules::lineheight);
     if (!area.contains(help->pos())) continue;
     if (const std::string tip = AbbreviationTip(piece.text); !tip.empty()) {
@@ -138,16 +138,16 @@ bool QtInformation::event(QEvent* event) {
 }
 
 void QtInformation::Scrolled() {
-  rules_.scrollh.SetPosition(scrollh_->value());
-  rules_.scrollv.SetPosition(scrollv_->value());
-  rules_.FormScrolled();
+  model_.scrollh.SetPosition(scrollh_->value());
+  model_.scrollv.SetPosition(scrollv_->value());
+  model_.FormScrolled();
   Sync();
 }
 
 void QtInformation::Sync() {
   const QSignalBlocker blockh(scrollh_), blockv(scrollv_);
   const int w = width(), h = height(), bar = InfoRules::barsize;
-  const std::pair<QScrollBar*, const ScrollBarState*> bars[] = {{scrollh_, &rules_.scrollh}, {scrollv_, &rules_.scrollv}};
+  const std::pair<QScrollBar*, const ScrollBarState*> bars[] = {{scrollh_, &model_.scrollh}, {scrollv_, &model_.scrollv}};
   for (auto [widget, state] : bars) {
     widget->setRange(state->min, state->max);
     widget->setPageStep(state->largechange);
@@ -156,19 +156,19 @@ void QtInformation::Sync() {
   }
   // The bottom bar runs the whole width; the right one stands above it.
   scrollh_->setGeometry(0, h - bar, w, bar);
-  scrollv_->setGeometry(w - bar, 0, bar, h - (rules_.scrollh.visible ? bar : 0));
+  scrollv_->setGeometry(w - bar, 0, bar, h - (model_.scrollh.visible ? bar : 0));
   since_->setGeometry(0, 0, w, h);
   update();
 }
 
 void QtInformation::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int erasewidth = QFontMetrics(erasefont_).horizontalAdvance(QString::fromLatin1(rules_.blankline.c_str()));
+  const int erasewidth = QFontMetrics(erasefont_).horizontalAdvance(QString::fromLatin1(model_.blankline.c_str()));
   const int eraseheight = QFontMetrics(erasefont_).height();
-  for (const InfoErase& row : rules_.erased) painter.fillRect(row.x, row.y, erasewidth, eraseheight, Qt::white);
+  for (const InfoErase& row : model_.erased) painter.fillRect(row.x, row.y, erasewidth, eraseheight, Qt::white);
   painter.setFont(textfont_);
   const int ascent = QFontMetrics(textfont_).ascent();
-  for (const InfoPiece& piece : rules_.pieces) {
+  for (const InfoPiece& piece : model_.pieces) {
     painter.setPen(piece.red ? QColor(0xFF, 0, 0) : QColor(0, 0, 0));
     painter.drawText(piece.x, piece.y + ascent, FromGameText(piece.text));
   }
@@ -177,24 +177,24 @@ void QtInformation::paintEvent(QPaintEvent*) {
 // ---- The main window's and the frontend's calls ----
 
 void QtInformation::StoreLayout() {
-  rules_.layout = LayoutOf(this);
-  rules_.StoreFormPosition();
+  model_.layout = LayoutOf(this);
+  model_.StoreFormPosition();
 }
 
 void QtInformation::Refresh() {
-  rules_.PaintForm();
+  model_.PaintForm();
   Sync();
 }
 
 void QtInformation::PrintInfo() {
   HideSincePage();
-  rules_.PrintInfo();
+  model_.PrintInfo();
   Sync();
 }
 
 void QtInformation::ShowNews() {
   HideSincePage();
-  rules_.PrintNews();
+  model_.PrintNews();
   Sync();
 }
 

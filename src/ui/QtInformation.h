@@ -1,5 +1,5 @@
 // The information window: the news list or the information text, on white, in the game font, with
-// red lines where the texts ask for them. A thin view over marevast::TInformation, which chooses
+// red lines where the texts ask for them. A thin view over TInformation, which chooses
 // what is shown, sets the scroll bars and lays the page out; this window measures the text for it
 // and draws the page. A left click on it, while the computer general plays a battle, hands the
 // battle back to the player.
@@ -30,7 +30,7 @@ class QtInformation : public QWidget, public InformationWindow, public Informati
  public:
   explicit QtInformation(QtPremierForm& form);
 
-  TInformation& Rules() { return rules_; }
+  TInformation& Model() { return model_; }
 
   // InformationWindow
   QWidget* Widget() override { return this; }
@@ -62,7 +62,7 @@ class QtInformation : public QWidget, public InformationWindow, public Informati
   void HideSincePage();
 
   QtPremierForm& form_;
-  TInformation& rules_;  // the game session's
+  TInformation& model_;  // the game session's
   QFont textfont_, erasefont_;
   // The widths TextWidth measured in the text font, by text (a few thousand at most).
   static constexpr std::size_t maxwidthskept = 4096;

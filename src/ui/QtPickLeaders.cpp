@@ -27,7 +27,7 @@ constexpr int panelleft = 12, panelwidth = 130, boxleft = 168, fieldleft = 210, 
 
 }  // namespace
 
-QtPickLeaders::QtPickLeaders(TPickLeaders& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+QtPickLeaders::QtPickLeaders(TPickLeaders& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("TPickLeaders"));
   setWindowTitle(QStringLiteral("Human and computer leaders"));
   setFixedSize(clientwidth, clientheight);
@@ -62,7 +62,7 @@ QtPickLeaders::QtPickLeaders(TPickLeaders& rules, QWidget* parent) : QDialog(par
     field->setMaxLength(leadertextlength);
     // Only what a saved game can hold: the files' code page, at most 25 characters.
     field->setValidator(new GameTextValidator(leadertextlength, field));
-    connect(field, &QLineEdit::textEdited, this, [this, n](const QString& text) { rules_.SetLeaderText(n, ToGameText(text)); });
+    connect(field, &QLineEdit::textEdited, this, [this, n](const QString& text) { model_.SetLeaderText(n, ToGameText(text)); });
     fields_[n] = field;
   }
 
@@ -100,13 +100,13 @@ void QtPickLeaders::OfferPlayByMail() {
 bool QtPickLeaders::PlayByMail() const { return bymail_ && bymail_->isChecked(); }
 
 void QtPickLeaders::HumanOrComputer(int nation) {
-  rules_.HumanOrComputer(nation);
+  model_.HumanOrComputer(nation);
   Sync();
 }
 
 void QtPickLeaders::Sync() {
   for (int n = 0; n < nationcount; ++n) {
-    const TPickLeaders::Row& row = rules_.rows[n];
+    const TPickLeaders::Row& row = model_.rows[n];
     panels_[n]->setText(FromGameText(row.caption));
     const QSignalBlocker block(boxes_[n]);
     boxes_[n]->setEnabled(row.boxEnabled);
@@ -123,19 +123,19 @@ void QtPickLeaders::Sync() {
 // Hiding the dialog before play begins is enough for nothing of it to stay on the screen.
 void QtPickLeaders::OK() {
   computerPlayers_->Commit();
-  rules_.OK();
+  model_.OK();
   accept();
 }
 
 void QtPickLeaders::Cancel() {
-  rules_.Cancel();
+  model_.Cancel();
   QDialog::reject();
 }
 
 namespace {
 const bool screenshotRegistered = RegisterScreenshot({10, QStringLiteral("TPickLeaders"), [](ScreenshotSession& session) {
-  TPickLeaders rules(session.Form().Context());
-  QtPickLeaders dialog(rules, &session.Form());
+  TPickLeaders model(session.Form().Context());
+  QtPickLeaders dialog(model, &session.Form());
   dialog.OfferPlayByMail();  // as File > New shows it
   session.Save(&dialog, QStringLiteral("TPickLeaders"));
 }});

@@ -27,7 +27,7 @@ class QtPickLeaders : public QDialog {
   // The rows take the first 430 pixels; the computer players' choice stands below them.
   static constexpr int clientwidth = 460, clientheight = 460;
 
-  QtPickLeaders(TPickLeaders& rules, QWidget* parent);
+  QtPickLeaders(TPickLeaders& model, QWidget* parent);
 
   void OK();
   void Cancel();
@@ -42,7 +42,7 @@ class QtPickLeaders : public QDialog {
   void HumanOrComputer(int nation);
   void Sync();
 
-  TPickLeaders& rules_;
+  TPickLeaders& model_;
   std::array<QLabel*, nationcount> panels_{};
   std::array<QCheckBox*, nationcount> boxes_{};
   std::array<QLineEdit*, nationcount> fields_{};

@@ -27,7 +27,7 @@ constexpr int nameleft = 16, namewidth = 130, firstcolumn = 170, columnwidth = 4
 
 }  // namespace
 
-QtPolitics::QtPolitics(TPolitics& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+QtPolitics::QtPolitics(TPolitics& model, QWidget* parent) : QDialog(parent), model_(model) {
   SetUpDialog(this, {"TPolitics", QStringLiteral("International Relations"), clientwidth, clientheight, 20, 20, helpcontext});
 
   for (int c = 0; c < columns; ++c)
@@ -37,7 +37,7 @@ QtPolitics::QtPolitics(TPolitics& rules, QWidget* parent) : QDialog(parent), rul
 
   for (int b = 0; b < nationcount; ++b) {
     const int top = firstrow + b * rowheight;
-    names_[b] = AddCaption(this, nameLabels[b], FromGameText(rules_.RowName(b)), nameleft, top, namewidth);
+    names_[b] = AddCaption(this, nameLabels[b], FromGameText(model_.RowName(b)), nameleft, top, namewidth);
     // The four buttons of a row are one group: one of them is marked.
     auto* group = new QButtonGroup(this);
     for (int c = 0; c < columns; ++c) {
@@ -61,19 +61,19 @@ QtPolitics::QtPolitics(TPolitics& rules, QWidget* parent) : QDialog(parent), rul
 }
 
 void QtPolitics::ChangeIR(int nation, int column) {
-  rules_.ChangeIR(nation, column);
+  model_.ChangeIR(nation, column);
   Sync();
 }
 
 void QtPolitics::Sync() {
   for (int b = 0; b < nationcount; ++b) {
-    names_[b]->setEnabled(!rules_.NameGreyed(b));
-    const int marked = rules_.MarkedColumn(b);
+    names_[b]->setEnabled(!model_.NameGreyed(b));
+    const int marked = model_.MarkedColumn(b);
     QButtonGroup* group = buttons_[b][0]->group();
     // A disabled row shows no mark, which an exclusive group would not allow.
     group->setExclusive(false);
     for (int c = 0; c < columns; ++c) {
-      buttons_[b][c]->setEnabled(rules_.RowEnabled(b));
+      buttons_[b][c]->setEnabled(model_.RowEnabled(b));
       buttons_[b][c]->setChecked(c == marked);
     }
     group->setExclusive(true);
@@ -81,26 +81,26 @@ void QtPolitics::Sync() {
 }
 
 void QtPolitics::OK() {
-  rules_.OK();  // commits the relations and refreshes the main window's forms
+  model_.OK();  // commits the relations and refreshes the main window's forms
   accept();
 }
 
 void QtPolitics::Cancel() {
-  rules_.Cancel();
+  model_.Cancel();
   QDialog::reject();
 }
 
 namespace {
 
 const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Politics"), [](QtPremierForm& form) {
-  TPolitics rules(form.Context());
-  QtPolitics dialog(rules, &form);
+  TPolitics model(form.Context());
+  QtPolitics dialog(model, &form);
   dialog.exec();
 });
 
 const bool screenshotRegistered = RegisterScreenshot({40, QStringLiteral("TPolitics"), [](ScreenshotSession& session) {
-  TPolitics rules(session.Form().Context());
-  QtPolitics dialog(rules, &session.Form());
+  TPolitics model(session.Form().Context());
+  QtPolitics dialog(model, &session.Form());
   session.Save(&dialog, QStringLiteral("TPolitics"));
 }});
 

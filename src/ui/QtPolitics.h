@@ -25,7 +25,7 @@ class QtPolitics : public QDialog {
   static constexpr int clientwidth = 352, clientheight = 436, helpcontext = 5;
   static constexpr int columns = 4;
 
-  QtPolitics(TPolitics& rules, QWidget* parent);
+  QtPolitics(TPolitics& model, QWidget* parent);
 
   void OK();
   void Cancel();
@@ -35,7 +35,7 @@ class QtPolitics : public QDialog {
   void ChangeIR(int nation, int column);
   void Sync();
 
-  TPolitics& rules_;
+  TPolitics& model_;
   std::array<QLabel*, nationcount> names_{};
   std::array<std::array<QRadioButton*, columns>, nationcount> buttons_{};
 };

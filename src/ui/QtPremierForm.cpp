@@ -306,19 +306,19 @@ void QtPremierForm::BuildMenus() {
 }
 
 void QtPremierForm::AddUnitMapAids(QMenu* unit) {
-  auto rules = [this]() -> TUnitMap* { return windows_.unitMap ? &windows_.unitMap->Rules() : nullptr; };
+  auto model = [this]() -> TUnitMap* { return windows_.unitMap ? &windows_.unitMap->Model() : nullptr; };
   unit->addSeparator();
-  connect(AddItem(unit, "mn_Nextunit", "Next army or fleet", "Ctrl+U"), &QAction::triggered, this, [rules] {
-    if (TUnitMap* map = rules()) map->SelectNextUnitWithMoves();
+  connect(AddItem(unit, "mn_Nextunit", "Next army or fleet", "Ctrl+U"), &QAction::triggered, this, [model] {
+    if (TUnitMap* map = model()) map->SelectNextUnitWithMoves();
   });
-  connect(AddItem(unit, "mn_Centreselection", "Centre on selection", "Ctrl+G"), &QAction::triggered, this, [rules] {
-    if (TUnitMap* map = rules()) map->CentreOnSelection();
+  connect(AddItem(unit, "mn_Centreselection", "Centre on selection", "Ctrl+G"), &QAction::triggered, this, [model] {
+    if (TUnitMap* map = model()) map->CentreOnSelection();
   });
   QAction* reach = AddItem(unit, "mn_Showreach", "Show reach", "Ctrl+R");
   reach->setCheckable(true);
   reach->setChecked(true);
-  connect(reach, &QAction::toggled, this, [rules](bool shown) {
-    if (TUnitMap* map = rules()) map->ShowReach(shown);
+  connect(reach, &QAction::toggled, this, [model](bool shown) {
+    if (TUnitMap* map = model()) map->ShowReach(shown);
   });
 }
 
@@ -647,8 +647,8 @@ bool QtPremierForm::EndTurnWarning(const std::vector<std::string>& lines, const 
 }
 
 bool QtPremierForm::PickLeaders(bool offerMail) {
-  TPickLeaders rules(Context());
-  QtPickLeaders dialog(rules, this);
+  TPickLeaders model(Context());
+  QtPickLeaders dialog(model, this);
   if (offerMail) dialog.OfferPlayByMail();
   const bool accepted = dialog.exec() == QDialog::Accepted;
   ApplyComputerPlayers(Context(), StoredComputerPlayers());

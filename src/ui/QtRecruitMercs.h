@@ -18,7 +18,7 @@ class QtRecruitMercs : public QDialog {
   Q_OBJECT
 
  public:
-  QtRecruitMercs(TRecruitMercs& rules, QWidget* parent);
+  QtRecruitMercs(TRecruitMercs& model, QWidget* parent);
 
   void OK();
   void reject() override { OK(); }
@@ -27,7 +27,7 @@ class QtRecruitMercs : public QDialog {
   void RecruitMercUnit();
   void Sync();
 
-  TRecruitMercs& rules_;
+  TRecruitMercs& model_;
   QLabel *city_, *cost_;
   QListWidget* mercs_;
 };

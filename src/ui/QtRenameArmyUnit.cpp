@@ -14,49 +14,49 @@
 namespace marevast::ui {
 
 namespace {
-using Rules = TRenameArmyUnit;
+using Model = TRenameArmyUnit;
 constexpr int margin = 20;
 }  // namespace
 
-QtRenameArmyUnit::QtRenameArmyUnit(Rules& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
-  SetUpDialog(this, {"TRenameArmyUnit", QString::fromLatin1(Rules::caption), Rules::clientwidth, Rules::clientheight,
-                     Rules::left, Rules::top});
-  const int width = Rules::clientwidth - 2 * margin;
+QtRenameArmyUnit::QtRenameArmyUnit(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
+  SetUpDialog(this, {"TRenameArmyUnit", QString::fromLatin1(Model::caption), Model::clientwidth, Model::clientheight,
+                     Model::left, Model::top});
+  const int width = Model::clientwidth - 2 * margin;
   AddCaption(this, nullptr, QStringLiteral("Current name"), margin, 14, width);
   // A name of 23 wide letters takes two lines.
   QLabel* oldname = AddFigure(this, "lbl_oldname", margin, 34, width);
   oldname->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   oldname->setWordWrap(true);
   oldname->resize(width, 2 * lineheight + 4);
-  SetGameText(oldname, rules_.lbl_oldname);
+  SetGameText(oldname, model_.lbl_oldname);
   AddCaption(this, nullptr, QStringLiteral("New name"), margin, 84, width);
-  newname_ = new QLineEdit(FromGameText(rules_.ed_newname), this);
+  newname_ = new QLineEdit(FromGameText(model_.ed_newname), this);
   newname_->setObjectName(QStringLiteral("ed_newname"));
   newname_->setGeometry(margin, 104, width, 26);
-  newname_->setMaxLength(Rules::maxlength);
+  newname_->setMaxLength(Model::maxlength);
   // Only what a unit's name field holds: the files' code page, at most 23 characters.
-  newname_->setValidator(new GameTextValidator(Rules::maxlength, newname_));
+  newname_->setValidator(new GameTextValidator(Model::maxlength, newname_));
   newname_->selectAll();
-  connect(newname_, &QLineEdit::textChanged, this, [this](const QString& text) { rules_.ed_newname = ToGameText(text); });
-  auto [ok, cancel] = AddOkCancel(this, Rules::clientwidth, Rules::clientheight);
+  connect(newname_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.ed_newname = ToGameText(text); });
+  auto [ok, cancel] = AddOkCancel(this, Model::clientwidth, Model::clientheight);
   connect(ok, &QPushButton::clicked, this, &QtRenameArmyUnit::OK);
   connect(cancel, &QPushButton::clicked, this, &QtRenameArmyUnit::Cancel);
 }
 
 void QtRenameArmyUnit::OK() {
-  rules_.OK();
+  model_.OK();
   accept();
 }
 
 void QtRenameArmyUnit::Cancel() {
-  rules_.Cancel();
+  model_.Cancel();
   QDialog::reject();
 }
 
 namespace {
 
-const bool viewRegistered = RegisterDialogView<Rules>([](Rules& rules, QWidget* parent) {
-  QtRenameArmyUnit dialog(rules, parent);
+const bool viewRegistered = RegisterDialogView<Model>([](Model& model, QWidget* parent) {
+  QtRenameArmyUnit dialog(model, parent);
   dialog.exec();
 });
 
@@ -65,8 +65,8 @@ const bool screenshotRegistered = RegisterScreenshot({56, QStringLiteral("TRenam
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.ArmyBesideCapital({{1, 3000, 6}});
   TChangeArmyUnits owner(game, selection.armynum, session.Form().Dialogs());
-  Rules rules(owner, 0);
-  QtRenameArmyUnit dialog(rules, &session.Form());
+  Model model(owner, 0);
+  QtRenameArmyUnit dialog(model, &session.Form());
   dialog.findChild<QLineEdit*>(QStringLiteral("ed_newname"))->setText(QStringLiteral("Hamilcar's Guard"));
   session.Save(&dialog, QStringLiteral("TRenameArmyUnit"));
 }});

@@ -17,14 +17,14 @@ class QtRenameArmyUnit : public QDialog {
   Q_OBJECT
 
  public:
-  QtRenameArmyUnit(TRenameArmyUnit& rules, QWidget* parent);
+  QtRenameArmyUnit(TRenameArmyUnit& model, QWidget* parent);
 
   void OK();
   void Cancel();
   void reject() override { Cancel(); }
 
  private:
-  TRenameArmyUnit& rules_;
+  TRenameArmyUnit& model_;
   QLineEdit* newname_;
 };
 

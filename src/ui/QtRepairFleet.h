@@ -16,7 +16,7 @@ class QtRepairFleet : public QDialog {
   Q_OBJECT
 
  public:
-  QtRepairFleet(TRepairFleet& rules, QWidget* parent);
+  QtRepairFleet(TRepairFleet& model, QWidget* parent);
 
   void OK();
   void Cancel();
@@ -25,7 +25,7 @@ class QtRepairFleet : public QDialog {
  private:
   void Sync();
 
-  TRepairFleet& rules_;
+  TRepairFleet& model_;
   QLabel *initrep_, *newrep_, *cost_;
 };
 

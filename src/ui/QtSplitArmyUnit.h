@@ -17,7 +17,7 @@ class QtSplitArmyUnit : public QDialog {
   Q_OBJECT
 
  public:
-  QtSplitArmyUnit(TSplitArmyUnit& rules, QWidget* parent);
+  QtSplitArmyUnit(TSplitArmyUnit& model, QWidget* parent);
 
   void OK();
   void Cancel();
@@ -26,7 +26,7 @@ class QtSplitArmyUnit : public QDialog {
  private:
   void Sync();
 
-  TSplitArmyUnit& rules_;
+  TSplitArmyUnit& model_;
   QLabel *unit1_, *unit2_;
 };
 

@@ -27,14 +27,12 @@ namespace marevast::ui {
 
 namespace {
 
-using UnitRules = TUnitMap;
-
 // The order handler of each tool-bar button, in the buttons' order.
-constexpr void (UnitRules::*orders[UnitRules::buttoncount])() = {
-    &UnitRules::SupplyArmy,  &UnitRules::RecruitMercenaries, &UnitRules::ArmyToArmyTransfer, &UnitRules::SplitArmy,
-    &UnitRules::JoinArmies,  &UnitRules::ChangeUnitDetails,  &UnitRules::DisbandArmy,        &UnitRules::SupplyFleet,
-    &UnitRules::RepairFlt,   &UnitRules::FleetToFleetTransfer, &UnitRules::SplitFleet,       &UnitRules::JoinFleets,
-    &UnitRules::ScuttleFleet, &UnitRules::Fortify,           &UnitRules::CancelSelection,
+constexpr void (TUnitMap::*orders[TUnitMap::buttoncount])() = {
+    &TUnitMap::SupplyArmy,  &TUnitMap::RecruitMercenaries, &TUnitMap::ArmyToArmyTransfer, &TUnitMap::SplitArmy,
+    &TUnitMap::JoinArmies,  &TUnitMap::ChangeUnitDetails,  &TUnitMap::DisbandArmy,        &TUnitMap::SupplyFleet,
+    &TUnitMap::RepairFlt,   &TUnitMap::FleetToFleetTransfer, &TUnitMap::SplitFleet,       &TUnitMap::JoinFleets,
+    &TUnitMap::ScuttleFleet, &TUnitMap::Fortify,           &TUnitMap::CancelSelection,
 };
 
 MouseButton ButtonOf(Qt::MouseButton button) {
@@ -48,21 +46,21 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 }  // namespace
 
 QtUnitMap::QtUnitMap(QtPremierForm& form)
-    : QWidget(&form, GameToolWindowFlags()), form_(form), rules_(form.Session().UnitMap()) {
+    : QWidget(&form, GameToolWindowFlags()), form_(form), model_(form.Session().UnitMap()) {
   form.Session().ShowUnitMapOn(this);
   setObjectName(QStringLiteral("TUnitMap"));
-  setWindowTitle(QString::fromLatin1(UnitRules::caption));
-  SetHelpContext(this, UnitRules::helpcontext);
+  setWindowTitle(QString::fromLatin1(TUnitMap::caption));
+  SetHelpContext(this, TUnitMap::helpcontext);
   setAttribute(Qt::WA_OpaquePaintEvent);
   keys_ = new KeysToMainWindow(form, this);
   keys_->Watch(this);
 
   panel_ = AddToolBar(this);
-  for (int b = 0; b < UnitRules::buttoncount; ++b) {
-    const UnitRules::ToolButton& rule = rules_.buttons[b];
+  for (int b = 0; b < TUnitMap::buttoncount; ++b) {
+    const TUnitMap::ToolButton& rule = model_.buttons[b];
     QToolButton* button = AddSpeedButton(panel_, rule.name, rule.hint, QStringLiteral(":/art/unitmap/buttons.png"), b);
     button->hide();
-    connect(button, &QToolButton::clicked, this, [this, b] { (rules_.*orders[b])(); });
+    connect(button, &QToolButton::clicked, this, [this, b] { (model_.*orders[b])(); });
     buttons_[b] = button;
   }
 
@@ -78,9 +76,9 @@ QtUnitMap::QtUnitMap(QtPremierForm& form)
   }
   // The window manager sizes the window in whole squares as the player drags its border, down
   // to eight by eight squares (the sizes ResizeForm keeps).
-  setBaseSize(barsize, UnitRules::maptop + barsize);
-  setSizeIncrement(UnitRules::squaresize, UnitRules::squaresize);
-  setMinimumSize(UnitRules::minclientwidth, UnitRules::minclientheight);
+  setBaseSize(barsize, TUnitMap::maptop + barsize);
+  setSizeIncrement(TUnitMap::squaresize, TUnitMap::squaresize);
+  setMinimumSize(TUnitMap::minclientwidth, TUnitMap::minclientheight);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("lbl_status"));
   status_->setFont(GameFont(9));
@@ -88,23 +86,23 @@ QtUnitMap::QtUnitMap(QtPremierForm& form)
   status_->setAttribute(Qt::WA_TransparentForMouseEvents);
   status_->hide();
   setMouseTracking(true);
-  resize(rules_.clientwidth, rules_.clientheight);
+  resize(model_.clientwidth, model_.clientheight);
 }
 
 // ---- Window events ----
 
 void QtUnitMap::InitializeForm() {
   shownfor_ = form_.State().turn;
-  rules_.InitializeForm();
+  model_.InitializeForm();
   // Snapped to whole squares by the resize.
-  PlaceGameWindow(this, form_, {rules_.left, rules_.top, rules_.clientheight, rules_.clientwidth});
+  PlaceGameWindow(this, form_, {model_.left, model_.top, model_.clientheight, model_.clientwidth});
   LayOutControls();
-  rules_.PaintForm();
+  model_.PaintForm();
   // What the others did is announced where the player looks first.
   const GameState& s = form_.State();
   const std::size_t reports = ValidNation(s.turn) ? form_.Context().since[s.turn].entries.size() : 0;
   if (reports > 0)
-    rules_.SetStatus(std::to_string(reports) + (reports == 1 ? " report" : " reports") +
+    model_.SetStatus(std::to_string(reports) + (reports == 1 ? " report" : " reports") +
                      " since your last turn: Ctrl+T shows them.");
 }
 
@@ -114,24 +112,24 @@ void QtUnitMap::showEvent(QShowEvent* event) {
 }
 
 void QtUnitMap::resizeEvent(QResizeEvent* event) {
-  rules_.clientwidth = width();
-  rules_.clientheight = height();
-  rules_.ResizeForm();
+  model_.clientwidth = width();
+  model_.clientheight = height();
+  model_.ResizeForm();
   // The bars follow the window's edges at every size, also one the window manager keeps against
   // the snapped one asked for here (during a drag), so no strip of an older picture stays.
   LayOutControls();
-  if (QSize(rules_.clientwidth, rules_.clientheight) != size()) {
-    resize(rules_.clientwidth, rules_.clientheight);
+  if (QSize(model_.clientwidth, model_.clientheight) != size()) {
+    resize(model_.clientwidth, model_.clientheight);
     update();
     return;
   }
-  if (isVisible()) rules_.PaintForm();
+  if (isVisible()) model_.PaintForm();
   QWidget::resizeEvent(event);
 }
 
 void QtUnitMap::moveEvent(QMoveEvent* event) {
-  rules_.left = x();
-  rules_.top = y();
+  model_.left = x();
+  model_.top = y();
   QWidget::moveEvent(event);
 }
 
@@ -151,11 +149,11 @@ void QtUnitMap::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect().intersected(QRect(width() - barsize, height() - barsize, barsize, barsize)),
                    palette().color(QPalette::Window));
   const QRect area = event->rect().intersected(MapArea());
-  painter.fillRect(area.intersected(QRect(0, toolbarheight, width(), UnitRules::maptop - toolbarheight)), Qt::black);
-  if (area.bottom() < UnitRules::maptop) return;
-  constexpr int size = UnitRules::squaresize;
-  const int top = std::max(area.top(), UnitRules::maptop) - UnitRules::maptop;
-  for (int j = top / size; j <= (area.bottom() - UnitRules::maptop) / size; ++j)
+  painter.fillRect(area.intersected(QRect(0, toolbarheight, width(), TUnitMap::maptop - toolbarheight)), Qt::black);
+  if (area.bottom() < TUnitMap::maptop) return;
+  constexpr int size = TUnitMap::squaresize;
+  const int top = std::max(area.top(), TUnitMap::maptop) - TUnitMap::maptop;
+  for (int j = top / size; j <= (area.bottom() - TUnitMap::maptop) / size; ++j)
     for (int i = area.left() / size; i <= area.right() / size; ++i) {
       const TCoords c{static_cast<int16_t>(n.viewx + i), static_cast<int16_t>(n.viewy + j)};
       if (!OnMap(c)) {
@@ -177,7 +175,7 @@ void QtUnitMap::paintEvent(QPaintEvent* event) {
 
 void QtUnitMap::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  rules_.UnitMapClick(ButtonOf(event->button()), rules_.SquareAt(at.x(), at.y()));
+  model_.UnitMapClick(ButtonOf(event->button()), model_.SquareAt(at.x(), at.y()));
 }
 
 // The wheel scrolls the map as many squares a notch as the desktop scrolls lines; with Shift, or
@@ -197,53 +195,53 @@ void QtUnitMap::wheelEvent(QWheelEvent* event) {
 
 void QtUnitMap::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  rules_.Hover(MapArea().contains(at) && at.y() >= UnitRules::maptop ? rules_.SquareAt(at.x(), at.y()) : TCoords{-1, -1});
+  model_.Hover(MapArea().contains(at) && at.y() >= TUnitMap::maptop ? model_.SquareAt(at.x(), at.y()) : TCoords{-1, -1});
   QWidget::mouseMoveEvent(event);
 }
 
 void QtUnitMap::leaveEvent(QEvent* event) {
-  rules_.Hover(TCoords{-1, -1});
+  model_.Hover(TCoords{-1, -1});
   QWidget::leaveEvent(event);
 }
 
 void QtUnitMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
 
 void QtUnitMap::Scrolled() {
-  rules_.scrollh = scrollh_->value();
-  rules_.scrollv = scrollv_->value();
-  rules_.UnitMapScrolled();
+  model_.scrollh = scrollh_->value();
+  model_.scrollv = scrollv_->value();
+  model_.UnitMapScrolled();
 }
 
 // ---- The main window's calls ----
 
 void QtUnitMap::StoreLayout() {
   const WindowLayout place = LayoutOf(this);
-  rules_.left = place.left;
-  rules_.top = place.top;
-  rules_.clientwidth = place.clientwidth;
-  rules_.clientheight = place.clientheight;
-  StoreFormPosition(form_.State(), rules_);
+  model_.left = place.left;
+  model_.top = place.top;
+  model_.clientwidth = place.clientwidth;
+  model_.clientheight = place.clientheight;
+  StoreFormPosition(form_.State(), model_);
 }
 
 void QtUnitMap::Refresh() {
-  if (isVisible()) rules_.PaintForm();
+  if (isVisible()) model_.PaintForm();
 }
 
-void QtUnitMap::CloseForTurn() { rules_.AllButtonsOff(); }
+void QtUnitMap::CloseForTurn() { model_.AllButtonsOff(); }
 
 // Only the turn the window is open for redraws its squares: while the window stays up between a
 // player's turns, the computer nations' moves are shown when the player's next turn opens.
 void QtUnitMap::RedrawSquare(int x, int y) {
   const TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-  if (isVisible() && form_.State().turn == shownfor_ && rules_.SquareVisible(c)) PrintMapSquare(c);
+  if (isVisible() && form_.State().turn == shownfor_ && model_.SquareVisible(c)) PrintMapSquare(c);
 }
 
 // ---- What the rules draw ----
 
 QRect QtUnitMap::SquareRect(TCoords c) const {
   const TNation& n = form_.State().nations[shownfor_];
-  return QRect((c.xcrd - n.viewx) * UnitRules::squaresize, (c.ycrd - n.viewy) * UnitRules::squaresize + UnitRules::maptop,
-               UnitRules::squaresize, UnitRules::squaresize);
+  return QRect((c.xcrd - n.viewx) * TUnitMap::squaresize, (c.ycrd - n.viewy) * TUnitMap::squaresize + TUnitMap::maptop,
+               TUnitMap::squaresize, TUnitMap::squaresize);
 }
 
 QRect QtUnitMap::MapArea() const {
@@ -274,9 +272,9 @@ void QtUnitMap::DrawSelectionMark(TCoords c) {
 }
 
 void QtUnitMap::ButtonsChanged() {
-  for (int b = 0; b < UnitRules::buttoncount; ++b) {
-    buttons_[b]->move(rules_.buttons[b].left, 3);
-    buttons_[b]->setVisible(rules_.buttons[b].visible);
+  for (int b = 0; b < TUnitMap::buttoncount; ++b) {
+    buttons_[b]->move(model_.buttons[b].left, 3);
+    buttons_[b]->setVisible(model_.buttons[b].visible);
   }
 }
 
@@ -293,20 +291,20 @@ QPointF Centre(const QRect& square) { return QRectF(square).center(); }
 
 QRect QtUnitMap::OverlayRect() const {
   QRect covered;
-  for (TCoords c : rules_.Reach().squares) covered |= SquareRect(c);
-  const MovePath& way = rules_.HoverPath();
-  if (!way.steps.empty() || rules_.HoverBlocked()) {
-    covered |= SquareRect(rules_.Hovered());
-    covered |= SquareRect(rules_.Reach().from);
+  for (TCoords c : model_.Reach().squares) covered |= SquareRect(c);
+  const MovePath& way = model_.HoverPath();
+  if (!way.steps.empty() || model_.HoverBlocked()) {
+    covered |= SquareRect(model_.Hovered());
+    covered |= SquareRect(model_.Reach().from);
     for (TCoords c : way.steps) covered |= SquareRect(c);
   }
   return covered.intersected(MapArea());
 }
 
 void QtUnitMap::PaintOverlay(QPainter& painter, const QRect& area) {
-  const UnitReach& reach = rules_.Reach();
-  const MovePath& way = rules_.HoverPath();
-  if (reach.squares.empty() && way.steps.empty() && !rules_.HoverBlocked()) return;
+  const UnitReach& reach = model_.Reach();
+  const MovePath& way = model_.HoverPath();
+  if (reach.squares.empty() && way.steps.empty() && !model_.HoverBlocked()) return;
   painter.save();
   painter.setClipRect(area);
   // A light wash on every square reached, and a line round the whole reach (the unit's own square
@@ -330,7 +328,7 @@ void QtUnitMap::PaintOverlay(QPainter& painter, const QRect& area) {
       if (!inside(c.xcrd + 1, c.ycrd)) painter.drawLine(square.topRight(), square.bottomRight());
     }
   }
-  const bool blocked = rules_.HoverBlocked();
+  const bool blocked = model_.HoverBlocked();
   if (!way.steps.empty() || blocked) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPolygonF line;
@@ -347,7 +345,7 @@ void QtUnitMap::PaintOverlay(QPainter& painter, const QRect& area) {
       for (int i = 1; i < line.size(); ++i) painter.drawEllipse(line[i], 3.5, 3.5);
       painter.setBrush(Qt::NoBrush);
     }
-    const QRectF target = QRectF(SquareRect(rules_.Hovered())).adjusted(5, 5, -5, -5);
+    const QRectF target = QRectF(SquareRect(model_.Hovered())).adjusted(5, 5, -5, -5);
     if (!blocked) {
       painter.setPen(QPen(wayShadow, 5));
       painter.drawEllipse(target);
@@ -374,7 +372,7 @@ void QtUnitMap::OverlayChanged() {
   const QRect now = OverlayRect();
   update(overlay_ | now);
   overlay_ = now;
-  const QString text = FromGameText(rules_.StatusLine());
+  const QString text = FromGameText(model_.StatusLine());
   if (text != status_->text()) status_->setText(text);
   status_->setVisible(!text.isEmpty());
   if (!text.isEmpty()) {
@@ -385,10 +383,10 @@ void QtUnitMap::OverlayChanged() {
 
 void QtUnitMap::ViewChanged() {
   const QSignalBlocker blockh(scrollh_), blockv(scrollv_);
-  scrollh_->setRange(0, rules_.ScrollHMax());
-  scrollv_->setRange(0, rules_.ScrollVMax());
-  scrollh_->setValue(rules_.scrollh);
-  scrollv_->setValue(rules_.scrollv);
+  scrollh_->setRange(0, model_.ScrollHMax());
+  scrollv_->setRange(0, model_.ScrollVMax());
+  scrollh_->setValue(model_.scrollh);
+  scrollv_->setValue(model_.scrollv);
 }
 
 namespace {
@@ -402,13 +400,13 @@ const bool shot = RegisterScreenshot({30, QStringLiteral("TUnitMap"), [](Screens
                                         UnitMapWindow* window = session.Form().Windows().unitMap;
                                         if (!window) return;
                                         const GameState& s = session.Form().State();
-                                        UnitRules& rules = window->Rules();
+                                        TUnitMap& model = window->Model();
                                         for (int a = 0; a < ArmiesInUse(s); ++a)
                                           if (s.armies[a].nat == s.turn && s.armies[a].under >= 0) {
                                             const TCoords c = s.armies[a].crds;
-                                            rules.AreaMapClicked(std::max(0, c.xcrd - rules.Cols() / 2),
-                                                                 std::max(0, c.ycrd - rules.Rows() / 2));
-                                            rules.UnitMapClick(MouseButton::Left, c);
+                                            model.AreaMapClicked(std::max(0, c.xcrd - model.Cols() / 2),
+                                                                 std::max(0, c.ycrd - model.Rows() / 2));
+                                            model.UnitMapClick(MouseButton::Left, c);
                                             break;
                                           }
                                         session.Save(window->Widget(), QStringLiteral("TUnitMap"));
@@ -419,8 +417,8 @@ const bool shot = RegisterScreenshot({30, QStringLiteral("TUnitMap"), [](Screens
 const bool reachShot = RegisterScreenshot({30, QStringLiteral("TUnitMap-reach"), [](ScreenshotSession& session) {
                                              UnitMapWindow* window = session.Form().Windows().unitMap;
                                              if (!window) return;
-                                             UnitRules& rules = window->Rules();
-                                             const UnitReach& reach = rules.Reach();
+                                             TUnitMap& model = window->Model();
+                                             const UnitReach& reach = model.Reach();
                                              if (reach.squares.empty()) return;
                                              // Far away, and off the straight lines so that the way bends.
                                              auto score = [&](TCoords c) {
@@ -430,15 +428,15 @@ const bool reachShot = RegisterScreenshot({30, QStringLiteral("TUnitMap-reach"),
                                              const TNation& n = session.Form().State().nations[session.Form().State().turn];
                                              std::vector<TCoords> seen;  // whole squares in the window
                                              for (TCoords c : reach.squares)
-                                               if (c.xcrd >= n.viewx && c.xcrd < n.viewx + rules.Cols() && c.ycrd >= n.viewy &&
-                                                   c.ycrd < n.viewy + rules.Rows())
+                                               if (c.xcrd >= n.viewx && c.xcrd < n.viewx + model.Cols() && c.ycrd >= n.viewy &&
+                                                   c.ycrd < n.viewy + model.Rows())
                                                  seen.push_back(c);
                                              if (seen.empty()) return;
                                              const TCoords target = *std::max_element(
                                                  seen.begin(), seen.end(), [&](TCoords a, TCoords b) { return score(a) < score(b); });
-                                             rules.Hover(target);
+                                             model.Hover(target);
                                              session.Save(window->Widget(), QStringLiteral("TUnitMap-reach"));
-                                             rules.Hover(TCoords{-1, -1});
+                                             model.Hover(TCoords{-1, -1});
                                            }});
 
 }  // namespace

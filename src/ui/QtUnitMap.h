@@ -1,6 +1,6 @@
 // The unit map window: the part of the strategic map the player works on, 32 pixels a square
 // below a tool bar of 15 order buttons, with scroll bars on the right and at the bottom. It is a
-// thin view over the unit map's rules (marevast::TUnitMap): a click becomes a square and a mouse
+// thin view over the unit map's model (TUnitMap): a click becomes a square and a mouse
 // button for UnitMapClick, a button press calls its order handler, and the rules tell it which
 // squares to draw, where the selection mark goes and which buttons show.
 //
@@ -48,7 +48,7 @@ class QtUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
 
   // UnitMapWindow
   QWidget* Widget() override { return this; }
-  TUnitMap& Rules() override { return rules_; }
+  TUnitMap& Model() override { return model_; }
   void StoreLayout() override;
   // The command buttons go off at the end of the turn.
   void CloseForTurn() override;
@@ -95,7 +95,7 @@ class QtUnitMap : public QWidget, public UnitMapWindow, public UnitMapView {
   void PlaceStatusLine();
 
   QtPremierForm& form_;
-  TUnitMap& rules_;  // the game session's
+  TUnitMap& model_;  // the game session's
   MapPictures pictures_;
   std::vector<std::pair<TCoords, int>> marks_;  // squares with the selection mark, how often combined
   QFrame* panel_ = nullptr;

@@ -247,11 +247,11 @@ struct DesktopGame : ::testing::Test {
   // of its cities, refused with a message elsewhere; both are the unit map's boxes).
   void AskFromTheUnitMap() {
     const GameState& s = form->State();
-    TUnitMap& rules = form->Windows().unitMap->Rules();
+    TUnitMap& model = form->Windows().unitMap->Model();
     for (int a = 0; a < ArmiesInUse(s); ++a)
       if (s.armies[a].nat == s.turn && s.armies[a].under >= 0) {
-        rules.UnitMapClick(MouseButton::Left, s.armies[a].crds);
-        rules.DisbandArmy();
+        model.UnitMapClick(MouseButton::Left, s.armies[a].crds);
+        model.DisbandArmy();
         return;
       }
   }
@@ -467,12 +467,12 @@ TEST_F(DesktopGame, ScreenPicturesOfATurnAndABattle) {
   };
   // The army the screenshots select, its information shown.
   const GameState& s = form->State();
-  TUnitMap& rules = form->Windows().unitMap->Rules();
+  TUnitMap& model = form->Windows().unitMap->Model();
   for (int a = 0; a < ArmiesInUse(s); ++a)
     if (s.armies[a].nat == carthage && s.armies[a].under >= 0) {
       const TCoords c = s.armies[a].crds;
-      rules.AreaMapClicked(std::max(0, c.xcrd - rules.Cols() / 2), std::max(0, c.ycrd - rules.Rows() / 2));
-      rules.UnitMapClick(MouseButton::Left, c);
+      model.AreaMapClicked(std::max(0, c.xcrd - model.Cols() / 2), std::max(0, c.ycrd - model.Rows() / 2));
+      model.UnitMapClick(MouseButton::Left, c);
       break;
     }
   shoot("DesktopTurn.png");

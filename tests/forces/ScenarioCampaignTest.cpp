@@ -1,4 +1,4 @@
-// A player's campaign on the shipped scenario, every step through the rule classes as the windows
+// A player's campaign on the shipped scenario, every step through the models as the windows
 // call them: recruit at the capital, train eight cycles, mobilise, supply the army from the city,
 // hire a mercenary band, walk to the coast, embark, sail, land and assault a foreign city. The
 // invariant checker holds after every step.

@@ -66,7 +66,7 @@ struct Program {
   }
   GameState& s() { return form->State(); }
   TInformation& information() {
-    return dynamic_cast<QtInformation*>(form->Windows().information->Widget())->Rules();
+    return dynamic_cast<QtInformation*>(form->Windows().information->Widget())->Model();
   }
   // The autosave's notice when the information window shows one (not the news): the text of
   // its value column, the lines joined again, once the autosaves under way have said theirs.

@@ -106,13 +106,13 @@ TEST_P(OfferOfPeace, YesMakesPeaceAndNoLeavesTheWar) {
   GameState& s = ctx.state();
   SetRelation(ctx, rome, carthage, relWar);
   const OfferedPeaceTerms terms = OfferPeace(ctx, rome, carthage);
-  const TBattlePols rules(s, terms);
+  const TBattlePols model(s, terms);
 
   ModalScript script;
   script.Then([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Offer of peace"));
     EXPECT_EQ(LabelText(dialog, "lbl_result1"), QStringLiteral("After defeating you in battle Rome are willing to end"));
-    EXPECT_EQ(LabelText(dialog, "lbl_terms1"), QString::fromStdString(rules.lbl_terms1));
+    EXPECT_EQ(LabelText(dialog, "lbl_terms1"), QString::fromStdString(model.lbl_terms1));
     Child<QAbstractButton>(dialog, accept ? QStringLiteral("btn_yes") : QStringLiteral("btn_no"))->click();
   });
   marevast::Answer answer = marevast::Answer::Cancel;

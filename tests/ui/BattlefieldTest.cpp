@@ -42,7 +42,7 @@ struct BattleGame {
   ~BattleGame() { f.form->Context().frontend = own; }
 
   GameState& State() { return f.form->State(); }
-  TBattleMap& Rules() { return window->Rules(); }
+  TBattleMap& Model() { return window->Model(); }
   std::string Name(int nation) { return std::string(Text(State().nations[nation].name)); }
 
   // The attack from the unit map, with "Are you sure you want to attack this army ?" answered Yes.
@@ -64,7 +64,7 @@ struct BattleGame {
   std::vector<int> Live(int first) {
     std::vector<int> out;
     for (int r = first; r < first + battlesideunits; ++r)
-      if (Rules().InBattle(r)) out.push_back(r);
+      if (Model().InBattle(r)) out.push_back(r);
     return out;
   }
 
@@ -120,7 +120,7 @@ TEST(Battlefield, AnAttackFromTheUnitMapOpensTheFieldForTheHumanToPlaceUnits) {
   std::vector<int> enemies = g.Live(defenderFirst);
   ASSERT_FALSE(enemies.empty());
   for (int r : enemies) {
-    const TCoords c = g.Rules().Unit(r).crds;
+    const TCoords c = g.Model().Unit(r).crds;
     EXPECT_GE(c.ycrd, battlerows - 3);
     const int code = s.batmap[c.xcrd][c.ycrd];
     const QImage expected = Picture(RecolourIcon(ArtFrame(QStringLiteral(":/art/battle/BatMapList.png"), code - 20, 0,
@@ -131,7 +131,7 @@ TEST(Battlefield, AnAttackFromTheUnitMapOpensTheFieldForTheHumanToPlaceUnits) {
   EXPECT_EQ(Shown(g.window, field), Frame(QtBattleMap::fieldpicture));
 
   // A shot or fight marks its two squares until they are redrawn.
-  const TCoords a = g.Rules().Unit(enemies.front()).crds;
+  const TCoords a = g.Model().Unit(enemies.front()).crds;
   const QImage plain = Shown(g.window, a);
   g.window->Highlight(a.xcrd, a.ycrd, field.xcrd, field.ycrd);
   EXPECT_EQ(Shown(g.window, a), Marked(plain));
@@ -163,9 +163,9 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
 
   // Placing: the unit goes to an empty square of the attacker's rows, not beyond them.
   const int unit = own.front();
-  const TCoords from = g.Rules().Unit(unit).crds;
+  const TCoords from = g.Model().Unit(unit).crds;
   g.Click(from);
-  EXPECT_EQ(g.Rules().selunit, unit);
+  EXPECT_EQ(g.Model().selunit, unit);
   // The selected unit stands under the cursor.
   const QImage unitPicture = Picture(RecolourIcon(
       ArtFrame(QStringLiteral(":/art/battle/BatMapList.png"), s.batmap[from.xcrd][from.ycrd], 0, QSize(32, 32)),
@@ -173,13 +173,13 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
   EXPECT_EQ(Shown(g.window, from), Marked(unitPicture));
   const TCoords beyond = EmptySquare(s, 3, 3);
   g.Click(beyond);
-  EXPECT_EQ(g.Rules().Unit(unit).crds, from);
+  EXPECT_EQ(g.Model().Unit(unit).crds, from);
   EXPECT_EQ(s.batmap[beyond.xcrd][beyond.ycrd], battleemptysquare);
   const TCoords place = EmptySquare(s, 2, 2);
   g.ui.sounds.clear();
   g.Click(place);
-  EXPECT_EQ(g.Rules().Unit(unit).crds, place);
-  EXPECT_EQ(s.batmap[place.xcrd][place.ycrd], g.Rules().UnitCode(unit));
+  EXPECT_EQ(g.Model().Unit(unit).crds, place);
+  EXPECT_EQ(s.batmap[place.xcrd][place.ycrd], g.Model().UnitCode(unit));
   EXPECT_EQ(s.batmap[from.xcrd][from.ycrd], battleemptysquare);
   EXPECT_EQ(g.ui.sounds, std::vector<int>{1});
 
@@ -189,14 +189,14 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
   EXPECT_EQ(s.batside, 0);
 
   // Moving: the unit walks toward the clicked square and spends its moves.
-  const int moves = g.Rules().Unit(unit).moves;
+  const int moves = g.Model().Unit(unit).moves;
   ASSERT_GT(moves, 0);
   const TCoords ahead{place.xcrd, static_cast<int16_t>(place.ycrd + 1)};
   ASSERT_EQ(s.batmap[ahead.xcrd][ahead.ycrd], battleemptysquare);
   g.Click(place);
   g.Click(ahead);
-  EXPECT_EQ(g.Rules().Unit(unit).crds, ahead);
-  EXPECT_EQ(g.Rules().Unit(unit).moves, moves - 1);
+  EXPECT_EQ(g.Model().Unit(unit).crds, ahead);
+  EXPECT_EQ(g.Model().Unit(unit).moves, moves - 1);
 
   // The armies close in turn by turn until an own unit stands next to an enemy; a left click on
   // that enemy orders the attack, which is fought when the turn ends.
@@ -204,7 +204,7 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
   for (int turn = 0; turn < 40 && s.battleon && attackerUnit < 0; ++turn) {
     for (int r : g.Live(attackerFirst)) {
       for (int e : g.Live(defenderFirst))
-        if (g.Rules().Unit(r).moves > 0 && AdjacentSquares(g.Rules().Unit(r).crds, g.Rules().Unit(e).crds)) {
+        if (g.Model().Unit(r).moves > 0 && AdjacentSquares(g.Model().Unit(r).crds, g.Model().Unit(e).crds)) {
           attackerUnit = r;
           target = e;
           break;
@@ -213,29 +213,29 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
     }
     if (attackerUnit >= 0) break;
     for (int r : g.Live(attackerFirst)) {
-      if (g.Rules().Unit(r).moves <= 0) continue;
+      if (g.Model().Unit(r).moves <= 0) continue;
       const std::vector<int> enemies = g.Live(defenderFirst);
       if (enemies.empty()) break;
-      const TCoords goal = g.Rules().Unit(enemies.front()).crds;
-      g.Click(g.Rules().Unit(r).crds);
+      const TCoords goal = g.Model().Unit(enemies.front()).crds;
+      g.Click(g.Model().Unit(r).crds);
       g.Click(TCoords{goal.xcrd, static_cast<int16_t>(std::max(0, goal.ycrd - 1))});
     }
     g.Press(QtBattleMap::sb_endturn);
   }
   ASSERT_GE(attackerUnit, 0) << "no unit came next to an enemy";
   g.ui.sounds.clear();
-  g.Click(g.Rules().Unit(attackerUnit).crds);
-  g.Click(g.Rules().Unit(target).crds);
+  g.Click(g.Model().Unit(attackerUnit).crds);
+  g.Click(g.Model().Unit(target).crds);
   EXPECT_EQ(g.ui.sounds, std::vector<int>{5});
-  EXPECT_EQ(g.Rules().Unit(attackerUnit).target, target);
-  EXPECT_EQ(g.Rules().selunit, -1);
+  EXPECT_EQ(g.Model().Unit(attackerUnit).target, target);
+  EXPECT_EQ(g.Model().selunit, -1);
 
-  const int before = g.Rules().Unit(target).troops;
+  const int before = g.Model().Unit(target).troops;
   g.ui.sounds.clear();
   g.Press(QtBattleMap::sb_endturn);
   ASSERT_FALSE(g.ui.sounds.empty());
   EXPECT_EQ(g.ui.sounds.front(), 5);  // the fight comes before the other side moves
-  EXPECT_LT(g.Rules().Unit(target).troops, before);
+  EXPECT_LT(g.Model().Unit(target).troops, before);
 }
 
 TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
@@ -270,12 +270,12 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
   EXPECT_FALSE(g.ui.sounds.empty());  // the general did act
   EXPECT_EQ(s.batturn, turn);        // and the turn is still the player's
   EXPECT_EQ(s.batside, 0);
-  EXPECT_FALSE(g.Rules().compgen[0]);
-  EXPECT_TRUE(g.Rules().cginterrupt);
+  EXPECT_FALSE(g.Model().compgen[0]);
+  EXPECT_TRUE(g.Model().cginterrupt);
   EXPECT_TRUE(g.window->windowTitle().endsWith(QString::fromStdString(g.Name(g.attacker) + " to move units.")));
   bool untouched = false;
   for (int r : g.Live(attackerFirst))
-    untouched = untouched || (g.Rules().Unit(r).moves == g.Rules().TypeOf(r).batmoves && g.Rules().Unit(r).target < 0);
+    untouched = untouched || (g.Model().Unit(r).moves == g.Model().TypeOf(r).batmoves && g.Model().Unit(r).target < 0);
   EXPECT_TRUE(untouched) << "the general went on after the click";
 
   // The player goes on by hand: the turn ends with the button.
@@ -355,10 +355,10 @@ TEST(Battlefield, ABattleSavedMidwayResumesOnTheFieldAndFinishes) {
     ASSERT_FALSE(g.Attack().isEmpty());
     g.EndDeployment();
     const int unit = g.Live(attackerFirst).front();
-    const TCoords at = g.Rules().Unit(unit).crds;
+    const TCoords at = g.Model().Unit(unit).crds;
     g.Click(at);
     g.Click(TCoords{at.xcrd, static_cast<int16_t>(at.ycrd + 1)});
-    ASSERT_LT(g.Rules().Unit(unit).moves, g.Rules().TypeOf(unit).batmoves);
+    ASSERT_LT(g.Model().Unit(unit).moves, g.Model().TypeOf(unit).batmoves);
     g.f.dialogs.saveAnswers = {path};
     g.f.form->Button(QStringLiteral("sb_Save"))->click();
     ASSERT_TRUE(QFile::exists(path));
@@ -379,7 +379,7 @@ TEST(Battlefield, ABattleSavedMidwayResumesOnTheFieldAndFinishes) {
   EXPECT_EQ(s.batside, savedSide);
   EXPECT_TRUE(h.window->windowTitle().endsWith(QStringLiteral(" to move units.")));
   const int first = s.batside == 1 ? defenderFirst : attackerFirst;
-  for (int r : h.Live(first)) EXPECT_EQ(h.Rules().Unit(r).moves, h.Rules().TypeOf(r).batmoves) << r;
+  for (int r : h.Live(first)) EXPECT_EQ(h.Model().Unit(r).moves, h.Model().TypeOf(r).batmoves) << r;
 
   ModalScript script;
   script.Then(Answer(QMessageBox::Yes));

@@ -108,7 +108,7 @@ class Campaign {
   GameState& s() { return f.form->State(); }
   QtUnitMap& unitmap() { return *dynamic_cast<QtUnitMap*>(f.form->Windows().unitMap->Widget()); }
   QtBattleMap& battlemap() { return *dynamic_cast<QtBattleMap*>(f.form->Windows().battleMap); }
-  TBattleMap& field() { return battlemap().Rules(); }
+  TBattleMap& field() { return battlemap().Model(); }
 
   void Run() {
     NewGame();
@@ -418,12 +418,12 @@ class Campaign {
   // ---- the unit map
 
   void LookAt(TCoords c) {
-    TUnitMap& rules = unitmap().Rules();
-    rules.AreaMapClicked(std::max(0, c.xcrd - rules.Cols() / 2), std::max(0, c.ycrd - rules.Rows() / 2));
+    TUnitMap& model = unitmap().Model();
+    model.AreaMapClicked(std::max(0, c.xcrd - model.Cols() / 2), std::max(0, c.ycrd - model.Rows() / 2));
   }
   // A click on the square of the unit map, brought into view first.
   void ClickSquare(TCoords c) {
-    if (!unitmap().Rules().SquareVisible(c)) LookAt(c);
+    if (!unitmap().Model().SquareVisible(c)) LookAt(c);
     QWidget* map = &unitmap();
     const QPoint at = unitmap().SquareRect(c).center();
     QWidget* target = map->childAt(at);

@@ -48,8 +48,8 @@ ModalScript::Handler ChooseComputerThen(const QString& radio, const QString& but
 TEST(ComputerPlayers, TheBlockStandsUnderTheRowsAndShowsTheStoredChoice) {
   FreshSettings fresh;
   MainWindowFixture f;
-  TPickLeaders rules(f.form->Context());
-  QtPickLeaders dialog(rules, nullptr);
+  TPickLeaders model(f.form->Context());
+  QtPickLeaders dialog(model, nullptr);
   dialog.show();
   auto* classic = Child<QRadioButton>(&dialog, QStringLiteral("rb_classic"));
   auto* challenging = Child<QRadioButton>(&dialog, QStringLiteral("rb_challenging"));
@@ -63,7 +63,7 @@ TEST(ComputerPlayers, TheBlockStandsUnderTheRowsAndShowsTheStoredChoice) {
   EXPECT_LT(block->geometry().bottom(), Child<QWidget>(&dialog, QStringLiteral("btn_ok"))->geometry().top());
 
   StoreComputerPlayers(ComputerPlayers::Challenging);
-  QtPickLeaders again(rules, nullptr);
+  QtPickLeaders again(model, nullptr);
   EXPECT_TRUE(Child<QRadioButton>(&again, QStringLiteral("rb_challenging"))->isChecked());
 }
 

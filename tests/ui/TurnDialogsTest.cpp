@@ -48,8 +48,8 @@ TEST(PickLeadersDialog, ShowsSixteenRowsAndAFallenNationsRowEmptyAndDisabled) {
   ScenarioGame game;
   game.ctx.state().nations[gaul].unity = 0;
   game.ctx.state().nations[carthage].human = 1;
-  TPickLeaders rules(game.ctx);
-  QtPickLeaders dialog(rules, nullptr);
+  TPickLeaders model(game.ctx);
+  QtPickLeaders dialog(model, nullptr);
   EXPECT_EQ(dialog.size(), QSize(460, 460));  // the rows, and the computer players under them
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Human and computer leaders"));
   EXPECT_EQ(dialog.findChildren<QCheckBox*>().size(), nationcount);
@@ -67,8 +67,8 @@ TEST(PickLeadersDialog, ShowsSixteenRowsAndAFallenNationsRowEmptyAndDisabled) {
 
 TEST(PickLeadersDialog, TickingOpensTheNameForTypingAndUntickingPutsTheLeaderBack) {
   ScenarioGame game;
-  TPickLeaders rules(game.ctx);
-  QtPickLeaders dialog(rules, nullptr);
+  TPickLeaders model(game.ctx);
+  QtPickLeaders dialog(model, nullptr);
   dialog.show();
   auto* box = Child<QCheckBox>(&dialog, QStringLiteral("cbx_rome"));
   auto* field = Child<QLineEdit>(&dialog, QStringLiteral("ed_rome"));
@@ -78,7 +78,7 @@ TEST(PickLeadersDialog, TickingOpensTheNameForTypingAndUntickingPutsTheLeaderBac
   EXPECT_TRUE(field->isEnabled());
   EXPECT_EQ(field->selectedText(), leader);
   QTest::keyClicks(field, QStringLiteral("Scipio"));
-  EXPECT_EQ(rules.rows[rome].text, "Scipio");
+  EXPECT_EQ(model.rows[rome].text, "Scipio");
   box->click();
   EXPECT_FALSE(box->isChecked());
   EXPECT_FALSE(field->isEnabled());
@@ -87,34 +87,34 @@ TEST(PickLeadersDialog, TickingOpensTheNameForTypingAndUntickingPutsTheLeaderBac
 
 TEST(PickLeadersDialog, NamesTakeOnlyWhatASavedGameCanHold) {
   ScenarioGame game;
-  TPickLeaders rules(game.ctx);
-  QtPickLeaders dialog(rules, nullptr);
+  TPickLeaders model(game.ctx);
+  QtPickLeaders dialog(model, nullptr);
   dialog.show();
   Child<QCheckBox>(&dialog, QStringLiteral("cbx_rome"))->click();
   auto* field = Child<QLineEdit>(&dialog, QStringLiteral("ed_rome"));
   // Windows-1252 holds é and the euro sign, not Polish ł nor Greek letters.
   Type(field, QString::fromUtf8("Zé€łλ"));
   EXPECT_EQ(field->text(), QString::fromUtf8("Zé€"));
-  EXPECT_EQ(rules.rows[rome].text, "Z\xE9\x80");
+  EXPECT_EQ(model.rows[rome].text, "Z\xE9\x80");
   QTest::keyClicks(field, QString(40, QLatin1Char('x')));
   EXPECT_EQ(field->text().size(), leadertextlength);
-  EXPECT_EQ(rules.rows[rome].text.size(), std::size_t(leadertextlength));
+  EXPECT_EQ(model.rows[rome].text.size(), std::size_t(leadertextlength));
 }
 
 TEST(PickLeadersDialog, OkMakesTheTickedNationHumanAndCancelChangesNothing) {
   ScenarioGame game;
   const GameState before = game.ctx.state();
   {
-    TPickLeaders rules(game.ctx);
-    QtPickLeaders dialog(rules, nullptr);
+    TPickLeaders model(game.ctx);
+    QtPickLeaders dialog(model, nullptr);
     Child<QCheckBox>(&dialog, QStringLiteral("cbx_carthage"))->click();
     Child<QPushButton>(&dialog, QStringLiteral("btn_cancel"))->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
   }
   EXPECT_TRUE(game.ctx.state() == before);
 
-  TPickLeaders rules(game.ctx);
-  QtPickLeaders dialog(rules, nullptr);
+  TPickLeaders model(game.ctx);
+  QtPickLeaders dialog(model, nullptr);
   dialog.show();
   Child<QCheckBox>(&dialog, QStringLiteral("cbx_carthage"))->click();
   Type(Child<QLineEdit>(&dialog, QStringLiteral("ed_carthage")), QString::fromUtf8("Hannón"));

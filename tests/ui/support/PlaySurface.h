@@ -45,11 +45,11 @@ struct CarthageTurn : ::testing::Test {
   QtUnitMap& unitmap() { return *dynamic_cast<QtUnitMap*>(f.form->Windows().unitMap->Widget()); }
   QtAreaMap& areamap() { return *dynamic_cast<QtAreaMap*>(f.form->Windows().areaMap->Widget()); }
   QtInformation& information() { return *dynamic_cast<QtInformation*>(f.form->Windows().information->Widget()); }
-  TUnitMap& rules() { return unitmap().Rules(); }
+  TUnitMap& model() { return unitmap().Model(); }
 
   // Brings the square near the middle of the unit map.
   void LookAt(TCoords c) {
-    rules().AreaMapClicked(std::max(0, c.xcrd - rules().Cols() / 2), std::max(0, c.ycrd - rules().Rows() / 2));
+    model().AreaMapClicked(std::max(0, c.xcrd - model().Cols() / 2), std::max(0, c.ycrd - model().Rows() / 2));
   }
   QPoint PixelOf(TCoords c) { return unitmap().SquareRect(c).center(); }
   void Click(TCoords c, Qt::MouseButton button = Qt::LeftButton) { ClickAt(&unitmap(), PixelOf(c), button); }
