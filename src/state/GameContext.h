@@ -26,7 +26,7 @@ class AwayTurnHandler {
 };
 
 // How play is continued for the game: the turn-sequence routines at work and whether the world is
-// being processed between two turns (turns/TurnControl.h). Only meaningful while such a routine
+// being processed between two turns (turns/WorldProcessing.h). Only meaningful while such a routine
 // runs; never saved, and a copied context starts with none.
 //
 // The rules below the turn sequence hand play back to it through here, not by calling it: a

@@ -10,7 +10,7 @@
 #include "policy/Relations.h"
 #include "policy/Taxation.h"
 #include "state/SharedOps.h"
-#include "turns/TurnControl.h"
+#include "turns/WorldProcessing.h"
 #include "turns/WeeklyProcessing.h"
 
 namespace marevast {

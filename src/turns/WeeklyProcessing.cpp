@@ -14,7 +14,7 @@
 #include "state/MercenaryMarket.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
-#include "turns/TurnControl.h"
+#include "turns/WorldProcessing.h"
 #include "turns/TurnSequence.h"
 #include "state/WideArithmetic.h"
 
