@@ -26,7 +26,7 @@
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "ui/ProgramStart.h"
 #include "ui/WindowRegistry.h"
 
@@ -76,8 +76,8 @@ class QuickPlayer : public QObject {
   QSet<QWidget*> answering_;
 };
 
-TPremierForm::Options BenchOptions(const QTemporaryDir& folder) {
-  TPremierForm::Options options;
+QtPremierForm::Options BenchOptions(const QTemporaryDir& folder) {
+  QtPremierForm::Options options;
   options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
   options.autosaveDirectory = folder.filePath(QStringLiteral("autosaves"));
   options.soundsAndPauses = false;
@@ -132,7 +132,7 @@ struct Program {
     }
   }
   QTemporaryDir folder;
-  std::unique_ptr<TPremierForm> form;
+  std::unique_ptr<QtPremierForm> form;
   int first = -1, last = -1;
   std::optional<GameContext> start;  // the game as the last human's turn begins
 };
@@ -234,16 +234,16 @@ void BM_UnitMapFullRepaint(benchmark::State& state, bool scroll) {
   window->show();
   window->resize(1920, 1080);
   WaitUntilExposed(window);
-  marevast::TUnitMap& rules = map->Rules();
-  rules.AreaMapClicked(20, 20);
+  TUnitMap& model = map->Model();
+  model.AreaMapClicked(20, 20);
   ProcessEvents();
   int step = 0;
   for (auto _ : state) {
-    if (scroll) rules.AreaMapClicked(20 + (++step & 1), 20);
-    else rules.PaintForm();
+    if (scroll) model.AreaMapClicked(20 + (++step & 1), 20);
+    else model.PaintForm();
     ProcessEvents();
   }
-  state.counters["squares"] = (rules.Cols() + 1) * (rules.Rows() + 1);
+  state.counters["squares"] = (model.Cols() + 1) * (model.Rows() + 1);
   program.form->CloseAllForms();
 }
 BENCHMARK_CAPTURE(BM_UnitMapFullRepaint, in_place, false)->Unit(benchmark::kMillisecond);

@@ -57,7 +57,7 @@ bool Autosaver::HoldsAnotherTurn(const std::string& path, const Job& job) const 
   // The file as this copy last wrote it: its turn is known without reading it again.
   if (written_ && Unchanged(now, written_->file)) return written_->turn != job.turn;
   std::vector<uint8_t> bytes;
-  const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
+  const std::size_t largest = LargestSavedGame();
   if (!ReadWholeFile(path, largest, bytes)) return false;
   if (!DecodeSavedGame(bytes, *job.game, path, CheckBattleInProgress)) return false;
   return MarkOf(*job.game) != job.turn;

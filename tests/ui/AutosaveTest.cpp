@@ -25,7 +25,7 @@
 #include "support/UiTestSupport.h"
 #include "ui/Autosave.h"
 #include "ui/GameData.h"
-#include "ui/TInformation.h"
+#include "ui/QtInformation.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -54,19 +54,19 @@ std::tuple<int, int, int, int> TurnOf(const GameState& s) { return {s.year, s.se
 // data directory when empty).
 struct Program {
   explicit Program(const QString& autosaves) {
-    TPremierForm::Options options;
+    QtPremierForm::Options options;
     options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
     options.fileDialogs = &dialogs;
     options.autosaveDirectory = autosaves;
     options.clockSeed = [] { return seed; };
-    form = std::make_unique<TPremierForm>(options);
+    form = std::make_unique<QtPremierForm>(options);
     form->CreateGameWindows();
     form->resize(1024, 200);
     form->show();
   }
   GameState& s() { return form->State(); }
-  marevast::TInformation& information() {
-    return dynamic_cast<TInformation*>(form->Windows().information->Widget())->Rules();
+  TInformation& information() {
+    return dynamic_cast<QtInformation*>(form->Windows().information->Widget())->Model();
   }
   // The autosave's notice when the information window shows one (not the news): the text of
   // its value column, the lines joined again, once the autosaves under way have said theirs.
@@ -81,7 +81,7 @@ struct Program {
     return pieces.join(QLatin1Char(' '));
   }
   ScriptedFileDialogs dialogs;
-  std::unique_ptr<TPremierForm> form;
+  std::unique_ptr<QtPremierForm> form;
 };
 
 // ---------------------------------------------------------------------------------------------
