@@ -16,13 +16,17 @@
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
+#include "state/UnattendedFrontend.h"
 #include "turns/TurnSequence.h"
 #include "turns/WeeklyProcessing.h"
 
 namespace marevast {
 namespace {
 
-class SilentFrontend : public Frontend {};
+class SilentFrontend : public UnattendedFrontend {
+ public:
+  SilentFrontend() : UnattendedFrontend(goOnWithoutPeace) {}
+};
 
 // The position every benchmark starts from; nullptr (with the reason) without a scenario file.
 struct Position {
@@ -116,22 +120,22 @@ BENCHMARK(BM_WeeklyProcessing)->Unit(benchmark::kMicrosecond);
 void BM_SaveGame(benchmark::State& state) {
   Game game(state);
   if (!game.ctx) return;
-  game.ctx->state().savepath = "/tmp/marevast-bench-" + std::to_string(::getpid()) + ".sav";
-  for (auto _ : state) benchmark::DoNotOptimize(SaveGame(*game.ctx));
-  std::remove(game.ctx->state().savepath.c_str());
+  const std::string path = "/tmp/marevast-bench-" + std::to_string(::getpid()) + ".sav";
+  for (auto _ : state) benchmark::DoNotOptimize(SaveGame(*game.ctx, path));
+  std::remove(path.c_str());
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGame(benchmark::State& state) {
   Game game(state);
   if (!game.ctx) return;
-  game.ctx->state().savepath = "/tmp/marevast-bench-load-" + std::to_string(::getpid()) + ".sav";
-  if (!SaveGame(*game.ctx)) {
+  const std::string path = "/tmp/marevast-bench-load-" + std::to_string(::getpid()) + ".sav";
+  if (!SaveGame(*game.ctx, path)) {
     state.SkipWithError("cannot write the saved game");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(LoadGame(*game.ctx, CheckBattleInProgress));
-  std::remove(game.ctx->state().savepath.c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(LoadGame(*game.ctx, path, CheckBattleInProgress));
+  std::remove(path.c_str());
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
 

@@ -29,9 +29,9 @@ struct FirstTurn {
   FirstTurn() {
     if (!ReadScenario(ctx.state(), MAREVAST_SCENARIO_FILE)) return;
     SetUpNewGameWithSeed(ctx, 11);
-    TPickLeaders leaders(ctx);
-    for (const auto& [nation, password] : passwords) leaders.HumanOrComputer(nation);
-    leaders.OK();
+    LeaderChoices leaders = CurrentLeaders(ctx.state());
+    for (const auto& [nation, password] : passwords) leaders[nation].human = true;
+    ApplyLeaderChoices(ctx, leaders);
     MailGame game(ctx, {});
     game.turnWritten = [this](const std::vector<uint8_t>& b, const TurnFile& h) { bytes = b, header = h; };
     ok = game.Create(passwords, LeastCost()).ok;

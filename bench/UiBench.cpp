@@ -26,7 +26,7 @@
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "ui/ProgramStart.h"
 #include "ui/WindowRegistry.h"
 
@@ -76,8 +76,8 @@ class QuickPlayer : public QObject {
   QSet<QWidget*> answering_;
 };
 
-TPremierForm::Options BenchOptions(const QTemporaryDir& folder) {
-  TPremierForm::Options options;
+QtPremierForm::Options BenchOptions(const QTemporaryDir& folder) {
+  QtPremierForm::Options options;
   options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
   options.autosaveDirectory = folder.filePath(QStringLiteral("autosaves"));
   options.soundsAndPauses = false;
@@ -87,9 +87,18 @@ TPremierForm::Options BenchOptions(const QTemporaryDir& folder) {
   return options;
 }
 
-void WaitUntilExposed(QWidget* window) {
-  while (!window->windowHandle() || !window->windowHandle()->isExposed()) QApplication::processEvents();
+// One pass of the event loop as the running program has it: the posted events, and the objects
+// deleted later. processEvents() outside exec() leaves the deferred deletes (the main window's
+// tool bar animations among them) to pile up as children of the windows, which slows every paint
+// and every posted event after; the program's own event loop deletes them as it goes.
+void ProcessEvents() {
   QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WaitUntilExposed(QWidget* window) {
+  while (!window->windowHandle() || !window->windowHandle()->isExposed()) ProcessEvents();
+  ProcessEvents();
 }
 
 // The main window on a game the computer has played for two years; then the two nations last in
@@ -123,7 +132,7 @@ struct Program {
     }
   }
   QTemporaryDir folder;
-  std::unique_ptr<TPremierForm> form;
+  std::unique_ptr<QtPremierForm> form;
   int first = -1, last = -1;
   std::optional<GameContext> start;  // the game as the last human's turn begins
 };
@@ -146,7 +155,7 @@ void BM_StartToMainWindowShown(benchmark::State& state) {
     WaitUntilExposed(form.get());
     state.PauseTiming();
     form.reset();
-    QApplication::processEvents();
+    ProcessEvents();
     state.ResumeTiming();
   }
 }
@@ -163,10 +172,10 @@ void BM_HumanTurnToHumanTurn(benchmark::State& state) {
     state.PauseTiming();
     program.form->Context() = *program.start;
     program.form->OpenAllForms();
-    QApplication::processEvents();
+    ProcessEvents();
     state.ResumeTiming();
     program.form->EndTurn();
-    QApplication::processEvents();  // the next player's windows painted
+    ProcessEvents();  // the next player's windows painted
     state.PauseTiming();
     if (program.form->State().turn != program.first) {
       state.SkipWithError("the turn did not pass to the other human player");
@@ -193,10 +202,10 @@ void BM_HumanTurnToSamePlayersNextTurn(benchmark::State& state) {
     state.PauseTiming();
     program.form->Context() = alone;
     program.form->OpenAllForms();
-    QApplication::processEvents();
+    ProcessEvents();
     state.ResumeTiming();
     program.form->EndTurn();
-    QApplication::processEvents();  // the player's windows painted
+    ProcessEvents();  // the player's windows painted
     state.PauseTiming();
     if (program.form->State().turn != program.last || program.form->State().battleon) {
       state.SkipWithError("the turn did not come back to the player");
@@ -225,16 +234,16 @@ void BM_UnitMapFullRepaint(benchmark::State& state, bool scroll) {
   window->show();
   window->resize(1920, 1080);
   WaitUntilExposed(window);
-  marevast::TUnitMap& rules = map->Rules();
-  rules.AreaMapClicked(20, 20);
-  QApplication::processEvents();
+  TUnitMap& model = map->Model();
+  model.AreaMapClicked(20, 20);
+  ProcessEvents();
   int step = 0;
   for (auto _ : state) {
-    if (scroll) rules.AreaMapClicked(20 + (++step & 1), 20);
-    else rules.PaintForm();
-    QApplication::processEvents();
+    if (scroll) model.AreaMapClicked(20 + (++step & 1), 20);
+    else model.PaintForm();
+    ProcessEvents();
   }
-  state.counters["squares"] = (rules.Cols() + 1) * (rules.Rows() + 1);
+  state.counters["squares"] = (model.Cols() + 1) * (model.Rows() + 1);
   program.form->CloseAllForms();
 }
 BENCHMARK_CAPTURE(BM_UnitMapFullRepaint, in_place, false)->Unit(benchmark::kMillisecond);
@@ -249,7 +258,7 @@ void BM_OpenAndCloseDialog(benchmark::State& state, const QString& item) {
   }
   program.form->Context() = *program.start;
   program.form->OpenAllForms();
-  QApplication::processEvents();
+  ProcessEvents();
   QuickPlayer player;
   player.cancel = true;
   for (auto _ : state) {

@@ -11,11 +11,11 @@
 #include "maps/Reach.h"
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "ui/GameFont.h"
-#include "ui/TAreaMap.h"
-#include "ui/TPremierForm.h"
-#include "ui/TUnitMap.h"
+#include "ui/QtAreaMap.h"
+#include "ui/QtPremierForm.h"
+#include "ui/QtUnitMap.h"
 
 namespace marevast::ui {
 namespace {
@@ -24,9 +24,9 @@ constexpr int carthage = 1;
 
 struct Session {
   QTemporaryDir autosaves;
-  std::unique_ptr<TPremierForm> form;
-  TUnitMap* unitmap = nullptr;
-  TAreaMap* areamap = nullptr;
+  std::unique_ptr<QtPremierForm> form;
+  QtUnitMap* unitmap = nullptr;
+  QtAreaMap* areamap = nullptr;
 };
 
 std::unique_ptr<Session>& SessionSlot() {
@@ -39,35 +39,35 @@ Session& Game() {
   if (session) return *session;
   session = std::make_unique<Session>();
   Session& s = *session;
-  TPremierForm::Options options;
+  QtPremierForm::Options options;
   options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
   options.autosaveDirectory = s.autosaves.path();
-  s.form = std::make_unique<TPremierForm>(options);
+  s.form = std::make_unique<QtPremierForm>(options);
   s.form->CreateGameWindows();
   s.form->show();
   // The game the window set up at its start came from the clock; this one starts from the
   // scenario as read, so that every run meets the same first turn.
   if (!ReadScenario(s.form->Context())) std::abort();
   SetUpNewGameWithSeed(s.form->Context(), 270);
-  marevast::TPickLeaders leaders(s.form->Context());
+  TPickLeaders leaders(s.form->Context());
   leaders.HumanOrComputer(carthage);
   leaders.OK();
   s.form->BeginPlay();
-  s.unitmap = dynamic_cast<TUnitMap*>(s.form->Windows().unitMap->Widget());
-  s.areamap = dynamic_cast<TAreaMap*>(s.form->Windows().areaMap->Widget());
+  s.unitmap = dynamic_cast<QtUnitMap*>(s.form->Windows().unitMap->Widget());
+  s.areamap = dynamic_cast<QtAreaMap*>(s.form->Windows().areaMap->Widget());
   return s;
 }
 
 void UnitMapFullRepaint(benchmark::State& state) {
-  TUnitMap& map = *Game().unitmap;
+  QtUnitMap& map = *Game().unitmap;
   map.resize(1920, 1080);
   QCoreApplication::processEvents();
-  map.Rules().AreaMapClicked(20, 20);
+  map.Model().AreaMapClicked(20, 20);
   for (auto _ : state) {
-    map.Rules().PaintForm();
+    map.Model().PaintForm();
     map.repaint();
   }
-  state.counters["squares"] = (map.Rules().Cols() + 1) * (map.Rules().Rows() + 1);
+  state.counters["squares"] = (map.Model().Cols() + 1) * (map.Model().Rows() + 1);
 }
 BENCHMARK(UnitMapFullRepaint)->Unit(benchmark::kMillisecond);
 
@@ -75,10 +75,10 @@ BENCHMARK(UnitMapFullRepaint)->Unit(benchmark::kMillisecond);
 // repaint), with its reach marked and the way to one of its squares drawn over the pictures, or
 // with the marks turned off: the difference is what the marks cost.
 void UnitMapFullRepaintSelected(benchmark::State& state, bool reach) {
-  TUnitMap& map = *Game().unitmap;
+  QtUnitMap& map = *Game().unitmap;
   map.resize(1920, 1080);
   QCoreApplication::processEvents();
-  marevast::TUnitMap& rules = map.Rules();
+  TUnitMap& model = map.Model();
   const GameState& s = Game().form->State();
   int army = -1;
   for (int a = 0; a < ArmiesInUse(s) && army < 0; ++a)
@@ -88,23 +88,23 @@ void UnitMapFullRepaintSelected(benchmark::State& state, bool reach) {
     return;
   }
   const TCoords c = s.armies[army].crds;
-  rules.AreaMapClicked(std::max(0, c.xcrd - rules.Cols() / 2), std::max(0, c.ycrd - rules.Rows() / 2));
-  rules.UnitMapClick(MouseButton::Left, c);
-  if (rules.Reach().Empty()) {
+  model.AreaMapClicked(std::max(0, c.xcrd - model.Cols() / 2), std::max(0, c.ycrd - model.Rows() / 2));
+  model.UnitMapClick(MouseButton::Left, c);
+  if (model.Reach().Empty()) {
     state.SkipWithError("the army has no reach");
     return;
   }
-  rules.Hover(rules.Reach().squares.back());
-  rules.ShowReach(reach);
+  model.Hover(model.Reach().squares.back());
+  model.ShowReach(reach);
   for (auto _ : state) {
-    rules.PaintForm();
+    model.PaintForm();
     map.repaint();
   }
-  state.counters["squares"] = (rules.Cols() + 1) * (rules.Rows() + 1);
-  state.counters["marked"] = double(rules.Reach().squares.size());
-  rules.ShowReach(true);
-  rules.EndUMSelection();
-  rules.Hover(TCoords{-1, -1});
+  state.counters["squares"] = (model.Cols() + 1) * (model.Rows() + 1);
+  state.counters["marked"] = double(model.Reach().squares.size());
+  model.ShowReach(true);
+  model.EndUMSelection();
+  model.Hover(TCoords{-1, -1});
 }
 BENCHMARK_CAPTURE(UnitMapFullRepaintSelected, reach_marked, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UnitMapFullRepaintSelected, reach_off, false)->Unit(benchmark::kMillisecond);
@@ -127,7 +127,7 @@ BENCHMARK_CAPTURE(ReachOfASelection, army, false)->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(ReachOfASelection, fleet, true)->Unit(benchmark::kMicrosecond);
 
 void UnitMapOneSquare(benchmark::State& state) {
-  TUnitMap& map = *Game().unitmap;
+  QtUnitMap& map = *Game().unitmap;
   map.resize(1920, 1080);
   QCoreApplication::processEvents();
   const TNation& n = Game().form->State().nations[carthage];
@@ -140,18 +140,18 @@ void UnitMapOneSquare(benchmark::State& state) {
 BENCHMARK(UnitMapOneSquare)->Unit(benchmark::kMicrosecond);
 
 void AreaMapFullDisplayList(benchmark::State& state) {
-  TAreaMap& area = *Game().areamap;
-  marevast::TAreaMap& rules = area.Rules();
+  QtAreaMap& area = *Game().areamap;
+  TAreaMap& model = area.Model();
   TNation& n = Game().form->State().nations[carthage];
-  n.shownat = marevast::TAreaMap::allnations;
+  n.shownat = TAreaMap::allnations;
   // Cities, capitals, fleets and armies of every nation, and the mercenary bands, until the list
   // holds its 50 requests.
-  while (rules.drawlast < marevast::TAreaMap::drawlistsize - 1) {
-    rules.ShowAll();
-    rules.ShowMercsAll();
+  while (model.drawlast < TAreaMap::drawlistsize - 1) {
+    model.ShowAll();
+    model.ShowMercsAll();
   }
   for (auto _ : state) {
-    rules.PaintForm();
+    model.PaintForm();
     area.repaint();
   }
 }

@@ -27,6 +27,8 @@ MAREVAST_PACKAGES=(
   openbox
   clang
   libclang-rt-14-dev
+  # The format check (scripts/check-format.sh): Debian 12's clang-format, version 14.
+  clang-format
   lld
   # The Debian package (scripts/package.sh, package-test.sh): its manual pages, dependencies and
   # checks, and the validators of the desktop files.

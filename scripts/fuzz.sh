@@ -8,6 +8,7 @@
 #   scripts/fuzz.sh [RUNS] [JOBS]       RUNS inputs per target (default 1000000), over JOBS processes
 #   MAREVAST_FUZZ_TIME=60 scripts/fuzz.sh   instead: about that many seconds per target, one process
 #   MAREVAST_FUZZ_TARGETS="Scenario"        only these targets (default: SavedGame Scenario TurnFile)
+#   MAREVAST_WERROR=ON                      the compiler's warnings are errors (scripts/test.sh sets it)
 #
 # Every input that makes a target fail is copied into tests/regression/<target>/, where the normal
 # tests load it; commit it with the fix. The corpus grows in build-fuzz/corpus/<target>/ from the
@@ -21,7 +22,7 @@ RUNS="${1:-1000000}"
 JOBS="${2:-$(jobs_count)}"
 TARGETS="${MAREVAST_FUZZ_TARGETS:-SavedGame Scenario TurnFile}"
 
-CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DMAREVAST_FUZZ=ON
+CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DMAREVAST_FUZZ=ON -DMAREVAST_WERROR="${MAREVAST_WERROR:-OFF}"
 cmake --build "$BUILD" -j"$(jobs_count)" --target scenario_data $(printf 'fuzz_%s ' $TARGETS)
 
 failed=0

@@ -6,6 +6,7 @@
 # (dpkg-buildflags), the programs in /usr/games as a games package keeps them. Only what the
 # package holds is built (the programs, the scenario, sounds, manual and manual pages), not the
 # tests. CPack strips the programs and computes the dependencies with dpkg-shlibdeps.
+# MAREVAST_WERROR=ON makes the compiler's warnings errors (scripts/test.sh sets it).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages
@@ -19,6 +20,7 @@ cmake -S . -B "$BUILD" \
   -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_INSTALL_BINDIR=games \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+  -DMAREVAST_WERROR="${MAREVAST_WERROR:-OFF}" \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$BUILD" -j"$JOBS" --target \

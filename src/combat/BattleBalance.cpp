@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
 #include "state/Geometry.h"
@@ -129,12 +129,11 @@ BalanceTable RunBattleBalance(const GameState& scenario, int battles, uint32_t s
       ++cell.undecided;
       continue;
     }
-    TBattleOver over(ctx);
-    over.InitializeForm();
-    bool attackerwon = over.winfirst == 0;
+    const BattleOutcome outcome = FindBattleOutcome(s);
+    bool attackerwon = outcome.winfirst == 0;
     if (attackerwon) ++table.attackerwins;
     if (attackerwon == rowattacks) ++cell.wins;
-    over.OK();
+    ConcludeBattle(ctx, outcome);
     note(i, added(CheckInvariants(s)));
   }
   return table;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "combat/StrategicCombat.h"
+#include "forces/ForceLimits.h"
+#include "state/FieldRanges.h"
 #include "state/SharedOps.h"
 #include "state/WideArithmetic.h"
 
@@ -11,26 +13,14 @@ namespace marevast {
 
 namespace {
 
-std::string NationName(const GameState& s, int n) { return ValidNation(n) ? std::string(Text(s.nations[n].name)) : std::string(); }
-
-// Troops of an army's unit slots, or of a side's battle records, summed by type into five
-// numbers and their total.
-std::array<int32_t, 6> ByType(const TArmyUnit* units) {
-  std::array<int32_t, 6> sums{};
+// Troops of an army's unit slots, or of a side's battle records, summed by type.
+template <typename Unit>
+TroopsByType ByType(const Unit* units) {
+  TroopsByType sums{};
   for (int k = 0; k < armyunitslots; ++k) {
     if (units[k].troops <= 0) continue;
     sums[std::clamp<int>(units[k].utype, 0, unittypecount - 1)] += units[k].troops;
-    sums[5] += units[k].troops;
-  }
-  return sums;
-}
-
-std::array<int32_t, 6> ByType(const TBattleUnit* records) {
-  std::array<int32_t, 6> sums{};
-  for (int k = 0; k < armyunitslots; ++k) {
-    if (records[k].troops <= 0) continue;
-    sums[std::clamp<int>(records[k].utype, 0, unittypecount - 1)] += records[k].troops;
-    sums[5] += records[k].troops;
+    sums[troopstotal] += units[k].troops;
   }
   return sums;
 }
@@ -63,52 +53,45 @@ int16_t ReparationSum(GameContext& ctx, int loser) {
   return static_cast<int16_t>(l.citytot * 10 + l.tribute / 4 + ctx.rng.Random(l.tribute / 4));
 }
 
+bool MaySueForPeace(const TNation& loser) { return loser.unity > 500 && loser.citytot > 7; }
+
 int16_t PayingLimit(const GameState& s, int nation) {
   if (!ValidNation(nation)) return 0;
   return static_cast<int16_t>(s.nations[nation].tribute / 2 + s.nations[nation].citytot * 20);
 }
 
 // ---------------------------------------------------------------------------------------------
+// The battle's result
 
-void TBattleOver::InitializeForm() {
-  const GameState& s = ctx.state();
-  bool attackerwon = std::any_of(s.batunits.begin(), s.batunits.begin() + 20, [](const TBattleUnit& u) { return u.troops > 0; });
-  winarmy = attackerwon ? s.attarmy : s.defarmy;
-  losearmy = attackerwon ? s.defarmy : s.attarmy;
-  winfirst = attackerwon ? 0 : 20;
-  winnat = ValidArmy(winarmy) ? s.armies[winarmy].nat : -1;
-  losenat = ValidArmy(losearmy) ? s.armies[losearmy].nat : -1;
-
-  std::string win = NationName(s, winnat), lose = NationName(s, losenat);
-  lbl_victory = win + "'s  army" + "  defeats  " + lose + "'s  army.";
-  lbl_winner = win + "'s army";
-  lbl_loser = lose + "'s army";
-
-  std::array<int32_t, 6> winstart{}, winfinish = ByType(&s.batunits[winfirst]), losestart{};
-  if (ValidArmy(winarmy)) winstart = ByType(s.armies[winarmy].units);
-  if (ValidArmy(losearmy)) losestart = ByType(s.armies[losearmy].units);
-  for (int i = 0; i < 6; ++i) {
-    lbl_no[i] = CommaNumberSigned(winstart[i]);
-    lbl_no[6 + i] = CommaNumberSigned(winfinish[i]);
-    lbl_no[12 + i] = CommaNumberSigned(losestart[i]);
+BattleOutcome FindBattleOutcome(const GameState& s) {
+  BattleOutcome o;
+  const bool attackerwon =
+      std::any_of(s.batunits.begin(), s.batunits.begin() + armyunitslots, [](const TBattleUnit& u) { return u.troops > 0; });
+  o.winarmy = attackerwon ? s.attarmy : s.defarmy;
+  o.losearmy = attackerwon ? s.defarmy : s.attarmy;
+  o.winfirst = attackerwon ? 0 : armyunitslots;
+  o.winnat = ValidArmy(o.winarmy) ? s.armies[o.winarmy].nat : -1;
+  o.losenat = ValidArmy(o.losearmy) ? s.armies[o.losearmy].nat : -1;
+  o.winfinish = ByType(&s.batunits[o.winfirst]);
+  if (ValidArmy(o.winarmy)) o.winstart = ByType(s.armies[o.winarmy].units);
+  if (ValidArmy(o.losearmy)) {
+    o.losestart = ByType(s.armies[o.losearmy].units);
+    o.money = s.armies[o.losearmy].money;
+    o.supply = s.armies[o.losearmy].supply;
   }
-
-  int money = ValidArmy(losearmy) ? s.armies[losearmy].money : 0;
-  int supply = ValidArmy(losearmy) ? s.armies[losearmy].supply : 0;
-  lbl_money = "The army of " + win + " captured " + (money >= 1 ? std::to_string(money) + " talents." : std::string("no money."));
-  lbl_supply = "The army of " + win + " captured " +
-               (supply >= 1 ? std::to_string(supply) + " tons of supplies." : std::string("no suuplies."));
+  return o;
 }
 
-void TBattleOver::OK() {
+PeaceDialog ConcludeBattle(GameContext& ctx, const BattleOutcome& o) {
   GameState& s = ctx.state();
-  if (!ValidArmy(winarmy) || !ValidArmy(losearmy) || !ValidNation(winnat) || !ValidNation(losenat)) return;
-  TArmy& w = s.armies[winarmy];
-  TArmy& l = s.armies[losearmy];
+  if (!ValidArmy(o.winarmy) || !ValidArmy(o.losearmy) || !ValidNation(o.winnat) || !ValidNation(o.losenat))
+    return PeaceDialog::None;
+  TArmy& w = s.armies[o.winarmy];
+  TArmy& l = s.armies[o.losearmy];
 
   for (TArmyUnit& slot : w.units) slot.troops = 0;
   int filled = 0;
-  for (int r = winfirst; r < winfirst + armyunitslots; ++r) {
+  for (int r = o.winfirst; r < o.winfirst + armyunitslots; ++r) {
     const TBattleUnit& u = s.batunits[r];
     if (u.troops <= 0) continue;
     TArmyUnit& slot = w.units[filled++];
@@ -121,143 +104,85 @@ void TBattleOver::OK() {
   }
 
   w.money = static_cast<int16_t>(w.money + l.money);
-  int32_t troops = TotalTroops(s, winarmy);
+  int32_t troops = TotalTroops(s, o.winarmy);
   w.supply = static_cast<int16_t>(w.supply + l.supply);
-  w.supply = static_cast<int16_t>(std::min<int32_t>(w.supply, troops / 100));
+  w.supply = static_cast<int16_t>(std::min<int32_t>(w.supply, ArmySupplyNeed(troops)));
 
-  SetArmySquare(ctx, winarmy);
-  RemoveArmy(ctx, losearmy);
+  SetArmySquare(ctx, o.winarmy);
+  RemoveArmy(ctx, o.losearmy);
   // When the last units of both sides fell in one fight, the defender is the winner with no unit
   // left: its army goes the way of every army without units, so no empty army stays on the map.
-  if (UnitCount(s, winarmy) == 0) RemoveArmy(ctx, winarmy);
+  if (UnitCount(s, o.winarmy) == 0) RemoveArmy(ctx, o.winarmy);
 
-  TNation& wn = s.nations[winnat];
-  TNation& ln = s.nations[losenat];
-  wn.unity = static_cast<int16_t>(std::min(990, wn.unity + 25));
+  TNation& wn = s.nations[o.winnat];
+  TNation& ln = s.nations[o.losenat];
+  wn.unity = static_cast<int16_t>(std::min<int64_t>(ranges::unity.hi, wn.unity + 25));
   LowerUnity(ln.unity, 25);
-  AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(winnat), static_cast<int16_t>(losenat), -1, w.crds}, NationName(s, winnat) + " destroys army of " + NationName(s, losenat) + ".");
+  AddNews(ctx, {NewsKind::ArmyDestroyed, o.winnat, o.losenat, -1, w.crds},
+          std::string(Text(wn.name)) + " destroys army of " + std::string(Text(ln.name)) + ".");
 
-  peacewin = winnat;
-  peacelose = losenat;
-  next = PeaceDialog::None;
-  if (wn.human != 0 && ln.human != 0) {
-    next = PeaceDialog::BetweenHumans;
-  } else if (ln.unity > 500 && ln.citytot > 7 && ctx.rng.Random(5) < 2) {
-    // A beaten nation may sue for peace whichever side is the stronger, under the same conditions
-    // as after a battle between computer nations (ArmyAttacksArmy): a war with a human side then
-    // ends the same way, and the offer shows the terms BattlePeace will apply - honourable when
-    // the winner is the weaker (FW < FL, the only case offered originally), harsh otherwise. The
-    // player may always refuse.
-    next = PeaceDialog::ComputerOffer;
-  }
+  if (wn.human != 0 && ln.human != 0) return PeaceDialog::BetweenHumans;
+  // A beaten nation may sue for peace whichever side is the stronger, under the same conditions
+  // as after a battle between computer nations (ArmyAttacksArmy): a war with a human side then
+  // ends the same way, and the offer shows the terms BattlePeace will apply - honourable when
+  // the winner is the weaker (FW < FL, the only case offered originally), harsh otherwise. The
+  // player may always refuse.
+  if (MaySueForPeace(ln) && ctx.rng.Random(5) < 2) return PeaceDialog::ComputerOffer;
+  return PeaceDialog::None;
 }
 
 // ---------------------------------------------------------------------------------------------
+// Peace terms
 
-void TBattlePols::InitializeForm() {
-  GameState& s = ctx.state();
-  bool winnerhuman = ValidNation(win) && s.nations[win].human != 0;
-  lbl_result1 = (winnerhuman ? "After losing to you in battle " + NationName(s, lose)
-                             : "After defeating you in battle " + NationName(s, win)) +
-                " are willing to end";
+OfferedPeaceTerms OfferPeace(GameContext& ctx, int win, int lose) {
+  OfferedPeaceTerms terms{static_cast<int16_t>(win), static_cast<int16_t>(lose)};
   ctx.rng.Seed(static_cast<uint32_t>(win + lose));
-  reparation = ReparationSum(ctx, lose);
-  honourable = ComparePeace(s, win, lose).Honourable();
-  if (honourable) {
-    lbl_terms1 = "An honourable peace with no reparations or penalties.";
-    lbl_terms2.clear();
-    lbl_terms3.clear();
-  } else {
-    std::string subject = winnerhuman ? "They " : "You ";
-    lbl_terms1 = subject + "will end all current trading agreements.";
-    lbl_terms2 = subject + "will end all current alliances.";
-    lbl_terms3 = subject + "will pay reparations of" + CommaNumberTrim(reparation) + " talents.";
-  }
+  terms.reparation = ReparationSum(ctx, lose);
+  terms.honourable = ComparePeace(ctx.state(), win, lose).Honourable();
+  return terms;
 }
 
-void TBattlePols::Yes() { BattlePeace(ctx, win, lose); }
+void AcceptPeace(GameContext& ctx, const OfferedPeaceTerms& terms) { BattlePeace(ctx, terms.win, terms.lose); }
 
-// ---------------------------------------------------------------------------------------------
-
-void THVHBatPols::InitializeForm() {
-  GameState& s = ctx.state();
-  winlimit = PayingLimit(s, win);
-  loselimit = PayingLimit(s, lose);
-  lbl_result1 = NationName(s, win) + " has defeated " + NationName(s, lose) + " in battle.";
-  int16_t r = ReparationSum(ctx, lose);
-  peacemoney = r;
-  if (ComparePeace(s, win, lose).Honourable()) {
-    lbl_terms1 = "An honourable peace with no reparations or penalties.";
-    peacemoney = 0;
-  } else {
-    lbl_terms1 = NationName(s, lose) + " will end all current trading agreements.";
-    lbl_terms2 = NationName(s, lose) + " will end all current alliances.";
-    lbl_terms3 = NationName(s, lose) + " will pay reparations of " + CommaNumberTrim(r) + " talents.";
-  }
-  lbl_nat1 = NationName(s, win);
-  lbl_nat2 = NationName(s, lose);
-  PrintNumbers();
-}
-
-void THVHBatPols::PrintNumbers() {
-  bool winnerpays = peacemoney < 0;
-  lbl_give1 = winnerpays ? "will pay" : "will receive";
-  lbl_give2 = winnerpays ? "will receive" : "will pay";
-  lbl_mon1 = lbl_mon2 = CommaNumberTrim(std::abs(peacemoney)) + " talents";
-}
-
-void THVHBatPols::ChangeMoney(bool thousands, bool up) {
-  int step = thousands ? 1000 : 100;
-  int money = peacemoney;
-  money = up ? std::min<int>(money + step, loselimit) : std::max<int>(money - step, -winlimit);
-  peacemoney = static_cast<int16_t>(money);
-  PrintNumbers();
-}
-
-void THVHBatPols::OK() {
-  GameState& s = ctx.state();
-  if (!ValidNation(win) || !ValidNation(lose)) return;
-  AddToTreasury(s.nations[win].money, peacemoney);
-  AddToTreasury(s.nations[lose].money, -peacemoney);
-}
-
-// ---------------------------------------------------------------------------------------------
-
-void TBattleDelays::InitializeForm() {
+HumanPeaceTerms PeaceBetweenHumansTerms(GameContext& ctx, int win, int lose) {
   const GameState& s = ctx.state();
-  int army = s.batside == 1 ? s.defarmy : s.attarmy;
-  nation = ValidArmy(army) && ValidNation(s.armies[army].nat) ? s.armies[army].nat : -1;
-  if (nation >= 0) {
-    attackdelay = s.nations[nation].delays[0];
-    shotdelay = s.nations[nation].delays[1];
-  }
-  PrintNumbers();
+  HumanPeaceTerms terms{static_cast<int16_t>(win), static_cast<int16_t>(lose)};
+  terms.winlimit = PayingLimit(s, win);
+  terms.loselimit = PayingLimit(s, lose);
+  terms.reparation = ReparationSum(ctx, lose);
+  terms.honourable = ComparePeace(s, win, lose).Honourable();
+  terms.peacemoney = terms.honourable ? 0 : terms.reparation;
+  return terms;
 }
 
-void TBattleDelays::PrintNumbers() {
-  auto secs = [](int tenths) {
-    std::string sign = tenths < 0 ? "-" : "";
-    int t = std::abs(tenths);
-    return sign + std::to_string(t / 10) + "." + std::to_string(t % 10) + "  secs";
-  };
-  lbl_shot = secs(shotdelay);
-  lbl_attack = secs(attackdelay);
+int16_t StepPeaceMoney(const HumanPeaceTerms& terms, int money, int step) {
+  return static_cast<int16_t>(step > 0 ? std::min<int>(money + step, terms.loselimit) : std::max<int>(money + step, -terms.winlimit));
 }
 
-void TBattleDelays::ChangeDelay(Control control, bool up) {
-  int step = (control == ud_shot10 || control == ud_attack10) ? 10 : 1;
-  int16_t& delay = (control == ud_shot1 || control == ud_shot10) ? shotdelay : attackdelay;
-  delay = static_cast<int16_t>(std::clamp(delay + (up ? step : -step), 0, 30));
-  PrintNumbers();
+void PayPeaceMoney(GameState& s, const HumanPeaceTerms& terms, int money) {
+  if (!ValidNation(terms.win) || !ValidNation(terms.lose)) return;
+  AddToTreasury(s.nations[terms.win].money, money);
+  AddToTreasury(s.nations[terms.lose].money, -money);
 }
 
-void TBattleDelays::OK() {
-  GameState& s = ctx.state();
-  if (nation < 0) return;
+// ---------------------------------------------------------------------------------------------
+// Battle delays
+
+int BattleDelayNation(const GameState& s) {
+  const int army = s.batside == 1 ? s.defarmy : s.attarmy;
+  return ValidArmy(army) && ValidNation(s.armies[army].nat) ? s.armies[army].nat : -1;
+}
+
+int16_t StepBattleDelay(int delay, int step) {
+  return static_cast<int16_t>(std::clamp<int64_t>(delay + step, ranges::battlePause.lo, ranges::battlePause.hi));
+}
+
+void SetBattleDelays(GameState& s, int nation, int16_t attackdelay, int16_t shotdelay) {
+  if (!ValidNation(nation)) return;
   s.nations[nation].delays[0] = attackdelay;
   s.nations[nation].delays[1] = shotdelay;
-  int att = ValidArmy(s.attarmy) ? s.armies[s.attarmy].nat : -1;
-  int def = ValidArmy(s.defarmy) ? s.armies[s.defarmy].nat : -1;
+  const int att = ValidArmy(s.attarmy) ? s.armies[s.attarmy].nat : -1;
+  const int def = ValidArmy(s.defarmy) ? s.armies[s.defarmy].nat : -1;
   if (!ValidNation(att) || !ValidNation(def)) return;
   if (s.nations[att].human == 0) std::copy(std::begin(s.nations[def].delays), std::end(s.nations[def].delays), s.nations[att].delays);
   if (s.nations[def].human == 0) std::copy(std::begin(s.nations[att].delays), std::end(s.nations[att].delays), s.nations[def].delays);

@@ -12,7 +12,6 @@ namespace marevast {
 
 namespace {
 
-int Sign(int v) { return (v > 0) - (v < 0); }
 
 // A divisor that damaged tables (a zero matchup, a negative strength) could make 0 is read as 1.
 int32_t Divisor(int32_t d) { return d == 0 ? 1 : d; }

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 
 namespace marevast {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 
 namespace marevast {
 

@@ -8,6 +8,7 @@
 #include "forces/Recruitment.h"
 #include "policy/Relations.h"
 #include "state/Geometry.h"
+#include "state/FieldRanges.h"
 #include "state/SharedOps.h"
 #include "state/WideArithmetic.h"
 
@@ -21,7 +22,6 @@ std::string Name(const GameState& s, int nation) {
   return ValidNation(nation) ? std::string(Text(s.nations[nation].name)) : std::string();
 }
 
-int16_t Clip16(int64_t v) { return static_cast<int16_t>(v); }  // the 16-bit field keeps the low half
 
 // The nation gains a city: its people, its tribute base and, on capture or defection, a gift of
 // money (goldfactor x the city's tribute).
@@ -29,16 +29,16 @@ void GainCity(GameState& s, int nation, int city, int goldfactor) {
   TNation& n = s.nations[nation];
   const int tribute = Tribute(s, city);
   Add32(n.population, int64_t{s.cities[city].pop} * 3000);
-  n.citytot = Clip16(n.citytot + 1);
+  n.citytot = Keep16(n.citytot + 1);
   AddToTreasury(n.money, goldfactor * tribute);
-  n.tribute = Clip16(n.tribute + 4 * tribute);
+  n.tribute = Keep16(n.tribute + 4 * tribute);
 }
 
 void LoseCity(GameState& s, int nation, int city) {
   TNation& n = s.nations[nation];
   Add32(n.population, -int64_t{s.cities[city].pop} * 3000);
-  n.citytot = Clip16(n.citytot - 1);
-  n.tribute = Clip16(n.tribute - 4 * Tribute(s, city));
+  n.citytot = Keep16(n.citytot - 1);
+  n.tribute = Keep16(n.tribute - 4 * Tribute(s, city));
 }
 
 // The units a nation was training in a city are lost with the city.
@@ -71,8 +71,8 @@ void EndAllRelations(GameContext& ctx, int nation) {
 void MakeCapital(GameContext& ctx, int nation, int city) {
   TCity& c = ctx.state().cities[city];
   ctx.state().nations[nation].capital = static_cast<int16_t>(city);
-  c.loyalty = std::min<int16_t>(99, Clip16(c.loyalty + 8));
-  c.fort = std::min<int16_t>(99, Clip16(c.fort + 10));
+  c.loyalty = std::min<int16_t>(99, Keep16(c.loyalty + 8));
+  c.fort = std::min<int16_t>(99, Keep16(c.fort + 10));
   c.pop = RaisedWithin(c.pop, 10, ranges::cityPop);
   c.popcap = RaisedWithin(c.popcap, 20, ranges::cityPopcap);
   c.wealth = RaisedWithin(c.wealth, 25, ranges::cityWealth);
@@ -127,7 +127,7 @@ void CaptureCity(GameContext& ctx, int city, int army) {
   TransferCityList(s, city, w);
   TNation& wn = s.nations[w];
   TNation& ln = s.nations[l];
-  wn.unity = std::min<int16_t>(990, Clip16(wn.unity + 9));
+  wn.unity = std::min<int16_t>(ranges::unity.hi, Keep16(wn.unity + 9));
   GainCity(s, w, city, 4);
   LowerUnity(ln.unity, 15);
   LoseCity(s, l, city);
@@ -135,8 +135,8 @@ void CaptureCity(GameContext& ctx, int city, int army) {
   NearbyCitiesDefect(ctx, city, army);  // the city still counts as the loser's here
   TCity& c = s.cities[city];
   c.nat = static_cast<int16_t>(w);
-  c.loyalty = w == c.allegiance ? std::min<int16_t>(90, Clip16(140 - c.loyalty))
-                                : std::max<int16_t>(40, std::min<int16_t>(60, Clip16(100 - c.loyalty)));
+  c.loyalty = w == c.allegiance ? std::min<int16_t>(90, Keep16(140 - c.loyalty))
+                                : std::max<int16_t>(40, std::min<int16_t>(60, Keep16(100 - c.loyalty)));
   if (IsCityCapital(s, city)) {
     if (!(ln.unity > 400 && ln.citytot > 6 && MoveCapital(ctx, l))) ConquerNation(ctx, l, w);
   } else if (ln.citytot < 6) {
@@ -171,13 +171,13 @@ void CityDefects(GameContext& ctx, int city, int nation) {
   c.nat = static_cast<int16_t>(nation);
   TNation& n = s.nations[nation];
   TNation& ln = s.nations[l];
-  n.unity = std::min<int16_t>(990, Clip16(n.unity + 3));
+  n.unity = std::min<int16_t>(ranges::unity.hi, Keep16(n.unity + 3));
   GainCity(s, nation, city, 6);
-  ln.unity = std::max<int16_t>(250, Clip16(ln.unity - 20));
+  ln.unity = std::max<int16_t>(250, Keep16(ln.unity - 20));
   LoseCity(s, l, city);
   DropRecruitsOf(ctx, l, city);
-  c.loyalty = nation == c.allegiance ? std::min<int16_t>(90, Clip16(140 - c.loyalty))
-                                     : std::min<int16_t>(65, std::max<int16_t>(50, Clip16(100 - c.loyalty)));
+  c.loyalty = nation == c.allegiance ? std::min<int16_t>(90, Keep16(140 - c.loyalty))
+                                     : std::min<int16_t>(65, std::max<int16_t>(50, Keep16(100 - c.loyalty)));
   SetCitySquare(ctx, city);
   AddNews(ctx, {NewsKind::CityDefects, static_cast<int16_t>(nation), static_cast<int16_t>(l), static_cast<int16_t>(city)}, std::string(Text(c.name)) + " defects from " + Name(s, l) + " to " + Name(s, nation) + ".");
   if (ln.citytot == 0) {
@@ -233,12 +233,12 @@ void ConquerNation(GameContext& ctx, int loser, int winner) {
     LoseCity(s, loser, i);
     c.nat = static_cast<int16_t>(winner);
     SetCitySquare(ctx, i);
-    c.loyalty = winner == c.allegiance ? std::min<int16_t>(80, Clip16(120 - c.loyalty))
-                                       : std::min<int16_t>(70, std::max<int16_t>(40, Clip16(100 - c.loyalty)));
-    c.loyalty = Clip16(c.loyalty + ctx.rng.Random(6));
+    c.loyalty = winner == c.allegiance ? std::min<int16_t>(80, Keep16(120 - c.loyalty))
+                                       : std::min<int16_t>(70, std::max<int16_t>(40, Keep16(100 - c.loyalty)));
+    c.loyalty = Keep16(c.loyalty + ctx.rng.Random(6));
     GainCity(s, winner, i, 6);
   }
-  w.unity = std::min<int16_t>(990, Clip16(w.unity + 50));
+  w.unity = std::min<int16_t>(ranges::unity.hi, Keep16(w.unity + 50));
   if (l.money > 0) AddToTreasury(w.money, l.money);
   for (int i = 0; i < nationcount; ++i) {
     SetRelation(ctx, loser, i, relPeace);
@@ -263,7 +263,7 @@ void ConquerNation(GameContext& ctx, int loser, int winner) {
   ctx.ui().RefreshForms();
   if (w.citytot > maxcities) {
     s.nationfallno = static_cast<int16_t>(winner);
-    ctx.play.HumanLeaderFalls(ctx);
+    ctx.play.HumanLeaderFalls(ctx, winner);
   }
 }
 
@@ -273,7 +273,7 @@ void DeposeLeader(GameContext& ctx, int nation) {
   TNation& n = s.nations[nation];
   if (n.human != 0) {
     s.nationfallno = static_cast<int16_t>(nation);
-    ctx.play.HumanLeaderFalls(ctx);
+    ctx.play.HumanLeaderFalls(ctx, nation);
   } else {
     AddNews(ctx, {NewsKind::LeaderDeposed, static_cast<int16_t>(nation)}, Name(s, nation) + " depose their leader " + std::string(Text(n.leader)) + ".");
   }
@@ -289,7 +289,7 @@ void DeposeLeader(GameContext& ctx, int nation) {
     } while (!differs(k));
     SetText(n.leader, Text(s.leadernames[nation][k]));
   }
-  n.unity = std::max<int16_t>(n.unity, std::min<int16_t>(550, Clip16(n.unity + 150)));
+  n.unity = std::max<int16_t>(n.unity, std::min<int16_t>(550, Keep16(n.unity + 150)));
   if (n.money < 0) n.money = 0;
   else AddToTreasury(n.money, 1000);
   for (int i = 0; i < nationcount; ++i)

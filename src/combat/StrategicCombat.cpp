@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
+#include "combat/BattleEnd.h"
 #include "combat/Conquest.h"
 #include "policy/Relations.h"
+#include "state/FieldRanges.h"
 #include "state/SharedOps.h"
 #include "state/WideArithmetic.h"
 
@@ -23,7 +25,6 @@ std::string Name(const GameState& s, int nation) {
   return ValidNation(nation) ? std::string(Text(s.nations[nation].name)) : std::string();
 }
 
-int16_t Clip16(int64_t v) { return static_cast<int16_t>(v); }  // the 16-bit field keeps the low half
 
 // The damage an assault does to one city value: between a quarter and a twentieth of it, more
 // the stronger the assault. An assault of no strength does none (the formula would divide by 0).
@@ -31,13 +32,13 @@ int16_t SiegeDamage(int16_t x, int32_t defence, int32_t assault) {
   if (assault <= 0) return x;
   int64_t ratio = static_cast<int64_t>(x) * defence / assault;  // 64 bits: x x defence can pass 2^31
   int64_t v = std::max<int64_t>(x * 3 / 4, std::min<int64_t>(x * 19 / 20 + 1, ratio));
-  return Clip16(v);
+  return Keep16(v);
 }
 
 // Adds a beaten army's chest and stores to the winner's.
 void TakeSpoils(TArmy& winner, const TArmy& loser) {
-  winner.money = Clip16(winner.money + loser.money);
-  winner.supply = Clip16(winner.supply + loser.supply);
+  winner.money = Keep16(winner.money + loser.money);
+  winner.supply = Keep16(winner.supply + loser.supply);
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
   TArmy& w = s.armies[winner];
   const TArmy& l = s.armies[loser];
   TakeSpoils(w, l);
-  if (attackerWins) w.supply = Clip16(std::min<int32_t>(w.supply, TotalTroops(s, winner) / 100));
+  if (attackerWins) w.supply = Keep16(std::min<int32_t>(w.supply, TotalTroops(s, winner) / 100));
   for (TArmyUnit& u : w.units) {
     if (u.troops <= 0) continue;
     u.quality = std::max<int16_t>(6, u.quality);
@@ -120,16 +121,16 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
   }
   RemoveArmy(ctx, loser);
   LowerUnity(s.nations[nl].unity, 25);
-  s.nations[nw].unity = std::min<int16_t>(990, Clip16(s.nations[nw].unity + 25));
+  s.nations[nw].unity = std::min<int16_t>(ranges::unity.hi, Keep16(s.nations[nw].unity + 25));
   AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, w.crds}, Name(s, nw) + " destroys army of " + Name(s, nl) + ".");
-  if (ctx.rng.Random(5) < 2 && s.nations[nl].unity > 500 && s.nations[nl].citytot > 7) BattlePeace(ctx, nw, nl);
+  if (ctx.rng.Random(5) < 2 && MaySueForPeace(s.nations[nl])) BattlePeace(ctx, nw, nl);
 }
 
 void BattleLosses(GameContext& ctx, int army, int percent) {
   GameState& s = ctx.state();
   if (!ValidArmy(army)) return;
   TArmy& a = s.armies[army];
-  for (TArmyUnit& u : a.units) u.troops = Clip16(u.troops - percent * (u.troops / (105 + ctx.rng.Random(15))));
+  for (TArmyUnit& u : a.units) u.troops = Keep16(u.troops - percent * (u.troops / (105 + ctx.rng.Random(15))));
   for (int slot = armyunitslots - 1; slot >= 0; --slot) {
     const TArmyUnit& u = a.units[slot];
     if (u.troops <= 0 || !ValidType(u.utype)) continue;
@@ -182,19 +183,12 @@ void BattlePeace(GameContext& ctx, int winner, int loser) {
   TNation& w = s.nations[winner];
   TNation& l = s.nations[loser];
   ctx.rng.Seed(static_cast<uint32_t>(winner + loser));
-  const int16_t reparation = Clip16(ctx.rng.Random(l.tribute / 4) + l.citytot * 10 + l.tribute / 4);
-  // 64 bits: population div 100 x unity passes 2^31 for a large enough nation.
-  const int64_t pw = static_cast<int64_t>(w.population / 100) * w.unity;
-  const int64_t pl = static_cast<int64_t>(l.population / 100) * l.unity;
-  int64_t fw = 0, fl = 0;
-  for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) {
-    if (s.armies[a].nat == winner) fw += ArmyStrength(s, a);
-    if (s.armies[a].nat == loser) fl += ArmyStrength(s, a);
-  }
+  const int16_t reparation = ReparationSum(ctx, loser);
+  const bool honourable = ComparePeace(s, winner, loser).Honourable();
   SetRelation(ctx, winner, loser, relPeace);
   const std::string wn = Name(s, winner), ln = Name(s, loser);
   const NewsEvent terms{NewsKind::PeaceTerms, static_cast<int16_t>(loser), static_cast<int16_t>(winner)};
-  if (pw < pl || fw < fl) {
+  if (honourable) {
     AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(winner), static_cast<int16_t>(loser)}, wn + " and " + ln + " have agreed to end their war.");
   } else {
     AddNews(ctx, {NewsKind::PeaceSued, static_cast<int16_t>(loser), static_cast<int16_t>(winner)}, ln + " sues " + wn + " for peace and;");
@@ -239,7 +233,7 @@ void FleetAttacksFleet(GameContext& ctx, int attacker, int defender) {
   const int nw = attackerWins ? na : nd, nl = attackerWins ? nd : na;
   const int sunk = s.fleets[loser].ships / 2;
   LowerUnity(s.nations[nl].unity, sunk);
-  s.nations[nw].unity = std::min<int16_t>(990, Clip16(s.nations[nw].unity + sunk));
+  s.nations[nw].unity = std::min<int16_t>(ranges::unity.hi, Keep16(s.nations[nw].unity + sunk));
   FleetBattleLosses(ctx, winner, attackerWins ? s2 : s1, attackerWins ? s1 : s2);
   RemoveFleet(ctx, loser);
   AddNews(ctx, {NewsKind::FleetSunk, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, s.fleets[winner].crds}, Name(s, nw) + " sinks fleet of " + Name(s, nl) + ".");
@@ -254,8 +248,8 @@ void FleetBattleLosses(GameContext& ctx, int fleet, int32_t sl, int32_t sw) {
   int64_t r = sw > 0 ? std::max<int64_t>(1, static_cast<int64_t>(sl) * 100 / sw) : 100;
   r = std::min<int64_t>(r, 100);
   const int e = static_cast<int>(r * r / 100);
-  f.ships = Clip16(f.ships - f.ships * e / 300);
-  f.cond = Clip16(f.cond - f.cond * e / 300);
+  f.ships = Keep16(f.ships - f.ships * e / 300);
+  f.cond = Keep16(f.cond - f.cond * e / 300);
   const int army = f.army;
   if (ValidArmy(army)) {
     BattleLosses(ctx, army, e);

@@ -324,13 +324,8 @@ void FortifyBorderCities(GameContext& ctx) {
     if (city < 0) return;
     const int points = fortifyTo - s.cities[city].fort;
     if (nation.money - int64_t{s.cities[city].pop} * points < fortifyReserve) return;
-    // The order a player gives in "Fortify <city>": the spinners, then OK.
-    UnitMapSelection selection;
-    selection.citynum = city;
-    TFortifyCity order(ctx, selection);
-    for (int k = 0; k < points / 10; ++k) order.ChangeFortification(TFortifyCity::Spinner::ud_10s, SpinDirection::Up);
-    for (int k = 0; k < points % 10; ++k) order.ChangeFortification(TFortifyCity::Spinner::ud_1s, SpinDirection::Up);
-    order.OK();
+    // The order a player gives in "Fortify <city>".
+    FortifyCity(ctx, s.turn, city, points);
   }
 }
 

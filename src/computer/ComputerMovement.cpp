@@ -25,7 +25,6 @@ bool IsSquare(TCoords c) { return c.xcrd >= 0; }
 bool AtWarWithTurn(const GameState& s, int nation) { return ValidNation(nation) && Rel(s, s.turn, nation) == relWar; }
 
 TCoords At(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-TCoords Clamped(int x, int y) { return At(std::clamp(x, 0, maplength - 1), std::clamp(y, 0, mapheight - 1)); }
 
 // The straight (Bresenham) line of the movement engine from a toward b, one square per step
 // along the longer axis, continuing past b in the same direction. a and b must differ.

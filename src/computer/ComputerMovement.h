@@ -19,7 +19,7 @@
 // - A threat to the capital destroyed by an earlier defender in the same call is no longer gone
 //   for (its record names no army any more).
 //
-// Mends, each for a fault the plain rules lead to:
+// Mends, each for a way the moves went wrong without it:
 // - RoutePoint, when no waypoint sees the goal, retries from an open square beside the goal at
 //   most routeRetries times in a row, then gives no waypoint: a goal boxed in by the other kind
 //   of square would make the retries go on for ever.

@@ -1,33 +1,17 @@
-// Reorganising armies: moving units, supplies and money between two adjacent armies (and
-// splitting an army into a new one), and renaming, splitting, joining and disbanding the units of
-// one army. The dialogs work on copies of the records and write them back only on OK.
+// Reorganising armies: the rules of moving units, supplies and money between two adjacent armies
+// (and splitting an army into a new one), and of splitting, joining and disbanding the units of
+// one army. "Army to army transfer" and "Change units" work on copies of the army records and
+// apply these rules to the copies; they write the records back only on OK.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "forces/DialogControls.h"
+#include "forces/ForceLimits.h"
 #include "state/GameContext.h"
-#include "state/UnitMapSelection.h"
+#include "state/OrderResult.h"
 
 namespace marevast {
-
-class TRenameArmyUnit;
-class TSplitArmyUnit;
-
-// How "Change units" runs its two small dialogs: the window shows each until the player closes
-// it. The default closes it at once, as its Cancel button would; one that comes back still open
-// is cancelled by the caller.
-class UnitDialogs {
- public:
-  virtual ~UnitDialogs() = default;
-  virtual void Run(TRenameArmyUnit& dialog);
-  virtual void Run(TSplitArmyUnit& dialog);
-};
-
-// A unit's line in every unit list: name, two blanks, the type's short name, the troops (with
-// their three leading blanks), two blanks, the quality name.
-std::string ArmyUnitLine(const GameState& s, const TArmyUnit& unit);
 
 // The men of an army record (0 for an army without units).
 int32_t ArmyMen(const TArmy& army);
@@ -37,136 +21,67 @@ int ArmyUnitsUsed(const TArmy& army);
 // 19's troops become 0.
 void RemoveUnitShifting(TArmy& army, int slot);
 
-// "Army to army transfer" / "Split army".
-class TArmyToArmy {
- public:
-  static constexpr int left = 10, top = 10, clientwidth = 610, clientheight = 430;
-  enum class SupplySpinner { ud_supp10, ud_supp100 };
-  enum class MoneySpinner { ud_mon10, ud_mon100 };
+// The army a transfer pairs with the army: one of its nation beside it.
+TransferPartner ArmyTransferPartner(const GameState& s, int army);
 
-  TArmyToArmy(GameContext& ctx, UnitMapSelection& selection);  // runs InitializeForm
+// Supplies and money between two army records: up to step, within the giver's store and the
+// receiver's room (ArmySupplyCapacity of its men, maxCarriedMoney).
+void MoveArmySupplies(TArmy& giver, TArmy& receiver, int step);
+void MoveArmyMoney(TArmy& giver, TArmy& receiver, int step);
 
-  void InitializeForm();
-  void PrintNumbers();
-  // Work on the selected lines of lbx_units1 (army 1 gives) and lbx_units2 (army 2 gives).
-  void Army1Transfer();
-  void Army2Transfer();
-  void Army1Disband();
-  void Army2Disband();
-  // Up moves from army 2 to army 1, down from army 1 to army 2.
-  void ChangeSupply(SupplySpinner spinner, SpinDirection dir);
-  void ChangeMoney(MoneySpinner spinner, SpinDirection dir);
-  void OK();
-  void Cancel();
-  bool Closed() const { return closed_; }
+// What became of a unit offered to another army record.
+enum class UnitTransfer { Moved, NoRoom, TooLarge, NoSpace };
+// Moves the giver's unit in slot into the receiver's first free slot (the receiver's moves become
+// 0), unless the receiver has no free slot (NoRoom), would pass maxArmyTroops (TooLarge) or, aboard
+// receiverfleet (-1 on land), would not fit it (NoSpace).
+UnitTransfer TransferUnit(const GameState& s, TArmy& giver, int slot, TArmy& receiver, int receiverfleet);
+// The refusals of a run of transfers: the room or the size one (room first), then the fleet's.
+std::string TransferRefusal(bool noroom, bool toolarge);
+inline constexpr const char* fleetFullMessage = "This fleet can not carry any more troops.";
 
-  std::string caption = "Army to army transfer";
-  int helpcontext = 13;
-  int16_t armyno = -1, fleet1no = -1;  // army 1 and the fleet carrying it (-1 on land)
-  int16_t army2no = -1, fleet2no = -1;
-  bool split = false;
-  int16_t citynear = -1;  // own city next to army 1
-  TArmy army1, army2;     // working copies
-  int16_t mobrate = 0;    // working copy of the nation's rate
+// Disbands the unit in slot of an army record; a regular unit needs an own city beside the army
+// (citynear, -1 for none: false, nothing changes) and lowers mobrate as disbanding recruits does.
+bool DisbandArmyUnit(const GameState& s, int nation, TArmy& army, int slot, int16_t citynear, int16_t& mobrate);
+inline constexpr const char* disbandAwayMessage = "An army must be near its own city to disband a regular unit.";
+// "Are you sure you want to disband 3 units."
+std::string DisbandQuestion(int count);
 
-  ListBox lbx_units1, lbx_units2;  // multiple selection; line i is unit slot i
-  std::string lbl_army1, lbl_army2, lbl_army1supp, lbl_army2supp, lbl_army1mon, lbl_army2mon;
+// An army keeps ArmySupplyNeed of its men (an army without units counts 1 man) after a
+// reorganisation; the rest goes to the other army.
+void ShedExcessSupply(TArmy& army, TArmy& other);
 
- private:
-  void Transfer(TArmy& giver, ListBox& giverlist, TArmy& receiver, ListBox& receiverlist, int receiverfleet);
-  void Disband(TArmy& army, ListBox& list);
-  void FillLists();
-  GameContext& ctx_;
-  UnitMapSelection& selection_;
-  bool closed_ = false;
-};
-
-// "Change units": rename, split, join and disband the units of one army.
-class TChangeArmyUnits {
- public:
-  static constexpr const char* caption = "Change units";
-  static constexpr int helpcontext = 21, left = 20, top = 20, clientwidth = 450, clientheight = 310;
-
-  TChangeArmyUnits(GameContext& ctx, const UnitMapSelection& selection, UnitDialogs& dialogs);
-
-  void InitializeForm();
-  void FillList();
-  // Work on the selected lines of lbx_units.
-  void RenameUnit();
-  void SplitUnit();
-  void JoinUnits();
-  void Disband();
-  void OK();
-  void Cancel();
-  bool Closed() const { return closed_; }
-
-  GameState& State() { return ctx_.state(); }
-
-  int16_t armyno = -1;
-  int16_t citynear = -1;
-  TArmy army;            // working copy
-  int16_t mobrate = 0;   // working copy of the nation's rate
-  ListBox lbx_units;     // multiple selection; line i is unit slot i
-
- private:
-  GameContext& ctx_;
-  UnitDialogs& dialogs_;
-  bool closed_ = false;
-};
-
-// "Rename unit": the selected unit of the owner dialog's working copy.
-class TRenameArmyUnit {
- public:
-  static constexpr const char* caption = "Rename unit";
-  static constexpr int left = 40, top = 40, clientwidth = 240, clientheight = 200;
-  static constexpr int maxlength = 23;
-
-  TRenameArmyUnit(TChangeArmyUnits& owner, int slot);
-
-  void OK();      // stores ed_newname (cut to 23 characters) as the unit's name
-  void Cancel();
-  bool Closed() const { return closed_; }
-
-  int slot;
-  std::string lbl_oldname, ed_newname;
-
- private:
-  TChangeArmyUnits& owner_;
-  bool closed_ = false;
-};
-
-// "Split unit": the selected unit of the owner dialog's working copy becomes two.
-class TSplitArmyUnit {
- public:
-  static constexpr const char* caption = "Split unit";
-  static constexpr int left = 40, top = 40, clientwidth = 240, clientheight = 245;
-  enum class Spinner { ud_100s, ud_1000s };
-
-  TSplitArmyUnit(TChangeArmyUnits& owner, int slot);
-
-  // Down moves men from the first part to the second, up the reverse; neither part goes below the
-  // type's maxsize div 5.
-  void ChangeSizes(Spinner spinner, SpinDirection dir);
-  void OK();
-  void Cancel();
-  bool Closed() const { return closed_; }
-
-  int slot;
-  int16_t part1 = 0, part2 = 0;
-  std::string lbl_oldunit, lbl_unit1, lbl_unit2;
-
- private:
-  void PrintNumbers();
-  TChangeArmyUnits& owner_;
-  bool closed_ = false;
-};
-
+// Whether the unit in slot can be split: refused with "You can only split regular units.",
+// FullArmyMessage and "This unit is too small to split." (below two fifths of its type's maxsize).
+OrderResult CanSplitArmyUnit(const GameState& s, const TArmy& army, int slot);
+// The smallest part a split leaves of a unit of the type: maxsize div 5.
+int SmallestSplitPart(const GameState& s, int utype);
 // The name a split gives its new unit: "<n><suffix> <type word> " + " Battalion" (the type words
 // carry a trailing blank here, so the name holds two blanks before "Battalion").
 std::string SplitUnitName(int n, int utype);
+// Splits the unit in slot of the army record (army number army, -1 for a record not in the
+// table) into part1 and part2 men: the second part becomes a new regular unit in the first free
+// slot, named by SplitUnitName after the regular units of its type the nation's armies hold.
+void SplitArmyUnit(const GameState& s, int army, TArmy& record, int slot, int16_t part1, int16_t part2);
 
-// Closes a dialog the way its window's close box does (Cancel) unless it is closed already.
-void CloseUnlessClosed(TRenameArmyUnit& dialog);
-void CloseUnlessClosed(TSplitArmyUnit& dialog);
+// Writes the two army records of a transfer back (army 2 the one beside army 1, or the empty
+// army of a split) with the nation's working mobilisation rate, and sheds each army's excess
+// supply to the other. An army left without units is removed, its money and supplies going to
+// the other; when both are, they go to the treasury and to the own city beside army 1 (citynear,
+// lost when -1). Returns what stands for army 1 now: army 1, army 2 when army 1 was emptied, -1
+// when both were.
+int16_t CommitArmyTransfer(GameContext& ctx, int nation, int army1, int army2, const TArmy& copy1, const TArmy& copy2,
+                           int16_t mobrate, int16_t citynear);
+
+// Writes the army record of "Change units" back with the nation's working mobilisation rate. An
+// army whose every unit was disbanded is removed: its money goes to the treasury and its supply to
+// the own city beside it (citynear; lost when -1), as when a whole army is disbanded beside a
+// city. Otherwise the symbol follows the army's new size.
+void CommitUnitChanges(GameContext& ctx, int nation, int army, const TArmy& copy, int16_t mobrate, int16_t citynear);
+
+// Joins the chosen slots of an army record into the first of them (troops added, quality
+// averaged). Refused with "You can only join regular units together.", "You can only combine
+// units of the same type." and "These units are too large to be combined."; silently when fewer
+// than two units are chosen.
+OrderResult JoinArmyUnits(const GameState& s, TArmy& army, const bool (&chosen)[armyunitslots]);
 
 }  // namespace marevast

@@ -1,17 +1,13 @@
 #include "forces/Orders.h"
 
+#include "forces/ForceLimits.h"
 #include "forces/Recruitment.h"
+#include "state/Geometry.h"
+#include "state/MercenaryMarket.h"
 #include "state/SharedOps.h"
 #include "state/WideArithmetic.h"
 
 namespace marevast {
-
-namespace {
-
-// A player's join spends the moves of what it joins into; the computer merges before it moves.
-bool HumanLed(const GameState& s, int nation) { return ValidNation(nation) && s.nations[nation].human != 0; }
-
-}  // namespace
 
 OrderResult RaiseRecruit(GameContext& ctx, int nation, int city, int utype, int troops) {
   GameState& s = ctx.state();
@@ -34,6 +30,23 @@ OrderResult RaiseRecruit(GameContext& ctx, int nation, int city, int utype, int 
   return OrderResult::Done(slot);
 }
 
+OrderResult CanRecruitMercenaries(const GameState& s, int army, int fleet) {
+  if (!ArmyInUse(s, army)) return OrderResult::Refused();
+  const int16_t city = BandCityNear(s, army);
+  if (city < 0) return OrderResult::Refused();
+  const TArmy& a = s.armies[army];
+  const int32_t troops = TotalTroops(s, army);
+  const int owner = s.cities[city].nat;
+  if (a.units[armyunitslots - 1].troops >= 1) return OrderResult::Refused(FullArmyMessage());
+  if (troops > maxArmyTroops) return OrderResult::Refused("This army cannot get any bigger.");
+  if (ValidNation(owner) && ValidNation(a.nat) && s.nations[owner].relations[a.nat] == relWar)
+    return OrderResult::Refused("You cannot recruit from an enemy city.");
+  if (a.supply * 10000 / troops < 15) return OrderResult::Refused("No mercenaries will join an army with so few supplies.");
+  if (FleetInUse(s, fleet) && troops / shipRoom > s.fleets[fleet].ships)
+    return OrderResult::Refused("Your fleet cannot carry any more troops.");
+  return OrderResult::Done(city);
+}
+
 OrderResult HireBand(GameContext& ctx, int army, int band) {
   GameState& s = ctx.state();
   if (!ArmyInUse(s, army) || band < 0 || band >= mercbandcount) return OrderResult::Refused();
@@ -43,7 +56,7 @@ OrderResult HireBand(GameContext& ctx, int army, int band) {
   const int32_t troops = TotalTroops(s, army);
   if (a.money < b.troops * runcost / 1000 * b.quality)
     return OrderResult::Refused("Your army has too little money to pay these mercenaries.");
-  if (troops + b.troops > maxArmyTroops) return OrderResult::Refused("An army can not contain more than 100,000 troops.");
+  if (troops + b.troops > maxArmyTroops) return OrderResult::Refused("An army can not contain more than " + TroopLimitText() + " troops.");
   const int16_t fleet = a.under == -1 ? FleetAt(s, a.crds) : int16_t{-1};
   if (fleet >= 0 && (troops + b.troops) / shipRoom > s.fleets[fleet].ships)
     return OrderResult::Refused("This fleet has too little space for these mercenaries.");
@@ -65,15 +78,32 @@ void JoinBand(GameContext& ctx, int army, int band) {
   SetArmySquare(ctx, army);
 }
 
+int16_t AdjacentArmy(const GameState& s, int army) {
+  if (!ArmyInUse(s, army)) return -1;
+  const TArmy& a = s.armies[army];
+  int16_t found = -1;
+  for (int n = 0, total = ArmiesInUse(s); n < total; ++n)
+    if (n != army && s.armies[n].nat == a.nat && AdjacentSquares(s.armies[n].crds, a.crds)) found = static_cast<int16_t>(n);
+  return found;
+}
+
+OrderResult SplitArmy(GameContext& ctx, int army) {
+  GameState& s = ctx.state();
+  if (!ArmyInUse(s, army)) return OrderResult::Refused();
+  if (s.armies[army].units[1].troops < 1) return OrderResult::Refused("You can not split an army containing only 1 unit.");
+  const int16_t fresh = NewArmyNear(ctx, s.armies[army].nat, s.armies[army].crds);
+  return fresh < 0 ? OrderResult::Refused() : OrderResult::Done(fresh);
+}
+
 OrderResult JoinArmies(GameContext& ctx, int army, int other) {
   GameState& s = ctx.state();
   if (!ArmyInUse(s, army) || !ArmyInUse(s, other) || army == other) return OrderResult::Refused();
   if (s.armies[army].under == -1 || s.armies[other].under == -1)
     return OrderResult::Refused("An army on a fleet cannot be combined with another.");
   if (UnitCount(s, army) + UnitCount(s, other) > armyunitslots)
-    return OrderResult::Refused("These 2 armies combined contain more than 20 units.");
+    return OrderResult::Refused("These 2 armies combined contain more than " + std::to_string(armyunitslots) + " units.");
   if (TotalTroops(s, army) + TotalTroops(s, other) > maxArmyTroops)
-    return OrderResult::Refused("These 2 armies combined contain more than 100,000 troops.");
+    return OrderResult::Refused("These 2 armies combined contain more than " + TroopLimitText() + " troops.");
   TArmy& a = s.armies[army];
   a.money = static_cast<int16_t>(a.money + s.armies[other].money);
   a.supply = static_cast<int16_t>(a.supply + s.armies[other].supply);
@@ -93,37 +123,6 @@ OrderResult DisbandArmy(GameContext& ctx, int army) {
   AddToTreasury(s.nations[nation].money, s.armies[army].money);
   s.cities[city].supply = static_cast<int16_t>(s.cities[city].supply + s.armies[army].supply);
   RemoveArmy(ctx, army);
-  return OrderResult::Done();
-}
-
-OrderResult JoinFleets(GameContext& ctx, int fleet, int other) {
-  GameState& s = ctx.state();
-  if (!FleetInUse(s, fleet) || !FleetInUse(s, other) || fleet == other) return OrderResult::Refused();
-  TFleet& f = s.fleets[fleet];
-  const TFleet& o = s.fleets[other];
-  if (f.ships + o.ships > maxFleetShips) return OrderResult::Refused("There are more than 100 ships in these fleets combined.");
-  if (f.army >= 0 || o.army >= 0) return OrderResult::Refused("You cannot join fleets if one is carrying an army.");
-  f.ships = static_cast<int16_t>(f.ships + o.ships);
-  f.supply = static_cast<int16_t>(f.supply + o.supply);
-  f.money = static_cast<int16_t>(f.money + o.money);
-  if (HumanLed(s, f.nat)) f.moves = 0;
-  SetFleetSquare(ctx, fleet);
-  RemoveFleet(ctx, other);
-  return OrderResult::Done();
-}
-
-OrderResult ScuttleFleet(GameContext& ctx, int fleet) {
-  GameState& s = ctx.state();
-  if (!FleetInUse(s, fleet)) return OrderResult::Refused();
-  const int nation = s.fleets[fleet].nat;
-  const int16_t city = OwnCityNear(s, nation, s.fleets[fleet].crds);
-  if (s.fleets[fleet].army >= 0) return OrderResult::Refused("A fleet cannot be scuttled while it is carrying an army.");
-  if (city < 0) return OrderResult::Refused("To scuttle a fleet it must be near one of your cities.");
-  if (ctx.ui().Confirm("Are you sure you want to scuttle this fleet ?") != Answer::Yes) return OrderResult::Refused();
-  ctx.ui().MakeSound(8);
-  AddToTreasury(s.nations[nation].money, s.fleets[fleet].money);
-  s.cities[city].supply = static_cast<int16_t>(s.cities[city].supply + s.fleets[fleet].supply);
-  RemoveFleet(ctx, fleet);
   return OrderResult::Done();
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "forces/FleetOrders.h"  // the fleet orders, given alike beside these
 #include "state/GameContext.h"
 #include "state/OrderResult.h"
 
@@ -22,6 +23,15 @@ namespace marevast {
 // fortification has fallen below 75%."; silently for an unknown type or city.
 OrderResult RaiseRecruit(GameContext& ctx, int nation, int city, int utype, int troops);
 
+// The checks before an army is offered the mercenary bands of the city beside it: a band waits
+// there (BandCityNear; silently otherwise), the army has a free unit slot (FullArmyMessage), at
+// most 100,000 troops ("This army cannot get any bigger."), the city is not at war with it ("You
+// cannot recruit from an enemy city."), it holds at least 15 tons a 10,000 men ("No mercenaries
+// will join an army with so few supplies.") and, when the order was given through the fleet
+// carrying it (fleet, else -1), that fleet carries its troops ("Your fleet cannot carry any more
+// troops."). Done with the band city's number.
+OrderResult CanRecruitMercenaries(const GameState& s, int army, int fleet);
+
 // A player's army hires the mercenary band (the band's slot becomes empty). The army must be able
 // to pay the band's quarter ("Your army has too little money to pay these mercenaries."), stay
 // within 100,000 troops ("An army can not contain more than 100,000 troops.") and, aboard a fleet,
@@ -31,6 +41,14 @@ OrderResult HireBand(GameContext& ctx, int army, int band);
 // The band becomes the army's next unit, unchecked: HireBand's effect, and how a computer army
 // takes on, free, the bands in the cities it visits.
 void JoinBand(GameContext& ctx, int army, int band);
+
+// The last army (in number order) of the same nation standing next to the army; -1 for none.
+int16_t AdjacentArmy(const GameState& s, int army);
+
+// The army is split: an empty army of its nation is formed beside it (NewArmyNear) for the
+// transfer dialog to fill or remove. Refused with "You can not split an army containing only 1
+// unit."; silently when there is no room for the new army. Done with the new army's number.
+OrderResult SplitArmy(GameContext& ctx, int army);
 
 // The other army joins the army: its units, supplies and money move over and it is gone. Refused
 // when either is aboard a fleet ("An army on a fleet cannot be combined with another."), or
@@ -45,16 +63,5 @@ OrderResult JoinArmies(GameContext& ctx, int army, int other);
 // supplies to the city. Refused with "An army must be near its own city to disband."; an army
 // aboard a fleet silently.
 OrderResult DisbandArmy(GameContext& ctx, int army);
-
-// The other fleet joins the fleet: ships, supplies and money, and it is gone. Refused with "There
-// are more than 100 ships in these fleets combined." and "You cannot join fleets if one is
-// carrying an army.". As with armies, only a player's join costs the fleet its moves.
-OrderResult JoinFleets(GameContext& ctx, int fleet, int other);
-
-// A player's fleet beside one of its cities is scuttled after "Are you sure you want to scuttle
-// this fleet ?" (sound 8): money to the treasury, supplies to the city. Refused with "A fleet
-// cannot be scuttled while it is carrying an army." and "To scuttle a fleet it must be near one of
-// your cities.".
-OrderResult ScuttleFleet(GameContext& ctx, int fleet);
 
 }  // namespace marevast

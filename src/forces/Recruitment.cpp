@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "forces/Orders.h"
+#include "forces/FleetOrders.h"
+#include "forces/ForceLimits.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "state/WideArithmetic.h"
@@ -13,8 +14,6 @@ namespace marevast {
 namespace {
 
 const char* const battalionWords[unittypecount] = {"Foot", "Guards", "Bowmen", "Lancers", "Dragoons"};
-
-bool RecruitUsed(const TRecruit& r) { return r.troops > 0; }
 
 // The number a unit's name begins with (after leading blanks), 0 when it begins with no digit.
 int LeadingNumber(std::string_view name) {
@@ -141,6 +140,13 @@ void NameArmyUnit(GameState& s, int army, int slot) {
   SetText(unit.name, OrdinalNumber(n) + word + " Battalion");
 }
 
+void DisbandRecruit(GameState& s, int nation, int slot) {
+  if (!ValidNation(nation) || slot < 0 || slot >= recruitslots) return;
+  TNation& n = s.nations[nation];
+  n.mobrate = MobRateAfterDisband(n.mobrate, n.population, n.recruits[slot].troops);
+  RemoveRecruit(s, nation, slot);
+}
+
 void RemoveRecruit(GameState& s, int nation, int slot) {
   if (!ValidNation(nation) || slot < 0 || slot >= recruitslots) return;
   TRecruit* r = s.nations[nation].recruits;
@@ -175,18 +181,13 @@ int16_t FleetBuildCity(const GameState& s, int nation) {
 
 int16_t OrderFleet(GameState& s, int nation, int city, int ships) {
   if (!ValidNation(nation) || !ValidCity(city) || s.fleetstotal < 0 || s.fleetstotal >= maxfleets) return -1;
-  int16_t number = s.fleetstotal;
-  s.fleetstotal = static_cast<int16_t>(number + 1);
+  // Not on the map until launched: it waits at its city, cond naming the city meanwhile.
+  const int16_t number = NewFleetRecord(s, nation, s.cities[city].crds);
   TFleet& f = s.fleets[number];
-  f = TFleet{};
-  f.crds = s.cities[city].crds;  // not on the map until launched
-  f.route = TCoords{-1, -1};
-  f.nat = static_cast<int16_t>(nation);
   f.cond = static_cast<int16_t>(city);
-  f.army = -1;
   f.ships = static_cast<int16_t>(ships);
   f.weekno = 24;
-  AddToTreasury(s.nations[nation].money, -(ships * 10));
+  AddToTreasury(s.nations[nation].money, -FleetOrderCost(ships));
   return number;
 }
 
@@ -215,213 +216,5 @@ bool BuildFleetOpeningChecks(GameContext& ctx) {
   }
   return true;
 }
-
-// ---- Army recruits ----
-
-TArmyRecruits::TArmyRecruits(GameContext& ctx) : ctx_(ctx) { InitializeForm(); }
-
-TNation& TArmyRecruits::Nation() { return ctx_.state().nations[ctx_.state().turn]; }
-
-std::string TArmyRecruits::CityName(int city) const {
-  return ValidCity(city) ? std::string(Text(ctx_.state().cities[city].name)) : std::string();
-}
-
-void TArmyRecruits::InitializeForm() {
-  unittype = -1;
-  unitsize = 0;
-  FillRecruitCities();
-  SetCityRecruits();
-  lbl_newunit.clear();
-  lbl_initcost.clear();
-  lbl_runcost.clear();
-}
-
-void TArmyRecruits::FillRecruitCities() {
-  const GameState& s = ctx_.state();
-  const TNation& n = Nation();
-  lbx_cities.Clear();
-  citynos.clear();
-  int citieswithrecruits = 0;
-  for (int i = 0; i < citycount; ++i) {
-    int c = n.citylist[i];
-    if (!ValidCity(c)) continue;
-    bool hasrecruits = std::any_of(std::begin(n.recruits), std::end(n.recruits),
-                                   [c](const TRecruit& r) { return RecruitUsed(r) && r.city == c; });
-    if (hasrecruits) ++citieswithrecruits;
-    if (hasrecruits || CurrentFortification(s.cities[c].fort) >= 75 || c == n.capital) {
-      std::string name = CityName(c);
-      if (IsCityCapital(s, c))
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::toupper(ch); });
-      lbx_cities.Add(name);
-      citynos.push_back(static_cast<int16_t>(c));
-    }
-  }
-  if (!RecruitUsed(n.recruits[0])) {
-    cityno = n.capital;
-  } else {
-    int bestscore = -1;
-    cityno = n.capital;
-    for (int16_t c : citynos) {
-      int score = c == n.capital ? 1 : 0;
-      for (const TRecruit& r : n.recruits)
-        if (RecruitUsed(r) && r.city == c) ++score;
-      if (score > bestscore) {
-        bestscore = score;
-        cityno = c;
-      }
-    }
-  }
-  if (citieswithrecruits > 1) {
-    lbx_cities.Insert(0, "All cities");
-    citynos.insert(citynos.begin(), -1);
-  }
-  auto it = std::find(citynos.begin(), citynos.end(), cityno);
-  lbx_cities.SelectOnly(it == citynos.end() ? -1 : static_cast<int>(it - citynos.begin()));
-}
-
-std::string TArmyRecruits::RecruitLine(int slot) const {
-  const GameState& s = ctx_.state();
-  const TRecruit& r = s.nations[s.turn].recruits[slot];
-  std::string line = ValidType(r.utype) ? std::string(Text(s.unittypes[r.utype].shortname)) : "";
-  line += "  " + CommaNumberSigned(r.troops) + "  ";
-  int grade = r.ready / 4;
-  if (grade >= 0 && grade < 10) line += Text(s.qualitynames[grade]);
-  if (cityno == -1) line += "  " + CityName(r.city);
-  return line;
-}
-
-void TArmyRecruits::SetCityRecruits() {
-  const TNation& n = Nation();
-  lbl_create = "Create unit at " + CityName(cityno == -1 ? n.capital : cityno);
-  lbl_cityat = "Units at " + (cityno == -1 ? std::string("all cities") : CityName(cityno));
-  lbx_units.Clear();
-  slotnos.clear();
-  for (int slot = 0; slot < recruitslots; ++slot) {
-    const TRecruit& r = n.recruits[slot];
-    if (!RecruitUsed(r) || (cityno != -1 && r.city != cityno)) continue;
-    lbx_units.Add(RecruitLine(slot));
-    slotnos.push_back(static_cast<int16_t>(slot));
-  }
-}
-
-void TArmyRecruits::ChangeCity(int line) {
-  if (line < 0 || line >= lbx_cities.Count() || line >= static_cast<int>(citynos.size())) return;
-  lbx_cities.SelectOnly(line);
-  cityno = citynos[line];
-  SetCityRecruits();
-}
-
-void TArmyRecruits::NewUnitType(int type) {
-  if (!ValidType(type)) return;
-  unittype = static_cast<int16_t>(type);
-  unitsize = static_cast<int16_t>(ctx_.state().unittypes[type].maxsize / 5);
-  PrintNumbers();
-}
-
-void TArmyRecruits::ChangeUnitSize(SizeSpinner spinner, SpinDirection dir) {
-  if (!ValidType(unittype)) return;
-  int maxsize = ctx_.state().unittypes[unittype].maxsize;
-  int size = unitsize + SpinChange(dir, spinner == SizeSpinner::ud_100s ? 100 : 1000);
-  unitsize = static_cast<int16_t>(std::max(maxsize / 5, std::min(maxsize, size)));
-  PrintNumbers();
-}
-
-void TArmyRecruits::PrintNumbers() {
-  if (!ValidType(unittype)) return;
-  const TUnitType& t = ctx_.state().unittypes[unittype];
-  lbl_newunit = std::string(Text(t.shortname)) + CommaNumberTrim(unitsize);
-  lbl_initcost = std::to_string(unitsize / 200 * t.initcost);
-  lbl_runcost = std::to_string(unitsize / 200 * t.runcost);
-}
-
-void TArmyRecruits::RecruitUnit() {
-  GameState& s = ctx_.state();
-  TNation& n = Nation();
-  // "All cities" raises its units at the capital.
-  const int16_t city = cityno == -1 ? n.capital : cityno;
-  const OrderResult raised = RaiseRecruit(ctx_, s.turn, city, unittype, unitsize);
-  if (!ShowOrderResult(ctx_, raised)) return;
-  const int slot = raised.number;
-  const TUnitType& t = s.unittypes[unittype];
-  std::string line = std::string(Text(t.shortname)) + "  " + CommaNumberSigned(unitsize) + "  not ready";
-  if (cityno == -1) line += "  " + CityName(n.capital);
-  lbx_units.Add(line);
-  // The new line carries its slot, so that selecting it disbands this recruit and no other.
-  slotnos.push_back(static_cast<int16_t>(slot));
-  if (city != n.capital && (lbx_cities.Count() == 0 || lbx_cities.items[0] != "All cities")) {
-    int line0 = lbx_cities.ItemIndex();
-    lbx_cities.Insert(0, "All cities");
-    citynos.insert(citynos.begin(), -1);
-    lbx_cities.SelectOnly(line0 < 0 ? -1 : line0 + 1);
-  }
-}
-
-void TArmyRecruits::MobilizeUnits() {
-  if (lbx_units.SelCount() == 0) return;
-  const TNation& n = Nation();
-  bool failed = false;
-  for (int line = lbx_units.Count() - 1; line >= 0; --line) {
-    if (!lbx_units.Selected(line) || line >= static_cast<int>(slotnos.size())) continue;
-    int slot = slotnos[line];
-    if (n.recruits[slot].ready >= readyToMobilise && !MobiliseRecruit(ctx_, ctx_.state().turn, slot)) failed = true;
-  }
-  if (failed) ctx_.ui().ShowMessage("You cannot mobilise a unit at this time.");
-  SetCityRecruits();
-  ctx_.ui().RefreshForms();
-}
-
-void TArmyRecruits::DisbandUnits() {
-  int count = lbx_units.SelCount();
-  if (count == 0) return;
-  std::string question = "Are you sure you want to disband " + std::to_string(count) + " unit" + (count > 1 ? "s" : "") + ".";
-  if (ctx_.ui().Confirm(question) != Answer::Yes) return;
-  TNation& n = Nation();
-  for (int line = lbx_units.Count() - 1; line >= 0; --line) {
-    if (!lbx_units.Selected(line) || line >= static_cast<int>(slotnos.size())) continue;
-    int slot = slotnos[line];
-    n.mobrate = MobRateAfterDisband(n.mobrate, n.population, n.recruits[slot].troops);
-    RemoveRecruit(ctx_.state(), ctx_.state().turn, slot);
-  }
-  SetCityRecruits();
-}
-
-void TArmyRecruits::OK() {
-  ctx_.ui().RefreshForms();
-  closed_ = true;
-}
-
-// ---- Build fleet ----
-
-TBuildFleet::TBuildFleet(GameContext& ctx) : ctx_(ctx) { InitializeForm(); }
-
-void TBuildFleet::InitializeForm() {
-  cityno = FleetBuildCity(ctx_.state(), ctx_.state().turn);
-  shipstot = 0;
-  PrintNumbers();
-}
-
-void TBuildFleet::ChangeFleetSize(SizeSpinner spinner, SpinDirection dir) {
-  int ships = shipstot + SpinChange(dir, spinner == SizeSpinner::ud_1s ? 1 : 10);
-  shipstot = static_cast<int16_t>(std::max(10, std::min<int>(maxFleetShips, ships)));
-  PrintNumbers();
-}
-
-void TBuildFleet::PrintNumbers() {
-  lbl_ships = std::to_string(shipstot);
-  lbl_initcost = CommaNumberSigned(shipstot * 10);
-  lbl_runcost = std::to_string(shipstot * 3);
-  lbl_capacity = CommaNumberSigned(shipstot * shipRoom);
-}
-
-void TBuildFleet::OK() {
-  GameState& s = ctx_.state();
-  if (shipstot > 0 && ValidCity(cityno) && OrderFleet(s, s.turn, cityno, shipstot) >= 0) {
-    ctx_.ui().ShowMessage("The fleet will be built at " + std::string(Text(s.cities[cityno].name)) + ".");
-    ctx_.ui().RefreshForms();
-  }
-  closed_ = true;
-}
-
-void TBuildFleet::Cancel() { closed_ = true; }
 
 }  // namespace marevast

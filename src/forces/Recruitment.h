@@ -1,17 +1,18 @@
 // Raising regular troops and ordering fleets: the recruit slots of a nation, mobilising a trained
 // recruit into an army beside its city, forming new armies, naming regular units, choosing where a
-// fleet is built and ordering it. The two dialogs of the main window ("Army recruits" and "Build
-// fleet") are rule classes here; the windows only show their figures and forward their events.
+// fleet is built and ordering it. The orders behind "Army recruits" and "Build fleet".
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "forces/DialogControls.h"
 #include "state/GameContext.h"
 
 namespace marevast {
+
+// A recruit slot in use holds troops.
+inline bool RecruitUsed(const TRecruit& r) { return r.troops > 0; }
 
 // A recruit is mobilisable from this much training (eight cycles of two weeks).
 inline constexpr int16_t readyToMobilise = 16;
@@ -58,6 +59,9 @@ void NameArmyUnit(GameState& s, int army, int slot);
 
 // Deletes a recruit slot; the later slots move down one place, so the used slots stay a run.
 void RemoveRecruit(GameState& s, int nation, int slot);
+// Disbands the recruit in the slot: the nation's mobilisation rate falls by its troops
+// (MobRateAfterDisband) and the slot is removed.
+void DisbandRecruit(GameState& s, int nation, int slot);
 
 // The coastal city (outside the eastern waters, with water in its block) nearest the nation's
 // capital that is not already building a fleet of the nation; the lowest number wins ties; -1
@@ -65,80 +69,12 @@ void RemoveRecruit(GameState& s, int nation, int slot);
 int16_t FleetBuildCity(const GameState& s, int nation);
 
 // Orders a fleet of ships at the city: a new fleet record, launched after 24 weeks, paid at once
-// (10 talents a ship). Returns the fleet number, -1 when the fleet table is full.
+// (FleetOrderCost). Returns the fleet number, -1 when the fleet table is full.
 int16_t OrderFleet(GameState& s, int nation, int city, int ships);
 
 // The main window's checks before "Build fleet" opens: announces every fleet of the nation on
 // turn under construction, then refuses when there is no free coastal city or no room for a
 // fleet. True when the dialog may open.
 bool BuildFleetOpeningChecks(GameContext& ctx);
-
-// The "Army recruits" dialog of the nation on turn.
-class TArmyRecruits {
- public:
-  static constexpr const char* caption = "Army recruits";
-  static constexpr int helpcontext = 8, left = 20, top = 20, clientwidth = 560, clientheight = 360;
-  enum class SizeSpinner { ud_100s, ud_1000s };
-
-  explicit TArmyRecruits(GameContext& ctx);  // runs InitializeForm
-
-  void InitializeForm();
-  void FillRecruitCities();
-  void SetCityRecruits();
-  // A line of lbx_cities was chosen.
-  void ChangeCity(int line);
-  // btn_litinf .. btn_hvycav: unit type 0..4.
-  void NewUnitType(int type);
-  void ChangeUnitSize(SizeSpinner spinner, SpinDirection dir);
-  void PrintNumbers();
-  void RecruitUnit();
-  // Works on the selected lines of lbx_units.
-  void MobilizeUnits();
-  void DisbandUnits();
-  void OK();
-  bool Closed() const { return closed_; }
-
-  int16_t cityno = -1;    // the selected city, -1 for all cities
-  int16_t unittype = -1;  // -1 until a type is chosen
-  int16_t unitsize = 0;
-  std::vector<int16_t> citynos;  // per line of lbx_cities
-  std::vector<int16_t> slotnos;  // per line of lbx_units
-
-  ListBox lbx_cities;  // single selection
-  ListBox lbx_units;   // multiple selection
-  std::string lbl_create, lbl_cityat, lbl_newunit, lbl_initcost, lbl_runcost;
-
- private:
-  TNation& Nation();
-  std::string CityName(int city) const;
-  std::string RecruitLine(int slot) const;
-  GameContext& ctx_;
-  bool closed_ = false;
-};
-
-// The "Build fleet" dialog of the nation on turn (opened after BuildFleetOpeningChecks).
-class TBuildFleet {
- public:
-  static constexpr const char* caption = "Build fleet";
-  static constexpr int helpcontext = 9, left = 20, top = 20, clientwidth = 220, clientheight = 265;
-  enum class SizeSpinner { ud_1s, ud_10s };
-
-  explicit TBuildFleet(GameContext& ctx);  // runs InitializeForm
-
-  void InitializeForm();
-  void ChangeFleetSize(SizeSpinner spinner, SpinDirection dir);
-  void PrintNumbers();
-  void OK();
-  void Cancel();
-  bool Closed() const { return closed_; }
-
-  int16_t shipstot = 0;
-  int16_t cityno = -1;
-  std::string lbl_ships, lbl_initcost, lbl_runcost, lbl_capacity;
-
- private:
-  GameContext& ctx_;
-  bool closed_ = false;
-};
 
 }  // namespace marevast

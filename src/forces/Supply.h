@@ -1,120 +1,72 @@
-// Supplying an army or fleet from a neighbouring city or fleet, fortifying a city and repairing a
-// fleet: the three dialogs the unit map opens for the selection of the nation on turn.
+// Supplying an army or fleet from a city or fleet beside it, repairing a fleet and fortifying a
+// city: the orders behind "Supply army", "Supply fleet", "Repair fleet" and "Fortify <city>" (and
+// the computer nations' fortification), each checked and carried out here.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "forces/DialogControls.h"
+#include "forces/ForceLimits.h"
 #include "state/GameContext.h"
-#include "state/UnitMapSelection.h"
+#include "state/OrderResult.h"
 
 namespace marevast {
 
-// The most supplies an army of troops men, or a fleet of ships, can hold.
-inline int32_t ArmySupplyCapacity(int32_t troops) { return troops / 100 + 1; }
-inline int32_t FleetSupplyCapacity(int32_t ships) { return ships * 8; }
-// Money is moved into an army or fleet only up to this total.
-inline constexpr int16_t maxCarriedMoney = 1000;
-
-// "Supply army" / "Supply fleet". Every change takes effect at once; OK only closes.
-class TAFSupply {
- public:
-  static constexpr int left = 20, top = 20, clientwidth = 470, clientheight = 335;
-  enum class SupplySpinner { ud_supp10, ud_supp100 };
-  enum class MoneySpinner { ud_mon10, ud_mon100 };
-  enum class BuySpinner { ud_buy10, ud_buy100 };
-
-  TAFSupply(GameContext& ctx, const UnitMapSelection& selection);  // runs InitializeForm
-
-  void InitializeForm();
-  void FindProviders();
-  // A line of lbx_providers was chosen.
-  void ChangeProvider(int line);
-  void CityOrFleet();
-  void PrintNumbers();
-  void ChangeSupply(SupplySpinner spinner, SpinDirection dir);
-  void ChangeMoney(MoneySpinner spinner, SpinDirection dir);
-  void ChangeBuyAmount(BuySpinner spinner, SpinDirection dir);
-  void TransferSupply();  // "Buy supplies"
-  void OK();
-  bool Closed() const { return closed_; }
-
-  std::string caption = "Supply army";
-  int helpcontext = 11;
-  bool supplyarmy = true;
-  int16_t armyno = -1, fltno = -1;
-  int16_t supps = 0;
-  int16_t citprv = -1, fltprv = -1;
-  int16_t provcities[2] = {-1, -1};
-  int16_t provfleets[3] = {-1, -1, -1};
-  bool samenat = false;
-
-  ListBox lbx_providers;  // single selection; shown only with two providers or more
-  std::string lbl_onat, lbl_prvname, lbl_prvsupps, lbl_armyfleet = "Army's", lbl_afsupps;
-  std::string lbl_natfltno1, lbl_natfltno2, lbl_natbal, lbl_afmoney = "Army's", lbl_money;
-  std::string lbl_buysupplies, lbl_buycost;
-  bool transfergroupvisible = false;  // supply and money spinners, balance labels, their bevels
-  bool purchasegroupvisible = false;  // btn_buy, the buy spinners, their labels and bevels
-
- private:
-  bool HasProvider() const { return citprv >= 0 || fltprv >= 0; }
-  int16_t& OwnSupply();
-  int16_t& OwnMoney();
-  int16_t& ProviderSupply();
-  int32_t OwnFreeCapacity() const;
-  GameContext& ctx_;
-  bool closed_ = false;
+// What supplies and money move into: an army, or (army -1) a fleet.
+struct SupplyHolder {
+  int16_t army = -1;
+  int16_t fleet = -1;
+  bool IsArmy() const { return army >= 0; }
 };
 
-// "Fortify <city>": orders fortification work, paid at once by the city's population.
-class TFortifyCity {
- public:
-  static constexpr int helpcontext = 19, left = 20, top = 20, clientwidth = 365, clientheight = 125;
-  enum class Spinner { ud_1s, ud_10s };
-
-  TFortifyCity(GameContext& ctx, const UnitMapSelection& selection);  // runs InitializeForm
-
-  void InitializeForm();
-  void PrintNumbers();
-  void ChangeFortification(Spinner spinner, SpinDirection dir);
-  void OK();
-  void Cancel();
-  bool Closed() const { return closed_; }
-
-  std::string caption;
-  int16_t cityno = -1;
-  int16_t fortinc = 0;
-  std::string lbl_initfort, lbl_newfort, lbl_cost;
-
- private:
-  GameContext& ctx_;
-  bool closed_ = false;
+// Where they come from: a city, or (city -1) a fleet.
+struct SupplyProvider {
+  int16_t city = -1;
+  int16_t fleet = -1;
+  bool Any() const { return city >= 0 || fleet >= 0; }
 };
 
-// "Repair fleet": repairs the fleet at once on OK, which costs it its remaining moves.
-class TRepairFleet {
- public:
-  static constexpr const char* caption = "Repair fleet";
-  static constexpr int helpcontext = 16, left = 20, top = 20, clientwidth = 360, clientheight = 145;
-  enum class Spinner { ud_1s, ud_10s };
+int16_t& HeldSupply(GameState& s, SupplyHolder holder);
+int16_t& HeldMoney(GameState& s, SupplyHolder holder);
+int16_t& ProvidedSupply(GameState& s, SupplyProvider provider);
+// The tons the holder can still take: its capacity less its supply, never below 0.
+int32_t FreeSupplyRoom(const GameState& s, SupplyHolder holder);
+// A provider that shares its stores with the nation's army or fleet: a fleet of its own, or one of
+// its cities. Any other city sells them.
+bool SharesStores(const GameState& s, int nation, SupplyProvider provider);
 
-  TRepairFleet(GameContext& ctx, const UnitMapSelection& selection);  // runs InitializeForm
+// Moves up to change tons between the holder and a provider that shares its stores (positive:
+// into the holder): never more than the giver holds, the holder's free room, or, going back to a
+// fleet, that fleet's free room. Done with the tons moved; refused silently by any other provider.
+OrderResult MoveSupplies(GameContext& ctx, int nation, SupplyHolder holder, SupplyProvider provider, int change);
+// Moves up to change talents the same way, between the holder and the provider fleet's money or
+// the nation's treasury (which may go below 0): a receiver is filled only up to maxCarriedMoney.
+OrderResult MoveMoney(GameContext& ctx, int nation, SupplyHolder holder, SupplyProvider provider, int change);
+// What the holder can buy of wanted tons at a city that sells: no more than the city holds, the
+// holder's room and five tons a talent of its money; never below 0.
+int16_t SuppliesForSale(const GameState& s, SupplyHolder holder, int city, int wanted);
+// Buys amount tons (cut to what the city now holds) at a city that sells, at five tons a talent
+// paid to the city's nation; refused silently at a city that shares its stores.
+OrderResult BuySupplies(GameContext& ctx, int nation, SupplyHolder holder, int city, int amount);
 
-  void InitializeForm();
-  void PrintNumbers();
-  void ChangeRepair(Spinner spinner, SpinDirection dir);
-  void OK();
-  void Cancel();
-  bool Closed() const { return closed_; }
+// A fleet is repaired only beside one of its nation's cities ("The fleet can only be repaired at
+// one of your cities.") and without an army aboard ("A fleet cannot be repaired while it is
+// carrying an army.").
+OrderResult CanRepairFleet(const GameState& s, int fleet);
+// The repair of wanted points the fleet can take: 0 up to what brings it to full condition.
+int16_t RepairPoints(const GameState& s, int fleet, int wanted);
+// Repairs the fleet by points (clipped by RepairPoints) at RepairCost to its nation; the fleet
+// loses its remaining moves. Refused silently when nothing is repaired.
+OrderResult RepairFleet(GameContext& ctx, int fleet, int points);
 
-  int16_t fltno = -1;
-  int16_t repinc = 0;
-  std::string lbl_initrep, lbl_newrep, lbl_cost;
-
- private:
-  GameContext& ctx_;
-  bool closed_ = false;
-};
+// Only the nation's own city is fortified (silently), and not while under siege ("You cannot
+// fortify a city which is under siege."), at 100 % ("This city cannot be fortified any further.")
+// or with work under way ("This city is already being fortified.").
+OrderResult CanFortifyCity(const GameState& s, int nation, int city);
+// The fortification of wanted points the city can take: 0 up to 100 %.
+int16_t FortifyPoints(const GameState& s, int city, int wanted);
+// Orders fortification work of points (clipped by FortifyPoints), paid at once by the nation at
+// FortifyCost; the work goes on in the weekly processing. Refused silently when nothing is
+// ordered.
+OrderResult FortifyCity(GameContext& ctx, int nation, int city, int points);
 
 }  // namespace marevast

@@ -6,11 +6,13 @@
 #include <memory>
 #include <utility>
 
-#include "combat/Battle.h"
-#include "combat/BattleEnd.h"
+#include "combat/TBattleMap.h"
 #include "state/SavedGame.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
+#include "views/TBattleOver.h"
+#include "views/TBattlePols.h"
+#include "views/THumanFalls.h"
 
 namespace marevast {
 
@@ -68,8 +70,9 @@ Answer AbsentPlayersFrontend::Confirm(const std::string& text) {
   return NobodyAtDesk() ? Answer::Cancel : desk_.Confirm(text);
 }
 
-void AbsentPlayersFrontend::ShowBattleOver(const TBattleOver& over) {
+void AbsentPlayersFrontend::ShowBattleOver(const BattleOutcome& outcome) {
   const GameState& s = game_.ctx_.state();
+  const TBattleOver over(s, outcome);
   std::vector<std::string> lines = {"While you were away a battle was fought.", over.lbl_victory, ""};
   const std::pair<const std::string*, int> armies[] = {{&over.lbl_winner, 0}, {&over.lbl_loser, 12}};
   for (const auto& [title, first] : armies) {
@@ -86,35 +89,37 @@ void AbsentPlayersFrontend::ShowBattleOver(const TBattleOver& over) {
   lines.push_back(over.lbl_money);
   lines.push_back(over.lbl_supply);
   bool shown = false;
-  for (int nation : {over.winnat, over.losenat}) {
+  for (int nation : {outcome.winnat, outcome.losenat}) {
     if (AtDesk(nation)) {
       shown = true;
     } else if (ValidNation(nation) && s.nations[nation].human != 0) {
       game_.Report(nation, lines);
     }
   }
-  if (shown) desk_.ShowBattleOver(over);
+  if (shown) desk_.ShowBattleOver(outcome);
 }
 
-Answer AbsentPlayersFrontend::OfferOfPeace(const TBattlePols& pols) {
-  const int human = game_.ctx_.state().nations[pols.win].human != 0 ? pols.win : pols.lose;
-  if (AtDesk(human)) return desk_.OfferOfPeace(pols);
+Answer AbsentPlayersFrontend::OfferOfPeace(const OfferedPeaceTerms& terms) {
+  const GameState& s = game_.ctx_.state();
+  const int human = s.nations[terms.win].human != 0 ? terms.win : terms.lose;
+  if (AtDesk(human)) return desk_.OfferOfPeace(terms);
+  const TBattlePols pols(s, terms);
   game_.Report(human, {pols.lbl_result1, TBattlePols::lbl_result2, pols.lbl_terms1, pols.lbl_terms2, pols.lbl_terms3,
                        "With nobody to answer the offer, the war goes on."});
   return Answer::No;
 }
 
 // Two leaders make peace only together: with one of them away, no money changes hands.
-bool AbsentPlayersFrontend::PeaceBetweenHumans(THVHBatPols& hvh) {
-  if (AtDesk(hvh.win) && AtDesk(hvh.lose)) return desk_.PeaceBetweenHumans(hvh);
+std::optional<int16_t> AbsentPlayersFrontend::PeaceBetweenHumans(const HumanPeaceTerms& terms) {
+  if (AtDesk(terms.win) && AtDesk(terms.lose)) return desk_.PeaceBetweenHumans(terms);
   const GameState& s = game_.ctx_.state();
-  for (int nation : {static_cast<int>(hvh.win), static_cast<int>(hvh.lose)}) {
+  for (int nation : {static_cast<int>(terms.win), static_cast<int>(terms.lose)}) {
     if (AtDesk(nation)) continue;
-    const int other = nation == hvh.win ? hvh.lose : hvh.win;
+    const int other = nation == terms.win ? terms.lose : terms.win;
     game_.Report(nation, {"After the battle no reparations were agreed with " + std::string(Text(s.nations[other].name)) +
                               ": the two leaders were not at one table."});
   }
-  return false;
+  return std::nullopt;
 }
 
 void AbsentPlayersFrontend::HumanLeaderFalls(int nation) {

@@ -37,41 +37,50 @@ class AbsentPlayersFrontend : public Frontend {
  public:
   AbsentPlayersFrontend(MailGame& game, Frontend& desk) : game_(game), desk_(desk) {}
 
-  void MakeSound(int number) override;
-  void RedrawSquare(int x, int y) override { desk_.RedrawSquare(x, y); }
-  void RedrawBattleSquare(int x, int y) override;
+  // PlayerQuestions: asked at the desk while someone sits there; for an absent player the report
+  // goes into the turn file and the answer is the one that changes nothing.
   void ShowMessage(const std::string& text) override;
   void ShowQuestion(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
-  void Pause(int tenths) override;
-  int ScreenHeight() const override { return desk_.ScreenHeight(); }
-  int MainClientTop() const override { return desk_.MainClientTop(); }
+  // The two other confirmations are answered as Confirm is: the desk is asked the question alone.
+  Answer ConfirmYesNo(const std::string& text) override { return Confirm(text); }
+  Answer ConfirmWithDetail(const std::string& text, const std::string&) override { return Confirm(text); }
+  bool EndTurnWarning(const EndTurnCheck& check) override { return desk_.EndTurnWarning(check); }
+  void PickLeaders() override { desk_.PickLeaders(); }
+  void HumanLeaderFalls(int nation) override;
+  void ShowBattleOver(const BattleOutcome& outcome) override;
+  Answer OfferOfPeace(const OfferedPeaceTerms& terms) override;
+  std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) override;
+
+  // WindowManagement: the desk's windows.
+  void RedrawSquare(int x, int y) override { desk_.RedrawSquare(x, y); }
   void PrintInfo() override;
   void ShowNews() override { desk_.ShowNews(); }
-  void NewsAdded(const NewsEvent& event, const std::string& text) override { desk_.NewsAdded(event, text); }
-  void StartBattle() override { desk_.StartBattle(); }
   void RefreshForms() override { desk_.RefreshForms(); }
   void OpenAllForms() override { desk_.OpenAllForms(); }
   void CloseAllForms() override { desk_.CloseAllForms(); }
   void EnableNation(int nation) override { desk_.EnableNation(nation); }
   void DisableNation(int nation) override { desk_.DisableNation(nation); }
+  void SelectNation(int nation) override { desk_.SelectNation(nation); }
   void SetTurnTitle(const std::string& caption) override { desk_.SetTurnTitle(caption); }
   void TurnMenusOff() override { desk_.TurnMenusOff(); }
-  void HumanLeaderFalls(int nation) override;
-  void SelectNation(int nation) override { desk_.SelectNation(nation); }
-  void SetHints(bool shown) override { desk_.SetHints(shown); }
   void SetBusyCursor(bool busy) override { desk_.SetBusyCursor(busy); }
-  bool EndTurnWarning(const std::vector<std::string>& lines) override { return desk_.EndTurnWarning(lines); }
-  void PickLeaders() override { desk_.PickLeaders(); }
-  bool ComputerGeneralInterrupted() override { return desk_.ComputerGeneralInterrupted(); }
+  void SetHints(bool shown) override { desk_.SetHints(shown); }
+  int ScreenHeight() const override { return desk_.ScreenHeight(); }
+  int MainClientTop() const override { return desk_.MainClientTop(); }
+  void StoreMainWindowPos(int16_t (&mainpos)[4]) override { desk_.StoreMainWindowPos(mainpos); }
+  void PlaceMainWindow(const int16_t (&mainpos)[4]) override { desk_.PlaceMainWindow(mainpos); }
+
+  // Battlefield, SoundsAndPauses, NewsReport: a battle with no side at the desk is not shown.
+  void StartBattle() override { desk_.StartBattle(); }
+  void RedrawBattleSquare(int x, int y) override;
   void SetBattleCaption(const std::string& caption) override;
   void HighlightBattleSquares(int ax, int ay, int bx, int by) override;
   void CloseBattlefield() override { desk_.CloseBattlefield(); }
-  void ShowBattleOver(const TBattleOver& dialog) override;
-  Answer OfferOfPeace(const TBattlePols& dialog) override;
-  bool PeaceBetweenHumans(THVHBatPols& dialog) override;
-  void StoreMainWindowPos(int16_t (&mainpos)[4]) override { desk_.StoreMainWindowPos(mainpos); }
-  void PlaceMainWindow(const int16_t (&mainpos)[4]) override { desk_.PlaceMainWindow(mainpos); }
+  bool ComputerGeneralInterrupted() override { return desk_.ComputerGeneralInterrupted(); }
+  void MakeSound(int number) override;
+  void Pause(int tenths) override;
+  void NewsAdded(const NewsEvent& event, const std::string& text) override { desk_.NewsAdded(event, text); }
 
  private:
   // A battle is being fought with no side at the desk: nothing of it is shown or heard.

@@ -19,8 +19,6 @@ constexpr std::array<uint8_t, turnFileMagicSize> magic = {'M', 'V', 'T', 'U', 'R
 constexpr std::size_t keyRecordSize = 1 + 4 + 4 + saltSize + publicKeySize;
 constexpr std::size_t headerSize = turnFileMagicSize + 2 + gameIdSize + 4 + 1 + 1 + 1 + 4 + 2 + 1;
 
-std::size_t LargestSavedGame() { return SavedGameSize(maxarmies, maxfleets, newslines - 1, true); }
-
 // libsodium is initialised once per process before its first use; it is thread-safe after that.
 bool SodiumReady() {
   static const bool ready = sodium_init() >= 0;

@@ -74,6 +74,7 @@ inline constexpr uint8_t sharedFolderFlag = 1;
 struct KeyCost {
   uint32_t operations = 0;
   uint32_t memoryKiB = 0;
+  friend bool operator==(const KeyCost&, const KeyCost&) = default;
 };
 KeyCost InteractiveCost();
 KeyCost LeastCost();  // for tests and scripts that make many games

@@ -1,9 +1,11 @@
 #include "maps/Movement.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "combat/StrategicCombat.h"
+#include "forces/ForceLimits.h"
 #include "forces/Recruitment.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
@@ -16,7 +18,6 @@ namespace {
 constexpr int soundArmyStep = 1;
 constexpr int soundFleetStep = 2;
 
-int Sign(int v) { return (v > 0) - (v < 0); }
 
 // The code of a square, or -1 off the map (neither land nor water, so never entered).
 int CodeAt(const GameState& s, int x, int y) { return OnMap(x, y) ? s.Square(x, y) : -1; }
@@ -300,17 +301,17 @@ void ArmyVisitsCity(GameState& s, int city, int army) {
   TCity& c = s.cities[city];
   TArmy& a = s.armies[army];
   // Negative when the army carries more than it needs: the surplus goes to the city.
-  int16_t amount = Smallest(static_cast<int16_t>(TotalTroops(s, army) / 100 - a.supply), c.supply);
+  int16_t amount = std::min(static_cast<int16_t>(ArmySupplyNeed(TotalTroops(s, army)) - a.supply), c.supply);
   if (c.nat != a.nat) {
-    amount = Smallest(amount, static_cast<int16_t>(a.money / 5));
+    amount = std::min(amount, static_cast<int16_t>(a.money / 5));
     int16_t pay = static_cast<int16_t>(amount / 5);
     a.money = static_cast<int16_t>(a.money - pay);
     PayOwner(s, city, pay);
   } else if (a.nat >= 0 && a.nat < nationcount) {
     TNation& n = s.nations[a.nat];
-    if (a.money > 1000) {
-      AddToTreasury(n.money, a.money - 1000);
-      a.money = 1000;
+    if (a.money > maxCarriedMoney) {
+      AddToTreasury(n.money, a.money - maxCarriedMoney);
+      a.money = maxCarriedMoney;
     }
     if (a.money < 500 && n.money > 0) {
       a.money = static_cast<int16_t>(a.money + 500);
@@ -325,9 +326,9 @@ void FleetVisitsCity(GameState& s, int city, int fleet) {
   if (fleet < 0 || fleet >= maxfleets || !VisitPossible(s, city, s.fleets[fleet].nat)) return;
   TCity& c = s.cities[city];
   TFleet& f = s.fleets[fleet];
-  int16_t amount = Smallest(static_cast<int16_t>(f.ships * 8 - f.supply), c.supply);
+  int16_t amount = std::min(static_cast<int16_t>(FleetSupplyCapacity(f.ships) - f.supply), c.supply);
   if (c.nat != f.nat) {
-    amount = Smallest(amount, static_cast<int16_t>(f.money / 5));
+    amount = std::min(amount, static_cast<int16_t>(f.money / 5));
     int16_t pay = static_cast<int16_t>(amount / 5);
     f.money = static_cast<int16_t>(f.money - pay);
     PayOwner(s, city, pay);
@@ -339,8 +340,8 @@ void FleetVisitsCity(GameState& s, int city, int fleet) {
       AddToTreasury(n.money, -100);
     }
     if (f.cond < 95) {
-      AddToTreasury(n.money, -(int64_t{100 - f.cond} * f.ships / 5));
-      f.cond = 100;
+      AddToTreasury(n.money, -RepairCost(f.ships, fullCondition - f.cond));
+      f.cond = fullCondition;
     }
   }
   f.supply = static_cast<int16_t>(f.supply + amount);
@@ -379,7 +380,7 @@ void FitArmyToFleet(GameContext& ctx, int army, int32_t limit) {
 
 int16_t ArmyMoveAllowance(const GameState& s, int army) {
   const int32_t troops = TotalTroops(s, army);
-  int moves = 10 - Smallest(5, static_cast<int16_t>(troops / 20000));
+  int moves = 10 - std::min<int16_t>(5, static_cast<int16_t>(troops / 20000));
   if (army >= 0 && army < maxarmies && s.armies[army].supply * 10000 / troops < 10) moves -= 1;
   return static_cast<int16_t>(moves);
 }

@@ -5,16 +5,19 @@
 #include "maps/Movement.h"
 #include "state/GameContext.h"
 #include "state/Geometry.h"
+#include "state/UnattendedFrontend.h"
 
 namespace marevast {
 
 namespace {
 
 // The trial game's frontend: it shows nothing, and at every step sound (one for each square
-// entered) notes where the unit now stands.
-class StepRecorder : public Frontend {
+// entered) notes where the unit now stands. Whatever a move order asks, it goes on, as the
+// player who gave it would have it.
+class StepRecorder : public UnattendedFrontend {
  public:
-  StepRecorder(const GameContext& ctx, bool army, int unit) : ctx_(ctx), army_(army), unit_(unit) {}
+  StepRecorder(const GameContext& ctx, bool army, int unit)
+      : UnattendedFrontend(goOnWithoutPeace), ctx_(ctx), army_(army), unit_(unit) {}
   void MakeSound(int /*number*/) override {
     const GameState& s = ctx_.state();
     steps.push_back(army_ ? s.armies[unit_].crds : s.fleets[unit_].crds);

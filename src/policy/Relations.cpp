@@ -83,86 +83,55 @@ bool AtWar(const GameState& s, int n) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The International relations dialog
+// The relations a nation chooses
 
-TPolitics::TPolitics(GameContext& ctx) : ctx_(ctx) { InitialiseForm(); }
-
-void TPolitics::InitialiseForm() {
-  const TNation& me = ctx_.state().nations[ctx_.state().turn];
-  for (int i = 0; i < nationcount; ++i) newrel[i] = std::max<int16_t>(0, me.relations[i]);
-  closed_ = false;
+ChosenRelations CurrentRelations(const GameState& s, int nation) {
+  ChosenRelations chosen{};
+  if (!ValidNation(nation)) return chosen;
+  for (int i = 0; i < nationcount; ++i) chosen[i] = std::max<int16_t>(0, s.nations[nation].relations[i]);
+  return chosen;
 }
 
-std::string TPolitics::RowName(int b) const {
-  return ValidNation(b) ? std::string(Text(ctx_.state().nations[b].name)) : std::string();
+namespace {
+
+std::string Name(const GameState& s, int nation) { return std::string(Text(s.nations[nation].name)); }
+
+}  // namespace
+
+OrderResult ChoosePeace(const GameState& s, int nation, int b) {
+  if (!ValidNation(nation) || !ValidNation(b)) return OrderResult::Refused();
+  if (!s.nations[b].human && s.nations[nation].relations[b] == relWar)
+    return OrderResult::Refused(Name(s, b) + " does not want to make peace at this time.");
+  return OrderResult::Done();
 }
 
-bool TPolitics::RowEnabled(int b) const {
-  const GameState& s = ctx_.state();
-  return ValidNation(b) && b != s.turn && s.nations[b].unity != 0;
-}
-
-bool TPolitics::NameGreyed(int b) const { return ValidNation(b) && ctx_.state().nations[b].unity == 0; }
-
-int TPolitics::MarkedColumn(int b) const { return RowEnabled(b) ? newrel[b] : -1; }
-
-void TPolitics::ChangeIR(int b, int c) {
-  if (!RowEnabled(b) || c < columnPeace || c > columnWar || c == newrel[b]) return;
-  switch (c) {
-    case columnPeace: MakePeace(b); break;
-    case columnTrade: MakeTrade(b); break;
-    case columnAlly: MakeAlliance(b); break;
-    default: newrel[b] = relWar; break;  // war may be declared on anyone
-  }
-}
-
-void TPolitics::MakePeace(int b) {
-  const GameState& s = ctx_.state();
-  const TNation& nb = s.nations[b];
-  if (!nb.human && s.nations[s.turn].relations[b] == relWar) {
-    ctx_.ui().ShowMessage(std::string(Text(nb.name)) + " does not want to make peace at this time.");
-    return;
-  }
-  newrel[b] = relPeace;
-}
-
-void TPolitics::MakeTrade(int b) {
-  const GameState& s = ctx_.state();
-  const int t = s.turn;
-  const TNation& nb = s.nations[b];
-  const int16_t current = s.nations[t].relations[b];
-  const int k = static_cast<int>(std::count(newrel.begin(), newrel.end(), int16_t{relTrade}));
+OrderResult ChooseTrade(const GameState& s, int nation, int b, const ChosenRelations& chosen) {
+  if (!ValidNation(nation) || !ValidNation(b)) return OrderResult::Refused();
+  const int16_t current = s.nations[nation].relations[b];
+  const int k = static_cast<int>(std::count(chosen.begin(), chosen.end(), int16_t{relTrade}));
   int d = TradeCount(s, b);
-  if (current == relTrade && newrel[b] != relTrade) --d;
+  if (current == relTrade && chosen[b] != relTrade) --d;
   const bool offered = s.proposal.nation == b && s.proposal.kind == 1;
-  if (k >= 3) {
-    ctx_.ui().ShowMessage("You can only trade with 3 nations.");
-  } else if (current < 0) {
-    ctx_.ui().ShowMessage(std::string(Text(nb.name)) + " does not want to trade with you.");
-  } else if ((d >= 3 && !offered) || current == relAlliance || current == relWar) {
-    ctx_.ui().ShowMessage("You cannot trade with " + std::string(Text(nb.name)) + ".");
-  } else {
-    newrel[b] = relTrade;
-  }
+  if (k >= maxtradepartners) return OrderResult::Refused("You can only trade with " + std::to_string(maxtradepartners) + " nations.");
+  if (current < 0) return OrderResult::Refused(Name(s, b) + " does not want to trade with you.");
+  if ((d >= maxtradepartners && !offered) || current == relAlliance || current == relWar)
+    return OrderResult::Refused("You cannot trade with " + Name(s, b) + ".");
+  return OrderResult::Done();
 }
 
-void TPolitics::MakeAlliance(int b) {
-  const GameState& s = ctx_.state();
-  const int t = s.turn;
-  const TNation& nb = s.nations[b];
-  bool accepts = nb.human != 0;
+OrderResult ChooseAlliance(const GameState& s, int nation, int b, const ChosenRelations& chosen) {
+  if (!ValidNation(nation) || !ValidNation(b)) return OrderResult::Refused();
+  bool accepts = s.nations[b].human != 0;
   if (!accepts) {
     bool warChosen = false, partnerAtWar = false;
     for (int i = 0; i < nationcount; ++i) {
-      if (newrel[i] == relWar && s.nations[i].unity > 0) warChosen = true;
-      if ((newrel[i] == relAlliance || newrel[i] == relWar) && AtWar(s, i)) partnerAtWar = true;
+      if (chosen[i] == relWar && s.nations[i].unity > 0) warChosen = true;
+      if ((chosen[i] == relAlliance || chosen[i] == relWar) && AtWar(s, i)) partnerAtWar = true;
     }
-    accepts = !warChosen && !partnerAtWar && !AtWar(s, t) && s.nations[t].relations[b] >= 0;
+    accepts = !warChosen && !partnerAtWar && !AtWar(s, nation) && s.nations[nation].relations[b] >= 0;
   }
-  if (accepts)
-    newrel[b] = relAlliance;
-  else
-    ctx_.ui().ShowMessage(std::string(Text(nb.name)) + " does not want to ally with your nation.");
+  if (!accepts) return OrderResult::Refused(Name(s, b) + " does not want to ally with your nation.");
+  return OrderResult::Done();
 }
 
 // The relations the player started from are taken once, before anything is committed: a war or an
@@ -171,34 +140,30 @@ void TPolitics::MakeAlliance(int b) {
 // order (the player would end at peace with a defender's allies that the declaration drew in).
 // A nation whose relation already is the chosen one is left alone, so that a war the spread has
 // already declared is not declared (and announced) twice.
-void TPolitics::OK() {
-  GameState& s = ctx_.state();
-  const int t = s.turn;
+void CommitRelations(GameContext& ctx, int nation, const ChosenRelations& chosen) {
+  GameState& s = ctx.state();
+  if (!ValidNation(nation)) return;
+  const int t = nation;
   const std::array<int16_t, nationcount> before = [&] {
     std::array<int16_t, nationcount> r{};
     std::copy(std::begin(s.nations[t].relations), std::end(s.nations[t].relations), r.begin());
     return r;
   }();
-  // A new partner that already trades with three nations drops its poorest partner.
   for (int i = 0; i < nationcount; ++i) {
-    if (newrel[i] != relTrade || before[i] != relPeace || TradeCount(s, i) < 3) continue;
+    if (chosen[i] != relTrade || before[i] != relPeace || TradeCount(s, i) < maxtradepartners) continue;
     int poorest = -1;
     for (int j = 0; j < nationcount; ++j)
       if (s.nations[i].relations[j] == relTrade && (poorest < 0 || s.nations[j].tribute < s.nations[poorest].tribute))
         poorest = j;
-    SetRelation(ctx_, i, poorest, 0);
+    SetRelation(ctx, i, poorest, 0);
   }
   for (int j = 0; j < nationcount; ++j) {
     const int16_t c = before[j];
-    if (newrel[j] == c || newrel[j] == s.nations[t].relations[j]) continue;
-    if (c >= 0 || newrel[j] == relWar) SetRelation(ctx_, t, j, newrel[j]);
+    if (chosen[j] == c || chosen[j] == s.nations[t].relations[j]) continue;
+    if (c >= 0 || chosen[j] == relWar) SetRelation(ctx, t, j, chosen[j]);
   }
   s.nations[t].relations[t] = 0;
-  ctx_.ui().RefreshForms();
-  closed_ = true;
 }
-
-void TPolitics::Cancel() { closed_ = true; }
 
 int32_t TradeIncome(const GameState& s, int nation) {
   if (!ValidNation(nation)) return 0;

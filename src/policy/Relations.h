@@ -1,13 +1,13 @@
 // Relations between nations: the one routine through which every change is made (with its news
-// and the spread of alliances and wars), the small queries on relations, and the rules of the
-// International relations dialog.
+// and the spread of alliances and wars), the small queries on relations, and the choices a nation
+// makes in the International relations dialog.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "state/GameContext.h"
+#include "state/OrderResult.h"
 
 namespace marevast {
 
@@ -30,39 +30,24 @@ int TradeCount(const GameState& s, int n);
 // True when n is at war (relation 3) with any nation.
 bool AtWar(const GameState& s, int n);
 
-// The International relations dialog of the nation on turn. The view shows, per row, the name
-// (greyed for a fallen nation), the four radio buttons (peace, trade, ally, war) enabled or not and
-// the one marked; it forwards a button press to ChangeIR and its two buttons to OK and Cancel.
-// Refusals are information messages through the frontend.
-class TPolitics {
- public:
-  static constexpr int columnPeace = 0, columnTrade = 1, columnAlly = 2, columnWar = 3;
+// The most nations one nation trades with.
+inline constexpr int maxtradepartners = 3;
 
-  explicit TPolitics(GameContext& ctx);  // runs InitialiseForm
-
-  void InitialiseForm();
-  // A radio button pressed in row (nation) b, column c (0 peace .. 3 war).
-  void ChangeIR(int b, int c);
-  void MakePeace(int b);
-  void MakeTrade(int b);
-  void MakeAlliance(int b);
-  // Commits the chosen relations through SetRelation and refreshes the windows.
-  void OK();
-  void Cancel();
-
-  // What the dialog shows.
-  std::string RowName(int b) const;  // the nation's name (empty for a number outside 0..15)
-  bool RowEnabled(int b) const;   // the four buttons of row b can be pressed
-  bool NameGreyed(int b) const;   // b has fallen
-  int MarkedColumn(int b) const;  // the marked button of row b, -1 in a disabled row
-  bool Closed() const { return closed_; }
-
-  // The relation the player has chosen for each nation (0 peace .. 3 war).
-  std::array<int16_t, nationcount> newrel{};
-
- private:
-  GameContext& ctx_;
-  bool closed_ = false;
-};
+// The relations a nation chooses in the International relations dialog (0 peace .. 3 war), each
+// choice checked against the others already made, and committed together.
+using ChosenRelations = std::array<int16_t, nationcount>;
+// The nation's relations as the choice starts from them: a cooling-off count is peace.
+ChosenRelations CurrentRelations(const GameState& s, int nation);
+// Nation b agrees to peace with the nation (a computer nation at war with it refuses).
+OrderResult ChoosePeace(const GameState& s, int nation, int b);
+// Nation b agrees to trade: within both nations' limit of partners (b's may be passed over by its
+// own offer), and not while cooling off, allied or at war.
+OrderResult ChooseTrade(const GameState& s, int nation, int b, const ChosenRelations& chosen);
+// Nation b agrees to an alliance: a human always; a computer nation not while the nation is at war,
+// chooses a war, chooses a partner at war, or is cooling off with b.
+OrderResult ChooseAlliance(const GameState& s, int nation, int b, const ChosenRelations& chosen);
+// Commits the chosen relations through SetRelation. A new partner that already trades with
+// maxtradepartners nations first drops its poorest partner.
+void CommitRelations(GameContext& ctx, int nation, const ChosenRelations& chosen);
 
 }  // namespace marevast

@@ -16,89 +16,58 @@ int32_t MercenaryPay(const GameState& s, const TArmyUnit& unit) {
   return UnitUpkeep(s, unit.utype, unit.troops) * unit.quality / 5;
 }
 
-bool BeyondDebtLimit(const TNation& nation) {
-  return nation.money < -(nation.population / 500) || nation.money < -20000;
-}
+int32_t DebtBound(const TNation& nation) { return std::min<int32_t>(maxdebt, nation.population / 500); }
+
+bool BeyondDebtLimit(const TNation& nation) { return nation.money < -DebtBound(nation); }
 
 int32_t DebtLimit(const TNation& nation) {
-  int32_t limit = std::min<int32_t>(20000, nation.population / 500);
+  const int32_t limit = DebtBound(nation);
   const int32_t step = limit <= 5000 ? 100 : (limit <= 10000 ? 500 : 1000);
   return limit / step * step;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Change tax level
+int32_t TaxIncome(const TNation& nation, int taxrate) { return nation.tribute * taxrate / 100; }
 
-TChangeTax::TChangeTax(GameContext& ctx) : ctx_(ctx) { InitializeForm(); }
+int32_t TributeIncome(const TNation& nation) { return nation.tribute / 4; }
 
-void TChangeTax::InitializeForm() {
-  const TNation& n = ctx_.state().nations[ctx_.state().turn];
-  newtax = n.taxrate;
-  trackbar = std::clamp<int>(newtax, 0, maxtaxrate);
-  oldtax = std::to_string(n.taxrate);
-  oldincome = CommaNumberSigned(n.tribute * n.taxrate / 100);
-  PrintNewNumbers();
-  closed_ = false;
+int32_t AdministrationCost(const TNation& nation) { return nation.population / 20000 + 7 * nation.citytot; }
+
+int32_t FleetUpkeep(int32_t ships) { return 3 * ships; }
+
+OrderResult ChangeTax(GameState& s, int nation, int taxrate) {
+  if (!ValidNation(nation) || taxrate < 0 || taxrate > maxtaxrate) return OrderResult::Refused();
+  s.nations[nation].taxrate = static_cast<int16_t>(taxrate);
+  return OrderResult::Done();
 }
 
-void TChangeTax::SetNewTax(int position) {
-  trackbar = std::clamp(position, 0, maxtaxrate);
-  newtax = static_cast<int16_t>(trackbar);
-  PrintNewNumbers();
-}
-
-void TChangeTax::PrintNewNumbers() {
-  const TNation& n = ctx_.state().nations[ctx_.state().turn];
-  newtaxtext = std::to_string(newtax);
-  newincome = CommaNumberSigned(n.tribute * newtax / 100);
-}
-
-void TChangeTax::OK() {
-  ctx_.state().nations[ctx_.state().turn].taxrate = newtax;
-  ctx_.ui().RefreshForms();
-  closed_ = true;
-}
-
-void TChangeTax::Cancel() { closed_ = true; }
-
-// ---------------------------------------------------------------------------------------------
-// Balance sheet
-
-TBalanceSheet::TBalanceSheet(const GameState& s, int nation) : s_(s), nation_(nation) { Paint(); }
-
-void TBalanceSheet::Paint() {
-  figures = Figures{};
-  if (nation_ < 0 || nation_ >= nationcount) return;
-  const TNation& n = s_.nations[nation_];
-  Figures& f = figures;
-  f.tax = n.tribute * n.taxrate / 100;
-  f.tribute = n.tribute / 4;
-  f.trade = TradeIncome(s_, nation_);
+BalanceFigures BalanceSheet(const GameState& s, int nation) {
+  BalanceFigures f;
+  if (!ValidNation(nation)) return f;
+  const TNation& n = s.nations[nation];
+  f.tax = TaxIncome(n, n.taxrate);
+  f.tribute = TributeIncome(n);
+  f.trade = TradeIncome(s, nation);
   f.totrev = f.tax + f.tribute + f.trade;
-  f.admin = n.population / 20000 + 7 * n.citytot;
+  f.admin = AdministrationCost(n);
   // Unlike the quarterly upkeep, fleets still being built are counted too.
-  for (int i = 0; i < s_.fleetstotal && i < maxfleets; ++i)
-    if (s_.fleets[i].nat == nation_) f.fleets += 3 * s_.fleets[i].ships;
+  for (int i = 0; i < s.fleetstotal && i < maxfleets; ++i)
+    if (s.fleets[i].nat == nation) f.fleets += FleetUpkeep(s.fleets[i].ships);
   for (const TRecruit& r : n.recruits)
-    if (r.troops > 0) f.recruits += UnitUpkeep(s_, r.utype, r.troops);
-  for (int a = 0; a < s_.armiestotal && a < maxarmies; ++a) {
-    if (s_.armies[a].nat != nation_) continue;
-    for (const TArmyUnit& u : s_.armies[a].units) {
+    if (r.troops > 0) f.recruits += UnitUpkeep(s, r.utype, r.troops);
+  for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) {
+    if (s.armies[a].nat != nation) continue;
+    for (const TArmyUnit& u : s.armies[a].units) {
       if (u.troops <= 0) continue;
       if (u.merc == 0)
-        f.regs += UnitUpkeep(s_, u.utype, u.troops);
+        f.regs += UnitUpkeep(s, u.utype, u.troops);
       else
-        f.mercs += MercenaryPay(s_, u);
+        f.mercs += MercenaryPay(s, u);
     }
   }
   f.totexp = f.admin + f.fleets + f.recruits + f.regs + f.mercs;
   f.balance = n.money;
   f.debtlimit = DebtLimit(n);
-
-  texts = Texts{CommaNumberTrim(f.tax),    CommaNumberTrim(f.tribute),  CommaNumberTrim(f.trade),
-                CommaNumberTrim(f.totrev), CommaNumberTrim(f.admin),    CommaNumberTrim(f.fleets),
-                CommaNumberTrim(f.recruits), CommaNumberTrim(f.regs),   CommaNumberTrim(f.mercs),
-                CommaNumberTrim(f.totexp), CommaNumberTrim(f.balance),  CommaNumberTrim(f.debtlimit)};
+  return f;
 }
 
 }  // namespace marevast

@@ -26,11 +26,11 @@ class AwayTurnHandler {
 };
 
 // How play is continued for the game: the turn-sequence routines at work and whether the world is
-// being processed between two turns (turns/TurnControl.h). Only meaningful while such a routine
+// being processed between two turns (turns/WorldProcessing.h). Only meaningful while such a routine
 // runs; never saved, and a copied context starts with none.
 //
 // The rules below the turn sequence hand play back to it through here, not by calling it: a
-// battle that is over resumes play, a human leader who falls (nationfallno) leaves the game. The
+// battle that is over resumes play, a human leader who falls leaves the game. The
 // turn sequence installs both (AttachTurnSequence, turns/TurnSequence.h) in every game that is
 // played; a game without them (the battle balance's scratch games, tests of a single rule) simply
 // does not go on. The installed routines are wiring, not play: copies of a context keep them.
@@ -41,8 +41,9 @@ struct PlayControl {
   bool endturndue = false;  // a leader who fell on turn ends the turn once the open event's work is done
 
   using Handover = void (*)(GameContext&);
+  using LeaderHandover = void (*)(GameContext&, int nation);
   Handover resumeAfterBattle = nullptr;
-  Handover humanLeaderFalls = nullptr;
+  LeaderHandover humanLeaderFalls = nullptr;
 
   // A game played by mail: one bit per nation whose human player is not at this desk. Their
   // battles are led by the computer general, and the turn loop stops before their turns begin,
@@ -56,8 +57,8 @@ struct PlayControl {
   void ResumeAfterBattle(GameContext& ctx) const {
     if (resumeAfterBattle) resumeAfterBattle(ctx);
   }
-  void HumanLeaderFalls(GameContext& ctx) const {
-    if (humanLeaderFalls) humanLeaderFalls(ctx);
+  void HumanLeaderFalls(GameContext& ctx, int nation) const {
+    if (humanLeaderFalls) humanLeaderFalls(ctx, nation);
   }
 };
 

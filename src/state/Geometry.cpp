@@ -1,5 +1,6 @@
 #include "state/Geometry.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "state/SharedOps.h"
@@ -19,13 +20,11 @@ int OwnedRangeBase(int code) {
 
 bool MatchesKind(int code, bool land) { return land ? IsLandCode(code) : IsWaterCode(code); }
 
-TCoords Clamped(int x, int y) {
-  x = x < 0 ? 0 : (x > maplength - 1 ? maplength - 1 : x);
-  y = y < 0 ? 0 : (y > mapheight - 1 ? mapheight - 1 : y);
-  return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-}
-
 }  // namespace
+
+TCoords Clamped(int x, int y) {
+  return TCoords{static_cast<int16_t>(std::clamp(x, 0, maplength - 1)), static_cast<int16_t>(std::clamp(y, 0, mapheight - 1))};
+}
 
 int CodeOwner(int code) {
   int base = OwnedRangeBase(code);
@@ -64,7 +63,7 @@ int16_t CityCode(int nation, int pop) {
 int16_t CapitalCode(int nation) { return static_cast<int16_t>(codeCapitalBase + nation); }
 
 int SquareDistance(TCoords a, TCoords b) {
-  return Largest(static_cast<int16_t>(std::abs(a.xcrd - b.xcrd)), static_cast<int16_t>(std::abs(a.ycrd - b.ycrd)));
+  return std::max(static_cast<int16_t>(std::abs(a.xcrd - b.xcrd)), static_cast<int16_t>(std::abs(a.ycrd - b.ycrd)));
 }
 
 bool AdjacentSquares(TCoords a, TCoords b) { return SquareDistance(a, b) == 1; }

@@ -40,6 +40,10 @@ int FleetSizeClass(int ships);
 int16_t CityCode(int nation, int pop);
 int16_t CapitalCode(int nation);
 
+// -1, 0 or 1: the step toward a coordinate difference.
+inline int Sign(int v) { return (v > 0) - (v < 0); }
+// The square at x, y moved onto the map where it lies beyond an edge.
+TCoords Clamped(int x, int y);
 int SquareDistance(TCoords a, TCoords b);
 bool AdjacentSquares(TCoords a, TCoords b);
 

@@ -1,36 +1,37 @@
 #include "state/HeadlessFrontend.h"
 
+#include "state/BattleEndResults.h"
+#include "state/EndTurnCheck.h"
+
 namespace marevast {
+
+Answer HeadlessFrontend::NextAnswer(Answer policyAnswer) {
+  if (answers.empty()) return policyAnswer;
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
 
 Answer HeadlessFrontend::Confirm(const std::string& text) {
   confirmations.push_back(text);
-  if (answers.empty()) return defaultAnswer;
-  Answer answer = answers.front();
-  answers.pop_front();
-  return answer;
+  return NextAnswer(policy.confirm);
 }
 
-Answer HeadlessFrontend::OfferOfPeace(const TBattlePols&) {
+Answer HeadlessFrontend::OfferOfPeace(const OfferedPeaceTerms&) {
   ++peaceOffers;
-  if (answers.empty()) return defaultAnswer;
-  Answer answer = answers.front();
-  answers.pop_front();
-  return answer;
+  return NextAnswer(policy.peaceOffer);
 }
 
-bool HeadlessFrontend::PeaceBetweenHumans(THVHBatPols&) {
+std::optional<int16_t> HeadlessFrontend::PeaceBetweenHumans(const HumanPeaceTerms& terms) {
   ++humanPeaceDialogs;
-  Answer answer = defaultAnswer;
-  if (!answers.empty()) {
-    answer = answers.front();
-    answers.pop_front();
-  }
-  return answer == Answer::Yes;
+  if (NextAnswer(policy.peaceBetweenHumans ? Answer::Yes : Answer::Cancel) != Answer::Yes) return std::nullopt;
+  return terms.peacemoney;
 }
 
-bool HeadlessFrontend::EndTurnWarning(const std::vector<std::string>& lines) {
-  endTurnWarnings.push_back(lines);
-  if (endTurnAnswers.empty()) return endTurnDefault;
+bool HeadlessFrontend::EndTurnWarning(const EndTurnCheck& check) {
+  std::vector<std::string>& lines = endTurnWarnings.emplace_back();
+  for (const EndTurnFinding& finding : check.findings) lines.push_back(finding.text);
+  if (endTurnAnswers.empty()) return policy.endTurn;
   const bool answer = endTurnAnswers.front();
   endTurnAnswers.pop_front();
   return answer;
@@ -40,6 +41,7 @@ void HeadlessFrontend::ClearRecord() {
   sounds.clear();
   messages.clear();
   confirmations.clear();
+  confirmationDetails.clear();
   titles.clear();
   humanLeaderFalls.clear();
   news.clear();
@@ -50,7 +52,7 @@ void HeadlessFrontend::ClearRecord() {
   leaderDialogs = 0;
   battleCaptions.clear();
   battleHighlights = battlefieldCloses = battleOversShown = peaceOffers = humanPeaceDialogs = 0;
-  redraws = battleRedraws = pauses = battlesStarted = refreshes = infoPrints = 0;
+  redraws = battleRedraws = pauses = battlesStarted = refreshes = infoPrints = interruptionChecks = 0;
 }
 
 }  // namespace marevast

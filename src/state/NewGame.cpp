@@ -1,6 +1,7 @@
 #include "state/NewGame.h"
 
 #include <cstring>
+#include <utility>
 
 #include "state/Geometry.h"
 #include "state/MercenaryMarket.h"
@@ -84,7 +85,7 @@ void SetUpNewGameWithSeed(GameContext& ctx, uint32_t seed) {
     SetWindowLayout(nat, screenHeight, clientTop);
   }
   for (int p = 0; p < nationcount; ++p) s.playorder[p] = static_cast<int16_t>(p);
-  for (int p = 0; p < nationcount; ++p) SwapValues(s.playorder[p], s.playorder[ctx.rng.Random(nationcount)]);
+  for (int p = 0; p < nationcount; ++p) std::swap(s.playorder[p], s.playorder[ctx.rng.Random(nationcount)]);
   s.playpos = 0;
   s.turn = s.playorder[0];
   for (int n = 0; n < nationcount; ++n)

@@ -10,9 +10,9 @@
 
 namespace marevast {
 
-namespace {
-
 std::size_t LargestSavedGame() { return SavedGameSize(maxarmies, maxfleets, newslines - 1, true); }
+
+namespace {
 
 FileResult NotASavedGame(const std::string& name, const std::string& why) {
   return FileResult::Failure("The file " + name + " is not a saved game of Marevast 2: " + why + ".");
@@ -128,11 +128,11 @@ FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const s
   return FileResult::Success();
 }
 
-FileResult SaveGame(GameContext& ctx) {
+FileResult SaveGame(GameContext& ctx, const std::string& path) {
   GameState& s = ctx.state();
   ctx.ui().StoreMainWindowPos(s.mainpos);
   std::vector<uint8_t> bytes = EncodeSavedGame(s);
-  FileResult written = ReplaceFile(s.savepath, bytes);
+  FileResult written = ReplaceFile(path, bytes);
   if (!written) {
     ctx.ui().ShowMessage(written.message);
     return written;
@@ -142,9 +142,8 @@ FileResult SaveGame(GameContext& ctx) {
   return FileResult::Success();
 }
 
-FileResult LoadGame(GameContext& ctx, BattleCheck battle) {
+FileResult LoadGame(GameContext& ctx, const std::string& path, BattleCheck battle) {
   GameState& s = ctx.state();
-  std::string path = s.savepath;
   std::vector<uint8_t> bytes;
   FileResult result = ReadWholeFile(path, LargestSavedGame(), bytes);
   if (result) result = DecodeSavedGame(bytes, s, path, battle);

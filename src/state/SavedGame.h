@@ -42,11 +42,16 @@ using BattleCheck = std::vector<std::string> (*)(const GameState& s, std::size_t
 
 // The length of a saved game with these counts (k = newslast).
 std::size_t SavedGameSize(int armies, int fleets, int newslast, bool battle);
+// The longest saved game there can be: every army and fleet, a full news list, a battle.
+std::size_t LargestSavedGame();
 
-// Writes the game to state().savepath; selarmy, selfleet := -1 after a successful save.
-FileResult SaveGame(GameContext& ctx);
-// Reads state().savepath and replaces the game; selarmy, selfleet := -1. Untouched on failure.
-FileResult LoadGame(GameContext& ctx, BattleCheck battle);
+// Writes the game to the file at path; selarmy, selfleet := -1 after a successful save. The game's
+// own file name (savepath) is the caller's to keep: saving a copy elsewhere does not change it.
+FileResult SaveGame(GameContext& ctx, const std::string& path);
+// Reads the file at path and replaces the game; selarmy, selfleet := -1. Untouched on failure. The
+// game read keeps the savepath of the one it replaces: whether the file becomes the game's own is
+// the caller's choice.
+FileResult LoadGame(GameContext& ctx, const std::string& path, BattleCheck battle);
 
 // The image of the game as SaveGame writes it (mainpos as it stands in s).
 std::vector<uint8_t> EncodeSavedGame(const GameState& s);

@@ -29,9 +29,6 @@ void WriteSquare(GameContext& ctx, TCoords square, int16_t code) {
   ctx.ui().RedrawSquare(square.xcrd, square.ycrd);
 }
 
-int16_t Smallest(int16_t a, int16_t b) { return a < b ? a : b; }
-int16_t Largest(int16_t a, int16_t b) { return a > b ? a : b; }
-
 std::string CommaNumber(int32_t value) {
   int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
   std::string text = value < 0 ? " - " : "   ";
@@ -51,9 +48,6 @@ std::string CommaNumberTrim(int32_t value) {
 std::string CommaNumberSigned(int32_t value) { return CommaNumberTrim(value).substr(value < 0 ? 1 : 3); }
 
 std::string CommaNumberField(int32_t value) { return CommaNumber(value).substr(3); }
-
-void SwapValues(int16_t& a, int16_t& b) { std::swap(a, b); }
-void SwapLongs(int32_t& a, int32_t& b) { std::swap(a, b); }
 
 void Pause(GameContext& ctx, int tenths) { ctx.ui().Pause(tenths); }
 

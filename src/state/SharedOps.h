@@ -10,17 +10,11 @@
 
 namespace marevast {
 
-int16_t Smallest(int16_t a, int16_t b);
-int16_t Largest(int16_t a, int16_t b);
-
 // Number texts with "," separators.
 std::string CommaNumber(int32_t value);        // padded, 13 characters (14 from 100,000,000)
 std::string CommaNumberTrim(int32_t value);    // without trailing blanks
 std::string CommaNumberSigned(int32_t value);  // "- 1,000" or "1,000"
 std::string CommaNumberField(int32_t value);   // magnitude, left-aligned in 10 characters
-
-void SwapValues(int16_t& a, int16_t& b);
-void SwapLongs(int32_t& a, int32_t& b);
 
 // Waits tenths x 100 ms through the frontend (the headless frontend never waits).
 void Pause(GameContext& ctx, int tenths);

@@ -10,6 +10,7 @@
 // copy first, and the simulator keeps many games in one process.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -327,8 +328,8 @@ inline bool ValidCity(int c) { return c >= 0 && c < citycount; }
 inline bool ValidArmy(int a) { return a >= 0 && a < maxarmies; }
 inline bool ValidFleet(int f) { return f >= 0 && f < maxfleets; }
 inline bool ValidType(int t) { return t >= 0 && t < unittypecount; }
-inline int ArmiesInUse(const GameState& s) { return s.armiestotal < 0 ? 0 : (s.armiestotal > maxarmies ? maxarmies : s.armiestotal); }
-inline int FleetsInUse(const GameState& s) { return s.fleetstotal < 0 ? 0 : (s.fleetstotal > maxfleets ? maxfleets : s.fleetstotal); }
+inline int ArmiesInUse(const GameState& s) { return std::clamp<int>(s.armiestotal, 0, maxarmies); }
+inline int FleetsInUse(const GameState& s) { return std::clamp<int>(s.fleetstotal, 0, maxfleets); }
 // An army or fleet record that is within the table and not removed.
 inline bool ArmyInUse(const GameState& s, int a) { return ValidArmy(a) && s.armies[a].nat >= 0; }
 inline bool FleetInUse(const GameState& s, int f) { return ValidFleet(f) && s.fleets[f].nat >= 0; }

@@ -4,77 +4,37 @@
 
 namespace marevast {
 
-TPickLeaders::TPickLeaders(GameContext& ctx) : ctx_(ctx) { InitializeForm(); }
+std::string LeaderNameField(std::string_view name) { return std::string(name.substr(0, leadertextlength)); }
 
-void TPickLeaders::InitializeForm() {
-  const GameState& s = ctx_.state();
-  for (int n = 0; n < nationcount; ++n) {
-    const TNation& nation = s.nations[n];
-    Row& row = rows[n];
-    row = Row{};
-    if (nation.unity == 0) {
-      row.boxEnabled = false;  // a fallen nation shows no name and cannot be ticked
-    } else {
-      row.caption = "  " + std::string(Text(nation.name));
-      row.text = std::string(Text(nation.leader)).substr(0, leadertextlength);
-    }
-    if (nation.human) {
-      row.ticked = true;
-      row.textEnabled = true;
-    }
-  }
-  closed_ = accepted_ = false;
+LeaderChoices CurrentLeaders(const GameState& s) {
+  LeaderChoices choices;
+  for (int n = 0; n < nationcount; ++n) choices[n] = {s.nations[n].human != 0, LeaderNameField(Text(s.nations[n].leader))};
+  return choices;
 }
 
-void TPickLeaders::HumanOrComputer(int n) {
-  if (n < 0 || n >= nationcount || !rows[n].boxEnabled) return;
-  Row& row = rows[n];
-  for (Row& r : rows) r.focused = false;
-  if (row.ticked) {
-    row.text = std::string(Text(ctx_.state().nations[n].leader)).substr(0, leadertextlength);
-    row.textEnabled = false;
-    row.ticked = false;
-  } else {
-    row.ticked = true;
-    row.textEnabled = true;
-    row.focused = true;
-  }
-}
-
-void TPickLeaders::SetLeaderText(int n, const std::string& text) {
-  if (n < 0 || n >= nationcount || !rows[n].textEnabled) return;
-  rows[n].text = text.substr(0, leadertextlength);
-}
-
-void TPickLeaders::OK() {
-  GameState& s = ctx_.state();
+void ApplyLeaderChoices(GameContext& ctx, const LeaderChoices& choices) {
+  GameState& s = ctx.state();
   for (int n = 0; n < nationcount; ++n) {
     TNation& nation = s.nations[n];
-    const Row& row = rows[n];
-    if (row.ticked && !nation.human) {
+    const LeaderChoice& choice = choices[n];
+    if (choice.human && !nation.human) {
       nation.money = std::max(0, nation.money);
       nation.unity = std::max<int16_t>(450, nation.unity);
       nation.human = 1;
-      SetText(nation.leader, row.text.substr(0, leadertextlength));
+      SetText(nation.leader, LeaderNameField(choice.leader));
       // The player's unit map opens near the capital (a nation without one keeps its view).
       if (nation.capital >= 0 && nation.capital < citycount) {
         const TCoords c = s.cities[nation.capital].crds;
         nation.viewy = static_cast<int16_t>(c.ycrd - 4);
         nation.viewx = static_cast<int16_t>(c.xcrd - 4);
       }
-    } else if (!row.ticked && nation.human) {
+    } else if (!choice.human && nation.human) {
       nation.human = 0;
-      SetText(nation.leader, Text(s.leadernames[n][ctx_.rng.Random(leadernamecount)]));
+      SetText(nation.leader, Text(s.leadernames[n][ctx.rng.Random(leadernamecount)]));
       nation.money = std::max(0, nation.money);
       nation.unity = std::max<int16_t>(500, nation.unity);
     }
   }
-  closed_ = accepted_ = true;
-}
-
-void TPickLeaders::Cancel() {
-  closed_ = true;
-  accepted_ = false;
 }
 
 }  // namespace marevast

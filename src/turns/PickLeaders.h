@@ -1,10 +1,10 @@
-// The rules of the Human and computer leaders dialog: which nations human players lead and what
-// their leaders are called. The view shows each row's caption, check box and name field and
-// forwards a check-box press to HumanOrComputer, typing to SetLeaderText, and its buttons.
+// Which nations human players lead and what their leaders are called: the choice made in the
+// Human and computer leaders dialog, applied to the nations.
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "state/GameContext.h"
 
@@ -12,36 +12,20 @@ namespace marevast {
 
 inline constexpr int leadertextlength = 25;
 
-class TPickLeaders {
- public:
-  explicit TPickLeaders(GameContext& ctx);  // runs InitializeForm
+// A leader's name as a name field takes it: at most leadertextlength characters.
+std::string LeaderNameField(std::string_view name);
 
-  struct Row {
-    std::string caption;      // "  " + name; empty for a fallen nation
-    bool boxEnabled = true;   // a fallen nation cannot be ticked
-    bool ticked = false;
-    std::string text;         // the leader's name field (at most 25 characters)
-    bool textEnabled = false;
-    bool focused = false;     // the field has the keyboard focus with its whole text selected
-  };
-
-  void InitializeForm();
-  // The check box of nation n was pressed.
-  void HumanOrComputer(int n);
-  // The player typed into nation n's enabled field (cut to 25 characters).
-  void SetLeaderText(int n, const std::string& text);
-  // Commits: ticked nations become human-led, unticked human nations pass to the computer.
-  void OK();
-  void Cancel();
-
-  std::array<Row, nationcount> rows;
-  bool Closed() const { return closed_; }
-  bool Accepted() const { return accepted_; }
-
- private:
-  GameContext& ctx_;
-  bool closed_ = false;
-  bool accepted_ = false;
+// One nation's row of the choice: led by a human player, and that leader's name.
+struct LeaderChoice {
+  bool human = false;
+  std::string leader;
 };
+using LeaderChoices = std::array<LeaderChoice, nationcount>;
+
+// The nations as they are led now.
+LeaderChoices CurrentLeaders(const GameState& s);
+// Nations chosen for a human become human-led under the name given (the unit map opens near the
+// capital); human nations not chosen pass to the computer under one of their leaders' names.
+void ApplyLeaderChoices(GameContext& ctx, const LeaderChoices& choices);
 
 }  // namespace marevast

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/Conquest.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
@@ -10,7 +10,7 @@
 #include "policy/Relations.h"
 #include "policy/Taxation.h"
 #include "state/SharedOps.h"
-#include "turns/TurnControl.h"
+#include "turns/WorldProcessing.h"
 #include "turns/WeeklyProcessing.h"
 
 namespace marevast {
@@ -153,7 +153,7 @@ void StartHumanTurn(GameContext& ctx) {
   const TNation& other = s.nations[r];
   if (me.relations[r] == relPeace && other.unity > 0 && ctx.rng.Random(3) == 0 && !other.human) {
     int m = 0;
-    if (TradeCount(s, t) >= 3) {
+    if (TradeCount(s, t) >= maxtradepartners) {
       m = 20000;
       for (int i = 0; i < nationcount; ++i)
         if (me.relations[i] == relTrade) m = std::min<int>(m, s.nations[i].tribute);
@@ -164,7 +164,7 @@ void StartHumanTurn(GameContext& ctx) {
     if (me.InEnemies(r) && !AtWar(s, t)) s.proposal = TProposal{int16_t(r), 2};
   }
   StartTurn(ctx);
-  if (s.year == lastyear || CalendarAtItsEnd(s) || me.citytot > maxcities || me.unity < 400 || BeyondDebtLimit(me)) DeposeLeader(ctx, t);
+  if (AllottedYearsOver(s) || me.citytot > maxcities || me.unity < deposingunity || BeyondDebtLimit(me)) DeposeLeader(ctx, t);
 }
 
 void BeginHumanTurn(GameContext& ctx) {
@@ -194,8 +194,8 @@ void StartTurn(GameContext& ctx) {
 
 bool EndTurn(GameContext& ctx) {
   PlayEvent event(ctx);
-  const TToEndTurn check(ctx.state());
-  const bool endturnok = !check.Fails() || ctx.ui().EndTurnWarning(check.Shown());
+  const EndTurnCheck check = CheckEndOfTurn(ctx.state());
+  const bool endturnok = !check.fails || ctx.ui().EndTurnWarning(check);
   if (!endturnok) return false;
   BeginSinceLastTurn(ctx, ctx.state().turn);
   ctx.ui().SetBusyCursor(true);
@@ -251,10 +251,9 @@ void Abdicate(GameContext& ctx) {
   event.Finish();
 }
 
-void HumanLeaderFalls(GameContext& ctx) {
+void HumanLeaderFalls(GameContext& ctx, int fallen) {
   PlayEvent event(ctx);
   GameState& s = ctx.state();
-  const int fallen = s.nationfallno;
   if (!ValidNation(fallen)) return;
   ctx.ui().HumanLeaderFalls(fallen);
   LeaderLeaves(ctx, fallen);
@@ -334,83 +333,61 @@ ArmyNeedsResult ArmyNeeds(const GameState& s, int army) {
 // ---------------------------------------------------------------------------------------------
 // The end-of-turn check
 
-TToEndTurn::TToEndTurn(const GameState& s) {
+namespace {
+
+void CheckArmy(const GameState& s, int army, int16_t supplycity, EndTurnCheck& check) {
+  const ArmyNeedsResult needs = ArmyNeeds(s, army);
+  const TCoords square = s.armies[army].crds;
+  if (needs.ratio < 20 && supplycity >= 0) {
+    check.findings.push_back({"An army of yours needs supplies.", square});
+    check.fails = true;
+  }
+  if (s.armies[army].money < needs.pay) {
+    check.findings.push_back({"An army of yours cannot afford to pay its mercenary units.", square});
+    check.fails = true;
+  }
+}
+
+}  // namespace
+
+EndTurnCheck CheckEndOfTurn(const GameState& s) {
+  EndTurnCheck check;
   const int t = s.turn;
-  if (!ValidNation(t) || !s.nations[t].human) return;  // never fails for a computer nation
+  if (!ValidNation(t) || !s.nations[t].human) return check;
   for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) {
     const TArmy& army = s.armies[a];
-    if (army.nat == t && army.under != -1 && !ArmyMoved(s, a)) CheckArmy(s, a, ArmySupplyCity(s, a));
+    if (army.nat == t && army.under != -1 && !ArmyMoved(s, a)) CheckArmy(s, a, ArmySupplyCity(s, a), check);
   }
   for (int f = 0; f < s.fleetstotal && f < maxfleets; ++f) {
     const TFleet& fleet = s.fleets[f];
     if (fleet.nat != t || fleet.weekno != -1 || FleetMoved(s, f)) continue;
     const int16_t city = FleetSupplyCity(s, f);
-    if (fleet.cond < 65) AddLine("A fleet of yours needs repairing.", fleet.crds);  // listed, never a reason
+    if (fleet.cond < 65) check.findings.push_back({"A fleet of yours needs repairing.", fleet.crds});
     if (OwnCityNear(s, t, fleet.crds) == -1) {
-      AddLine("One of your fleets is not docked at its own city.", fleet.crds);
-      fails_ = true;
+      check.findings.push_back({"One of your fleets is not docked at its own city.", fleet.crds});
+      check.fails = true;
     }
     if (fleet.supply < fleet.ships / 5 && city >= 0) {
-      AddLine("A fleet of yours needs supplies.", fleet.crds);
-      fails_ = true;
+      check.findings.push_back({"A fleet of yours needs supplies.", fleet.crds});
+      check.fails = true;
     }
-    if (fleet.army >= 0 && fleet.army < maxarmies && s.armies[fleet.army].nat >= 0) CheckArmy(s, fleet.army, city);
+    if (fleet.army >= 0 && fleet.army < maxarmies && s.armies[fleet.army].nat >= 0) CheckArmy(s, fleet.army, city, check);
   }
-}
-
-void TToEndTurn::CheckArmy(const GameState& s, int army, int16_t supplycity) {
-  const ArmyNeedsResult needs = ArmyNeeds(s, army);
-  if (needs.ratio < 20 && supplycity >= 0) {
-    AddLine("An army of yours needs supplies.", s.armies[army].crds);
-    fails_ = true;
-  }
-  if (s.armies[army].money < needs.pay) {
-    AddLine("An army of yours cannot afford to pay its mercenary units.", s.armies[army].crds);
-    fails_ = true;
-  }
-}
-
-void TToEndTurn::AddLine(const char* text, TCoords square) {
-  lines[count] = text;
-  squares[count] = square;
-  count = std::min(shownlines, count + 1);
-}
-
-std::vector<std::string> TToEndTurn::Shown() const { return {lines.begin(), lines.begin() + std::min(count, shownlines)}; }
-
-std::vector<TCoords> TToEndTurn::ShownSquares() const {
-  return {squares.begin(), squares.begin() + std::min(count, shownlines)};
+  return check;
 }
 
 // ---------------------------------------------------------------------------------------------
-// The report of a fallen leader
+// The fall of a human leader
 
-THumanFalls::THumanFalls(const GameState& s, int nation) {
-  if (!ValidNation(nation)) return;
+bool AllottedYearsOver(const GameState& s) { return s.year == lastyear || CalendarAtItsEnd(s); }
+
+LeaderFall WhyLeaderFell(const GameState& s, int nation) {
   const TNation& n = s.nations[nation];
-  const std::string name(Text(n.name));
-  result1 = "The game is over for " + std::string(Text(n.leader)) + " the leader of " + name + ".";
-  if (n.citytot >= citycount)
-    result2 = "You have conquerred the Mediterranean, a unique achievement.";
-  else if (s.year == lastyear || CalendarAtItsEnd(s))
-    result2 = "You have reached the end of your allotted 20 years.";
-  else if (n.conqueror < 0 && n.unity > 399)
-    result2 = "Your army have deposed you because they have not been paid.";
-  else if (n.conqueror < 0)
-    result2 = "Your unpopularity has forced the army to overthrow you.";
-  else
-    result2 = "Your nation has been conquerred by " +
-              std::string(ValidNation(n.conqueror) ? Text(s.nations[n.conqueror].name) : "") + ".";
-  changes = (s.year < 269 ? "Your " + std::to_string(startyear - s.year) + " years " : std::string("Your  short time ")) +
-            "in power in " + name + " produced these changes.";
-  nat1 = name + " in 270 BC.";
-  pop1 = "Population" + CommaNumberTrim(n.startpop);
-  cities1 = "Cities   " + std::to_string(n.startcities);
-  money1 = "Treasury " + CommaNumberTrim(n.startmoney) + " talents";
-  nat2 = name + " in " + std::to_string(s.year) + " BC.";
-  pop2 = "Population" + CommaNumber(n.population);
-  cities2 = "Cities   " + std::to_string(n.citytot);
-  money2 = "Treasury " + CommaNumberTrim(n.money) + " talents";
+  if (n.citytot >= citycount) return LeaderFall::MediterraneanConquered;
+  if (AllottedYearsOver(s)) return LeaderFall::YearsRunOut;
+  // Deposed with the unity of a leader the army would keep: the army was not paid.
+  if (n.conqueror < 0) return n.unity >= deposingunity ? LeaderFall::ArmyUnpaid : LeaderFall::Unpopular;
+  return LeaderFall::NationConquered;
 }
 
 }  // namespace marevast

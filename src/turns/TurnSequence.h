@@ -12,11 +12,10 @@
 // play resumes once, from ResumeAfterBattle, which the battle calls when it is over.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "state/EndTurnCheck.h"
 #include "state/GameContext.h"
 
 namespace marevast {
@@ -60,9 +59,9 @@ void LeaderLeaves(GameContext& ctx, int nation);
 void NewPlayer(GameContext& ctx);
 void NewNation(GameContext& ctx);
 void Abdicate(GameContext& ctx);
-// A human player's game ends (nationfallno): the report through the frontend, the leader leaves,
-// and a turn in progress ends. DeposeLeader and ConquerNation call it.
-void HumanLeaderFalls(GameContext& ctx);
+// The human player of the nation fallen loses the game: the report through the frontend, the
+// leader leaves, and a turn in progress ends. DeposeLeader and ConquerNation call it.
+void HumanLeaderFalls(GameContext& ctx, int fallen);
 // After the end-of-battle dialog: the human nation on turn gets its windows back, otherwise the
 // computer nations play on. Call it once battleon is cleared.
 void ResumeAfterBattle(GameContext& ctx);
@@ -80,38 +79,18 @@ struct ArmyNeedsResult {
 };
 ArmyNeedsResult ArmyNeeds(const GameState& s, int army);
 
-// The end-of-turn check of the nation on turn and the lines of its warning dialog "End turn ?".
-// Only the first five lines are shown; later findings overwrite an unseen sixth line.
-class TToEndTurn {
- public:
-  static constexpr int linecount = 6;
-  static constexpr int shownlines = 5;
+// The end-of-turn check of the nation on turn: the armies and fleets that have not moved and
+// still need supplies, pay or a harbour (a fleet needing repair is listed too, but never makes the
+// check fail). It never fails for a computer nation.
+EndTurnCheck CheckEndOfTurn(const GameState& s);
 
-  explicit TToEndTurn(const GameState& s);
+// Below this unity a nation's army overthrows its leader.
+inline constexpr int deposingunity = 400;
+// The game's allotted years are over: its last year has come, or the calendar's last week.
+bool AllottedYearsOver(const GameState& s);
 
-  // The check fails (the dialog opens); the repair line alone never makes it fail.
-  bool Fails() const { return fails_; }
-  // The lines shown, at most five.
-  std::vector<std::string> Shown() const;
-  // The square of the army or fleet each shown line speaks of (the first one it found).
-  std::vector<TCoords> ShownSquares() const;
-
-  std::array<std::string, linecount> lines;
-  std::array<TCoords, linecount> squares;
-  int count = 0;
-
- private:
-  void AddLine(const char* text, TCoords square);
-  void CheckArmy(const GameState& s, int army, int16_t supplycity);
-  bool fails_ = false;
-};
-
-// The report of a fallen human leader ("End of Game"), label by label.
-struct THumanFalls {
-  THumanFalls(const GameState& s, int nation);
-  std::string result1, result2, changes;
-  std::string nat1, pop1, cities1, money1;
-  std::string nat2, pop2, cities2, money2;
-};
+// Why the human leader of a (valid) nation lost the game, the first reason that applies.
+enum class LeaderFall { MediterraneanConquered, YearsRunOut, ArmyUnpaid, Unpopular, NationConquered };
+LeaderFall WhyLeaderFell(const GameState& s, int nation);
 
 }  // namespace marevast

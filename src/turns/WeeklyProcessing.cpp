@@ -5,6 +5,7 @@
 
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
+#include "forces/ForceLimits.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
 #include "policy/Taxation.h"
@@ -13,7 +14,8 @@
 #include "state/MercenaryMarket.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
-#include "turns/TurnControl.h"
+#include "turns/WorldProcessing.h"
+#include "turns/TurnSequence.h"
 #include "state/WideArithmetic.h"
 
 namespace marevast {
@@ -169,13 +171,12 @@ void NationQuarter(GameContext& ctx, int n) {
   TNation& nation = s.nations[n];
   if (nation.unity <= 0) return;
   nation.mobrate = std::max<int16_t>(0, nation.mobrate - 3);
-  AddToTreasury(nation.money, int64_t{nation.tribute} * nation.taxrate / 100 + nation.tribute / 4 - 7 * nation.citytot -
-                          nation.population / 20000);
+  AddToTreasury(nation.money, int64_t{TaxIncome(nation, nation.taxrate)} + TributeIncome(nation) - AdministrationCost(nation));
   AddToTreasury(nation.money, TradeIncome(s, n));
   const int unity = nation.unity + (15 - nation.mobrate / 5) + (10 - nation.taxrate / 2);
   nation.unity = static_cast<int16_t>(std::clamp(unity, 300, 990));
   if (nation.human == 0) {
-    const bool unpopular = ctx.rng.Random(9) == 0 && nation.unity < 400;
+    const bool unpopular = ctx.rng.Random(9) == 0 && nation.unity < deposingunity;
     if (unpopular || BeyondDebtLimit(nation)) DeposeLeader(ctx, n);
   }
 }
@@ -235,7 +236,7 @@ void QuarterlyProcessing(GameContext& ctx) {
   GameState& s = ctx.state();
   for (int f = 0; f < s.fleetstotal && f < maxfleets; ++f) {
     const TFleet& fleet = s.fleets[f];
-    if (ValidNation(fleet.nat) && fleet.weekno == -1) AddToTreasury(s.nations[fleet.nat].money, -3 * int64_t{fleet.ships});
+    if (ValidNation(fleet.nat) && fleet.weekno == -1) AddToTreasury(s.nations[fleet.nat].money, -int64_t{FleetUpkeep(fleet.ships)});
   }
   for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) ArmyUpkeep(ctx, a);
   for (TNation& n : s.nations)

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -50,17 +51,16 @@ Autosaver::TurnMark Autosaver::MarkOf(const GameState& s) {
   return mark;
 }
 
-bool Autosaver::HoldsAnotherTurn(const std::string& path, const GameState& s) const {
+bool Autosaver::HoldsAnotherTurn(const std::string& path, const Job& job) const {
   struct stat now {};
   if (::stat(path.c_str(), &now) != 0) return false;
   // The file as this copy last wrote it: its turn is known without reading it again.
-  if (written_ && Unchanged(now, written_->file)) return written_->turn != MarkOf(s);
+  if (written_ && Unchanged(now, written_->file)) return written_->turn != job.turn;
   std::vector<uint8_t> bytes;
-  const std::size_t largest = SavedGameSize(maxarmies, maxfleets, newslines - 1, true);
+  const std::size_t largest = LargestSavedGame();
   if (!ReadWholeFile(path, largest, bytes)) return false;
-  auto held = std::make_unique<GameState>(s);
-  if (!DecodeSavedGame(bytes, *held, path, CheckBattleInProgress)) return false;
-  return MarkOf(*held) != MarkOf(s);
+  if (!DecodeSavedGame(bytes, *job.game, path, CheckBattleInProgress)) return false;
+  return MarkOf(*job.game) != job.turn;
 }
 
 QString AutosaveName(int copy) { return copy == 1 ? autosaveName : QStringLiteral("autosave (%1).sav").arg(copy); }
@@ -69,10 +69,37 @@ QString PreviousAutosaveName(int copy) {
   return copy == 1 ? previousAutosaveName : QStringLiteral("autosave-1 (%1).sav").arg(copy);
 }
 
-Autosaver::Autosaver(const QString& folder) : folder_(folder.isEmpty() ? UserDataDirectory() : folder) {}
+namespace {
+
+// The autosavers of the program, on the GUI thread.
+std::vector<Autosaver*>& Autosavers() {
+  static std::vector<Autosaver*> all;
+  return all;
+}
+
+}  // namespace
+
+Autosaver::Autosaver(const QString& folder, Notice tell, AutosaveFileWriter writeFile)
+    : folder_(folder.isEmpty() ? UserDataDirectory() : folder),
+      tell_(std::move(tell)),
+      writeFile_(writeFile ? std::move(writeFile) : AutosaveFileWriter(ReplaceFile)) {
+  worker_.setMaxThreadCount(1);
+  Autosavers().push_back(this);
+}
 
 Autosaver::~Autosaver() {
+  worker_.waitForDone();  // the reports it queued are dropped with relay_
+  std::erase(Autosavers(), this);
   if (lockFile_ >= 0) ::close(lockFile_);
+}
+
+void Autosaver::Finish() {
+  worker_.waitForDone();  // then every report is queued
+  QCoreApplication::sendPostedEvents(&relay_, QEvent::MetaCall);
+}
+
+void FinishAutosaves() {
+  for (Autosaver* autosaver : Autosavers()) autosaver->Finish();
 }
 
 QString Autosaver::FilePath(const QString& name) const { return QDir(folder_).filePath(name); }
@@ -100,7 +127,15 @@ bool Autosaver::TakeCopyNumber() {
   return false;
 }
 
-QString Autosaver::Write(const GameState& s) {
+void Autosaver::Write(const GameState& s) {
+  auto job = std::make_shared<Job>(Job{EncodeSavedGame(s), MarkOf(s), std::make_unique<GameState>(s)});
+  worker_.start([this, job] {
+    if (const QString notice = WriteFiles(*job); !notice.isEmpty())
+      QMetaObject::invokeMethod(&relay_, [this, notice] { tell_(notice); }, Qt::QueuedConnection);
+  });
+}
+
+QString Autosaver::WriteFiles(const Job& job) {
   if (folder_.isEmpty()) {
     if (saidNoFolder_) return {};
     saidNoFolder_ = true;
@@ -126,11 +161,10 @@ QString Autosaver::Write(const GameState& s) {
   const std::string current = LocalPath(FilePath(AutosaveName(copy_)));
   const std::string previous = LocalPath(FilePath(PreviousAutosaveName(copy_)));
   const std::string fresh = current + ".new";
-  const std::vector<uint8_t> image = EncodeSavedGame(s);
   QString failure;
-  if (!HoldsAnotherTurn(current, s)) {
-    if (const FileResult written = ReplaceFile(current, image); !written) failure = FromLocalPath(written.message);
-  } else if (const FileResult written = ReplaceFile(fresh, image); !written) {
+  if (!HoldsAnotherTurn(current, job)) {
+    if (const FileResult written = writeFile_(current, job.image); !written) failure = FromLocalPath(written.message);
+  } else if (const FileResult written = writeFile_(fresh, job.image); !written) {
     failure = FromLocalPath(written.message);
   } else if (std::rename(current.c_str(), previous.c_str()) != 0) {
     failure = RenameFailure(current, previous, errno);
@@ -143,7 +177,7 @@ QString Autosaver::Write(const GameState& s) {
   if (failure.isEmpty()) {
     saidFailure_ = false;
     struct stat file {};
-    if (::stat(current.c_str(), &file) == 0) written_ = Written{file, MarkOf(s)};
+    if (::stat(current.c_str(), &file) == 0) written_ = Written{file, job.turn};
   } else if (!saidFailure_) {
     saidFailure_ = true;
     notices << QStringLiteral("This turn was not autosaved.") << failure;

@@ -21,15 +21,29 @@
 //   window: a failed autosave once (again only after an autosave has worked in between), a
 //   second copy's own names once, no folder to write in (neither XDG_DATA_HOME nor HOME an
 //   absolute path) once.
+// - The window never waits for the disk. The game is encoded on the GUI thread, where it is
+//   consistent; the file work (folder, lock, write, fsync, renames) runs on a thread of the autosaver's own
+//   (a QThreadPool of one thread, so the writes of one copy run one after the other in the order of
+//   the turns, never two on the same files at once). What the write has to tell comes back to the
+//   GUI thread as a queued call once the worker is done. The program waits for the write under
+//   way before it quits, so no autosave is left half written.
 #pragma once
 
 #include <sys/stat.h>
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QThreadPool>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "state/FileResult.h"
 #include "state/GameContext.h"
 
 namespace marevast::ui {
@@ -43,17 +57,28 @@ inline constexpr int mostAutosavingCopies = 9;
 QString AutosaveName(int copy);
 QString PreviousAutosaveName(int copy);
 
+// Writes a whole file in place of the one at path (FileResult of ReplaceFile: written and flushed,
+// or why not).
+using AutosaveFileWriter = std::function<FileResult(const std::string& path, std::span<const uint8_t> bytes)>;
+
 class Autosaver {
  public:
-  // folder: where the autosaves go; the player's data directory when empty.
-  explicit Autosaver(const QString& folder);
+  // What the player is to be told of an autosave (a sentence for the information window).
+  using Notice = std::function<void(const QString&)>;
+  // folder: where the autosaves go; the player's data directory when empty. tell is called on the
+  // GUI thread, from the event loop, when an autosave has something new to say. writeFile writes
+  // the files (tests slow it down or fail it).
+  Autosaver(const QString& folder, Notice tell, AutosaveFileWriter writeFile = {});
+  // Waits for the write under way; what it would have said is not said any more.
   ~Autosaver();
   Autosaver(const Autosaver&) = delete;
   Autosaver& operator=(const Autosaver&) = delete;
 
-  // Writes the game as the autosave of the turn that starts. Returns what the player is to be
-  // told (a sentence for the information window), empty when there is nothing new to say.
-  QString Write(const GameState& s);
+  // Starts the autosave of the turn that starts: the game encoded at once, the files written
+  // behind the window's back.
+  void Write(const GameState& s);
+  // Waits for the writes under way and says at once what they have to say.
+  void Finish();
 
   // Whether the file is one of the autosaves of this folder (of any copy).
   bool IsAutosave(const std::string& localPath) const;
@@ -67,14 +92,25 @@ class Autosaver {
     friend bool operator==(const TurnMark&, const TurnMark&) = default;
   };
   static TurnMark MarkOf(const GameState& s);
-  // Whether the file at path holds a saved game of another turn than s is at. A missing file, or
-  // one that is no saved game, is no turn to keep.
-  bool HoldsAnotherTurn(const std::string& path, const GameState& s) const;
+  // One autosave as the GUI thread hands it to the worker.
+  struct Job {
+    std::vector<uint8_t> image;
+    TurnMark turn;
+    std::unique_ptr<GameState> game;  // to read an autosave of this name that this copy did not write
+  };
+  // The file work of a job, on the worker: what the player is to be told, empty when nothing new.
+  QString WriteFiles(const Job& job);
+  // Whether the file at path holds a saved game of another turn than the job's. A missing file,
+  // or one that is no saved game, is no turn to keep.
+  bool HoldsAnotherTurn(const std::string& path, const Job& job) const;
   // Takes the lock of the first copy number free in the folder; false when all are held.
   bool TakeCopyNumber();
   QString FilePath(const QString& name) const;
 
   QString folder_;
+  Notice tell_;
+  AutosaveFileWriter writeFile_;
+  // From here on the worker's alone (its jobs run one after the other).
   int copy_ = 0;
   int lockFile_ = -1;
   // The newest autosave as this copy last wrote it, and its turn.
@@ -84,6 +120,11 @@ class Autosaver {
   };
   std::optional<Written> written_;
   bool saidNoFolder_ = false, saidCopy_ = false, saidAllCopies_ = false, saidFailure_ = false;
+  QObject relay_;      // on the GUI thread: the finished writes' reports are queued calls to it
+  QThreadPool worker_;  // one thread
 };
+
+// Finish() of every autosaver of the program.
+void FinishAutosaves();
 
 }  // namespace marevast::ui

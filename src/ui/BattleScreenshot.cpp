@@ -1,6 +1,6 @@
 #include "ui/BattleScreenshot.h"
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "ui/Screenshots.h"
@@ -58,7 +58,7 @@ bool ScreenshotBattle::Choose(GameState& s, int humanNation) {
 void ScreenshotBattle::Fight() {
   // Both sides under the general, as if the human player had handed the battle over.
   for (TNation& n : ctx.state().nations) n.human = 0;
-  marevast::TBattleMap battle(ctx);
+  TBattleMap battle(ctx);
   battle.concludeBattle = false;
   battle.turnlimit = 400;
   battle.StartBattle();

@@ -7,7 +7,7 @@
 #include <QToolTip>
 
 #include "ui/GameText.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 #include "views/PaddedColumns.h"
 
 namespace marevast::ui {
@@ -82,7 +82,7 @@ class ColumnDelegate : public QStyledItemDelegate {
   // The whole name of a unit type from its short name ("Heavy infantry" for "HvInf").
   QString TypeName(const std::string& shortname) const {
     for (QWidget* w = list_; w; w = w->parentWidget())
-      if (auto* form = qobject_cast<TPremierForm*>(w)) {
+      if (auto* form = qobject_cast<QtPremierForm*>(w)) {
         for (const TUnitType& type : form->State().unittypes)
           if (Text(type.shortname) == shortname) return FromGameText(Text(type.name));
         return {};

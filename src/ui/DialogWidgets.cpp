@@ -8,7 +8,7 @@
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 
 namespace marevast::ui {
 
@@ -172,7 +172,7 @@ void SetGameText(QLabel* label, const std::string& text) { label->setText(FromGa
 
 void RefreshMainWindow(QWidget* dialog) {
   for (QWidget* w = dialog; w; w = w->parentWidget())
-    if (auto* form = qobject_cast<TPremierForm*>(w)) {
+    if (auto* form = qobject_cast<QtPremierForm*>(w)) {
       form->RefreshForms();
       return;
     }

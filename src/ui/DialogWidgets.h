@@ -1,6 +1,6 @@
 // The pieces every management and policy dialog is built from: the dialog's frame (caption, fixed
 // client size, position, help context, the game font), captions, figure boxes, bevels, buttons,
-// spinners with their captions, and list boxes that show a rule class's lines and selection. Also
+// spinners with their captions, and list boxes that show a model's lines and selection. Also
 // the one call a dialog makes after its OK: the main window refreshes its forms.
 #pragma once
 
@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "forces/DialogControls.h"
 #include "ui/UpDown.h"
+#include "views/DialogControls.h"
 
 class QAbstractButton;
 class QDialog;

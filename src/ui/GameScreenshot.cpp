@@ -7,7 +7,7 @@
 #include "state/NewGame.h"
 #include "ui/GameFont.h"
 #include "ui/Screenshots.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 #include "ui/Waiting.h"
 #include "ui/WindowRegistry.h"
 
@@ -33,7 +33,7 @@ void DrawToolWindow(QPainter& painter, QWidget& window) {
 }
 
 const bool shot = RegisterScreenshot({90, QStringLiteral("Game"), [](ScreenshotSession& session) {
-  TPremierForm& form = session.Form();
+  QtPremierForm& form = session.Form();
   GameState& s = form.State();
   form.CloseAllForms();
   form.move(0, 0);

@@ -1,7 +1,8 @@
 // The game windows the main window drives: the three always-on-top tool windows shown during a
 // human turn (area map, unit map, information) and the battlefield. Each window implements its
 // interface here and attaches itself to the main window when it is created (WindowRegistry.h);
-// the main window and the Qt frontend talk to whichever windows exist.
+// the main window and the Qt frontend talk to whichever windows exist. The windows own no game:
+// each shows its model, which the main window's game session holds (session/GameSession.h).
 #pragma once
 
 #include <QWidget>
@@ -57,7 +58,7 @@ class AreaMapWindow : public GameToolWindow {
 class UnitMapWindow : public GameToolWindow {
  public:
   // The unit map's selection and orders; the Unit map menu calls its order handlers.
-  virtual TUnitMap& Rules() = 0;
+  virtual TUnitMap& Model() = 0;
 };
 
 class InformationWindow : public GameToolWindow {
@@ -76,8 +77,10 @@ class BattlefieldWindow {
  public:
   virtual ~BattlefieldWindow() = default;
   virtual QWidget* Widget() = 0;
-  // The battle set up by the rules begins (or a loaded one resumes).
+  // The battle set up by the rules begins (or a loaded one resumes): the field is shown before the
+  // session's battlefield starts it (the computer sides play on the screen), and Begun follows.
   virtual void Begin() = 0;
+  virtual void Begun() {}
   virtual void RedrawSquare(int /*x*/, int /*y*/) {}
   virtual void SetCaption(const std::string& /*caption*/) {}
   virtual void Highlight(int /*ax*/, int /*ay*/, int /*bx*/, int /*by*/) {}

@@ -14,7 +14,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include "ui/Screenshots.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {

@@ -9,7 +9,7 @@
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/Screenshots.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {

@@ -11,9 +11,9 @@
 #include "ui/FileDialogs.h"
 #include "ui/GameData.h"
 #include "ui/GameText.h"
-#include "ui/TMailPlayers.h"
-#include "ui/TPremierForm.h"
-#include "ui/TTurnPassword.h"
+#include "ui/QtMailPlayers.h"
+#include "ui/QtPremierForm.h"
+#include "ui/QtTurnPassword.h"
 
 namespace marevast::ui {
 
@@ -31,7 +31,7 @@ void Wipe(std::string& text) {
 
 }  // namespace
 
-MailDesk::MailDesk(TPremierForm& form) : form_(form) {}
+MailDesk::MailDesk(QtPremierForm& form) : form_(form) {}
 MailDesk::~MailDesk() = default;
 
 bool MailDesk::Playing() const { return game_ && !game_->Written() && game_->DeskNation() >= 0; }
@@ -75,7 +75,7 @@ void MailDesk::Create() {
     form_.BeginPlay();
     return;
   }
-  TMailPlayers dialog(humans, &form_);
+  QtMailPlayers dialog(humans, &form_);
   // Without the passwords there is no game by mail: the new game is played at this desk instead.
   if (dialog.exec() != QDialog::Accepted) {
     form_.BeginPlay();
@@ -115,7 +115,7 @@ bool MailDesk::Open(const std::string& local) {
     const QString nation = NationText(*game, file.onturn);
     const QString when = QStringLiteral("Turn %1 of the game by mail, %2").arg(file.turnno).arg(FromGameText(TurnDate(*game)));
     for (;;) {
-      TTurnPassword ask(nation, FromGameText(Text(game->nations[file.onturn].leader)), when, &form_);
+      QtTurnPassword ask(nation, FromGameText(Text(game->nations[file.onturn].leader)), when, &form_);
       if (ask.exec() != QDialog::Accepted) return false;
       password = PasswordBytes(ask.Password());
       SigningKey key;
@@ -128,11 +128,7 @@ bool MailDesk::Open(const std::string& local) {
     }
   }
 
-  GameState& s = ctx.state();
-  if (GameInProgress(s)) form_.CloseAllForms();
-  if (s.battleon) form_.ResetBattle();
-  form_.HideGameWindows();
-  End();
+  form_.CloseGameInProgress();
   game_ = std::make_unique<MailGame>(ctx, ledger);
   game_->turnWritten = [this](const std::vector<uint8_t>& b, const TurnFile& header) { Written(b, header); };
   result = game_->Open(bytes, local);
@@ -144,7 +140,7 @@ bool MailDesk::Open(const std::string& local) {
     return false;
   }
   openedFolder_ = QFileInfo(FromLocalPath(local)).absolutePath();
-  s.hasfile = false;
+  form_.Session().ForgetFile();
   form_.PlayOpenedTurn();
   for (const TurnReport& report : game_->TakeReports()) {
     std::string text;

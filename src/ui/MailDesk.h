@@ -21,11 +21,11 @@ struct TurnFile;
 
 namespace marevast::ui {
 
-class TPremierForm;
+class QtPremierForm;
 
 class MailDesk {
  public:
-  explicit MailDesk(TPremierForm& form);
+  explicit MailDesk(QtPremierForm& form);
   ~MailDesk();
 
   // A turn of a game by mail is being played at this desk.
@@ -53,7 +53,7 @@ class MailDesk {
   marevast::Frontend& DeskUi();
   QString DataFolder() const;
 
-  TPremierForm& form_;
+  QtPremierForm& form_;
   std::unique_ptr<marevast::MailGame> game_;
   QString openedFolder_;
 };

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "state/Tables.h"
-#include "views/AreaMap.h"
+#include "views/TAreaMap.h"
 #include "views/SquarePictures.h"
 
 namespace marevast::ui {

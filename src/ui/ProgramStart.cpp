@@ -23,8 +23,8 @@ void SetUpApplication() {
   InstallGameFontFallbacks();
 }
 
-std::unique_ptr<TPremierForm> OpenProgramWindows(TPremierForm::Options options) {
-  auto form = std::make_unique<TPremierForm>(std::move(options));
+std::unique_ptr<QtPremierForm> OpenProgramWindows(QtPremierForm::Options options) {
+  auto form = std::make_unique<QtPremierForm>(std::move(options));
   if (!form->ScenarioRead()) return nullptr;
   form->CreateGameWindows();
   form->showMaximized();

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 
 namespace marevast::ui {
 
@@ -17,7 +17,7 @@ void SetUpApplication();
 // The main window (whose creation handler reads the scenario and sets up a game), then the game
 // windows in their order, and the main window shown maximised. Null when the scenario could not be
 // read (the main window has said why): the program then ends with a failure.
-std::unique_ptr<TPremierForm> OpenProgramWindows(TPremierForm::Options options = {});
+std::unique_ptr<QtPremierForm> OpenProgramWindows(QtPremierForm::Options options = {});
 
 // The command line for QCommandLineParser with every byte one character (Latin-1), so that a file
 // name keeps its bytes whatever they are (a name that is not valid UTF-8 would otherwise come

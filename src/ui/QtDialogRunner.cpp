@@ -4,9 +4,9 @@
 
 namespace marevast::ui {
 
-template <class Rules>
-void QtDialogRunner::Show(Rules& dialog) {
-  if (const auto& show = DialogView<Rules>::Handler())
+template <class Model>
+void QtDialogRunner::Show(Model& dialog) {
+  if (const auto& show = DialogView<Model>::Handler())
     show(dialog, parent_);
   else
     DialogRunner::Run(dialog);

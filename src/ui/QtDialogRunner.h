@@ -1,5 +1,5 @@
-// The unit map's management dialogs on screen: each Run shows the window registered for that rule
-// class (RegisterDialogView in the dialog's own source file) and returns once the player has
+// The unit map's management dialogs on screen: each Run shows the window registered for that model
+// (RegisterDialogView in the dialog's own source file) and returns once the player has
 // closed it. A dialog whose window does not exist yet closes at once as the core's runner does.
 #pragma once
 
@@ -9,24 +9,23 @@ class QWidget;
 
 namespace marevast::ui {
 
-// The rule classes are named in full: the windows that show them carry the same names here.
 class QtDialogRunner : public DialogRunner {
  public:
   explicit QtDialogRunner(QWidget* parent) : parent_(parent) {}
 
-  void Run(marevast::TAFSupply& dialog) override;
-  void Run(marevast::TFortifyCity& dialog) override;
-  void Run(marevast::TRepairFleet& dialog) override;
-  void Run(marevast::TRecruitMercs& dialog) override;
-  void Run(marevast::TArmyToArmy& dialog) override;
-  void Run(marevast::TChangeArmyUnits& dialog) override;
-  void Run(marevast::TRenameArmyUnit& dialog) override;
-  void Run(marevast::TSplitArmyUnit& dialog) override;
-  void Run(marevast::TFleetToFleet& dialog) override;
+  void Run(TAFSupply& dialog) override;
+  void Run(TFortifyCity& dialog) override;
+  void Run(TRepairFleet& dialog) override;
+  void Run(TRecruitMercs& dialog) override;
+  void Run(TArmyToArmy& dialog) override;
+  void Run(TChangeArmyUnits& dialog) override;
+  void Run(TRenameArmyUnit& dialog) override;
+  void Run(TSplitArmyUnit& dialog) override;
+  void Run(TFleetToFleet& dialog) override;
 
  private:
-  template <class Rules>
-  void Show(Rules& dialog);
+  template <class Model>
+  void Show(Model& dialog);
   QWidget* parent_;
 };
 

@@ -7,7 +7,11 @@
 #include <QScreen>
 
 #include "ui/GameText.h"
-#include "ui/TPremierForm.h"
+#include "views/TBattleOver.h"
+#include "views/TBattlePols.h"
+#include "views/THVHBatPols.h"
+#include "views/TToEndTurn.h"
+#include "ui/QtPremierForm.h"
 #include "ui/Waiting.h"
 #include "ui/WindowRegistry.h"
 
@@ -16,7 +20,7 @@ namespace marevast::ui {
 namespace {
 
 // Boxes belong to the window in front (a dialog, when one is open), else to the main window.
-QWidget* BoxParent(TPremierForm& form) {
+QWidget* BoxParent(QtPremierForm& form) {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return &form;
 }
@@ -56,7 +60,7 @@ namespace {
 // Every confirmation guards an order that destroys or starts a war: Enter (the default) and
 // Escape both give the answer that changes nothing. A detail line, when there is one, stands
 // below the question (the figures of an attack).
-Answer AskConfirmation(TPremierForm& form, const std::string& text, const std::string& detail,
+Answer AskConfirmation(QtPremierForm& form, const std::string& text, const std::string& detail,
                        QMessageBox::StandardButtons buttons) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromGameText(text), buttons, BoxParent(form));
   box.setObjectName(QStringLiteral("ConfirmBox"));
@@ -88,7 +92,7 @@ void QtFrontend::Pause(int tenths) {
 
 int QtFrontend::ScreenHeight() const {
   const QScreen* screen = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().height() : Frontend::ScreenHeight();
+  return screen ? screen->geometry().height() : WindowManagement::ScreenHeight();
 }
 
 int QtFrontend::MainClientTop() const {
@@ -123,7 +127,10 @@ void QtFrontend::HumanLeaderFalls(int nation) { form_.HumanLeaderFalls(nation); 
 void QtFrontend::SelectNation(int nation) { form_.SelectNation(nation); }
 void QtFrontend::SetHints(bool shown) { form_.SetHints(shown); }
 void QtFrontend::SetBusyCursor(bool busy) { form_.SetBusyCursor(busy); }
-bool QtFrontend::EndTurnWarning(const std::vector<std::string>& lines) { return form_.EndTurnWarning(lines); }
+bool QtFrontend::EndTurnWarning(const EndTurnCheck& check) {
+  const TToEndTurn warning(check);
+  return form_.EndTurnWarning(warning.Shown(), warning.ShownSquares());
+}
 void QtFrontend::PickLeaders() { form_.PickLeaders(); }
 
 bool QtFrontend::ComputerGeneralInterrupted() {
@@ -146,20 +153,26 @@ void QtFrontend::CloseBattlefield() {
   form_.CloseBattlefield();
 }
 
-// The end-of-battle dialogs are shown by their windows once those exist; until then the rules'
-// own outcome stands (the frontend's defaults).
-void QtFrontend::ShowBattleOver(const marevast::TBattleOver& dialog) {
-  if (const auto& show = DialogView<const marevast::TBattleOver>::Handler()) show(dialog, BoxParent(form_));
+// The end-of-battle dialogs are shown by their windows once those exist; until then nothing is
+// shown and the war goes on without reparations, as "No" and "Cancel" would have it.
+void QtFrontend::ShowBattleOver(const BattleOutcome& outcome) {
+  if (const auto& show = DialogView<const TBattleOver>::Handler())
+    show(TBattleOver(form_.State(), outcome), BoxParent(form_));
 }
 
-Answer QtFrontend::OfferOfPeace(const marevast::TBattlePols& dialog) {
-  if (const auto& show = DialogView<const marevast::TBattlePols, Answer>::Handler()) return show(dialog, BoxParent(form_));
-  return Frontend::OfferOfPeace(dialog);
+Answer QtFrontend::OfferOfPeace(const OfferedPeaceTerms& terms) {
+  if (const auto& show = DialogView<const TBattlePols, Answer>::Handler())
+    return show(TBattlePols(form_.State(), terms), BoxParent(form_));
+  return Answer::No;
 }
 
-bool QtFrontend::PeaceBetweenHumans(marevast::THVHBatPols& dialog) {
-  if (const auto& show = DialogView<marevast::THVHBatPols, bool>::Handler()) return show(dialog, BoxParent(form_));
-  return Frontend::PeaceBetweenHumans(dialog);
+// The money the leaders settled on with the spinners, when they agree.
+std::optional<int16_t> QtFrontend::PeaceBetweenHumans(const HumanPeaceTerms& terms) {
+  const auto& show = DialogView<THVHBatPols, bool>::Handler();
+  if (!show) return std::nullopt;
+  THVHBatPols dialog(form_.State(), terms);
+  if (!show(dialog, BoxParent(form_))) return std::nullopt;
+  return dialog.peacemoney;
 }
 
 void QtFrontend::StoreMainWindowPos(int16_t (&mainpos)[4]) {

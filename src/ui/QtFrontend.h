@@ -7,52 +7,59 @@
 
 namespace marevast::ui {
 
-class TPremierForm;
+class QtPremierForm;
 
 class QtFrontend : public Frontend {
  public:
-  explicit QtFrontend(TPremierForm& form) : form_(form) {}
+  explicit QtFrontend(QtPremierForm& form) : form_(form) {}
 
-  void MakeSound(int number) override;
-  void RedrawSquare(int x, int y) override;
-  void RedrawBattleSquare(int x, int y) override;
+  // PlayerQuestions: message boxes and the game's dialogs, which wait for the player.
   void ShowMessage(const std::string& text) override;
   void ShowQuestion(const std::string& text) override;
   Answer Confirm(const std::string& text) override;
   Answer ConfirmYesNo(const std::string& text) override;
   Answer ConfirmWithDetail(const std::string& text, const std::string& detail) override;
-  void Pause(int tenths) override;
-  int ScreenHeight() const override;
-  int MainClientTop() const override;
+  bool EndTurnWarning(const EndTurnCheck& check) override;
+  void PickLeaders() override;
+  void HumanLeaderFalls(int nation) override;
+  void ShowBattleOver(const BattleOutcome& outcome) override;
+  // Until the peace windows are registered, no peace is made ("No", "Cancel").
+  Answer OfferOfPeace(const OfferedPeaceTerms& terms) override;
+  std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) override;
+
+  // WindowManagement
+  void RedrawSquare(int x, int y) override;
   void PrintInfo() override;
   void ShowNews() override;
-
-  void StartBattle() override;
   void RefreshForms() override;
   void OpenAllForms() override;
   void CloseAllForms() override;
   void EnableNation(int nation) override;
   void DisableNation(int nation) override;
+  void SelectNation(int nation) override;
   void SetTurnTitle(const std::string& caption) override;
   void TurnMenusOff() override;
-  void HumanLeaderFalls(int nation) override;
-  void SelectNation(int nation) override;
-  void SetHints(bool shown) override;
   void SetBusyCursor(bool busy) override;
-  bool EndTurnWarning(const std::vector<std::string>& lines) override;
-  void PickLeaders() override;
-  bool ComputerGeneralInterrupted() override;
-  void SetBattleCaption(const std::string& caption) override;
-  void HighlightBattleSquares(int ax, int ay, int bx, int by) override;
-  void CloseBattlefield() override;
-  void ShowBattleOver(const marevast::TBattleOver& dialog) override;
-  Answer OfferOfPeace(const marevast::TBattlePols& dialog) override;
-  bool PeaceBetweenHumans(marevast::THVHBatPols& dialog) override;
+  void SetHints(bool shown) override;
+  int ScreenHeight() const override;
+  int MainClientTop() const override;
   void StoreMainWindowPos(int16_t (&mainpos)[4]) override;
   void PlaceMainWindow(const int16_t (&mainpos)[4]) override;
 
+  // Battlefield: the player's left click on the information window interrupts the general.
+  void StartBattle() override;
+  void RedrawBattleSquare(int x, int y) override;
+  void SetBattleCaption(const std::string& caption) override;
+  void HighlightBattleSquares(int ax, int ay, int bx, int by) override;
+  void CloseBattlefield() override;
+  bool ComputerGeneralInterrupted() override;
+
+  // SoundsAndPauses
+  void MakeSound(int number) override;
+  void Pause(int tenths) override;
+
  private:
-  TPremierForm& form_;
+  QtPremierForm& form_;
 };
 
 }  // namespace marevast::ui

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "state/UnitMapSelection.h"
 #include "state/GameContext.h"
+#include "views/UnitMapSelection.h"
 
 namespace marevast::ui {
 

@@ -13,10 +13,8 @@
 #include <filesystem>
 #include <string>
 
-#include "state/NewGame.h"
-#include "state/ScenarioFile.h"
-#include "turns/PickLeaders.h"
-#include "ui/TPremierForm.h"
+#include "views/TPickLeaders.h"
+#include "ui/QtPremierForm.h"
 #include "ui/Waiting.h"
 #include "ui/WindowRegistry.h"
 
@@ -35,10 +33,10 @@ ScreenshotSession::ScreenshotSession(const QString& folder) : folder_(folder) {
   // Nor are the player's settings read or written: the pictures show the program's own defaults.
   static QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  TPremierForm::Options options;
+  QtPremierForm::Options options;
   options.autosaveDirectory = autosaves.path();
   options.unattended = true;  // no one answers a message box: a missing scenario is said on stderr
-  form_ = std::make_unique<TPremierForm>(options);
+  form_ = std::make_unique<QtPremierForm>(options);
   if (!form_->ScenarioRead()) {
     failed_ = true;
     return;
@@ -47,14 +45,12 @@ ScreenshotSession::ScreenshotSession(const QString& folder) : folder_(folder) {
   form_->resize(1024, 160);
   form_->show();
   // From the scenario as read, so the same seed always sets up the same game.
-  GameState& s = form_->State();
-  if (const FileResult read = ReadScenario(s, s.datapath); !read) {
+  if (const FileResult read = form_->Session().StartNewGame(screenshotSeed); !read) {
     std::fprintf(stderr, "%s\n", read.message.c_str());
     failed_ = true;
     return;
   }
-  SetUpNewGameWithSeed(form_->Context(), screenshotSeed);
-  marevast::TPickLeaders leaders(form_->Context());
+  TPickLeaders leaders(form_->Context());
   leaders.HumanOrComputer(humanNation);
   leaders.OK();
   form_->BeginPlay();

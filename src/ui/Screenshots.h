@@ -14,7 +14,7 @@ class QWidget;
 
 namespace marevast::ui {
 
-class TPremierForm;
+class QtPremierForm;
 
 class ScreenshotSession {
  public:
@@ -25,7 +25,7 @@ class ScreenshotSession {
   ~ScreenshotSession();
 
   // The main window, its game on Carthage's first turn.
-  TPremierForm& Form() { return *form_; }
+  QtPremierForm& Form() { return *form_; }
   // Shows the window if it is not shown, lets it paint, and writes folder/className.png.
   bool Save(QWidget* window, const QString& className);
   bool Failed() const { return failed_; }
@@ -38,7 +38,7 @@ class ScreenshotSession {
   Inspector inspector_;
   QString folder_;
   QString autosaves_;
-  std::unique_ptr<TPremierForm> form_;
+  std::unique_ptr<QtPremierForm> form_;
   bool failed_ = false;
 };
 

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "ui/Art.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 
 namespace marevast::ui {
 
@@ -104,17 +104,17 @@ class FramePlacement : public QObject {
 
 }  // namespace
 
-ScreenRect FreeArea(const TPremierForm& form) {
+ScreenRect FreeArea(const QtPremierForm& form) {
   const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
   const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  int barsbottom = available.top() + form.menuBar()->sizeHint().height() + TPremierForm::toolbarheight;
+  int barsbottom = available.top() + form.menuBar()->sizeHint().height() + QtPremierForm::toolbarheight;
   if (const QWidget* client = form.centralWidget(); client && form.isVisible())
-    barsbottom = client->mapToGlobal(QPoint(0, TPremierForm::toolbarheight)).y();
+    barsbottom = client->mapToGlobal(QPoint(0, QtPremierForm::toolbarheight)).y();
   const int top = std::clamp(barsbottom, available.top(), available.bottom());
   return {available.left(), top, available.width(), available.bottom() + 1 - top};
 }
 
-void PlaceGameWindow(QWidget* window, const TPremierForm& form, const WindowLayout& layout) {
+void PlaceGameWindow(QWidget* window, const QtPremierForm& form, const WindowLayout& layout) {
   if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
     window->setWindowState(Qt::WindowNoState);
   const WindowLayout sized = FitInto(layout, FrameOf(window), FreeArea(form));
@@ -128,7 +128,7 @@ void PlaceGameWindow(QWidget* window, const TPremierForm& form, const WindowLayo
 
 WindowLayout LayoutOf(const QWidget* window) { return {window->x(), window->y(), window->height(), window->width()}; }
 
-void CheckQuit(const TPremierForm& form, QCloseEvent* event) {
+void CheckQuit(const QtPremierForm& form, QCloseEvent* event) {
   if (form.MayClose())
     event->accept();
   else

@@ -23,7 +23,7 @@ class QWidget;
 
 namespace marevast::ui {
 
-class TPremierForm;
+class QtPremierForm;
 
 // A tool window of the main window, sizable, with a caption and no border icons (no close,
 // minimise or maximise button where the window manager honours that).
@@ -31,17 +31,17 @@ Qt::WindowFlags GameToolWindowFlags();
 
 // Where the game windows may stand: the main window's screen, less what its panels take, below
 // the main window's menu bar and tool bar.
-ScreenRect FreeArea(const TPremierForm& form);
+ScreenRect FreeArea(const QtPremierForm& form);
 // Places a top-level window as a layout says (the frame's top-left corner, the client's size),
 // moved and if need be shrunk into the free area. A window that is maximised, or minimised, is
 // brought back to its normal state first. A window the window manager has not framed yet is
 // watched until it has its frame, so its frame lands where the layout says.
-void PlaceGameWindow(QWidget* window, const TPremierForm& form, const WindowLayout& layout);
+void PlaceGameWindow(QWidget* window, const QtPremierForm& form, const WindowLayout& layout);
 // The window's place as a layout: its frame's top-left corner and its client size.
 WindowLayout LayoutOf(const QWidget* window);
 
 // The close query: a game window closes only after the main window's own close was allowed.
-void CheckQuit(const TPremierForm& form, QCloseEvent* event);
+void CheckQuit(const QtPremierForm& form, QCloseEvent* event);
 
 // The tool bar along the top of a game window ("Panel1", 28 pixels, lowered inner bevel).
 QFrame* AddToolBar(QWidget* window);
@@ -51,13 +51,13 @@ QToolButton* AddSpeedButton(QFrame* toolbar, const char* name, const char* hint,
 // Passes the key presses of watched widgets on to the main window's key handler.
 class KeysToMainWindow : public QObject {
  public:
-  KeysToMainWindow(TPremierForm& form, QObject* parent) : QObject(parent), form_(form) {}
+  KeysToMainWindow(QtPremierForm& form, QObject* parent) : QObject(parent), form_(form) {}
   // The widget's own key presses and those of the given children.
   void Watch(QWidget* widget);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TPremierForm& form_;
+  QtPremierForm& form_;
 };
 
 }  // namespace marevast::ui

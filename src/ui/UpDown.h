@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "forces/DialogControls.h"
+#include "views/DialogControls.h"
 
 namespace marevast::ui {
 

@@ -1,9 +1,12 @@
 #include "views/DialogRunner.h"
 
-#include "forces/ArmyReorganisation.h"
-#include "forces/FleetReorganisation.h"
-#include "forces/Mercenaries.h"
-#include "forces/Supply.h"
+#include "views/TAFSupply.h"
+#include "views/TArmyToArmy.h"
+#include "views/TChangeArmyUnits.h"
+#include "views/TFleetToFleet.h"
+#include "views/TFortifyCity.h"
+#include "views/TRecruitMercs.h"
+#include "views/TRepairFleet.h"
 
 namespace marevast {
 

@@ -1,8 +1,8 @@
 // How the unit map (and the "Change units" dialog) run their modal dialogs: the window shows the
-// opened rule class and returns once the player has closed it. Tests script the dialogs instead.
+// opened model and returns once the player has closed it. Tests script the dialogs instead.
 #pragma once
 
-#include "forces/ArmyReorganisation.h"
+#include "views/UnitDialogs.h"
 
 namespace marevast {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forces/ForceLimits.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
 
@@ -186,7 +187,7 @@ void ShowFleetDetails(GameContext& ctx, TCoords square) {
   bool own = fleet.nat == s.turn;
   auto value = [own](const std::string& text) { return own ? text : std::string(); };
   // An empty fleet has no capacity to measure its supply against.
-  int32_t share = fleet.ships > 0 ? fleet.supply * 100 / (fleet.ships * 8) : 0;
+  int32_t share = fleet.ships > 0 ? fleet.supply * 100 / FleetSupplyCapacity(fleet.ships) : 0;
   SetLine(s, 0, "Fleet of " + NationName(s, fleet.nat));
   SetLine(s, 1, "Moves -" + value(Num(fleet.moves)));
   SetLine(s, 2, "Ships -" + Num(fleet.ships));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 

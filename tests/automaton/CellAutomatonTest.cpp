@@ -4,12 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 
 #include "automaton/CellAutomaton.h"
 #include "state/GameContext.h"
 #include "state/HeadlessFrontend.h"
+#include "support/TestFiles.h"
 
 namespace marevast {
 namespace {
@@ -21,15 +21,10 @@ std::vector<uint8_t> Row(const CellPicture& picture, int y) {
 }
 
 std::string TempDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("marevast_" + std::to_string(::getpid()) + "_" + name);
+  const std::string dir = TempPath(name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directory(dir);
-  return dir.string();
-}
-
-std::vector<uint8_t> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return dir;
 }
 
 uint32_t U32At(const std::vector<uint8_t>& b, std::size_t at) {

@@ -1,4 +1,4 @@
-// The end of a battle: the result written back, the peace offers and the delays dialog.
+// The end of a battle: its outcome, the result written back, the peace terms and the delays.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,23 +31,20 @@ TEST(BattleOver, TheWinnerTakesItsSurvivorsBackAndTheLoserIsDestroyed) {
   EndedBattle e;
   BattleWorld& bw = e.bw;
   e.Left({{1, 0}, {0, 1500}, {2, 900}, {20, 0}, {21, 0}});
-  TBattleOver over(bw.w.ctx);
-  over.InitializeForm();
-  EXPECT_EQ(over.winarmy, bw.att);
-  EXPECT_EQ(over.losearmy, bw.def);
-  EXPECT_EQ(over.winfirst, 0);
-  EXPECT_EQ(over.lbl_victory, "Rome's  army  defeats  Carthage's  army.");
-  EXPECT_EQ(over.lbl_winner, "Rome's army");
-  EXPECT_EQ(over.lbl_loser, "Carthage's army");
-  const std::array<std::string, 18> numbers = {"2,000", "0",     "800",   "0",     "1,000", "3,800",
-                                               "1,500", "0",     "0",     "0",     "900",   "2,400",
-                                               "1,500", "3,000", "0",     "0",     "0",     "4,500"};
-  EXPECT_EQ(over.lbl_no, numbers);
-  EXPECT_EQ(over.lbl_money, "The army of Rome captured 500 talents.");
-  EXPECT_EQ(over.lbl_supply, "The army of Rome captured 1000 tons of supplies.");
+  const BattleOutcome outcome = FindBattleOutcome(bw.s());
+  EXPECT_EQ(outcome.winarmy, bw.att);
+  EXPECT_EQ(outcome.losearmy, bw.def);
+  EXPECT_EQ(outcome.winfirst, 0);
+  EXPECT_EQ(outcome.winnat, testAttackerNation);
+  EXPECT_EQ(outcome.losenat, testDefenderNation);
+  EXPECT_EQ(outcome.winstart, (TroopsByType{2000, 0, 800, 0, 1000, 3800}));
+  EXPECT_EQ(outcome.winfinish, (TroopsByType{1500, 0, 0, 0, 900, 2400}));
+  EXPECT_EQ(outcome.losestart, (TroopsByType{1500, 3000, 0, 0, 0, 4500}));
+  EXPECT_EQ(outcome.money, 500);
+  EXPECT_EQ(outcome.supply, 1000);
 
   TCoords loserSquare = bw.s().armies[bw.def].crds;
-  over.OK();
+  EXPECT_EQ(ConcludeBattle(bw.w.ctx, outcome), PeaceDialog::None);  // Carthage has too few cities to sue for peace
   const TArmy& a = bw.s().armies[bw.att];
   EXPECT_EQ(a.units[0].utype, 0);
   EXPECT_EQ(a.units[0].troops, 1500);
@@ -66,9 +63,6 @@ TEST(BattleOver, TheWinnerTakesItsSurvivorsBackAndTheLoserIsDestroyed) {
   EXPECT_EQ(bw.s().nations[testAttackerNation].unity, 625);
   EXPECT_EQ(bw.s().nations[testDefenderNation].unity, 575);
   EXPECT_EQ(std::string(Text(bw.s().news[bw.s().newslast])), "Rome destroys army of Carthage.");
-  EXPECT_EQ(over.next, PeaceDialog::None);  // Carthage has too few cities to sue for peace
-  EXPECT_EQ(over.peacewin, testAttackerNation);
-  EXPECT_EQ(over.peacelose, testDefenderNation);
   EXPECT_TRUE(bw.Sound());
 }
 
@@ -78,14 +72,13 @@ TEST(BattleOver, ASurrenderingAttackerLosesWhateverItLost) {
   bw.s().armies[bw.att].money = 0;
   bw.s().armies[bw.att].supply = 0;
   e.Left({{0, 0}, {1, 0}, {2, 0}, {20, 100}, {21, 0}});
-  TBattleOver over(bw.w.ctx);
-  over.InitializeForm();
-  EXPECT_EQ(over.winarmy, bw.def);
-  EXPECT_EQ(over.winfirst, 20);
-  EXPECT_EQ(over.lbl_victory, "Carthage's  army  defeats  Rome's  army.");
-  EXPECT_EQ(over.lbl_money, "The army of Carthage captured no money.");
-  EXPECT_EQ(over.lbl_supply, "The army of Carthage captured no suuplies.");
-  over.OK();
+  const BattleOutcome outcome = FindBattleOutcome(bw.s());
+  EXPECT_EQ(outcome.winarmy, bw.def);
+  EXPECT_EQ(outcome.winfirst, 20);
+  EXPECT_EQ(outcome.winnat, testDefenderNation);
+  EXPECT_EQ(outcome.money, 0);
+  EXPECT_EQ(outcome.supply, 0);
+  ConcludeBattle(bw.w.ctx, outcome);
   EXPECT_EQ(bw.s().armies[bw.def].units[0].troops, 100);
   EXPECT_EQ(bw.s().armies[bw.att].nat, -1);
   EXPECT_TRUE(bw.Sound());
@@ -95,10 +88,10 @@ TEST(BattleOver, BothSidesWipedOutTheDefenderWinsWithAnEmptyArmyThatIsRemoved) {
   EndedBattle e;
   BattleWorld& bw = e.bw;
   e.Left({{0, 0}, {1, 0}, {2, 0}, {20, 0}, {21, 0}});
-  TBattleOver over(bw.w.ctx);
-  over.InitializeForm();
-  EXPECT_EQ(over.winarmy, bw.def);
-  over.OK();
+  const BattleOutcome outcome = FindBattleOutcome(bw.s());
+  EXPECT_EQ(outcome.winarmy, bw.def);
+  EXPECT_EQ(outcome.winfinish[troopstotal], 0);
+  ConcludeBattle(bw.w.ctx, outcome);
   EXPECT_EQ(bw.s().armies[bw.att].nat, -1);
   EXPECT_EQ(bw.s().armies[bw.def].nat, -1);
   EXPECT_EQ(bw.s().nations[testDefenderNation].unity, 625);
@@ -109,6 +102,16 @@ TEST(BattleOver, BothSidesWipedOutTheDefenderWinsWithAnEmptyArmyThatIsRemoved) {
   EXPECT_TRUE(bw.Sound());
 }
 
+TEST(BattleOver, AnOutcomeWithNoArmyChangesNothing) {
+  EndedBattle e;
+  BattleWorld& bw = e.bw;
+  const GameState before = bw.s();
+  BattleOutcome nobody;
+  EXPECT_EQ(ConcludeBattle(bw.w.ctx, nobody), PeaceDialog::None);
+  EXPECT_EQ(bw.s().armies[bw.att].units[0].troops, before.armies[bw.att].units[0].troops);
+  EXPECT_EQ(bw.s().nations[testAttackerNation].unity, before.nations[testAttackerNation].unity);
+}
+
 TEST(BattleOver, ABeatenNationWithManyCitiesMaySueForPeace) {
   const int seeds = 40;
   int offers = 0;
@@ -117,10 +120,7 @@ TEST(BattleOver, ABeatenNationWithManyCitiesMaySueForPeace) {
     for (int c = 0; c < 8; ++c) fresh.bw.w.AddCity(testDefenderNation, {static_cast<int16_t>(60 + c), 60});
     fresh.bw.w.ctx.rng.Seed(static_cast<uint32_t>(seed));
     fresh.Left({{1, 0}, {20, 0}, {21, 0}});
-    TBattleOver over(fresh.bw.w.ctx);
-    over.InitializeForm();
-    over.OK();
-    if (over.next == PeaceDialog::ComputerOffer) ++offers;
+    if (ConcludeBattle(fresh.bw.w.ctx, FindBattleOutcome(fresh.bw.s())) == PeaceDialog::ComputerOffer) ++offers;
   }
   // Random(5) < 2: about two battles in five.
   EXPECT_GT(offers, 5);
@@ -132,14 +132,11 @@ TEST(BattleOver, ABeatenNationWithManyCitiesMaySueForPeace) {
     for (int c = 0; c < 7; ++c) fresh.bw.w.AddCity(testDefenderNation, {static_cast<int16_t>(60 + c), 60});
     fresh.bw.w.ctx.rng.Seed(static_cast<uint32_t>(seed));
     fresh.Left({{1, 0}, {20, 0}, {21, 0}});
-    TBattleOver over(fresh.bw.w.ctx);
-    over.InitializeForm();
-    over.OK();
-    EXPECT_EQ(over.next, PeaceDialog::None);
+    EXPECT_EQ(ConcludeBattle(fresh.bw.w.ctx, FindBattleOutcome(fresh.bw.s())), PeaceDialog::None);
   }
 }
 
-TEST(BattleOver, TheOfferOfPeaceShowsTheTermsBattlePeaceApplies) {
+TEST(BattleOver, TheOfferedTermsAreTheOnesBattlePeaceApplies) {
   EndedBattle e;
   BattleWorld& bw = e.bw;
   for (int c = 0; c < 8; ++c) bw.w.AddCity(testDefenderNation, {static_cast<int16_t>(60 + c), 60});
@@ -152,31 +149,19 @@ TEST(BattleOver, TheOfferOfPeaceShowsTheTermsBattlePeaceApplies) {
   // Rome (human) won and is the stronger: harsh terms, offered by the loser.
   s.nations[testAttackerNation].population = 1000000;
   s.nations[testDefenderNation].population = 100000;
-  TBattlePols harsh(bw.w.ctx, testAttackerNation, testDefenderNation);
-  harsh.InitializeForm();
-  EXPECT_EQ(harsh.lbl_result1, "After losing to you in battle Carthage are willing to end");
+  const OfferedPeaceTerms harsh = OfferPeace(bw.w.ctx, testAttackerNation, testDefenderNation);
   EXPECT_FALSE(harsh.honourable);
   RandomGenerator replay(testAttackerNation + testDefenderNation);
   int16_t r = static_cast<int16_t>(8 * 10 + 10 + replay.Random(10));
   EXPECT_EQ(harsh.reparation, r);
-  EXPECT_EQ(harsh.lbl_terms1, "They will end all current trading agreements.");
-  EXPECT_EQ(harsh.lbl_terms2, "They will end all current alliances.");
-  EXPECT_EQ(harsh.lbl_terms3, "They will pay reparations of" + CommaNumberTrim(r) + " talents.");
   int32_t romeMoney = s.nations[testAttackerNation].money, carthageMoney = s.nations[testDefenderNation].money;
-  harsh.Yes();
+  AcceptPeace(bw.w.ctx, harsh);
   EXPECT_LT(s.nations[testAttackerNation].relations[testDefenderNation], 0);  // the war ends
   EXPECT_EQ(s.nations[testAttackerNation].money, romeMoney + r);
   EXPECT_EQ(s.nations[testDefenderNation].money, carthageMoney - r);
 
   // Carthage (computer) beat the human Rome, and Rome is the more populous: honourable terms.
-  bw.w.SetRelation(testAttackerNation, testDefenderNation, relWar);
-  TBattlePols honourable(bw.w.ctx, testDefenderNation, testAttackerNation);
-  honourable.InitializeForm();
-  EXPECT_EQ(honourable.lbl_result1, "After defeating you in battle Carthage are willing to end");
-  EXPECT_EQ(honourable.lbl_terms1, "An honourable peace with no reparations or penalties.");
-  EXPECT_TRUE(honourable.lbl_terms2.empty());
-  honourable.No();
-  EXPECT_EQ(s.nations[testAttackerNation].relations[testDefenderNation], relWar);
+  EXPECT_TRUE(OfferPeace(bw.w.ctx, testDefenderNation, testAttackerNation).honourable);
 }
 
 TEST(BattleOver, PeaceBetweenTwoHumans) {
@@ -191,50 +176,37 @@ TEST(BattleOver, PeaceBetweenTwoHumans) {
   s.nations[testAttackerNation].population = 1000000;
   s.nations[testDefenderNation].population = 10000;
   e.Left({{1, 0}, {20, 0}, {21, 0}});
-  TBattleOver over(bw.w.ctx);
-  over.InitializeForm();
-  over.OK();
-  ASSERT_EQ(over.next, PeaceDialog::BetweenHumans);
+  const BattleOutcome outcome = FindBattleOutcome(s);
+  ASSERT_EQ(ConcludeBattle(bw.w.ctx, outcome), PeaceDialog::BetweenHumans);
 
-  THVHBatPols hvh(bw.w.ctx, over.peacewin, over.peacelose);
-  hvh.InitializeForm();
-  EXPECT_EQ(hvh.winlimit, 60);
-  EXPECT_EQ(hvh.loselimit, 210);
-  EXPECT_EQ(hvh.lbl_result1, "Rome has defeated Carthage in battle.");
-  EXPECT_EQ(hvh.lbl_terms1, "Carthage will end all current trading agreements.");
-  EXPECT_EQ(hvh.lbl_terms2, "Carthage will end all current alliances.");
-  EXPECT_EQ(hvh.lbl_terms3, "Carthage will pay reparations of " + CommaNumberTrim(hvh.peacemoney) + " talents.");
-  EXPECT_GE(hvh.peacemoney, 80 + 25);
-  EXPECT_LT(hvh.peacemoney, 80 + 50);
-  EXPECT_EQ(hvh.lbl_give1, "will receive");
-  EXPECT_EQ(hvh.lbl_give2, "will pay");
+  const HumanPeaceTerms terms = PeaceBetweenHumansTerms(bw.w.ctx, outcome.winnat, outcome.losenat);
+  EXPECT_EQ(terms.win, testAttackerNation);
+  EXPECT_EQ(terms.lose, testDefenderNation);
+  EXPECT_EQ(terms.winlimit, 60);
+  EXPECT_EQ(terms.loselimit, 210);
+  EXPECT_FALSE(terms.honourable);
+  EXPECT_EQ(terms.peacemoney, terms.reparation);
+  EXPECT_GE(terms.peacemoney, 80 + 25);
+  EXPECT_LT(terms.peacemoney, 80 + 50);
 
-  hvh.ChangeMoney(true, true);
-  EXPECT_EQ(hvh.peacemoney, 210);  // at most the loser's limit
-  hvh.ChangeMoney(false, false);
-  EXPECT_EQ(hvh.peacemoney, 110);
-  hvh.ChangeMoney(true, false);
-  EXPECT_EQ(hvh.peacemoney, -60);  // at least minus the winner's limit
-  EXPECT_EQ(hvh.lbl_give1, "will pay");
-  EXPECT_EQ(hvh.lbl_give2, "will receive");
-  EXPECT_EQ(hvh.lbl_mon1, "   60 talents");  // CommaNumberTrim keeps its leading blanks
-  EXPECT_EQ(hvh.lbl_mon2, "   60 talents");
+  struct Step {
+    int money, step, after;
+  };
+  for (const Step& c : {Step{110, 1000, 210}, Step{210, -100, 110}, Step{110, -1000, -60}, Step{-60, 100, 40}}) {
+    EXPECT_EQ(StepPeaceMoney(terms, c.money, c.step), c.after) << c.money << " " << c.step;
+  }
 
   int32_t romeMoney = s.nations[testAttackerNation].money, carthageMoney = s.nations[testDefenderNation].money;
-  hvh.Cancel();
-  EXPECT_EQ(s.nations[testAttackerNation].money, romeMoney);
-  hvh.OK();
+  PayPeaceMoney(s, terms, -60);
   EXPECT_EQ(s.nations[testAttackerNation].money, romeMoney - 60);
   EXPECT_EQ(s.nations[testDefenderNation].money, carthageMoney + 60);
   EXPECT_EQ(s.nations[testAttackerNation].relations[testDefenderNation], relWar);  // relations untouched
 
   // Honourable terms start at no payment.
   s.nations[testDefenderNation].population = 100000000;
-  THVHBatPols fair(bw.w.ctx, testAttackerNation, testDefenderNation);
-  fair.InitializeForm();
-  EXPECT_EQ(fair.lbl_terms1, "An honourable peace with no reparations or penalties.");
+  const HumanPeaceTerms fair = PeaceBetweenHumansTerms(bw.w.ctx, testAttackerNation, testDefenderNation);
+  EXPECT_TRUE(fair.honourable);
   EXPECT_EQ(fair.peacemoney, 0);
-  EXPECT_EQ(fair.lbl_mon1, "   0 talents");
 }
 
 TEST(BattleOver, FinishBattleRunsTheDialogsAndLetsPlayGoOn) {
@@ -258,33 +230,51 @@ TEST(BattleOver, FinishBattleRunsTheDialogsAndLetsPlayGoOn) {
   }
 }
 
+TEST(BattleOver, TwoHumansAgreeOnTheProposedMoneyOrMoveNone) {
+  for (const Answer answer : {Answer::Yes, Answer::No}) {
+    EndedBattle e;
+    BattleWorld& bw = e.bw;
+    GameState& s = bw.s();
+    s.nations[testDefenderNation].human = 1;
+    s.nations[testDefenderNation].tribute = 100;
+    s.nations[testDefenderNation].citytot = 8;  // a reparation of at least 80 + 25
+    s.nations[testAttackerNation].population = 1000000;
+    s.nations[testDefenderNation].population = 10000;
+    bw.ui().answers = {answer};
+    for (int r : {1, 20, 21}) s.batunits[r].troops = 0;
+    const int32_t romeMoney = s.nations[testAttackerNation].money;
+    bw.b.FinishBattle();
+    EXPECT_EQ(bw.ui().humanPeaceDialogs, 1);
+    if (answer == Answer::Yes)
+      EXPECT_GT(s.nations[testAttackerNation].money, romeMoney);  // the harsh terms' reparation
+    else
+      EXPECT_EQ(s.nations[testAttackerNation].money, romeMoney);
+  }
+}
+
 TEST(BattleDelays, StayWithinThreeSecondsAndFollowTheHuman) {
   BattleWorld bw({{0, 1000}}, {{0, 1000}});
   bw.s().battleon = true;
   bw.s().batside = 0;
-  TBattleDelays d(bw.w.ctx);
-  d.InitializeForm();
-  EXPECT_EQ(d.nation, testAttackerNation);
-  EXPECT_EQ(d.lbl_attack, "3.0  secs");
-  EXPECT_EQ(d.lbl_shot, "2.0  secs");
-  d.ChangeDelay(TBattleDelays::ud_shot10, true);
-  d.ChangeDelay(TBattleDelays::ud_shot1, true);
-  EXPECT_EQ(d.shotdelay, 30);
-  for (int k = 0; k < 4; ++k) d.ChangeDelay(TBattleDelays::ud_attack10, false);
-  d.ChangeDelay(TBattleDelays::ud_attack1, true);
-  EXPECT_EQ(d.attackdelay, 1);
-  EXPECT_EQ(d.lbl_attack, "0.1  secs");
-  EXPECT_EQ(d.lbl_shot, "3.0  secs");
+  EXPECT_EQ(BattleDelayNation(bw.s()), testAttackerNation);
+  bw.s().batside = 1;
+  EXPECT_EQ(BattleDelayNation(bw.s()), testDefenderNation);
 
-  TBattleDelays cancelled = d;
-  cancelled.Cancel();
-  EXPECT_EQ(bw.s().nations[testAttackerNation].delays[0], 30);
-  d.OK();
+  struct Step {
+    int delay, step, after;
+  };
+  for (const Step& c : {Step{20, 10, 30}, Step{30, 1, 30}, Step{5, -10, 0}, Step{0, 1, 1}, Step{29, 10, 30}}) {
+    EXPECT_EQ(StepBattleDelay(c.delay, c.step), c.after) << c.delay << " " << c.step;
+  }
+
+  SetBattleDelays(bw.s(), testAttackerNation, 1, 30);
   EXPECT_EQ(bw.s().nations[testAttackerNation].delays[0], 1);
   EXPECT_EQ(bw.s().nations[testAttackerNation].delays[1], 30);
   // The computer-led defender takes the human's pauses.
   EXPECT_EQ(bw.s().nations[testDefenderNation].delays[0], 1);
   EXPECT_EQ(bw.s().nations[testDefenderNation].delays[1], 30);
+  SetBattleDelays(bw.s(), -1, 5, 5);  // no nation: nothing changes
+  EXPECT_EQ(bw.s().nations[testAttackerNation].delays[0], 1);
 }
 
 }  // namespace

@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleRules.h"
 #include "combat/BattleTestWorld.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
 namespace {
-
-std::vector<std::string> InfoLines(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.infolast; ++i) lines.emplace_back(Text(s.infolines[i]));
-  return lines;
-}
 
 TEST(BattleSetUp, HumanAttackerAgainstComputerDefender) {
   // Carthage's archers come first in its army: the sort for battle puts the heavy infantry first.
@@ -301,7 +295,7 @@ TEST_F(BattleClicks, SurrenderAsksFirstAndHandsTheBattleToTheOtherSide) {
 }
 
 TEST_F(BattleClicks, TheGeneralTakesOverUntilThePlayerClicks) {
-  bw.ui().interruptComputerGeneral = true;
+  bw.ui().policy.interruptComputerGeneral = true;
   bw.b.ComputerGeneral();
   // The first unit in the move order (archers, then light cavalry ...) acted; then the click
   // handed the turn back: the others keep their moves and the side is still on turn.
@@ -314,7 +308,7 @@ TEST_F(BattleClicks, TheGeneralTakesOverUntilThePlayerClicks) {
   EXPECT_EQ(bw.s().batunits[0].moves, 3);
 
   // Without the click the general plays the whole turn and the enemy's, and stays on.
-  bw.ui().interruptComputerGeneral = false;
+  bw.ui().policy.interruptComputerGeneral = false;
   bw.b.turnlimit = bw.s().batturn + 1;
   bw.b.ComputerGeneral();
   EXPECT_TRUE(bw.b.compgen[0] || !bw.s().battleon);

@@ -11,12 +11,6 @@
 namespace marevast {
 namespace {
 
-std::vector<std::string> InfoLines(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.infolast; ++i) lines.emplace_back(Text(s.infolines[i]));
-  return lines;
-}
-
 // Small-world types: 0 light infantry (vuln 3), 1 heavy infantry (1), 2 archers (range 4, 10 shots,
 // vuln 2), 3 light cavalry (2), 4 heavy cavalry (1); matchups[a][b] = 10 + a - b.
 TEST(BattleShotStrength, RangeQualityAndCaps) {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "support/SmallWorld.h"
 
 namespace marevast {

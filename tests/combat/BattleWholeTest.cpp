@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleBalance.h"
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
@@ -40,10 +40,9 @@ void ExpectResultWrittenBack(BattleWorld& bw) {
   ASSERT_FALSE(s.battleon);
   std::array<TBattleUnit, battleunitcount> records = s.batunits;
   int16_t unityA = s.nations[testAttackerNation].unity, unityD = s.nations[testDefenderNation].unity;
-  TBattleOver over(bw.w.ctx);
-  over.InitializeForm();
+  const BattleOutcome over = FindBattleOutcome(s);
   bool attackerWon = over.winfirst == 0;
-  over.OK();
+  ConcludeBattle(bw.w.ctx, over);
 
   int winner = attackerWon ? bw.att : bw.def, loser = attackerWon ? bw.def : bw.att;
   int slot = 0;
@@ -121,12 +120,10 @@ TEST(BattleWhole, ASavedBattleResumesAtTheStartOfTheSavedSidesTurn) {
   bw.b.OnMapClick(ahead, MouseButton::Left);
   ASSERT_LT(bw.s().batunits[0].moves, 3);
   int16_t turn = bw.s().batturn;
-  bw.s().savepath = path;
-  ASSERT_TRUE(SaveGame(bw.w.ctx));
+  ASSERT_TRUE(SaveGame(bw.w.ctx, path));
 
   BattleWorld again({{0, 1000}}, {{0, 1000}}, true, false, 3);
-  again.s().savepath = path;
-  ASSERT_TRUE(LoadGame(again.w.ctx, CheckBattleInProgress)) << again.ui().messages.size();
+  ASSERT_TRUE(LoadGame(again.w.ctx, path, CheckBattleInProgress)) << again.ui().messages.size();
   ASSERT_TRUE(again.s().battleon);
   EXPECT_EQ(again.s().batunits, bw.s().batunits);
   again.CheckEveryAction();
@@ -228,9 +225,7 @@ TEST(BattleWhole, TheShippedScenariosArmiesAndTypes) {
     b.StartBattle();
     EXPECT_FALSE(w.s().battleon) << "armies " << a << " and " << a + 1;
     EXPECT_EQ(failures, 0);
-    TBattleOver over(w.ctx);
-    over.InitializeForm();
-    over.OK();
+    ConcludeBattle(w.ctx, FindBattleOutcome(w.s()));
     EXPECT_TRUE(w.Sound()) << "armies " << a << " and " << a + 1;
   }
 }

@@ -34,7 +34,7 @@ TEST(ComputerGeneralObjective, EachTypeHasItsPreferredPrey) {
     for (int k = 0; k < static_cast<int>(c.enemies.size()); ++k) bw.Put(20 + k, {static_cast<int16_t>(2 + 4 * k), 9});
     bw.Turn(0);
     bw.b.compgen[0] = true;
-    bw.ui().interruptComputerGeneral = true;  // stop after the first unit
+    bw.ui().policy.interruptComputerGeneral = true;  // stop after the first unit
     GeneralTurn(bw.b);
     EXPECT_EQ(bw.b.cgnotes[0], c.expected) << "own type " << c.own;
     EXPECT_TRUE(bw.b.cginterrupt);

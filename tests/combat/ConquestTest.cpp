@@ -17,14 +17,6 @@ namespace {
 
 constexpr int rome = 0, carthage = 1, seleucid = 2, ptolemaic = 3;
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
-std::vector<std::string> News(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.newslast; ++i) lines.emplace_back(Text(s.news[i]));
-  return lines;
-}
-
 const std::string rule(59, '-');
 
 // Also records which nations the main window enabled and disabled.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
 #include "state/Geometry.h"
@@ -16,14 +16,6 @@ namespace marevast {
 namespace {
 
 constexpr int romeNation = 0, ptolemaicNation = 3;
-
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
-std::vector<std::string> News(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.newslast; ++i) lines.emplace_back(Text(s.news[i]));
-  return lines;
-}
 
 struct StrategicCombatTest : ::testing::Test {
   SmallWorld w;

@@ -15,8 +15,6 @@
 namespace marevast {
 namespace {
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
 int ArmiesOf(const GameState& s, int nation) {
   int count = 0;
   for (int a = 0; a < ArmiesInUse(s); ++a)

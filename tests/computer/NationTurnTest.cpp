@@ -11,8 +11,6 @@
 namespace marevast {
 namespace {
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
 // Nation 0 (on turn) and nation 1, which counts nation 0 among its enemies; powers by population
 // and unity 600 (6): 1,100,000 gives 330, 800,000 gives 240 (a ratio of 330 x 8 div 240 = 11).
 struct WarSetup {

@@ -9,7 +9,6 @@
 namespace marevast {
 namespace {
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 constexpr TCoords noSquare{};
 
 TEST(RouteZone, LastRegionHoldingTheSquareStrictlyAndTheSideOfTheLimits) {

@@ -11,8 +11,6 @@
 namespace marevast {
 namespace {
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
 // An army of heavy infantry of the given troops (in units of at most 4,000).
 // A city of nation 1 at war with nation 0, loyalty 50 and no fort: defence 50 x 150 + 10 x 200 = 9,500.
 int EnemyCity(SmallWorld& w, TCoords square, bool capital) {

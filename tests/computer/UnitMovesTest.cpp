@@ -14,8 +14,6 @@
 namespace marevast {
 namespace {
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
 // Gives the army the moves of a fresh cycle, so that an army that does nothing has not moved.
 void FreshMoves(SmallWorld& w, int army) { w.s().armies[army].moves = ArmyMoveAllowance(w.s(), army); }
 

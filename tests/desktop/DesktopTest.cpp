@@ -25,8 +25,8 @@
 #include "ui/BattleScreenshot.h"
 #include "ui/GameWindows.h"
 #include "ui/ProgramStart.h"
-#include "ui/TPremierForm.h"
-#include "views/UnitMap.h"
+#include "ui/QtPremierForm.h"
+#include "views/TUnitMap.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -90,8 +90,8 @@ void Settle(int milliseconds = 400) { QTest::qWait(milliseconds); }
 
 // ---- The program ----
 
-TPremierForm::Options DesktopOptions(const QTemporaryDir& folder) {
-  TPremierForm::Options options;
+QtPremierForm::Options DesktopOptions(const QTemporaryDir& folder) {
+  QtPremierForm::Options options;
   options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
   options.autosaveDirectory = folder.filePath(QStringLiteral("autosaves"));
   options.soundsAndPauses = false;
@@ -99,14 +99,14 @@ TPremierForm::Options DesktopOptions(const QTemporaryDir& folder) {
   return options;
 }
 
-std::unique_ptr<TPremierForm> StartProgram(const QTemporaryDir& folder) {
+std::unique_ptr<QtPremierForm> StartProgram(const QTemporaryDir& folder) {
   auto form = OpenProgramWindows(DesktopOptions(folder));
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   Settle();
   return form;
 }
 
-std::vector<QWidget*> GameWindowWidgets(TPremierForm& form) {
+std::vector<QWidget*> GameWindowWidgets(QtPremierForm& form) {
   GameWindows& w = form.Windows();
   std::vector<QWidget*> list;
   if (w.areaMap) list.push_back(w.areaMap->Widget());
@@ -117,15 +117,15 @@ std::vector<QWidget*> GameWindowWidgets(TPremierForm& form) {
 }
 
 // The screen row (in the screen's pixels) just below the main window's menu bar and tool bar.
-int BarsBottom(TPremierForm& form) {
+int BarsBottom(QtPremierForm& form) {
   const QString info = Ask("xwininfo", {"-id", Hex(form.winId())});
   const qreal ratio = form.devicePixelRatioF();
   return Field(info, "Absolute upper-left Y") +
-         qRound((form.menuBar()->height() + TPremierForm::toolbarheight) * ratio);
+         qRound((form.menuBar()->height() + QtPremierForm::toolbarheight) * ratio);
 }
 
 // Every game window on screen lies below the bars and within the screen, frame and all.
-void ExpectClearOfTheBars(TPremierForm& form, const std::string& when) {
+void ExpectClearOfTheBars(QtPremierForm& form, const std::string& when) {
   const int bars = BarsBottom(form);
   const QRect screen(QPoint(0, 0), form.screen()->size() * form.devicePixelRatioF());
   int shown = 0;
@@ -142,7 +142,7 @@ void ExpectClearOfTheBars(TPremierForm& form, const std::string& when) {
 }
 
 // Where each shown game window's frame stands (the drift of a save and open would show here).
-std::map<QString, QRect> Frames(TPremierForm& form) {
+std::map<QString, QRect> Frames(QtPremierForm& form) {
   std::map<QString, QRect> frames;
   for (QWidget* window : GameWindowWidgets(form))
     if (window->isVisible()) frames[window->objectName()] = FrameOnScreen(window->winId());
@@ -151,7 +151,7 @@ std::map<QString, QRect> Frames(TPremierForm& form) {
 
 // Waits until the window manager has done placing the windows (on a busy machine its last word
 // can come late): the frames stand still for a while, or ten seconds have gone.
-void SettleFrames(TPremierForm& form) {
+void SettleFrames(QtPremierForm& form) {
   std::map<QString, QRect> before = Frames(form);
   for (int look = 0; look < 40; ++look) {
     Settle(250);
@@ -178,13 +178,13 @@ ModalScript::Handler CarryOnAndUncover() {
   };
 }
 
-void EndTurnUncovering(TPremierForm& form) {
+void EndTurnUncovering(QtPremierForm& form) {
   ModalScript script;
   script.Otherwise(CarryOnAndUncover());
   script.Run([&] { form.EndTurn(); });
 }
 
-void NewGameUncovering(TPremierForm& form, std::vector<int> humans) {
+void NewGameUncovering(QtPremierForm& form, std::vector<int> humans) {
   ModalScript script;
   if (GameInProgress(form.State())) script.Then(Answer(QMessageBox::Yes));  // "... start a new game ?"
   script.Then(TickLeaders(std::move(humans))).Otherwise(CarryOnAndUncover());
@@ -233,7 +233,7 @@ OnTop FirstModalOnTop(const std::function<void()>& action) {
 
 struct DesktopGame : ::testing::Test {
   QTemporaryDir folder;
-  std::unique_ptr<TPremierForm> form;
+  std::unique_ptr<QtPremierForm> form;
 
   void SetUp() override {
     form = StartProgram(folder);
@@ -247,11 +247,11 @@ struct DesktopGame : ::testing::Test {
   // of its cities, refused with a message elsewhere; both are the unit map's boxes).
   void AskFromTheUnitMap() {
     const GameState& s = form->State();
-    marevast::TUnitMap& rules = form->Windows().unitMap->Rules();
+    TUnitMap& model = form->Windows().unitMap->Model();
     for (int a = 0; a < ArmiesInUse(s); ++a)
       if (s.armies[a].nat == s.turn && s.armies[a].under >= 0) {
-        rules.UnitMapClick(MouseButton::Left, s.armies[a].crds);
-        rules.DisbandArmy();
+        model.UnitMapClick(MouseButton::Left, s.armies[a].crds);
+        model.DisbandArmy();
         return;
       }
   }
@@ -467,12 +467,12 @@ TEST_F(DesktopGame, ScreenPicturesOfATurnAndABattle) {
   };
   // The army the screenshots select, its information shown.
   const GameState& s = form->State();
-  marevast::TUnitMap& rules = form->Windows().unitMap->Rules();
+  TUnitMap& model = form->Windows().unitMap->Model();
   for (int a = 0; a < ArmiesInUse(s); ++a)
     if (s.armies[a].nat == carthage && s.armies[a].under >= 0) {
       const TCoords c = s.armies[a].crds;
-      rules.AreaMapClicked(std::max(0, c.xcrd - rules.Cols() / 2), std::max(0, c.ycrd - rules.Rows() / 2));
-      rules.UnitMapClick(MouseButton::Left, c);
+      model.AreaMapClicked(std::max(0, c.xcrd - model.Cols() / 2), std::max(0, c.ycrd - model.Rows() / 2));
+      model.UnitMapClick(MouseButton::Left, c);
       break;
     }
   shoot("DesktopTurn.png");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 
@@ -90,6 +94,94 @@ TEST(Orders, ARecruitTakesTheFirstFreeSlotAndIsPaidAtOnce) {
   EXPECT_EQ(r.city, capital);
   EXPECT_EQ(rome.money, money - 1400 / 200 * w.s().unittypes[4].initcost);
   EXPECT_EQ(rome.mobrate, 10 + 1400 * 1000 / 1000000 + 1);
+}
+
+// The market's checks before the bands of the city beside an army are offered. Roma (nation 1), on
+// the coast, has a band waiting; the army of nation 0 beside it, on land or aboard a fleet, holds
+// 4,000 men and 10 tons.
+struct MarketCase {
+  const char* what;
+  std::function<int(SmallWorld&)> army;  // makes the army, returns it
+  bool throughfleet;                     // the order is given through the fleet carrying it
+  const char* message;                   // nullptr: the bands are offered
+};
+
+TEST(Orders, TheMercenaryMarketOpensOnlyForAnArmyThatCanHire) {
+  const TCoords beside{41, 50};
+  const MarketCase cases[] = {
+      {"an army beside the band's city", [&](SmallWorld& w) { return w.AddArmy(0, beside, {{0, 4000}}); }, false, nullptr},
+      {"no band beside it", [](SmallWorld& w) { return w.AddArmy(0, {60, 60}, {{0, 4000}}); }, false, ""},
+      {"twenty units", [&](SmallWorld& w) { return w.AddArmy(0, beside, std::vector<UnitSpec>(20, UnitSpec{0, 200})); },
+       false, "This army already has 20 units."},
+      {"above 100,000 men",
+       [&](SmallWorld& w) { return w.AddArmy(0, beside, std::vector<UnitSpec>(19, UnitSpec{0, 5300})); }, false,
+       "This army cannot get any bigger."},
+      {"the city at war with it",
+       [&](SmallWorld& w) {
+         w.SetRelation(0, 1, relWar);
+         return w.AddArmy(0, beside, {{0, 4000}});
+       },
+       false, "You cannot recruit from an enemy city."},
+      {"below 15 tons a 10,000 men",
+       [&](SmallWorld& w) {
+         const int army = w.AddArmy(0, beside, {{0, 4000}});
+         w.s().armies[army].supply = 5;
+         return army;
+       },
+       false, "No mercenaries will join an army with so few supplies."},
+      {"aboard a fleet too small for it, ordered through the fleet",
+       [&](SmallWorld& w) { return w.AddArmyAboard(0, w.AddFleet(0, {39, 50}, 7), {{0, 4000}}); }, true,
+       "Your fleet cannot carry any more troops."},
+      {"aboard a fleet that carries it", [&](SmallWorld& w) { return w.AddArmyAboard(0, w.AddFleet(0, {39, 50}, 8), {{0, 4000}}); },
+       true, nullptr},
+  };
+  for (const MarketCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallWorld w;
+    const int city = w.AddCity(1, {40, 50}, 10, false, "Roma");
+    w.s().MercBand(3) = TMercBand{w.s().cities[city].crds, 7, 2, 1200, 8};
+    const int army = c.army(w);
+    if (w.s().armies[army].supply == 0) w.s().armies[army].supply = 10;
+    const int fleet = c.throughfleet ? w.s().armies[army].under == -1 ? FleetAt(w.s(), w.s().armies[army].crds) : -1 : -1;
+    const OrderResult result = CanRecruitMercenaries(w.s(), army, fleet);
+    if (c.message == nullptr) {
+      EXPECT_TRUE(result.done);
+      EXPECT_EQ(result.number, city);
+    } else {
+      EXPECT_FALSE(result.done);
+      EXPECT_EQ(result.message, c.message);
+    }
+  }
+}
+
+// A band that would take the army past 100,000 men is refused in the limit's own words.
+TEST(Orders, AHireBeyondTheTroopLimitSaysTheLimit) {
+  SmallWorld w;
+  const int city = w.AddCity(1, {50, 50}, 10, false, "Roma");
+  const int army = w.AddArmy(0, {51, 50}, std::vector<UnitSpec>(19, UnitSpec{0, 5300}));
+  w.s().armies[army].money = 30000;
+  w.s().MercBand(3) = TMercBand{w.s().cities[city].crds, 7, 2, 1200, 8};
+  const GameState before = w.s();
+  const OrderResult result = HireBand(w.ctx, army, 3);
+  EXPECT_FALSE(result.done);
+  EXPECT_EQ(result.message, "An army can not contain more than 100,000 troops.");
+  EXPECT_TRUE(w.s() == before);
+}
+
+// Splitting an army makes an empty army of its nation beside it, for the transfer dialog.
+TEST(Orders, SplitArmyNeedsTwoUnits) {
+  SmallWorld w;
+  const int single = w.AddArmy(0, {50, 50}, {{0, 3000}});
+  const int16_t count = w.s().armiestotal;
+  EXPECT_EQ(SplitArmy(w.ctx, single).message, "You can not split an army containing only 1 unit.");
+  EXPECT_EQ(w.s().armiestotal, count);
+  const int pair = w.AddArmy(0, {60, 60}, {{0, 3000}, {1, 2000}});
+  const OrderResult result = SplitArmy(w.ctx, pair);
+  ASSERT_TRUE(result.done);
+  EXPECT_EQ(w.s().armies[result.number].nat, 0);
+  EXPECT_EQ(UnitCount(w.s(), result.number), 0);
+  EXPECT_EQ(SquareDistance(w.s().armies[result.number].crds, w.s().armies[pair].crds), 1);
+  EXPECT_EQ(AdjacentArmy(w.s(), pair), result.number);
 }
 
 }  // namespace

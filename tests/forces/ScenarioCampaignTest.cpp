@@ -1,4 +1,4 @@
-// A player's campaign on the shipped scenario, every step through the rule classes as the windows
+// A player's campaign on the shipped scenario, every step through the models as the windows
 // call them: recruit at the capital, train eight cycles, mobilise, supply the army from the city,
 // hire a mercenary band, walk to the coast, embark, sail, land and assault a foreign city. The
 // invariant checker holds after every step.
@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 
-#include "forces/Mercenaries.h"
 #include "forces/Recruitment.h"
 #include "forces/Supply.h"
 #include "state/Geometry.h"
@@ -22,7 +21,10 @@
 #include "state/SharedOps.h"
 #include "turns/WeeklyProcessing.h"
 #include "views/DialogRunner.h"
-#include "views/UnitMap.h"
+#include "views/TAFSupply.h"
+#include "views/TArmyRecruits.h"
+#include "views/TRecruitMercs.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MailTestGame.h"
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/StrategicCombat.h"
 #include "policy/Relations.h"
 #include "state/SavedGame.h"
@@ -208,13 +208,12 @@ TEST_F(MailGameTest, AnAbsentLeadersFallAndTheGamesEndTravelInTheFiles) {
   std::map<int, std::string> fallenLeaders;
   for (int fallen : others) {
     fallenLeaders[fallen] = std::string(Text(s.nations[fallen].leader));
-    s.nationfallno = static_cast<int16_t>(fallen);
-    HumanLeaderFalls(desk.ctx);
+    HumanLeaderFalls(desk.ctx, fallen);
     EXPECT_EQ(s.nations[fallen].human, 0);
   }
   EXPECT_TRUE(desk.ui.humanLeaderFalls.empty()) << "the desk was shown another player's fall";
   // The last human abdicates: nobody is left, and the last file says so.
-  ASSERT_EQ(desk.ui.defaultAnswer, Answer::Yes);
+  ASSERT_EQ(desk.ui.policy.confirm, Answer::Yes);
   Abdicate(desk.ctx);
   game.AfterPlay();
   ASSERT_TRUE(game.Written());

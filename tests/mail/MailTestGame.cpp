@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "forces/Orders.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
@@ -28,9 +28,9 @@ std::string FreshFolder(const std::string& name) {
 void NewThreeHumanGame(GameContext& ctx, uint32_t seed) {
   ASSERT_TRUE(ReadScenario(ctx.state(), MAREVAST_SCENARIO_FILE).ok);
   SetUpNewGameWithSeed(ctx, seed);
-  TPickLeaders leaders(ctx);
-  for (const auto& [nation, password] : Passwords()) leaders.HumanOrComputer(nation);
-  leaders.OK();
+  LeaderChoices leaders = CurrentLeaders(ctx.state());
+  for (const auto& [nation, password] : Passwords()) leaders[nation].human = true;
+  ApplyLeaderChoices(ctx, leaders);
 }
 
 void PlayerMoves(GameContext& ctx) {

@@ -21,8 +21,8 @@ inline constexpr int rome = 0, carthage = 1, macedonia = 4;
 // money changes hands between two human leaders.
 class DeskFrontend : public HeadlessFrontend {
  public:
-  Answer OfferOfPeace(const TBattlePols&) override { return Answer::No; }
-  bool PeaceBetweenHumans(THVHBatPols&) override { return false; }
+  Answer OfferOfPeace(const OfferedPeaceTerms&) override { return Answer::No; }
+  std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms&) override { return std::nullopt; }
 };
 
 inline const std::map<int, std::string>& Passwords() {

@@ -13,8 +13,6 @@
 namespace marevast {
 namespace {
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
 // Records the squares redrawn, in order, beside what the headless frontend records.
 class TraceFrontend : public HeadlessFrontend {
  public:

@@ -15,8 +15,6 @@
 namespace marevast {
 namespace {
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
 // Notes the square the moving unit stands on at every step sound of a real order.
 class StepTrace : public HeadlessFrontend {
  public:

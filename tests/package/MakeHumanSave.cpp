@@ -24,11 +24,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   marevast::SetUpNewGameWithSeed(ctx, argc == 4 ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 1);
-  marevast::TPickLeaders leaders(ctx);
-  leaders.HumanOrComputer(ctx.state().turn);
-  leaders.OK();
-  ctx.state().savepath = argv[2];
-  const marevast::FileResult saved = marevast::SaveGame(ctx);
+  marevast::LeaderChoices leaders = marevast::CurrentLeaders(ctx.state());
+  leaders[ctx.state().turn].human = true;
+  marevast::ApplyLeaderChoices(ctx, leaders);
+  const marevast::FileResult saved = marevast::SaveGame(ctx, argv[2]);
   if (!saved) {
     std::fprintf(stderr, "%s\n", saved.message.c_str());
     return 1;

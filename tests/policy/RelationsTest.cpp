@@ -5,20 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "policy/RelationsTestSupport.h"
 #include "support/SmallWorld.h"
 
 namespace marevast {
 namespace {
 
-constexpr int rome = 0, carthage = 1, seleucid = 2, ptolemaic = 3, macedonia = 4, gaul = 6, greece = 7;
-
-std::vector<std::string> News(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.newslast; ++i) lines.emplace_back(Text(s.news[i]));
-  return lines;
-}
-
-int16_t Rel(const GameState& s, int a, int b) { return s.nations[a].relations[b]; }
+using namespace relationstest;
 
 TEST(SetRelation, EndingARelationStartsItsCoolingOff) {
   struct Case {
@@ -94,190 +87,96 @@ TEST(RelationQueries, TradeCountCountsTradeOnlyAndAtWarAnyWar) {
   EXPECT_FALSE(AtWar(w.s(), carthage));
 }
 
-// The dialog, for Rome (human) on turn.
-class PoliticsTest : public ::testing::Test {
- protected:
-  PoliticsTest() {
-    w.s().turn = rome;
-    w.s().nations[rome].human = 1;
-  }
+// The choices of Rome (human) in the International relations dialog.
+TEST(ChosenRelations, StartFromTheRelationsWithCoolingOffAsPeace) {
   SmallWorld w;
-};
-
-TEST_F(PoliticsTest, InitialiseFormShowsCoolingOffAsPeaceAndDisablesOwnAndFallenRows) {
   w.SetRelation(rome, carthage, -7);
   w.SetRelation(rome, gaul, relWar);
-  w.s().nations[greece].unity = 0;
-  TPolitics p(w.ctx);
-  EXPECT_EQ(p.newrel[carthage], relPeace);
-  EXPECT_EQ(p.MarkedColumn(carthage), 0);
-  EXPECT_EQ(p.MarkedColumn(gaul), 3);
-  EXPECT_FALSE(p.RowEnabled(rome));
-  EXPECT_EQ(p.MarkedColumn(rome), -1);
-  EXPECT_FALSE(p.RowEnabled(greece));
-  EXPECT_TRUE(p.NameGreyed(greece));
-  EXPECT_FALSE(p.NameGreyed(gaul));
-  EXPECT_EQ(p.RowName(carthage), "Carthage");
-  EXPECT_EQ(p.RowName(nationcount), "");
-  p.ChangeIR(greece, 3);
-  p.ChangeIR(rome, 3);
-  EXPECT_EQ(p.newrel[greece], 0);
-  EXPECT_EQ(p.newrel[rome], 0);
+  const ChosenRelations chosen = CurrentRelations(w.s(), rome);
+  EXPECT_EQ(chosen[carthage], relPeace);
+  EXPECT_EQ(chosen[gaul], relWar);
+  EXPECT_EQ(CurrentRelations(w.s(), nationcount), ChosenRelations{});
 }
 
-TEST_F(PoliticsTest, PeaceIsRefusedByAComputerNationAtWarButNotByAHuman) {
-  w.SetRelation(rome, carthage, relWar);
-  w.SetRelation(rome, gaul, relWar);
-  w.s().nations[gaul].human = 1;
-  TPolitics p(w.ctx);
-  p.ChangeIR(carthage, 0);
-  EXPECT_EQ(p.MarkedColumn(carthage), 3);
-  EXPECT_EQ(w.ui.messages, std::vector<std::string>{"Carthage does not want to make peace at this time."});
-  p.ChangeIR(gaul, 0);
-  p.OK();
-  EXPECT_EQ(Rel(w.s(), rome, gaul), -18);
-  EXPECT_EQ(Rel(w.s(), rome, carthage), relWar);
-  EXPECT_EQ(w.ui.refreshes, 1);
-  EXPECT_TRUE(p.Closed());
-  EXPECT_TRUE(w.Sound());
-}
-
-TEST_F(PoliticsTest, AnEndedAllianceCoolsOffAndRefusesTradeAndAllianceUntilHealed) {
-  w.SetRelation(rome, carthage, relAlliance);
-  {
-    TPolitics p(w.ctx);
-    p.ChangeIR(carthage, 0);
-    p.OK();
+TEST(ChosenRelations, EachChoiceIsCheckedAgainstTheOthers) {
+  enum Choice { peace, trade, ally };
+  struct Case {
+    const char* name;
+    void (*setup)(SmallWorld&, ChosenRelations&);
+    Choice choice;
+    int with;
+    std::string refusal;  // empty: agreed
+  } cases[] = {
+      {"a computer nation at war refuses peace", [](SmallWorld& w, ChosenRelations&) { w.SetRelation(rome, carthage, relWar); },
+       peace, carthage, "Carthage does not want to make peace at this time."},
+      {"a human nation at war makes peace",
+       [](SmallWorld& w, ChosenRelations&) {
+         w.SetRelation(rome, carthage, relWar);
+         w.s().nations[carthage].human = 1;
+       },
+       peace, carthage, ""},
+      {"no trade while cooling off", [](SmallWorld& w, ChosenRelations&) { w.SetRelation(rome, carthage, -24); }, trade,
+       carthage, "Carthage does not want to trade with you."},
+      {"no trade with an ally", [](SmallWorld& w, ChosenRelations&) { w.SetRelation(rome, carthage, relAlliance); }, trade,
+       carthage, "You cannot trade with Carthage."},
+      {"no trade with a partner that has its fill",
+       [](SmallWorld& w, ChosenRelations&) {
+         for (int partner : {seleucid, ptolemaic, macedonia}) w.SetRelation(carthage, partner, relTrade);
+       },
+       trade, carthage, "You cannot trade with Carthage."},
+      {"unless it offered the trade itself",
+       [](SmallWorld& w, ChosenRelations&) {
+         for (int partner : {seleucid, ptolemaic, macedonia}) w.SetRelation(carthage, partner, relTrade);
+         w.s().proposal = TProposal{carthage, 1};
+       },
+       trade, carthage, ""},
+      {"no more partners than the limit",
+       [](SmallWorld&, ChosenRelations& c) { c[seleucid] = c[ptolemaic] = c[macedonia] = relTrade; }, trade, carthage,
+       "You can only trade with 3 nations."},
+      {"no ally for a nation at war", [](SmallWorld& w, ChosenRelations&) { w.SetRelation(rome, gaul, relWar); }, ally,
+       carthage, "Carthage does not want to ally with your nation."},
+      {"no ally for a nation choosing a war", [](SmallWorld&, ChosenRelations& c) { c[gaul] = relWar; }, ally, carthage,
+       "Carthage does not want to ally with your nation."},
+      {"a human nation always allies",
+       [](SmallWorld& w, ChosenRelations& c) {
+         c[gaul] = relWar;
+         w.s().nations[carthage].human = 1;
+       },
+       ally, carthage, ""},
+      {"an ally at peace", [](SmallWorld&, ChosenRelations&) {}, ally, carthage, ""},
+  };
+  for (const Case& c : cases) {
+    SmallWorld w;
+    w.s().nations[rome].human = 1;
+    ChosenRelations chosen = CurrentRelations(w.s(), rome);
+    c.setup(w, chosen);
+    const OrderResult result = c.choice == peace   ? ChoosePeace(w.s(), rome, c.with)
+                               : c.choice == trade ? ChooseTrade(w.s(), rome, c.with, chosen)
+                                                   : ChooseAlliance(w.s(), rome, c.with, chosen);
+    EXPECT_EQ(result.done, c.refusal.empty()) << c.name;
+    EXPECT_EQ(result.message, c.refusal) << c.name;
   }
-  EXPECT_EQ(Rel(w.s(), rome, carthage), -24);
-  TPolitics again(w.ctx);
-  EXPECT_EQ(again.MarkedColumn(carthage), 0);
-  again.ChangeIR(carthage, 1);
-  again.ChangeIR(carthage, 2);
-  EXPECT_EQ(again.MarkedColumn(carthage), 0);
-  EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"Carthage does not want to trade with you.",
-                                                     "Carthage does not want to ally with your nation."}));
-  again.OK();  // a cooling-off value left at peace is kept
-  EXPECT_EQ(Rel(w.s(), rome, carthage), -24);
+  SmallWorld w;
+  EXPECT_FALSE(ChoosePeace(w.s(), rome, nationcount).done);
+  EXPECT_FALSE(ChooseTrade(w.s(), -1, carthage, {}).done);
 }
 
-TEST_F(PoliticsTest, TradeWithAFullPartnerNeedsItsOfferAndThenDropsItsPoorestPartner) {
+TEST(ChosenRelations, ANewPartnerWithItsFillDropsItsPoorestPartner) {
+  SmallWorld w;
   for (int partner : {seleucid, ptolemaic, macedonia}) w.SetRelation(carthage, partner, relTrade);
   w.s().nations[seleucid].tribute = 300;
   w.s().nations[ptolemaic].tribute = 100;
   w.s().nations[macedonia].tribute = 100;
-  {
-    TPolitics p(w.ctx);
-    p.ChangeIR(carthage, 1);
-    EXPECT_EQ(p.newrel[carthage], relPeace);
-    EXPECT_EQ(w.ui.messages, std::vector<std::string>{"You cannot trade with Carthage."});
-  }
-  w.s().proposal = TProposal{carthage, 1};
-  TPolitics p(w.ctx);
-  p.ChangeIR(carthage, 1);
-  EXPECT_EQ(p.MarkedColumn(carthage), 1);
-  p.OK();
+  ChosenRelations chosen = CurrentRelations(w.s(), rome);
+  chosen[carthage] = relTrade;
+  chosen[gaul] = relWar;
+  CommitRelations(w.ctx, rome, chosen);
   EXPECT_EQ(Rel(w.s(), rome, carthage), relTrade);
   EXPECT_EQ(Rel(w.s(), carthage, ptolemaic), -8);  // the first of the two poorest
   EXPECT_EQ(Rel(w.s(), carthage, macedonia), relTrade);
-  EXPECT_EQ(TradeCount(w.s(), carthage), 3);
+  EXPECT_EQ(TradeCount(w.s(), carthage), maxtradepartners);
+  EXPECT_EQ(Rel(w.s(), rome, gaul), relWar);
   EXPECT_TRUE(w.Sound());
-}
-
-TEST_F(PoliticsTest, TradeIsRefusedWithAnAllyAnEnemyAndBeyondThreePartners) {
-  w.SetRelation(rome, seleucid, relAlliance);
-  w.SetRelation(rome, ptolemaic, relWar);
-  TPolitics p(w.ctx);
-  p.ChangeIR(seleucid, 1);
-  p.ChangeIR(ptolemaic, 1);
-  for (int b : {carthage, macedonia, gaul, greece}) p.ChangeIR(b, 1);
-  EXPECT_EQ(p.newrel[carthage], relTrade);
-  EXPECT_EQ(p.newrel[macedonia], relTrade);
-  EXPECT_EQ(p.newrel[gaul], relTrade);
-  EXPECT_EQ(p.newrel[greece], relPeace);
-  EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"You cannot trade with Seleucid.", "You cannot trade with Ptolemaic.",
-                                                     "You can only trade with 3 nations."}));
-}
-
-TEST_F(PoliticsTest, EndingAPresentTradeFreesTheCountOfThePartner) {
-  // Carthage trades with Rome and two others; Rome switching its choice back to trade is allowed.
-  w.SetRelation(rome, carthage, relTrade);
-  w.SetRelation(carthage, seleucid, relTrade);
-  w.SetRelation(carthage, ptolemaic, relTrade);
-  TPolitics p(w.ctx);
-  p.ChangeIR(carthage, 0);
-  p.ChangeIR(carthage, 1);
-  EXPECT_EQ(p.newrel[carthage], relTrade);
-  EXPECT_TRUE(w.ui.messages.empty());
-}
-
-TEST_F(PoliticsTest, DeclaringWarOnANationWithTwoAlliesMeansWarWithAllThree) {
-  w.SetRelation(carthage, gaul, relAlliance);
-  w.SetRelation(carthage, greece, relAlliance);
-  TPolitics p(w.ctx);
-  p.ChangeIR(carthage, 3);
-  p.OK();
-  for (int enemy : {carthage, gaul, greece}) EXPECT_EQ(Rel(w.s(), rome, enemy), relWar) << enemy;
-  EXPECT_EQ(News(w.s()), (std::vector<std::string>{"ROME DECLARES WAR ON CARTHAGE.", "ROME DECLARES WAR ON GAUL.",
-                                                   "ROME DECLARES WAR ON GREECE."}));
-  EXPECT_TRUE(w.Sound());
-}
-
-TEST_F(PoliticsTest, WarReplacesACoolingOffValueAndAnAllyBringsItsWar) {
-  w.SetRelation(rome, seleucid, -12);
-  w.SetRelation(carthage, greece, relWar);
-  w.s().nations[carthage].human = 1;  // a human nation always accepts an alliance
-  TPolitics p(w.ctx);
-  p.ChangeIR(seleucid, 3);
-  p.ChangeIR(carthage, 2);
-  EXPECT_EQ(p.newrel[carthage], relAlliance);
-  p.OK();
-  EXPECT_EQ(Rel(w.s(), rome, seleucid), relWar);
-  EXPECT_EQ(Rel(w.s(), rome, carthage), relAlliance);
-  EXPECT_EQ(Rel(w.s(), rome, greece), relWar);
-  EXPECT_EQ(Rel(w.s(), rome, rome), 0);
-  EXPECT_TRUE(w.Sound());
-}
-
-TEST_F(PoliticsTest, AComputerNationRefusesAnAllyAtWarOrChoosingWar) {
-  struct Case {
-    const char* name;
-    void (*setup)(SmallWorld&, TPolitics&);
-  } cases[] = {
-      {"the player is at war", [](SmallWorld& w, TPolitics&) { w.SetRelation(rome, gaul, relWar); }},
-      {"the player chose a war", [](SmallWorld&, TPolitics& p) { p.ChangeIR(gaul, 3); }},
-      {"a chosen ally is at war",
-       [](SmallWorld& w, TPolitics& p) {
-         w.s().nations[seleucid].human = 1;
-         p.ChangeIR(seleucid, 2);
-         w.SetRelation(seleucid, greece, relWar);
-       }},
-  };
-  for (const Case& c : cases) {
-    SmallWorld w2;
-    w2.s().turn = rome;
-    w2.s().nations[rome].human = 1;
-    TPolitics p(w2.ctx);
-    c.setup(w2, p);
-    p.ChangeIR(carthage, 2);
-    EXPECT_EQ(p.newrel[carthage], relPeace) << c.name;
-    EXPECT_EQ(w2.ui.messages.back(), "Carthage does not want to ally with your nation.") << c.name;
-  }
-  TPolitics p(w.ctx);
-  p.ChangeIR(carthage, 2);
-  EXPECT_EQ(p.newrel[carthage], relAlliance);
-}
-
-TEST_F(PoliticsTest, CancelChangesNothing) {
-  w.SetRelation(rome, carthage, relTrade);
-  const GameState before = w.s();
-  TPolitics p(w.ctx);
-  p.ChangeIR(carthage, 3);
-  p.ChangeIR(gaul, 2);
-  p.Cancel();
-  EXPECT_TRUE(p.Closed());
-  EXPECT_TRUE(w.s() == before);
-  EXPECT_EQ(w.ui.refreshes, 0);
 }
 
 }  // namespace

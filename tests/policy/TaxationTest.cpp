@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "policy/Relations.h"
 #include "support/SmallWorld.h"
 
 namespace marevast {
@@ -32,29 +33,41 @@ TEST(DebtLimit, TheLeaderFallsBelowTheUnroundedBound) {
   }
 }
 
-TEST(ChangeTax, TheTrackBarSetsTheRateOnlyOnOK) {
+TEST(ChangeTax, SetsARateWithinTheLimitsOnly) {
   SmallWorld w;
-  TNation& rome = w.s().nations[0];
-  rome.tribute = 1000;
-  rome.taxrate = 15;
-  TChangeTax dialog(w.ctx);
-  EXPECT_EQ(dialog.oldtax, "15");
-  EXPECT_EQ(dialog.oldincome, "150");
-  EXPECT_EQ(dialog.trackbar, 15);
-  dialog.SetNewTax(55);  // the bar ends at 40
-  EXPECT_EQ(dialog.newtax, 40);
-  EXPECT_EQ(dialog.newtaxtext, "40");
-  EXPECT_EQ(dialog.newincome, "400");
-  dialog.Cancel();
-  EXPECT_EQ(rome.taxrate, 15);
+  w.s().nations[0].taxrate = 15;
+  struct Case {
+    int nation, rate;
+    bool done;
+    int16_t after;
+  } cases[] = {{0, 0, true, 0}, {0, maxtaxrate, true, 40}, {0, maxtaxrate + 1, false, 40}, {0, -1, false, 40},
+               {nationcount, 10, false, 40}, {-1, 10, false, 40}};
+  for (const Case& c : cases) {
+    const OrderResult result = ChangeTax(w.s(), c.nation, c.rate);
+    EXPECT_EQ(result.done, c.done) << c.nation << " " << c.rate;
+    EXPECT_TRUE(result.message.empty());  // the track bar cannot ask for another rate
+    EXPECT_EQ(w.s().nations[0].taxrate, c.after) << c.nation << " " << c.rate;
+  }
+}
 
-  rome.tribute = -1000;  // a tribute base wrapped negative shows its sign
-  TChangeTax again(w.ctx);
-  EXPECT_EQ(again.oldincome, "- 150");
-  again.SetNewTax(5);
-  again.OK();
-  EXPECT_EQ(rome.taxrate, 5);
-  EXPECT_EQ(w.ui.refreshes, 1);
+TEST(QuarterFigures, FollowTheTributeBaseAndTheNationsSize) {
+  struct Case {
+    int16_t tribute, taxrate, citytot;
+    int32_t population, tax, tribute4, admin;
+  } cases[] = {{1000, 15, 0, 0, 150, 250, 0},       {-1000, 15, 2, 40000, -150, -250, 16},
+               {333, 40, 10, 199999, 133, 83, 79}, {0, 0, 1, 20000, 0, 0, 8}};
+  for (const Case& c : cases) {
+    TNation n;
+    n.tribute = c.tribute;
+    n.citytot = c.citytot;
+    n.population = c.population;
+    EXPECT_EQ(TaxIncome(n, c.taxrate), c.tax) << c.tribute << " " << c.taxrate;
+    EXPECT_EQ(TributeIncome(n), c.tribute4) << c.tribute;
+    EXPECT_EQ(AdministrationCost(n), c.admin) << c.population << " " << c.citytot;
+  }
+  TFleet fleet;
+  fleet.ships = 17;
+  EXPECT_EQ(FleetUpkeep(fleet.ships), 51);
 }
 
 TEST(BalanceSheet, ShowsOneQuarterAsTheQuarterlyProcessingBooksIt) {
@@ -79,8 +92,7 @@ TEST(BalanceSheet, ShowsOneQuarterAsTheQuarterlyProcessingBooksIt) {
   //                            light inf 1000 -> 5 x 4; 200 heavy cav -> 16; merc archers 1000 q 7
   w.AddArmy(0, {52, 52}, {{0, 1000}, {4, 200}, {2, 1000, 7, 3}});
   w.AddArmy(1, {60, 60}, {{0, 4000}});  // another nation's army
-  TBalanceSheet sheet(s, 0);
-  const TBalanceSheet::Figures& f = sheet.figures;
+  const BalanceFigures f = BalanceSheet(s, 0);
   EXPECT_EQ(f.tax, 150);
   EXPECT_EQ(f.tribute, 250);
   EXPECT_EQ(f.trade, 10 + 20);
@@ -93,9 +105,10 @@ TEST(BalanceSheet, ShowsOneQuarterAsTheQuarterlyProcessingBooksIt) {
   EXPECT_EQ(f.totexp, 157 + 90 + 16 + 36 + 42);
   EXPECT_EQ(f.balance, -1234);
   EXPECT_EQ(f.debtlimit, 6000);
-  EXPECT_EQ(sheet.texts.tax, "   150");
-  EXPECT_EQ(sheet.texts.balance, " - 1,234");
-  EXPECT_EQ(sheet.texts.debtlimit, "   6,000");
+
+  const BalanceFigures none = BalanceSheet(s, nationcount);
+  EXPECT_EQ(none.totrev, 0);
+  EXPECT_EQ(none.totexp, 0);
 }
 
 TEST(UnitCosts, ArePerWhole200Men) {

@@ -44,8 +44,7 @@ int Run(const std::string& from, const std::string& out) {
     std::fprintf(stderr, "%s\n", read.message.c_str());
     return 1;
   }
-  start.state().savepath = from;
-  if (FileResult loaded = LoadGame(start, CheckBattleInProgress); !loaded) {
+  if (FileResult loaded = LoadGame(start, from, CheckBattleInProgress); !loaded) {
     std::fprintf(stderr, "%s\n", loaded.message.c_str());
     return 1;
   }
@@ -66,8 +65,7 @@ int Run(const std::string& from, const std::string& out) {
         std::fprintf(stderr, "%s: the battle the rules opened is unsound: %s\n", name, faults.front().c_str());
         return 1;
       }
-      ctx.state().savepath = out + "/" + name;
-      found = SaveGame(ctx).ok;
+      found = SaveGame(ctx, out + "/" + name).ok;
     }
     if (!found) {
       std::fprintf(stderr, "%s: no such battle came about\n", name);

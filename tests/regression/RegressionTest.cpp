@@ -3,7 +3,6 @@
 // loaded as the game loads it and, when accepted, played on with every invariant checked.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "support/GameFileTrial.h"
+#include "support/TestFiles.h"
 
 namespace marevast {
 namespace {
@@ -44,9 +44,8 @@ void ExpectSavedGameRefused(const std::string& path, const std::string& expected
   HeadlessFrontend ui;
   GameContext ctx(ui);
   ctx.state() = *Base();
-  ctx.state().savepath = path;
   auto before = std::make_unique<GameState>(ctx.state());
-  FileResult result = LoadGame(ctx, CheckBattleInProgress);
+  FileResult result = LoadGame(ctx, path, CheckBattleInProgress);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, expected);
   EXPECT_EQ(ui.messages, std::vector<std::string>{expected});
@@ -121,7 +120,7 @@ TEST(ExtremeFiles, EachPlaysFortyEightCyclesWithEveryInvariantHolding) {
 
 TEST(DamagedFiles, APipeAFolderOrAMissingFileIsRefusedAtOnce) {
   if (!Base()) GTEST_SKIP() << "the world data is not built yet";
-  std::string dir = (std::filesystem::temp_directory_path() / ("marevast_" + std::to_string(::getpid()) + "_not_files")).string();
+  std::string dir = TempPath("not_files");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir + "/folder.sav");
   std::string pipe = dir + "/pipe.sav";

@@ -1,29 +1,15 @@
 #include "FixtureSources.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "support/TestFiles.h"
+
 namespace marevast::scenario::test {
-
-namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
-
-std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("marevast_s_" + std::to_string(::getpid()) + "_" + name)).string();
-}
 
 Sources FixtureSources() {
   Sources src;

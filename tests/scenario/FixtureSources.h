@@ -16,9 +16,6 @@ Sources FixtureSources();
 // Writes the sources into a fresh temporary folder and returns its path.
 std::string WriteSourceDir(const Sources& sources, const std::string& name);
 
-// A fresh temporary path (file or folder) for this test run.
-std::string TempPath(const std::string& name);
-
 // Replaces the first occurrence of from in the text of file; fails the test when there is none.
 void Replace(Sources& sources, const std::string& file, const std::string& from, const std::string& to);
 

@@ -7,8 +7,6 @@
 namespace marevast::scenario {
 namespace {
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
 // Three coastal towns (west, north, and one at the head of a bay cut into the east coast) and
 // an inland town beyond a wall of high peaks; the sea hub sees the west and north shores.
 struct SurveyWorld : SmallWorld {

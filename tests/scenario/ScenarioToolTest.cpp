@@ -18,6 +18,7 @@
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
+#include "support/TestFiles.h"
 
 #ifdef MAREVAST_TEST_HAS_ZLIB
 #include <zlib.h>
@@ -407,13 +408,6 @@ int RunTool(const std::string& arguments, const std::string& log) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string ReadLog(const std::string& log) {
-  std::ifstream in(log);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(ScenarioProgram, ExitStatusSaysWhetherAllWasWell) {
   std::string log = TempPath("tool.log"), dat = TempPath("tool.dat"), png = TempPath("tool.png");
   std::string good = WriteSourceDir(FixtureSources(), "tool_good");
@@ -421,32 +415,32 @@ TEST(ScenarioProgram, ExitStatusSaysWhetherAllWasWell) {
   Replace(broken, "cities.txt", "| Nat0 | Nat1 |", "| Nat99 | Nat1 |");
   std::string bad = WriteSourceDir(broken, "tool_bad");
 
-  EXPECT_EQ(RunTool("build \"" + good + "\" \"" + dat + "\"", log), 0) << ReadLog(log);
+  EXPECT_EQ(RunTool("build \"" + good + "\" \"" + dat + "\"", log), 0) << ReadText(log);
   EXPECT_EQ(std::filesystem::file_size(dat), scenarioFileSize);
-  EXPECT_EQ(RunTool("check \"" + dat + "\"", log), 0) << ReadLog(log);
-  EXPECT_NE(ReadLog(log).find("no faults"), std::string::npos);
-  EXPECT_EQ(RunTool("render \"" + dat + "\" \"" + png + "\"", log), 0) << ReadLog(log);
+  EXPECT_EQ(RunTool("check \"" + dat + "\"", log), 0) << ReadText(log);
+  EXPECT_NE(ReadText(log).find("no faults"), std::string::npos);
+  EXPECT_EQ(RunTool("render \"" + dat + "\" \"" + png + "\"", log), 0) << ReadText(log);
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
-  EXPECT_EQ(RunTool("dump \"" + dat + "\" \"" + TempPath("tool_dump") + "\"", log), 0) << ReadLog(log);
+  EXPECT_EQ(RunTool("dump \"" + dat + "\" \"" + TempPath("tool_dump") + "\"", log), 0) << ReadText(log);
 
   std::filesystem::remove(dat);
   EXPECT_EQ(RunTool("build \"" + bad + "\" \"" + dat + "\"", log), 1);
-  EXPECT_NE(ReadLog(log).find("cities.txt:1: unknown nation 'Nat99'"), std::string::npos) << ReadLog(log);
+  EXPECT_NE(ReadText(log).find("cities.txt:1: unknown nation 'Nat99'"), std::string::npos) << ReadText(log);
   EXPECT_FALSE(std::filesystem::exists(dat)) << "no scenario file is written from faulty sources";
 
   // A file of the wrong length is refused with the reader's message, not checked.
   std::ofstream(dat, std::ios::binary) << "too short";
   EXPECT_EQ(RunTool("check \"" + dat + "\"", log), 1);
-  EXPECT_NE(ReadLog(log).find("is not a scenario file of Marevast 2"), std::string::npos) << ReadLog(log);
+  EXPECT_NE(ReadText(log).find("is not a scenario file of Marevast 2"), std::string::npos) << ReadText(log);
   EXPECT_EQ(RunTool("check \"" + TempPath("missing.dat") + "\"", log), 1);
-  EXPECT_NE(ReadLog(log).find("Cannot open file"), std::string::npos) << ReadLog(log);
+  EXPECT_NE(ReadText(log).find("Cannot open file"), std::string::npos) << ReadText(log);
   EXPECT_EQ(RunTool("frobnicate", log), 2);
   EXPECT_EQ(RunTool("build only-one-argument", log), 2);
   EXPECT_EQ(RunTool("", log), 2);
-  EXPECT_NE(ReadLog(log).find("Usage: marevast-scenario build"), std::string::npos) << ReadLog(log);
+  EXPECT_NE(ReadText(log).find("Usage: marevast-scenario build"), std::string::npos) << ReadText(log);
   for (const char* help : {"--help", "-h", "help"}) {
     EXPECT_EQ(RunTool(help, log), 0) << help;
-    EXPECT_NE(ReadLog(log).find("marevast-scenario render FILE.DAT OUT.png"), std::string::npos) << help;
+    EXPECT_NE(ReadText(log).find("marevast-scenario render FILE.DAT OUT.png"), std::string::npos) << help;
   }
 }
 

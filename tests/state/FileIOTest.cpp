@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "state/FileIO.h"
+#include "support/TestFiles.h"
 
 namespace marevast {
 namespace {
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 class FileIO : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = (fs::temp_directory_path() / ("marevast_" + std::to_string(::getpid()) + "_fileio")).string();
+    dir = TempPath("fileio");
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

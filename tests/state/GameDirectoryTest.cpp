@@ -2,13 +2,13 @@
 // program (wherever its prefix was moved), a broken install (which must name its own missing
 // file), and the folders a program adds.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "state/GameDirectory.h"
+#include "support/TestFiles.h"
 
 namespace marevast {
 namespace {
@@ -34,7 +34,7 @@ class GameDirectory : public ::testing::Test {
   fs::path Found() const { return FindGameDirectory(GameDirectoryCandidates(work, bin, {extra})); }
 
  public:
-  const fs::path root = fs::temp_directory_path() / ("marevast_" + std::to_string(::getpid()) + "_gamedir");
+  const fs::path root = TempPath("gamedir");
   const fs::path work = root / "work";
   const fs::path bin = root / "prefix" / "bin";
   const fs::path installed = root / "prefix" / "share" / "marevast2";

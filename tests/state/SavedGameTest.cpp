@@ -5,29 +5,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "state/SavedGame.h"
 #include "combat/BattleChecks.h"
 #include "state/SharedOps.h"
+#include "support/TestFiles.h"
 #include "support/SmallWorld.h"
 
 namespace marevast {
 namespace {
-
-std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("marevast_" + std::to_string(::getpid()) + "_" + name)).string();
-}
-
-std::vector<uint8_t> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A game in play: cities, armies on land and aboard, fleets, news, a proposal, a calendar.
 void BuildGame(SmallWorld& w) {
@@ -100,18 +86,16 @@ TEST_P(SavedGameRoundTrip, SaveLoadSaveIsByteIdentical) {
   BuildGame(w);
   GetParam().prepare(w);
   std::string path = TempPath(std::string("round_") + GetParam().what + ".sav");
-  w.s().savepath = path;
   w.s().selarmy = 1;
-  ASSERT_TRUE(SaveGame(w.ctx));
+  ASSERT_TRUE(SaveGame(w.ctx, path));
   EXPECT_EQ(w.s().selarmy, -1);
   std::vector<uint8_t> first = FileBytes(path);
   EXPECT_EQ(first, EncodeSavedGame(w.s()));
 
   SmallWorld other;  // the same scenario tables, a different game in play
   other.AddArmy(5, {60, 60});
-  other.s().savepath = path;
   other.s().selfleet = 0;
-  FileResult loaded = LoadGame(other.ctx, CheckBattleInProgress);
+  FileResult loaded = LoadGame(other.ctx, path, CheckBattleInProgress);
   ASSERT_TRUE(loaded) << loaded.message;
   EXPECT_EQ(other.s().selfleet, -1);
   EXPECT_EQ(other.s().mapdata, w.s().mapdata);
@@ -122,8 +106,7 @@ TEST_P(SavedGameRoundTrip, SaveLoadSaveIsByteIdentical) {
   EXPECT_EQ(other.ui.mainWindowPlacements[0][3], 800) << "the main window takes the saved client width";
 
   std::string again = path + ".again";
-  other.s().savepath = again;
-  ASSERT_TRUE(SaveGame(other.ctx));
+  ASSERT_TRUE(SaveGame(other.ctx, again));
   EXPECT_EQ(FileBytes(again), first);
   EXPECT_TRUE(other.Sound());
   std::remove(path.c_str());
@@ -146,13 +129,11 @@ TEST(SavedGame, LoadingWithoutABattleKeepsTheBattleStateInMemory) {
   SmallWorld w;
   BuildGame(w);
   std::string path = TempPath("nobattle.sav");
-  w.s().savepath = path;
-  ASSERT_TRUE(SaveGame(w.ctx));
+  ASSERT_TRUE(SaveGame(w.ctx, path));
   SmallWorld other;
   StartBattle(other.s());
   other.s().batturn = 33;
-  other.s().savepath = path;
-  ASSERT_TRUE(LoadGame(other.ctx, CheckBattleInProgress));
+  ASSERT_TRUE(LoadGame(other.ctx, path, CheckBattleInProgress));
   EXPECT_FALSE(other.s().battleon);
   EXPECT_EQ(other.s().batturn, 33);
   std::remove(path.c_str());
@@ -230,10 +211,9 @@ TEST(SavedGame, EveryRefusalLeavesTheGameUntouched) {
     WriteBytes(path, c.bytes);
     SmallWorld target;
     target.AddArmy(2, {50, 50});
-    target.s().savepath = path;
     target.s().selarmy = 0;
     GameState before = target.s();
-    FileResult result = LoadGame(target.ctx, CheckBattleInProgress);
+    FileResult result = LoadGame(target.ctx, path, CheckBattleInProgress);
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find("The file " + path + " is not a saved game of Marevast 2: "), std::string::npos)
         << result.message;
@@ -246,9 +226,8 @@ TEST(SavedGame, EveryRefusalLeavesTheGameUntouched) {
   std::remove(path.c_str());
 
   SmallWorld target;
-  target.s().savepath = path;
   GameState before = target.s();
-  FileResult missing = LoadGame(target.ctx, CheckBattleInProgress);
+  FileResult missing = LoadGame(target.ctx, path, CheckBattleInProgress);
   EXPECT_EQ(missing.message, "Cannot open file " + path + ": there is no such file.");
   EXPECT_TRUE(target.s() == before);
 }
@@ -259,15 +238,14 @@ TEST(SavedGame, AFailedSaveKeepsTheOldFileWhole) {
   std::string dir = TempPath("readonly");
   std::filesystem::create_directory(dir);
   std::string path = dir + "/game.sav";
-  w.s().savepath = path;
-  ASSERT_TRUE(SaveGame(w.ctx));
+  ASSERT_TRUE(SaveGame(w.ctx, path));
   std::vector<uint8_t> old = FileBytes(path);
 
   ::chmod(dir.c_str(), 0555);  // no new file can be made beside the old one
   bool enforced = ::access(dir.c_str(), W_OK) != 0;  // root ignores the permission
   w.AddArmy(3, {60, 60});
   w.s().selarmy = 0;
-  FileResult result = SaveGame(w.ctx);
+  FileResult result = SaveGame(w.ctx, path);
   if (enforced) {
     EXPECT_FALSE(result);
     EXPECT_EQ(result.message, "Cannot create file " + path + ": no temporary file can be made beside it in " + dir +
@@ -283,7 +261,7 @@ TEST(SavedGame, AFailedSaveKeepsTheOldFileWhole) {
   w.AddArmy(4, {62, 60});
   w.s().selarmy = 0;
   std::filesystem::create_directory(path + ".tmp" + std::to_string(::getpid()));
-  result = SaveGame(w.ctx);
+  result = SaveGame(w.ctx, path);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, "Cannot create file " + path + ": the temporary file " + path + ".tmp" +
                                 std::to_string(::getpid()) +
@@ -292,8 +270,7 @@ TEST(SavedGame, AFailedSaveKeepsTheOldFileWhole) {
   EXPECT_EQ(w.s().selarmy, 0) << "an abandoned save changes nothing";
   std::filesystem::remove_all(dir);
 
-  w.s().savepath = "/nonexistent-folder/game.sav";
-  EXPECT_EQ(SaveGame(w.ctx).message,
+  EXPECT_EQ(SaveGame(w.ctx, "/nonexistent-folder/game.sav").message,
             "Cannot create file /nonexistent-folder/game.sav: no temporary file can be made beside it in "
             "/nonexistent-folder: its folder does not exist.");
 }

@@ -9,18 +9,10 @@
 #include "state/RecordCodec.h"
 #include "state/ScenarioFile.h"
 #include "support/SmallWorld.h"
+#include "support/TestFiles.h"
 
 namespace marevast {
 namespace {
-
-std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("marevast_" + std::to_string(::getpid()) + "_" + name)).string();
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A small world with the fields a scenario holds filled in, to make a scenario file of.
 void BuildScenarioWorld(SmallWorld& w) {

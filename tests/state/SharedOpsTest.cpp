@@ -35,18 +35,6 @@ TEST(NumberTexts, PadTrimSignAndField) {
   EXPECT_EQ(CommaNumber(123456789).size(), 14u);
 }
 
-TEST(SmallValues, SmallestLargestAndSwaps) {
-  EXPECT_EQ(Smallest(-3, 2), -3);
-  EXPECT_EQ(Largest(-3, 2), 2);
-  int16_t a = 1, b = 2;
-  SwapValues(a, b);
-  EXPECT_EQ(a, 2);
-  int32_t c = 70000, d = -1;
-  SwapLongs(c, d);
-  EXPECT_EQ(c, -1);
-  EXPECT_EQ(d, 70000);
-}
-
 TEST(News, AddsCutsAndPushesOutTheOldestAtFortyLines) {
   SmallWorld w;
   GameState& s = w.s();

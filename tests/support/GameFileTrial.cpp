@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
 #include "turns/TurnSequence.h"
@@ -47,9 +47,7 @@ std::string FightBattle(GameContext& ctx) {
   }
   if (!fault.empty()) return fault;
   if (s.battleon) return "the battle in progress did not end when a side surrendered";
-  TBattleOver over(ctx);
-  over.InitializeForm();
-  over.OK();
+  ConcludeBattle(ctx, FindBattleOutcome(s));
   return Broken(s, "after the battle in progress");
 }
 

@@ -294,6 +294,18 @@ std::vector<std::string> SmallWorld::Violations() const { return CheckInvariants
   return failure;
 }
 
+std::vector<std::string> News(const GameState& s) {
+  std::vector<std::string> lines;
+  for (int i = 0; i <= s.newslast; ++i) lines.emplace_back(Text(s.news[i]));
+  return lines;
+}
+
+std::vector<std::string> InfoLines(const GameState& s) {
+  std::vector<std::string> lines;
+  for (int i = 0; i <= s.infolast; ++i) lines.emplace_back(Text(s.infolines[i]));
+  return lines;
+}
+
 std::vector<UnitSpec> HeavyInfantry(int troops) {
   std::vector<UnitSpec> units;
   for (; troops > 0; troops -= 4000) units.push_back({1, static_cast<int16_t>(std::min(troops, 4000))});

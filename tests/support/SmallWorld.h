@@ -60,6 +60,15 @@ struct UnitSpec {
   int16_t merc = 0;
 };
 
+// A square from computed coordinates (the map's are 16-bit).
+inline TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
+
+// The news lines of the game, oldest first.
+std::vector<std::string> News(const GameState& s);
+
+// The lines the information window shows now, first to last.
+std::vector<std::string> InfoLines(const GameState& s);
+
 // Heavy infantry units of the small world (4,000 men the most) holding troops men in all.
 std::vector<UnitSpec> HeavyInfantry(int troops);
 

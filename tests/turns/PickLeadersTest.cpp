@@ -1,3 +1,4 @@
+// The leaders' choice: which nations human players lead, under which names.
 #include "turns/PickLeaders.h"
 
 #include <gtest/gtest.h>
@@ -9,42 +10,24 @@
 namespace marevast {
 namespace {
 
-TEST(PickLeaders, InitializeFormShowsWhoIsHumanAndWhoHasFallen) {
+TEST(LeaderChoices, TheCurrentLeadersAreTheNationsAsTheyAreLed) {
   SmallWorld w;
   w.s().nations[3].human = 1;
-  w.s().nations[9].unity = 0;
-  TPickLeaders dialog(w.ctx);
-  EXPECT_EQ(dialog.rows[0].caption, "  Rome");
-  EXPECT_EQ(dialog.rows[0].text, "Rome leader 0");
-  EXPECT_FALSE(dialog.rows[0].ticked);
-  EXPECT_FALSE(dialog.rows[0].textEnabled);
-  EXPECT_TRUE(dialog.rows[3].ticked);
-  EXPECT_TRUE(dialog.rows[3].textEnabled);
-  EXPECT_EQ(dialog.rows[9].caption, "");
-  EXPECT_EQ(dialog.rows[9].text, "");
-  EXPECT_FALSE(dialog.rows[9].boxEnabled);
-  dialog.HumanOrComputer(9);
-  EXPECT_FALSE(dialog.rows[9].ticked);
+  SetText(w.s().nations[5].leader, "Masinissa son of Gaia, king of the Massyli");
+  const LeaderChoices leaders = CurrentLeaders(w.s());
+  EXPECT_TRUE(leaders[3].human);
+  EXPECT_FALSE(leaders[0].human);
+  EXPECT_EQ(leaders[0].leader, "Rome leader 0");
+  EXPECT_EQ(leaders[5].leader, "Masinissa son of Gaia, ki");  // as the name field takes it
 }
 
-TEST(PickLeaders, TickingAndUntickingABox) {
-  SmallWorld w;
-  TPickLeaders dialog(w.ctx);
-  dialog.HumanOrComputer(2);
-  EXPECT_TRUE(dialog.rows[2].ticked);
-  EXPECT_TRUE(dialog.rows[2].textEnabled);
-  EXPECT_TRUE(dialog.rows[2].focused);
-  dialog.SetLeaderText(2, "Antiochus the Great of the Seleucid line");
-  EXPECT_EQ(dialog.rows[2].text, "Antiochus the Great of th");  // 25 characters
-  dialog.HumanOrComputer(2);  // unticked: the name comes back
-  EXPECT_FALSE(dialog.rows[2].ticked);
-  EXPECT_FALSE(dialog.rows[2].textEnabled);
-  EXPECT_EQ(dialog.rows[2].text, "Seleucid leader 0");
-  dialog.SetLeaderText(2, "Ignored");
-  EXPECT_EQ(dialog.rows[2].text, "Seleucid leader 0");
+TEST(LeaderChoices, NamesAreCutToTheFieldsLength) {
+  const std::string fits(leadertextlength, 'x');
+  for (const std::string& name : {std::string(), std::string("Pyrrhus"), fits, fits + "yz"})
+    EXPECT_EQ(LeaderNameField(name), name.substr(0, leadertextlength)) << name;
 }
 
-TEST(PickLeaders, OKHandsNationsToHumansAndBack) {
+TEST(LeaderChoices, NationsPassToHumansAndBack) {
   SmallWorld w;
   GameState& s = w.s();
   const int capital = w.AddCity(1, {60, 50}, 20, true);
@@ -53,22 +36,19 @@ TEST(PickLeaders, OKHandsNationsToHumansAndBack) {
   s.nations[4].human = 1;
   s.nations[4].unity = 320;
   s.nations[4].money = -50;
-  SetText(s.nations[4].leader, "Philip");
   s.nations[6].human = 1;
   SetText(s.nations[6].leader, "Brennus");
-  TPickLeaders dialog(w.ctx);
-  dialog.HumanOrComputer(1);
-  dialog.SetLeaderText(1, "Hannibal");
-  dialog.HumanOrComputer(4);  // back to the computer
-  dialog.SetLeaderText(6, "Vercingetorix");  // already human: the new name is not taken
-  dialog.OK();
-  EXPECT_TRUE(dialog.Closed());
-  EXPECT_TRUE(dialog.Accepted());
+  LeaderChoices choices = CurrentLeaders(s);
+  choices[1] = {true, "Hannibal Barca, son of Hamilcar"};
+  choices[4].human = false;
+  choices[6].leader = "Vercingetorix";  // already human: the new name is not taken
+  ApplyLeaderChoices(w.ctx, choices);
+
   const TNation& carthage = s.nations[1];
   EXPECT_EQ(carthage.human, 1);
   EXPECT_EQ(carthage.money, 0);
   EXPECT_EQ(carthage.unity, 450);
-  EXPECT_EQ(Text(carthage.leader), "Hannibal");
+  EXPECT_EQ(Text(carthage.leader), "Hannibal Barca, son of Ha");
   EXPECT_EQ(carthage.viewx, s.cities[capital].crds.xcrd - 4);
   EXPECT_EQ(carthage.viewy, s.cities[capital].crds.ycrd - 4);
   const TNation& macedonia = s.nations[4];
@@ -80,16 +60,12 @@ TEST(PickLeaders, OKHandsNationsToHumansAndBack) {
   EXPECT_EQ(s.nations[6].human, 1);
 }
 
-TEST(PickLeaders, CancelLeavesEveryNationAsItWas) {
+TEST(LeaderChoices, TheCurrentChoiceChangesNothing) {
   SmallWorld w;
   w.s().nations[4].human = 1;
+  w.s().nations[4].money = -50;
   const GameState before = w.s();
-  TPickLeaders dialog(w.ctx);
-  dialog.HumanOrComputer(1);
-  dialog.HumanOrComputer(4);
-  dialog.Cancel();
-  EXPECT_TRUE(dialog.Closed());
-  EXPECT_FALSE(dialog.Accepted());
+  ApplyLeaderChoices(w.ctx, CurrentLeaders(w.s()));
   EXPECT_TRUE(w.s() == before);
 }
 

@@ -33,8 +33,6 @@ void PrintTo(const SinceEntry& entry, std::ostream* out) {
 
 namespace {
 
-TCoords Sq(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
 struct SinceLastTurnTest : ::testing::Test {
   SmallWorld w;
   int roma = -1, alesia = -1;
@@ -120,15 +118,11 @@ TEST_F(SinceLastTurnTest, NewsOfPeaceAndWarIsNotInTheRecord) {
 
 TEST_F(SinceLastTurnTest, AnotherGameBeginsWithNoRecordOfTheOneBefore) {
   const std::string path = (std::filesystem::temp_directory_path() / "since_last_turn.sav").string();
-  w.s().savepath = path;
-  ASSERT_TRUE(SaveGame(w.ctx));
+  ASSERT_TRUE(SaveGame(w.ctx, path));
   using Begin = std::function<void()>;
   const std::pair<const char*, Begin> games[] = {
       {"a new game", [&] { SetUpNewGameWithSeed(w.ctx, 7); }},
-      {"a game opened", [&] {
-         w.s().savepath = path;
-         ASSERT_TRUE(LoadGame(w.ctx, CheckBattleInProgress));
-       }},
+      {"a game opened", [&] { ASSERT_TRUE(LoadGame(w.ctx, path, CheckBattleInProgress)); }},
   };
   for (const auto& [name, begin] : games) {
     SCOPED_TRACE(name);

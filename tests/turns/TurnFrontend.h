@@ -1,6 +1,5 @@
 // A headless frontend for the turn-sequence tests: it runs a test's stand-in for the leaders
-// dialog, keeps the fallen-leader reports as the dialog would show them, and logs the window calls
-// in order.
+// dialog, keeps why each fallen leader's game ended, and logs the window calls in order.
 #pragma once
 
 #include <functional>
@@ -22,7 +21,7 @@ class TurnFrontend : public HeadlessFrontend {
 
   // Set by the test: the game whose fallen leaders are reported.
   GameState* game = nullptr;
-  std::vector<THumanFalls> reports;
+  std::vector<LeaderFall> falls;
 
   // Window calls in order: "open", "close", "menus off", "fall N", "battle".
   std::vector<std::string> log;
@@ -39,7 +38,7 @@ class TurnFrontend : public HeadlessFrontend {
   void HumanLeaderFalls(int nation) override {
     HeadlessFrontend::HumanLeaderFalls(nation);
     log.push_back("fall " + std::to_string(nation));
-    if (game) reports.emplace_back(*game, nation);
+    if (game) falls.push_back(WhyLeaderFell(*game, nation));
   }
   void OpenAllForms() override { log.push_back("open"); }
   void CloseAllForms() override { log.push_back("close"); }

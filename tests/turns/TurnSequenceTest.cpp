@@ -110,10 +110,7 @@ TEST_F(TurnTest, TheEndOfTheTwentyYearsEndsTheLastPlayersGame) {
   EXPECT_EQ(w.s().nations[rome].human, 0);
   EXPECT_EQ(ui.log, (std::vector<std::string>{"open", "fall 0", "close", "menus off"}));
   EXPECT_EQ(ui.titles.back(), "Marevast 2");
-  ASSERT_EQ(ui.reports.size(), 1u);
-  EXPECT_EQ(ui.reports[0].result1, "The game is over for Scipio the leader of Rome.");
-  EXPECT_EQ(ui.reports[0].result2, "You have reached the end of your allotted 20 years.");
-  EXPECT_EQ(ui.reports[0].changes, "Your 20 years in power in Rome produced these changes.");
+  EXPECT_EQ(ui.falls, std::vector<LeaderFall>{LeaderFall::YearsRunOut});
 }
 
 // A player who took a nation over after 250 BC plays until the calendar's last week.
@@ -125,12 +122,11 @@ TEST_F(TurnTest, TheCalendarsLastWeekEndsThePlayersGameToo) {
   PlayAt(0);
   NextPlayer(w.ctx);
   EXPECT_EQ(w.s().nations[rome].human, 1) << "the week before the last plays on";
-  EXPECT_TRUE(ui.reports.empty());
+  EXPECT_TRUE(ui.falls.empty());
   w.s().week = 11;
   NextPlayer(w.ctx);
   EXPECT_EQ(w.s().nations[rome].human, 0);
-  ASSERT_EQ(ui.reports.size(), 1u);
-  EXPECT_EQ(ui.reports[0].result2, "You have reached the end of your allotted 20 years.");
+  EXPECT_EQ(ui.falls, std::vector<LeaderFall>{LeaderFall::YearsRunOut});
 }
 
 TEST_F(TurnTest, AnUnpopularLeaderFallsAndTheNextPlayerTakesOverOnce) {
@@ -142,8 +138,7 @@ TEST_F(TurnTest, AnUnpopularLeaderFallsAndTheNextPlayerTakesOverOnce) {
   EXPECT_EQ(w.s().nations[rome].human, 0);
   EXPECT_EQ(w.s().turn, numidia);
   EXPECT_EQ(ui.log, (std::vector<std::string>{"open", "fall 0", "close", "open"}));
-  ASSERT_EQ(ui.reports.size(), 1u);
-  EXPECT_EQ(ui.reports[0].result2, "Your unpopularity has forced the army to overthrow you.");
+  EXPECT_EQ(ui.falls, std::vector<LeaderFall>{LeaderFall::Unpopular});
   EXPECT_TRUE(w.Sound());
 }
 
@@ -163,8 +158,7 @@ TEST_F(TurnTest, ABankruptPlayerIsOverthrown) {
   PlayAt(0);
   NextPlayer(w.ctx);
   EXPECT_EQ(w.s().nations[rome].human, 0);
-  ASSERT_EQ(ui.reports.size(), 1u);
-  EXPECT_EQ(ui.reports[0].result2, "Your army have deposed you because they have not been paid.");
+  EXPECT_EQ(ui.falls, std::vector<LeaderFall>{LeaderFall::ArmyUnpaid});
 }
 
 // The last nation of the order starts its turn in the season's last cycle beyond its debt limit:
@@ -180,45 +174,13 @@ TEST_F(TurnTest, ABankruptLastPlayerIsDeposedOnceBeforeTheQuarterRuns) {
   PlayAt(15);
   NextPlayer(w.ctx);
   EXPECT_EQ(w.s().nations[thracia].human, 0);
-  EXPECT_EQ(ui.reports.size(), 1u);
+  EXPECT_EQ(ui.falls.size(), 1u);
   for (int i = 0; i <= w.s().newslast; ++i)
     EXPECT_EQ(std::string(Text(w.s().news[i])).find("Thracia depose"), std::string::npos) << Text(w.s().news[i]);
   EXPECT_LE(w.s().nations[thracia].money, 0) << "the debt cleared, and no 1,000 talents on top";
   EXPECT_EQ(w.s().season, 1);
   EXPECT_EQ(w.s().turn, numidia);
   EXPECT_TRUE(w.Sound());
-}
-
-TEST(HumanFallsReport, ComposesEveryLabel) {
-  SmallWorld w;
-  GameState& s = w.s();
-  TNation& rome = s.nations[0];
-  SetText(rome.leader, "Scipio");
-  rome.startpop = 3000000;
-  rome.startcities = 12;
-  rome.startmoney = 5000;
-  rome.population = 1234000;
-  rome.citytot = 9;
-  rome.money = -250;
-  rome.unity = 300;
-  rome.conqueror = 1;
-  s.year = 260;
-  const THumanFalls r(s, 0);
-  EXPECT_EQ(r.result2, "Your nation has been conquerred by Carthage.");
-  EXPECT_EQ(r.changes, "Your 10 years in power in Rome produced these changes.");
-  EXPECT_EQ(r.nat1, "Rome in 270 BC.");
-  EXPECT_EQ(r.pop1, "Population   3,000,000");
-  EXPECT_EQ(r.cities1, "Cities   12");
-  EXPECT_EQ(r.money1, "Treasury    5,000 talents");
-  EXPECT_EQ(r.nat2, "Rome in 260 BC.");
-  EXPECT_EQ(r.pop2, "Population   1,234,000 ");
-  EXPECT_EQ(r.cities2, "Cities   9");
-  EXPECT_EQ(r.money2, "Treasury  - 250 talents");
-  rome.citytot = 334;
-  s.year = 270;
-  const THumanFalls winner(s, 0);
-  EXPECT_EQ(winner.result2, "You have conquerred the Mediterranean, a unique achievement.");
-  EXPECT_EQ(winner.changes, "Your  short time in power in Rome produced these changes.");
 }
 
 TEST_F(TurnTest, OffersAreShownUnlessTheRelationIsAlreadyTheOfferedOne) {
@@ -302,7 +264,7 @@ TEST_F(EndTurnCheckTest, ADockedSuppliedFleetNeedsNoWarningEvenNeedingRepair) {
   const int f = UnmovedFleet({39, 45});
   w.s().fleets[f].cond = 50;
   w.s().fleets[f].moves = FleetMoveAllowance(w.s(), f);
-  EXPECT_FALSE(TToEndTurn(w.s()).Fails());
+  EXPECT_FALSE(CheckEndOfTurn(w.s()).fails);
   EXPECT_TRUE(EndTurn(w.ctx));
   EXPECT_TRUE(ui.endTurnWarnings.empty());
   EXPECT_EQ(w.s().turn, gaul);
@@ -322,7 +284,7 @@ TEST_F(EndTurnCheckTest, AFarAwayUnmovedFleetWarnsAndMakeMoreMovesChangesNothing
   EXPECT_TRUE(ui.log.empty());
   // The same fleet having moved raises nothing.
   w.s().fleets[f].moves -= 1;
-  EXPECT_FALSE(TToEndTurn(w.s()).Fails());
+  EXPECT_FALSE(CheckEndOfTurn(w.s()).fails);
   EXPECT_TRUE(EndTurn(w.ctx));
 }
 
@@ -335,21 +297,25 @@ TEST_F(EndTurnCheckTest, EndTurnInTheWarningEndsTheTurn) {
   EXPECT_EQ(w.s().turn, gaul);
 }
 
-TEST_F(EndTurnCheckTest, SevenFindingsShowOnlyFive) {
+TEST_F(EndTurnCheckTest, EveryFindingIsKeptInOrderWithItsSquare) {
   for (int i = 0; i < 3; ++i) {
     const int a = UnmovedArmy({static_cast<int16_t>(50 + 2 * i), 50}, {{0, 1000}, {2, 1000, 5, 9}});
     w.s().armies[a].supply = 1;
     w.s().armies[a].money = 0;
     w.s().armies[a].moves = ArmyMoveAllowance(w.s(), a);
   }
-  UnmovedFleet({20, 60});
-  const TToEndTurn check(w.s());
-  EXPECT_TRUE(check.Fails());
-  EXPECT_EQ(check.count, 5);
+  const int f = UnmovedFleet({20, 60});
+  const EndTurnCheck check = CheckEndOfTurn(w.s());
+  EXPECT_TRUE(check.fails);
   const std::string supplies = "An army of yours needs supplies.";
   const std::string pay = "An army of yours cannot afford to pay its mercenary units.";
-  EXPECT_EQ(check.Shown(), (std::vector<std::string>{supplies, pay, supplies, pay, supplies}));
-  EXPECT_EQ(check.lines[5], "One of your fleets is not docked at its own city.");
+  std::vector<std::string> texts;
+  for (const EndTurnFinding& finding : check.findings) texts.push_back(finding.text);
+  ASSERT_EQ(texts.size(), 7u);
+  EXPECT_EQ(texts, (std::vector<std::string>{supplies, pay, supplies, pay, supplies, pay,
+                                             "One of your fleets is not docked at its own city."}));
+  EXPECT_EQ(check.findings[2].square, (TCoords{52, 50}));
+  EXPECT_EQ(check.findings[6].square, w.s().fleets[f].crds);
 }
 
 TEST_F(EndTurnCheckTest, AnArmyAboardIsCheckedWithItsFleet) {
@@ -357,15 +323,18 @@ TEST_F(EndTurnCheckTest, AnArmyAboardIsCheckedWithItsFleet) {
   const int a = w.AddArmyAboard(rome, f, {{2, 1000, 5, 9}});
   w.s().armies[a].money = 0;
   w.s().fleets[f].moves = FleetMoveAllowance(w.s(), f);
-  const TToEndTurn check(w.s());
-  EXPECT_EQ(check.Shown(), std::vector<std::string>{"An army of yours cannot afford to pay its mercenary units."});
+  const EndTurnCheck check = CheckEndOfTurn(w.s());
+  ASSERT_EQ(check.findings.size(), 1u);
+  EXPECT_EQ(check.findings[0].text, "An army of yours cannot afford to pay its mercenary units.");
+  EXPECT_EQ(check.findings[0].square, w.s().armies[a].crds);
 }
 
 TEST_F(EndTurnCheckTest, TheCheckNeverFailsForAComputerNation) {
   UnmovedFleet({20, 60});
   w.s().nations[rome].human = 0;
-  EXPECT_FALSE(TToEndTurn(w.s()).Fails());
-  EXPECT_TRUE(TToEndTurn(w.s()).Shown().empty());
+  const EndTurnCheck check = CheckEndOfTurn(w.s());
+  EXPECT_FALSE(check.fails);
+  EXPECT_TRUE(check.findings.empty());
 }
 
 TEST(MoveAllowances, MovedMeansTheMovesDifferFromTheCyclesAllowance) {
@@ -440,11 +409,10 @@ TEST_F(TurnTest, NewNationHandsTheOldOneToTheComputerAndPlaysTheChosenOne) {
   EXPECT_EQ(w.s().nations[rome].human, 1);
   EXPECT_TRUE(ui.log.empty());
   ui.pickLeaders = [&] {
-    TPickLeaders dialog(w.ctx);
-    EXPECT_FALSE(dialog.rows[rome].ticked);  // the old nation has already been left
-    dialog.HumanOrComputer(greece);
-    dialog.SetLeaderText(greece, "Pyrrhus");
-    dialog.OK();
+    LeaderChoices choices = CurrentLeaders(w.s());
+    EXPECT_FALSE(choices[rome].human);  // the old nation has already been left
+    choices[greece] = {true, "Pyrrhus"};
+    ApplyLeaderChoices(w.ctx, choices);
   };
   NewNation(w.ctx);
   EXPECT_EQ(w.s().nations[rome].human, 0);
@@ -459,9 +427,9 @@ TEST_F(TurnTest, NewPlayerWithNobodyLeftStopsTheGame) {
   MakeHuman(rome);
   PlayAt(0);
   ui.pickLeaders = [&] {
-    TPickLeaders dialog(w.ctx);
-    dialog.HumanOrComputer(rome);
-    dialog.OK();
+    LeaderChoices choices = CurrentLeaders(w.s());
+    choices[rome].human = !choices[rome].human;
+    ApplyLeaderChoices(w.ctx, choices);
   };
   NewPlayer(w.ctx);
   EXPECT_FALSE(GameInProgress(w.s()));
@@ -473,9 +441,9 @@ TEST_F(TurnTest, NewPlayerKeepsTheTurnWhenTheNationOnTurnStaysHuman) {
   MakeHuman(rome);
   PlayAt(0);
   ui.pickLeaders = [&] {
-    TPickLeaders dialog(w.ctx);
-    dialog.HumanOrComputer(carthage);
-    dialog.OK();
+    LeaderChoices choices = CurrentLeaders(w.s());
+    choices[carthage].human = !choices[carthage].human;
+    ApplyLeaderChoices(w.ctx, choices);
   };
   NewPlayer(w.ctx);
   EXPECT_EQ(w.s().turn, rome);

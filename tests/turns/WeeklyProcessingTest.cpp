@@ -15,12 +15,6 @@
 namespace marevast {
 namespace {
 
-std::vector<std::string> News(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.newslast; ++i) lines.emplace_back(Text(s.news[i]));
-  return lines;
-}
-
 bool HasNews(const GameState& s, const std::string& line) {
   for (const std::string& l : News(s))
     if (l == line) return true;

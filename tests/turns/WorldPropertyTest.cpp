@@ -25,10 +25,8 @@
 namespace marevast {
 namespace {
 
-TCoords Square(int x, int y) { return TCoords{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
-
 TCoords RandomLand(RandomGenerator& r) {
-  return Square(smallLandX0 + 1 + r.Random(smallLandX1 - smallLandX0 - 1), smallLandY0 + 1 + r.Random(smallLandY1 - smallLandY0 - 1));
+  return Sq(smallLandX0 + 1 + r.Random(smallLandX1 - smallLandX0 - 1), smallLandY0 + 1 + r.Random(smallLandY1 - smallLandY0 - 1));
 }
 
 // A random world on the small map: every nation with a capital and a few cities (some on the
@@ -39,7 +37,7 @@ void BuildRandomWorld(SmallWorld& w, RandomGenerator& r) {
   std::vector<int> ports;
   for (int n = 0; n < nationcount; ++n) {
     for (int k = 0, cities = 2 + r.Random(3); k < cities; ++k) {
-      TCoords sq = k == 1 ? Square(r.Random(2) ? smallLandX0 : smallLandX1, smallLandY0 + r.Random(30)) : RandomLand(r);
+      TCoords sq = k == 1 ? Sq(r.Random(2) ? smallLandX0 : smallLandX1, smallLandY0 + r.Random(30)) : RandomLand(r);
       while (k == 0 && !IsLandCode(s.Square(sq))) sq = RandomLand(r);  // every nation has a capital
       if (!IsLandCode(s.Square(sq))) continue;
       const int c = w.AddCity(n, sq, 5 + r.Random(60), k == 0);
@@ -72,7 +70,7 @@ void BuildRandomWorld(SmallWorld& w, RandomGenerator& r) {
   }
   for (int p : ports) {
     const TCity& city = s.cities[p];
-    const TCoords sea = Square(city.crds.xcrd == smallLandX0 ? smallLandX0 - 1 : smallLandX1 + 1, city.crds.ycrd);
+    const TCoords sea = Sq(city.crds.xcrd == smallLandX0 ? smallLandX0 - 1 : smallLandX1 + 1, city.crds.ycrd);
     if (r.Random(2) == 0 && s.Square(sea) == codeSea) {
       const int f = w.AddFleet(city.nat, sea, 5 + r.Random(60));
       s.fleets[f].cond = static_cast<int16_t>(45 + r.Random(56));
@@ -97,7 +95,7 @@ void BuildRandomWorld(SmallWorld& w, RandomGenerator& r) {
 
 TCoords NearbySquare(const GameState& s, TCoords from, RandomGenerator& r) {
   (void)s;
-  return Square(std::clamp(from.xcrd - 6 + r.Random(13), 1, maplength - 1), std::clamp(from.ycrd - 6 + r.Random(13), 1, mapheight - 1));
+  return Sq(std::clamp(from.xcrd - 6 + r.Random(13), 1, maplength - 1), std::clamp(from.ycrd - 6 + r.Random(13), 1, mapheight - 1));
 }
 
 // The orders of the nation on turn, drawn from the orders' own generator and carried out through

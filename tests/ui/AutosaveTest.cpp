@@ -25,7 +25,7 @@
 #include "support/UiTestSupport.h"
 #include "ui/Autosave.h"
 #include "ui/GameData.h"
-#include "ui/TInformation.h"
+#include "ui/QtInformation.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -33,7 +33,9 @@ namespace {
 constexpr int carthage = 1;
 constexpr uint32_t seed = 4;
 
+// The file once the autosaves under way are written.
 std::vector<uint8_t> Bytes(const QString& path) {
+  FinishAutosaves();
   std::vector<uint8_t> bytes;
   EXPECT_TRUE(ReadWholeFile(LocalPath(path), 1 << 22, bytes)) << path.toStdString();
   return bytes;
@@ -52,23 +54,24 @@ std::tuple<int, int, int, int> TurnOf(const GameState& s) { return {s.year, s.se
 // data directory when empty).
 struct Program {
   explicit Program(const QString& autosaves) {
-    TPremierForm::Options options;
+    QtPremierForm::Options options;
     options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
     options.fileDialogs = &dialogs;
     options.autosaveDirectory = autosaves;
     options.clockSeed = [] { return seed; };
-    form = std::make_unique<TPremierForm>(options);
+    form = std::make_unique<QtPremierForm>(options);
     form->CreateGameWindows();
     form->resize(1024, 200);
     form->show();
   }
   GameState& s() { return form->State(); }
-  marevast::TInformation& information() {
-    return dynamic_cast<TInformation*>(form->Windows().information->Widget())->Rules();
+  TInformation& information() {
+    return dynamic_cast<QtInformation*>(form->Windows().information->Widget())->Model();
   }
   // The autosave's notice when the information window shows one (not the news): the text of
-  // its value column, the lines joined again.
+  // its value column, the lines joined again, once the autosaves under way have said theirs.
   QString Notice() {
+    FinishAutosaves();
     if (!information().showinfo || std::string_view(s().infolines[0]).substr(0, 10) != "Autosave -") return {};
     QStringList pieces;
     for (int i = 0; i <= s().infolast; ++i) {
@@ -78,7 +81,7 @@ struct Program {
     return pieces.join(QLatin1Char(' '));
   }
   ScriptedFileDialogs dialogs;
-  std::unique_ptr<TPremierForm> form;
+  std::unique_ptr<QtPremierForm> form;
 };
 
 // ---------------------------------------------------------------------------------------------

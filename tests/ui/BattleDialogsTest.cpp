@@ -15,7 +15,8 @@
 #include "support/DialogTestSupport.h"
 #include "support/UiTestSupport.h"
 #include "ui/Art.h"
-#include "ui/TBattleMap.h"
+#include "ui/QtBattleMap.h"
+#include "views/TBattlePols.h"
 #include "ui/PendingInput.h"
 
 namespace marevast::ui::testing {
@@ -27,7 +28,7 @@ struct OpenBattle {
     own = f.form->Context().frontend;
     f.form->Context().frontend = &ui;
     StartSeededGame(*f.form, humans);
-    window = dynamic_cast<TBattleMap*>(f.form->Windows().battleMap);
+    window = dynamic_cast<QtBattleMap*>(f.form->Windows().battleMap);
     attacker = f.form->State().turn;
     defender = attacker == carthage ? rome : carthage;
     const int army = FirstArmyOf(f.form->State(), attacker), enemy = FirstArmyOf(f.form->State(), defender);
@@ -40,7 +41,7 @@ struct OpenBattle {
   MainWindowFixture f;
   RecordingFrontend ui{*f.form};
   Frontend* own = nullptr;
-  TBattleMap* window = nullptr;
+  QtBattleMap* window = nullptr;
   int attacker = -1, defender = -1;
 };
 
@@ -77,7 +78,7 @@ TEST_P(BattleDelaysDialog, ChangesTheDelaysWithinRangeAndCancelKeepsThem) {
     EXPECT_EQ(LabelText(dialog, "lbl_attack"), QString::fromLatin1(c.attackShown));
     Child<QAbstractButton>(dialog, c.ok ? QStringLiteral("btn_ok") : QStringLiteral("btn_cancel"))->click();
   });
-  script.Run([&] { b.window->ToolButton(TBattleMap::sb_pauses)->click(); });
+  script.Run([&] { b.window->ToolButton(QtBattleMap::sb_pauses)->click(); });
   EXPECT_EQ(script.seen, QStringList{QStringLiteral("TBattleDelays")});
   EXPECT_EQ(human.delays[0], c.attack);
   EXPECT_EQ(human.delays[1], c.shot);
@@ -104,21 +105,21 @@ TEST_P(OfferOfPeace, YesMakesPeaceAndNoLeavesTheWar) {
   GameContext& ctx = f.form->Context();
   GameState& s = ctx.state();
   SetRelation(ctx, rome, carthage, relWar);
-  marevast::TBattlePols rules(ctx, rome, carthage);
-  rules.InitializeForm();
+  const OfferedPeaceTerms terms = OfferPeace(ctx, rome, carthage);
+  const TBattlePols model(s, terms);
 
   ModalScript script;
   script.Then([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Offer of peace"));
     EXPECT_EQ(LabelText(dialog, "lbl_result1"), QStringLiteral("After defeating you in battle Rome are willing to end"));
-    EXPECT_EQ(LabelText(dialog, "lbl_terms1"), QString::fromStdString(rules.lbl_terms1));
+    EXPECT_EQ(LabelText(dialog, "lbl_terms1"), QString::fromStdString(model.lbl_terms1));
     Child<QAbstractButton>(dialog, accept ? QStringLiteral("btn_yes") : QStringLiteral("btn_no"))->click();
   });
   marevast::Answer answer = marevast::Answer::Cancel;
-  script.Run([&] { answer = ctx.ui().OfferOfPeace(rules); });
+  script.Run([&] { answer = ctx.ui().OfferOfPeace(terms); });
   ASSERT_EQ(script.seen, QStringList{QStringLiteral("TBattlePols")});
   EXPECT_EQ(answer, accept ? marevast::Answer::Yes : marevast::Answer::No);
-  if (answer == marevast::Answer::Yes) rules.Yes();
+  if (answer == marevast::Answer::Yes) AcceptPeace(ctx, terms);
   EXPECT_EQ(s.nations[carthage].relations[rome] == relWar, !accept);
   EXPECT_EQ(s.nations[rome].relations[carthage] == relWar, !accept);
 }
@@ -134,7 +135,7 @@ TEST_P(PeaceBetweenHumans, TheMoneyMovesOnOkOnly) {
   OpenBattle b({rome, carthage});
   GameState& s = b.f.form->State();
   ASSERT_TRUE(s.battleon);
-  while (s.battleon && !s.deployed) b.window->ToolButton(TBattleMap::sb_endturn)->click();
+  while (s.battleon && !s.deployed) b.window->ToolButton(QtBattleMap::sb_endturn)->click();
   const int winner = b.defender, loser = b.attacker;
   const int32_t winnerMoney = s.nations[winner].money, loserMoney = s.nations[loser].money;
 
@@ -158,7 +159,7 @@ TEST_P(PeaceBetweenHumans, TheMoneyMovesOnOkOnly) {
     EXPECT_EQ(LabelText(dialog, "lbl_give2"), shown < 0 ? QStringLiteral("will receive") : QStringLiteral("will pay"));
     Child<QAbstractButton>(dialog, ok ? QStringLiteral("btn_ok") : QStringLiteral("btn_cancel"))->click();
   });
-  script.Run([&] { b.window->ToolButton(TBattleMap::sb_surrender)->click(); });
+  script.Run([&] { b.window->ToolButton(QtBattleMap::sb_surrender)->click(); });
   ASSERT_EQ(script.seen, (QStringList{QStringLiteral("ConfirmBox"), QStringLiteral("TBattleOver"),
                                       QStringLiteral("THVHBatPols")}));
   EXPECT_NE(shown, 0);

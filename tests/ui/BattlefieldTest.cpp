@@ -18,7 +18,7 @@
 #include "support/UiTestSupport.h"
 #include "ui/Art.h"
 #include "ui/HelpWindow.h"
-#include "ui/TBattleMap.h"
+#include "ui/QtBattleMap.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -32,7 +32,7 @@ struct BattleGame {
     own = f.form->Context().frontend;
     f.form->Context().frontend = &ui;
     StartSeededGame(*f.form, humans);
-    window = dynamic_cast<TBattleMap*>(f.form->Windows().battleMap);
+    window = dynamic_cast<QtBattleMap*>(f.form->Windows().battleMap);
     attacker = State().turn;
     army = FirstArmyOf(State(), attacker);
     if (enemyNation == attacker) enemyNation = humans.front() == attacker ? humans.back() : humans.front();
@@ -42,7 +42,7 @@ struct BattleGame {
   ~BattleGame() { f.form->Context().frontend = own; }
 
   GameState& State() { return f.form->State(); }
-  marevast::TBattleMap& Rules() { return window->Rules(); }
+  TBattleMap& Model() { return window->Model(); }
   std::string Name(int nation) { return std::string(Text(State().nations[nation].name)); }
 
   // The attack from the unit map, with "Are you sure you want to attack this army ?" answered Yes.
@@ -54,24 +54,24 @@ struct BattleGame {
     return script.seen;
   }
   void Click(TCoords c, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(window, button, {}, TBattleMap::SquareRect(c.xcrd, c.ycrd).center());
+    QTest::mouseClick(window, button, {}, QtBattleMap::SquareRect(c.xcrd, c.ycrd).center());
   }
-  void Press(TBattleMap::Button button) { window->ToolButton(button)->click(); }
+  void Press(QtBattleMap::Button button) { window->ToolButton(button)->click(); }
   // The human side on turn deploys as its units stand and ends the deployment.
   void EndDeployment() {
-    while (State().battleon && !State().deployed) Press(TBattleMap::sb_endturn);
+    while (State().battleon && !State().deployed) Press(QtBattleMap::sb_endturn);
   }
   std::vector<int> Live(int first) {
     std::vector<int> out;
     for (int r = first; r < first + battlesideunits; ++r)
-      if (Rules().InBattle(r)) out.push_back(r);
+      if (Model().InBattle(r)) out.push_back(r);
     return out;
   }
 
   MainWindowFixture f;
   RecordingFrontend ui{*f.form};
   Frontend* own = nullptr;
-  TBattleMap* window = nullptr;
+  QtBattleMap* window = nullptr;
   int attacker = -1, defender = -1, army = -1, enemy = -1;
 };
 
@@ -79,10 +79,10 @@ QImage Picture(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(
 QImage Frame(int frame) {
   return Picture(ArtFrame(QStringLiteral(":/art/battle/BatMapList.png"), frame, 0, QSize(32, 32)));
 }
-QImage Shown(TBattleMap* window, TCoords c) { return Picture(window->grab(TBattleMap::SquareRect(c.xcrd, c.ycrd))); }
+QImage Shown(QtBattleMap* window, TCoords c) { return Picture(window->grab(QtBattleMap::SquareRect(c.xcrd, c.ycrd))); }
 // A square marked by the cursor: the cursor's white shows the square in negative, its black stays.
 QImage Marked(const QImage& square) {
-  QImage cursor = Frame(TBattleMap::cursorpicture), out = square;
+  QImage cursor = Frame(QtBattleMap::cursorpicture), out = square;
   for (int y = 0; y < out.height(); ++y)
     for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, 0xFF000000 | (cursor.pixel(x, y) & ~square.pixel(x, y)));
   return out;
@@ -120,7 +120,7 @@ TEST(Battlefield, AnAttackFromTheUnitMapOpensTheFieldForTheHumanToPlaceUnits) {
   std::vector<int> enemies = g.Live(defenderFirst);
   ASSERT_FALSE(enemies.empty());
   for (int r : enemies) {
-    const TCoords c = g.Rules().Unit(r).crds;
+    const TCoords c = g.Model().Unit(r).crds;
     EXPECT_GE(c.ycrd, battlerows - 3);
     const int code = s.batmap[c.xcrd][c.ycrd];
     const QImage expected = Picture(RecolourIcon(ArtFrame(QStringLiteral(":/art/battle/BatMapList.png"), code - 20, 0,
@@ -128,26 +128,26 @@ TEST(Battlefield, AnAttackFromTheUnitMapOpensTheFieldForTheHumanToPlaceUnits) {
     EXPECT_EQ(Shown(g.window, c), expected) << "record " << r;
   }
   const TCoords field = EmptySquare(s, 5, 6);
-  EXPECT_EQ(Shown(g.window, field), Frame(TBattleMap::fieldpicture));
+  EXPECT_EQ(Shown(g.window, field), Frame(QtBattleMap::fieldpicture));
 
   // A shot or fight marks its two squares until they are redrawn.
-  const TCoords a = g.Rules().Unit(enemies.front()).crds;
+  const TCoords a = g.Model().Unit(enemies.front()).crds;
   const QImage plain = Shown(g.window, a);
   g.window->Highlight(a.xcrd, a.ycrd, field.xcrd, field.ycrd);
   EXPECT_EQ(Shown(g.window, a), Marked(plain));
-  EXPECT_EQ(Shown(g.window, field), Marked(Frame(TBattleMap::fieldpicture)));
+  EXPECT_EQ(Shown(g.window, field), Marked(Frame(QtBattleMap::fieldpicture)));
   g.window->RedrawSquare(a.xcrd, a.ycrd);
   EXPECT_EQ(Shown(g.window, a), plain);
 }
 
 TEST(Battlefield, ToolButtonsCarryTheirHints) {
   BattleGame g;
-  const char* hints[TBattleMap::buttoncount] = {"Unit moves", "Friendly units", "Enemy units", "Cancel selection",
+  const char* hints[QtBattleMap::buttoncount] = {"Unit moves", "Friendly units", "Enemy units", "Cancel selection",
                                                 "End turn",   "Change pauses",  "Computer general on", "Surrender"};
-  const char* names[TBattleMap::buttoncount] = {"sb_unitmoves", "sb_friendlyunits", "sb_enemyunits", "sb_cancel",
+  const char* names[QtBattleMap::buttoncount] = {"sb_unitmoves", "sb_friendlyunits", "sb_enemyunits", "sb_cancel",
                                                 "sb_endturn",   "sb_pauses",        "sb_compgen",    "sb_surrender"};
-  for (int b = 0; b < TBattleMap::buttoncount; ++b) {
-    QToolButton* button = g.window->ToolButton(static_cast<TBattleMap::Button>(b));
+  for (int b = 0; b < QtBattleMap::buttoncount; ++b) {
+    QToolButton* button = g.window->ToolButton(static_cast<QtBattleMap::Button>(b));
     EXPECT_EQ(button->objectName(), QString::fromLatin1(names[b]));
     EXPECT_EQ(button->toolTip(), QString::fromLatin1(hints[b]));
     EXPECT_FALSE(button->icon().isNull()) << names[b];
@@ -163,9 +163,9 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
 
   // Placing: the unit goes to an empty square of the attacker's rows, not beyond them.
   const int unit = own.front();
-  const TCoords from = g.Rules().Unit(unit).crds;
+  const TCoords from = g.Model().Unit(unit).crds;
   g.Click(from);
-  EXPECT_EQ(g.Rules().selunit, unit);
+  EXPECT_EQ(g.Model().selunit, unit);
   // The selected unit stands under the cursor.
   const QImage unitPicture = Picture(RecolourIcon(
       ArtFrame(QStringLiteral(":/art/battle/BatMapList.png"), s.batmap[from.xcrd][from.ycrd], 0, QSize(32, 32)),
@@ -173,30 +173,30 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
   EXPECT_EQ(Shown(g.window, from), Marked(unitPicture));
   const TCoords beyond = EmptySquare(s, 3, 3);
   g.Click(beyond);
-  EXPECT_EQ(g.Rules().Unit(unit).crds, from);
+  EXPECT_EQ(g.Model().Unit(unit).crds, from);
   EXPECT_EQ(s.batmap[beyond.xcrd][beyond.ycrd], battleemptysquare);
   const TCoords place = EmptySquare(s, 2, 2);
   g.ui.sounds.clear();
   g.Click(place);
-  EXPECT_EQ(g.Rules().Unit(unit).crds, place);
-  EXPECT_EQ(s.batmap[place.xcrd][place.ycrd], g.Rules().UnitCode(unit));
+  EXPECT_EQ(g.Model().Unit(unit).crds, place);
+  EXPECT_EQ(s.batmap[place.xcrd][place.ycrd], g.Model().UnitCode(unit));
   EXPECT_EQ(s.batmap[from.xcrd][from.ycrd], battleemptysquare);
   EXPECT_EQ(g.ui.sounds, std::vector<int>{1});
 
-  g.Press(TBattleMap::sb_endturn);
+  g.Press(QtBattleMap::sb_endturn);
   ASSERT_TRUE(s.deployed);
   EXPECT_TRUE(g.window->windowTitle().endsWith(QStringLiteral(" to move units.")));
   EXPECT_EQ(s.batside, 0);
 
   // Moving: the unit walks toward the clicked square and spends its moves.
-  const int moves = g.Rules().Unit(unit).moves;
+  const int moves = g.Model().Unit(unit).moves;
   ASSERT_GT(moves, 0);
   const TCoords ahead{place.xcrd, static_cast<int16_t>(place.ycrd + 1)};
   ASSERT_EQ(s.batmap[ahead.xcrd][ahead.ycrd], battleemptysquare);
   g.Click(place);
   g.Click(ahead);
-  EXPECT_EQ(g.Rules().Unit(unit).crds, ahead);
-  EXPECT_EQ(g.Rules().Unit(unit).moves, moves - 1);
+  EXPECT_EQ(g.Model().Unit(unit).crds, ahead);
+  EXPECT_EQ(g.Model().Unit(unit).moves, moves - 1);
 
   // The armies close in turn by turn until an own unit stands next to an enemy; a left click on
   // that enemy orders the attack, which is fought when the turn ends.
@@ -204,7 +204,7 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
   for (int turn = 0; turn < 40 && s.battleon && attackerUnit < 0; ++turn) {
     for (int r : g.Live(attackerFirst)) {
       for (int e : g.Live(defenderFirst))
-        if (g.Rules().Unit(r).moves > 0 && AdjacentSquares(g.Rules().Unit(r).crds, g.Rules().Unit(e).crds)) {
+        if (g.Model().Unit(r).moves > 0 && AdjacentSquares(g.Model().Unit(r).crds, g.Model().Unit(e).crds)) {
           attackerUnit = r;
           target = e;
           break;
@@ -213,29 +213,29 @@ TEST(Battlefield, UnitsArePlacedMovedAndOrderedToAttackByClicks) {
     }
     if (attackerUnit >= 0) break;
     for (int r : g.Live(attackerFirst)) {
-      if (g.Rules().Unit(r).moves <= 0) continue;
+      if (g.Model().Unit(r).moves <= 0) continue;
       const std::vector<int> enemies = g.Live(defenderFirst);
       if (enemies.empty()) break;
-      const TCoords goal = g.Rules().Unit(enemies.front()).crds;
-      g.Click(g.Rules().Unit(r).crds);
+      const TCoords goal = g.Model().Unit(enemies.front()).crds;
+      g.Click(g.Model().Unit(r).crds);
       g.Click(TCoords{goal.xcrd, static_cast<int16_t>(std::max(0, goal.ycrd - 1))});
     }
-    g.Press(TBattleMap::sb_endturn);
+    g.Press(QtBattleMap::sb_endturn);
   }
   ASSERT_GE(attackerUnit, 0) << "no unit came next to an enemy";
   g.ui.sounds.clear();
-  g.Click(g.Rules().Unit(attackerUnit).crds);
-  g.Click(g.Rules().Unit(target).crds);
+  g.Click(g.Model().Unit(attackerUnit).crds);
+  g.Click(g.Model().Unit(target).crds);
   EXPECT_EQ(g.ui.sounds, std::vector<int>{5});
-  EXPECT_EQ(g.Rules().Unit(attackerUnit).target, target);
-  EXPECT_EQ(g.Rules().selunit, -1);
+  EXPECT_EQ(g.Model().Unit(attackerUnit).target, target);
+  EXPECT_EQ(g.Model().selunit, -1);
 
-  const int before = g.Rules().Unit(target).troops;
+  const int before = g.Model().Unit(target).troops;
   g.ui.sounds.clear();
-  g.Press(TBattleMap::sb_endturn);
+  g.Press(QtBattleMap::sb_endturn);
   ASSERT_FALSE(g.ui.sounds.empty());
   EXPECT_EQ(g.ui.sounds.front(), 5);  // the fight comes before the other side moves
-  EXPECT_LT(g.Rules().Unit(target).troops, before);
+  EXPECT_LT(g.Model().Unit(target).troops, before);
 }
 
 TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
@@ -255,7 +255,7 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
     QCoreApplication::postEvent(information, new QMouseEvent(QEvent::MouseButtonPress, QPointF(20, 20),
                                                              information->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
                                                              Qt::LeftButton, Qt::NoModifier));
-    QWidget* endturn = g.window->ToolButton(TBattleMap::sb_endturn);
+    QWidget* endturn = g.window->ToolButton(QtBattleMap::sb_endturn);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
       QCoreApplication::postEvent(endturn, new QMouseEvent(type, QPointF(5, 5), endturn->mapToGlobal(QPointF(5, 5)),
                                                            Qt::LeftButton, type == QEvent::MouseButtonPress
@@ -264,22 +264,22 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
     g.ui.beforeLook = nullptr;
   };
   g.ui.sounds.clear();
-  g.Press(TBattleMap::sb_compgen);
+  g.Press(QtBattleMap::sb_compgen);
 
   ASSERT_TRUE(s.battleon);
   EXPECT_FALSE(g.ui.sounds.empty());  // the general did act
   EXPECT_EQ(s.batturn, turn);        // and the turn is still the player's
   EXPECT_EQ(s.batside, 0);
-  EXPECT_FALSE(g.Rules().compgen[0]);
-  EXPECT_TRUE(g.Rules().cginterrupt);
+  EXPECT_FALSE(g.Model().compgen[0]);
+  EXPECT_TRUE(g.Model().cginterrupt);
   EXPECT_TRUE(g.window->windowTitle().endsWith(QString::fromStdString(g.Name(g.attacker) + " to move units.")));
   bool untouched = false;
   for (int r : g.Live(attackerFirst))
-    untouched = untouched || (g.Rules().Unit(r).moves == g.Rules().TypeOf(r).batmoves && g.Rules().Unit(r).target < 0);
+    untouched = untouched || (g.Model().Unit(r).moves == g.Model().TypeOf(r).batmoves && g.Model().Unit(r).target < 0);
   EXPECT_TRUE(untouched) << "the general went on after the click";
 
   // The player goes on by hand: the turn ends with the button.
-  g.Press(TBattleMap::sb_endturn);
+  g.Press(QtBattleMap::sb_endturn);
   EXPECT_GT(s.batturn, turn);
 }
 
@@ -324,7 +324,7 @@ TEST(Battlefield, ASurrenderEndsTheBattleAndOkWritesTheResultBack) {
     Child<QAbstractButton>(dialog, QStringLiteral("btn_ok"))->click();
   });
   script.Then(Press(QStringLiteral("btn_no")));  // an offer of peace, when one comes, is refused
-  script.Run([&] { g.Press(TBattleMap::sb_surrender); });
+  script.Run([&] { g.Press(QtBattleMap::sb_surrender); });
   ASSERT_GE(script.seen.size(), 2);
   EXPECT_EQ(script.seen.mid(0, 2), (QStringList{QStringLiteral("ConfirmBox"), QStringLiteral("TBattleOver")}));
   EXPECT_EQ(script.unexpected, 0);
@@ -355,10 +355,10 @@ TEST(Battlefield, ABattleSavedMidwayResumesOnTheFieldAndFinishes) {
     ASSERT_FALSE(g.Attack().isEmpty());
     g.EndDeployment();
     const int unit = g.Live(attackerFirst).front();
-    const TCoords at = g.Rules().Unit(unit).crds;
+    const TCoords at = g.Model().Unit(unit).crds;
     g.Click(at);
     g.Click(TCoords{at.xcrd, static_cast<int16_t>(at.ycrd + 1)});
-    ASSERT_LT(g.Rules().Unit(unit).moves, g.Rules().TypeOf(unit).batmoves);
+    ASSERT_LT(g.Model().Unit(unit).moves, g.Model().TypeOf(unit).batmoves);
     g.f.dialogs.saveAnswers = {path};
     g.f.form->Button(QStringLiteral("sb_Save"))->click();
     ASSERT_TRUE(QFile::exists(path));
@@ -379,13 +379,13 @@ TEST(Battlefield, ABattleSavedMidwayResumesOnTheFieldAndFinishes) {
   EXPECT_EQ(s.batside, savedSide);
   EXPECT_TRUE(h.window->windowTitle().endsWith(QStringLiteral(" to move units.")));
   const int first = s.batside == 1 ? defenderFirst : attackerFirst;
-  for (int r : h.Live(first)) EXPECT_EQ(h.Rules().Unit(r).moves, h.Rules().TypeOf(r).batmoves) << r;
+  for (int r : h.Live(first)) EXPECT_EQ(h.Model().Unit(r).moves, h.Model().TypeOf(r).batmoves) << r;
 
   ModalScript script;
   script.Then(Answer(QMessageBox::Yes));
   script.Then(Press(QStringLiteral("btn_ok")));
   script.Then(Press(QStringLiteral("btn_no")));
-  script.Run([&] { h.Press(TBattleMap::sb_surrender); });
+  script.Run([&] { h.Press(QtBattleMap::sb_surrender); });
   ASSERT_GE(script.seen.size(), 2);
   EXPECT_EQ(script.seen[1], QStringLiteral("TBattleOver"));
   EXPECT_FALSE(s.battleon);

@@ -27,9 +27,8 @@
 #include <queue>
 #include <sstream>
 
-#include "combat/Battle.h"
+#include "combat/TBattleMap.h"
 #include "combat/BattleChecks.h"
-#include "forces/DialogControls.h"
 #include "forces/Recruitment.h"
 #include "state/BlockQueries.h"
 #include "state/FileIO.h"
@@ -44,8 +43,10 @@
 #include "ui/Autosave.h"
 #include "ui/GameData.h"
 #include "ui/GameText.h"
-#include "ui/TBattleMap.h"
-#include "ui/TUnitMap.h"
+#include "ui/QtBattleMap.h"
+#include "ui/QtUnitMap.h"
+#include "views/DialogControls.h"
+#include "views/TArmyRecruits.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -105,9 +106,9 @@ class Campaign {
   }
 
   GameState& s() { return f.form->State(); }
-  TUnitMap& unitmap() { return *dynamic_cast<TUnitMap*>(f.form->Windows().unitMap->Widget()); }
-  TBattleMap& battlemap() { return *dynamic_cast<TBattleMap*>(f.form->Windows().battleMap); }
-  marevast::TBattleMap& field() { return battlemap().Rules(); }
+  QtUnitMap& unitmap() { return *dynamic_cast<QtUnitMap*>(f.form->Windows().unitMap->Widget()); }
+  QtBattleMap& battlemap() { return *dynamic_cast<QtBattleMap*>(f.form->Windows().battleMap); }
+  TBattleMap& field() { return battlemap().Model(); }
 
   void Run() {
     NewGame();
@@ -308,6 +309,7 @@ class Campaign {
 
   // The turn has just been written to the autosave: opened, it is this very turn.
   void ExpectAutosaveOfThisTurn() {
+    FinishAutosaves();
     std::vector<uint8_t> bytes;
     const QString path = QDir(f.FilePath(QStringLiteral("autosaves"))).filePath(autosaveName);
     ASSERT_TRUE(ReadWholeFile(LocalPath(path), 1 << 22, bytes)) << path.toStdString();
@@ -416,12 +418,12 @@ class Campaign {
   // ---- the unit map
 
   void LookAt(TCoords c) {
-    marevast::TUnitMap& rules = unitmap().Rules();
-    rules.AreaMapClicked(std::max(0, c.xcrd - rules.Cols() / 2), std::max(0, c.ycrd - rules.Rows() / 2));
+    TUnitMap& model = unitmap().Model();
+    model.AreaMapClicked(std::max(0, c.xcrd - model.Cols() / 2), std::max(0, c.ycrd - model.Rows() / 2));
   }
   // A click on the square of the unit map, brought into view first.
   void ClickSquare(TCoords c) {
-    if (!unitmap().Rules().SquareVisible(c)) LookAt(c);
+    if (!unitmap().Model().SquareVisible(c)) LookAt(c);
     QWidget* map = &unitmap();
     const QPoint at = unitmap().SquareRect(c).center();
     QWidget* target = map->childAt(at);
@@ -433,7 +435,7 @@ class Campaign {
     return Do(step, [&] { ClickSquare(c); }, std::move(expected));
   }
   void Select(TCoords c) { ClickStep("select", c); }
-  void UnitMapButton(marevast::TUnitMap::Button b, const std::string& step,
+  void UnitMapButton(TUnitMap::Button b, const std::string& step,
                      std::vector<std::pair<QString, ModalScript::Handler>> expected) {
     Do(step, [&] { Tap(unitmap().Button(b)); }, std::move(expected));
   }
@@ -572,7 +574,7 @@ class Campaign {
     if (ProviderCityNear(s(), n, a.crds) < 0 && OwnFleetNear(s(), n, a.crds) < 0) return;
     const int before = a.supply;
     Select(a.crds);
-    UnitMapButton(marevast::TUnitMap::sb_supplyarmy, "Supply army",
+    UnitMapButton(TUnitMap::sb_supplyarmy, "Supply army",
                   {{QStringLiteral("TAFSupply"), Work([](QWidget* dialog) {
                       if (Child<QWidget>(dialog, QStringLiteral("ud_supp100"))->isVisible()) {
                         ClickArrow(dialog, QStringLiteral("ud_supp100"), SpinDirection::Up, 2);
@@ -598,7 +600,7 @@ class Campaign {
     if (s().armies[army].supply * 10000 / TotalTroops(s(), army) < 15) return;
     const int units = UnitCount(s(), army);
     Select(s().armies[army].crds);
-    UnitMapButton(marevast::TUnitMap::sb_recruitmercs, "Recruit mercenaries",
+    UnitMapButton(TUnitMap::sb_recruitmercs, "Recruit mercenaries",
                   {{QStringLiteral("TRecruitMercs"), Work([](QWidget* dialog) {
                       ClickRows(dialog, QStringLiteral("lbx_mercs"), {0});
                       TapChild(dialog, QStringLiteral("btn_recruit"));
@@ -765,10 +767,10 @@ class Campaign {
   }
   void FieldClick(const std::string& step, TCoords c) {
     Do(step, [&] {
-      QTest::mouseClick(&battlemap(), Qt::LeftButton, {}, TBattleMap::SquareRect(c.xcrd, c.ycrd).center());
+      QTest::mouseClick(&battlemap(), Qt::LeftButton, {}, QtBattleMap::SquareRect(c.xcrd, c.ycrd).center());
     });
   }
-  void FieldButton(const std::string& step, TBattleMap::Button b) { Do(step, [&] { Tap(battlemap().ToolButton(b)); }); }
+  void FieldButton(const std::string& step, QtBattleMap::Button b) { Do(step, [&] { Tap(battlemap().ToolButton(b)); }); }
   bool EmptyField(TCoords c) {
     return c.xcrd >= 0 && c.xcrd < battlecols && c.ycrd >= 0 && c.ycrd < battlerows &&
            s().batmap[c.xcrd][c.ycrd] == battleemptysquare;
@@ -783,7 +785,7 @@ class Campaign {
       ASSERT_TRUE(battlemap().isVisible());
       if (!s().deployed) {
         Deploy();
-        FieldButton("battle: end the deployment", TBattleMap::sb_endturn);
+        FieldButton("battle: end the deployment", QtBattleMap::sb_endturn);
         continue;
       }
       if (!done.count("save and open in a battle")) {
@@ -796,7 +798,7 @@ class Campaign {
       }
       MoveSide();
       if (!s().battleon) break;
-      FieldButton("battle: end turn", TBattleMap::sb_endturn);
+      FieldButton("battle: end turn", QtBattleMap::sb_endturn);
       Count("battle: end turn");
     }
     notes_.push_back("battle over");
@@ -863,7 +865,7 @@ class Campaign {
       QCoreApplication::postEvent(information, new QMouseEvent(QEvent::MouseButtonPress, at, information->mapToGlobal(at),
                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     };
-    FieldButton("battle: computer general", TBattleMap::sb_compgen);
+    FieldButton("battle: computer general", QtBattleMap::sb_compgen);
     quiet_.onSound = nullptr;
     Count("battle: computer general", std::to_string(sounds) + " sounds");
     if (s().battleon && field().cginterrupt) Count("battle: general hands back");

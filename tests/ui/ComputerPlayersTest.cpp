@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "state/SavedGame.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "support/UiTestSupport.h"
 #include "ui/ComputerPlayers.h"
-#include "ui/TAboutMarevast.h"
-#include "ui/TPickLeaders.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtAboutMarevast.h"
+#include "ui/QtPickLeaders.h"
+#include "ui/QtPremierForm.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -48,8 +48,8 @@ ModalScript::Handler ChooseComputerThen(const QString& radio, const QString& but
 TEST(ComputerPlayers, TheBlockStandsUnderTheRowsAndShowsTheStoredChoice) {
   FreshSettings fresh;
   MainWindowFixture f;
-  marevast::TPickLeaders rules(f.form->Context());
-  TPickLeaders dialog(rules, nullptr);
+  TPickLeaders model(f.form->Context());
+  QtPickLeaders dialog(model, nullptr);
   dialog.show();
   auto* classic = Child<QRadioButton>(&dialog, QStringLiteral("rb_classic"));
   auto* challenging = Child<QRadioButton>(&dialog, QStringLiteral("rb_challenging"));
@@ -63,7 +63,7 @@ TEST(ComputerPlayers, TheBlockStandsUnderTheRowsAndShowsTheStoredChoice) {
   EXPECT_LT(block->geometry().bottom(), Child<QWidget>(&dialog, QStringLiteral("btn_ok"))->geometry().top());
 
   StoreComputerPlayers(ComputerPlayers::Challenging);
-  TPickLeaders again(rules, nullptr);
+  QtPickLeaders again(model, nullptr);
   EXPECT_TRUE(Child<QRadioButton>(&again, QStringLiteral("rb_challenging"))->isChecked());
 }
 
@@ -93,7 +93,7 @@ TEST(ComputerPlayers, ASavedGameOpenedPlaysWithTheSettingInForce) {
   NewGameWith(*f.form, {1});
   GameState& s = f.form->Context().state();
   s.savepath = f.FilePath(QStringLiteral("classic.sav")).toStdString();
-  ASSERT_TRUE(SaveGame(f.form->Context()).ok);
+  ASSERT_TRUE(SaveGame(f.form->Context(), s.savepath).ok);
 
   // A program started with the challenging computer chosen opens the game made under the classic.
   StoreComputerPlayers(ComputerPlayers::Challenging);
@@ -112,7 +112,7 @@ TEST(ComputerPlayers, TheAboutBoxSaysWhichComputerLeads) {
   FreshSettings fresh;
   for (ComputerPlayers choice : {ComputerPlayers::Classic, ComputerPlayers::Challenging}) {
     StoreComputerPlayers(choice);
-    TAboutMarevast about(nullptr);
+    QtAboutMarevast about(nullptr);
     bool named = false;
     for (QLabel* label : about.findChildren<QLabel*>())
       named = named || label->text().startsWith(QStringLiteral("Computer players: ") + ComputerPlayersName(choice));

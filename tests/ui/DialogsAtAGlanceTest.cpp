@@ -34,9 +34,11 @@
 #include <map>
 
 #include "combat/BattleEnd.h"
-#include "forces/ArmyReorganisation.h"
 #include "support/UiTestSupport.h"
-#include "views/InformationWindow.h"
+#include "views/TInformation.h"
+#include "views/TBattleOver.h"
+#include "views/TBattlePols.h"
+#include "views/THVHBatPols.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
@@ -44,16 +46,19 @@
 #include "ui/QtFrontend.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
-#include "ui/TBattleOver.h"
-#include "ui/TBattlePols.h"
-#include "ui/THVHBatPols.h"
-#include "ui/THumanFalls.h"
-#include "turns/TurnSequence.h"
-#include "ui/TPremierForm.h"
-#include "ui/TRenameArmyUnit.h"
-#include "ui/TSplitArmyUnit.h"
+#include "ui/QtBattleOver.h"
+#include "ui/QtBattlePols.h"
+#include "ui/QtHVHBatPols.h"
+#include "ui/QtHumanFalls.h"
+#include "ui/QtPremierForm.h"
+#include "ui/QtRenameArmyUnit.h"
+#include "ui/QtSplitArmyUnit.h"
 #include "ui/UpDown.h"
 #include "ui/WindowRegistry.h"
+#include "views/TInformation.h"
+#include "views/TChangeArmyUnits.h"
+#include "views/TRenameArmyUnit.h"
+#include "views/TSplitArmyUnit.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -223,7 +228,7 @@ struct Findings {
   QStringList dialogs;
 };
 
-void InspectDialog(TPremierForm& form, QDialog* dialog, const QString& name, Findings& found) {
+void InspectDialog(QtPremierForm& form, QDialog* dialog, const QString& name, Findings& found) {
   found.dialogs << name;
   auto problem = [&](const QString& what) { found.problems << name + QStringLiteral(": ") + what; };
   QApplication::setActiveWindow(dialog);
@@ -415,21 +420,18 @@ TEST_P(EveryDialog, ThePeaceAndBattleDialogsFitEveryPairOfNations) {
       for (bool attackerHuman : {true, false}) {
         s.nations[attacker].human = attackerHuman ? 1 : 0;
         s.nations[defender].human = attackerHuman ? 0 : 1;
-        marevast::TBattlePols offer(battle.ctx, attacker, defender);
-        offer.InitializeForm();
-        TBattlePols offerDialog(offer, parent);
+        const TBattlePols offer(s, OfferPeace(battle.ctx, attacker, defender));
+        QtBattlePols offerDialog(offer, parent);
         for (const QString& text : TextsThatDoNotFit(&offerDialog) + TextsOverOthers(&offerDialog))
           cut << pair + QStringLiteral(" TBattlePols ") + text;
       }
       s.nations[attacker].human = s.nations[defender].human = 1;
-      marevast::THVHBatPols humans(battle.ctx, attacker, defender);
-      humans.InitializeForm();
-      THVHBatPols humansDialog(humans, parent);
+      THVHBatPols humans(s, PeaceBetweenHumansTerms(battle.ctx, attacker, defender));
+      QtHVHBatPols humansDialog(humans, parent);
       for (const QString& text : TextsThatDoNotFit(&humansDialog) + TextsOverOthers(&humansDialog))
         cut << pair + QStringLiteral(" THVHBatPols ") + text;
-      marevast::TBattleOver over(battle.ctx);
-      over.InitializeForm();
-      TBattleOver overDialog(over, parent);
+      const TBattleOver over(s, FindBattleOutcome(s));
+      QtBattleOver overDialog(over, parent);
       for (const QString& text : TextsThatDoNotFit(&overDialog)) cut << pair + QStringLiteral(" TBattleOver ") + text;
     }
   EXPECT_EQ(cut.join(QLatin1Char(10)).toStdString(), "");
@@ -443,7 +445,7 @@ TEST_P(EveryDialog, TheOpeningNewsFitsTheInformationWindow) {
   ScreenshotSession session(pictures.path());
   ASSERT_FALSE(session.Failed());
   const GameState& s = session.Form().State();
-  using Info = marevast::TInformation;
+  using Info = TInformation;
   const int room = s.nations[s.turn].infopos[3] - Info::margin - Info::barsize;
   const QFontMetrics metrics(GameFont(Info::textfontsize));
   QStringList past;
@@ -494,20 +496,20 @@ TEST_P(EveryDialog, TheDialogsThatNameACityALeaderOrAUnitFitTheLongest) {
       fallen.nations[n].conqueror = static_cast<int16_t>(by);
       fallen.nations[n].money = -123456;
       fallen.year = 251;
-      THumanFalls report(marevast::THumanFalls(fallen, n), &session.Form());
+      QtHumanFalls report(THumanFalls(fallen, n), &session.Form());
       for (const QString& text : TextsThatDoNotFit(&report) + TextsOverOthers(&report)) cut << QStringLiteral("THumanFalls ") + text;
     }
 
   GameContext game = session.Form().Context();
   ScreenshotScene scene(game);
   UnitMapSelection selection = scene.ArmyBesideCapital({{1, 3000, 6}});
-  marevast::TChangeArmyUnits owner(game, selection, session.Form().Dialogs());
+  TChangeArmyUnits owner(game, selection.armynum, session.Form().Dialogs());
   SetText(owner.army.units[0].name, longestUnit);
-  marevast::TRenameArmyUnit rename(owner, 0);
-  TRenameArmyUnit renameDialog(rename, &session.Form());
+  TRenameArmyUnit rename(owner, 0);
+  QtRenameArmyUnit renameDialog(rename, &session.Form());
   for (const QString& text : TextsThatDoNotFit(&renameDialog) + TextsOverOthers(&renameDialog)) cut << QStringLiteral("TRenameArmyUnit ") + text;
-  marevast::TSplitArmyUnit split(owner, 0);
-  TSplitArmyUnit splitDialog(split, &session.Form());
+  TSplitArmyUnit split(owner, 0);
+  QtSplitArmyUnit splitDialog(split, &session.Form());
   for (const QString& text : TextsThatDoNotFit(&splitDialog) + TextsOverOthers(&splitDialog)) cut << QStringLiteral("TSplitArmyUnit ") + text;
   EXPECT_EQ(cut.join(QLatin1Char(10)).toStdString(), "") << "widest city: " << widestCity;
 }

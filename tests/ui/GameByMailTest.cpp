@@ -83,7 +83,7 @@ ModalScript::Handler Read(QString& text) {
   };
 }
 
-TurnFile ReadHeader(TPremierForm& form, const QString& path) {
+TurnFile ReadHeader(QtPremierForm& form, const QString& path) {
   TurnFile header;
   auto game = std::make_unique<GameState>(form.State());
   const FileResult read = ReadTurnFileAt(LocalPath(path), header, *game);

@@ -78,7 +78,7 @@ const CaptionCase captions[] = {
 const char* const turnButtons[] = {"sb_Save", "sb_Endturn", "sb_News", "sb_Pols", "sb_Tax", "sb_Balance",
                                    "sb_Newunit", "sb_Newfleet", "sb_Rome", "sb_Thracia", "sb_Allnations"};
 
-void ExpectMenus(TPremierForm& form, bool inTurn) {
+void ExpectMenus(QtPremierForm& form, bool inTurn) {
   for (const ItemCase& c : items) {
     QAction* item = form.Item(QString::fromLatin1(c.name));
     ASSERT_NE(item, nullptr) << c.name;
@@ -179,7 +179,7 @@ TEST(MainWindow, EndTurnWithAnUnsuppliedArmyOpensTheWarningAndMakeMoreMovesChang
   // Short of supplies (15 tons for 10,000 men), though not so short that its moves are cut.
   for (int a = 0; a < s.armiestotal; ++a)
     if (s.armies[a].nat == carthage) s.armies[a].supply = static_cast<int16_t>(TotalTroops(s, a) * 15 / 10000 + 1);
-  ASSERT_TRUE(marevast::TToEndTurn(s).Fails());
+  ASSERT_TRUE(CheckEndOfTurn(s).fails);
   const GameState before = s;
 
   ModalScript script;
@@ -393,6 +393,7 @@ TEST(MainWindow, ChoosingAllNationsPressesItsButtonAndLeavesTheInformationAsItWa
 TEST(MainWindow, EveryHumanTurnIsAutosavedAndThePreviousOneKept) {
   MainWindowFixture f;
   NewGameWith(*f.form, {carthage});
+  FinishAutosaves();
   const QDir autosaves(f.FilePath(QStringLiteral("autosaves")));
   const QString current = autosaves.filePath(autosaveName), previous = autosaves.filePath(previousAutosaveName);
   ASSERT_TRUE(QFile::exists(current));
@@ -405,6 +406,7 @@ TEST(MainWindow, EveryHumanTurnIsAutosavedAndThePreviousOneKept) {
   EXPECT_TRUE(f.form->State().savepath.empty());  // the game's own file name is not the autosave
 
   EndTurnCarryingOn(*f.form);
+  FinishAutosaves();
   EXPECT_EQ(FileBytes(previous), first);
   EXPECT_NE(FileBytes(current), first);
 }

@@ -17,12 +17,11 @@
 #include "support/PlaySurface.h"
 #include "turns/TurnSequence.h"
 #include "ui/GameText.h"
-#include "ui/TToEndTurn.h"
+#include "ui/QtToEndTurn.h"
+#include "views/TToEndTurn.h"
 
 namespace marevast::ui::testing {
 namespace {
-
-using UnitRules = marevast::TUnitMap;
 
 int Brightness(QRgb rgb) { return qRed(rgb) + qGreen(rgb) + qBlue(rgb); }
 
@@ -37,7 +36,7 @@ struct PlayerAids : CarthageTurn {
   // The middle of the unit map's view.
   TCoords ViewCentre() {
     const TNation& n = s().nations[carthage];
-    return TCoords{static_cast<int16_t>(n.viewx + rules().Cols() / 2), static_cast<int16_t>(n.viewy + rules().Rows() / 2)};
+    return TCoords{static_cast<int16_t>(n.viewx + model().Cols() / 2), static_cast<int16_t>(n.viewy + model().Rows() / 2)};
   }
   // A square of the code kind next to c, or (-1, -1).
   TCoords Beside(TCoords c, const std::function<bool(int16_t)>& kind) {
@@ -66,7 +65,7 @@ TEST_F(PlayerAids, ReachAndWayAreDrawnOverThePicturesAndGoWithTheSelection) {
   const QImage plain = SquarePixels(land);
 
   Click(home);
-  ASSERT_TRUE(rules().Reach().Contains(land));
+  ASSERT_TRUE(model().Reach().Contains(land));
   // The wash lightens the square's picture; it never replaces it.
   const QImage marked = SquarePixels(land);
   EXPECT_GT(Brightness(marked.pixel(16, 16)), Brightness(plain.pixel(16, 16)));
@@ -74,8 +73,8 @@ TEST_F(PlayerAids, ReachAndWayAreDrawnOverThePicturesAndGoWithTheSelection) {
   // The mouse resting on the square draws the way there: a line from the army, a ring around it.
   QTest::mouseMove(&unitmap(), PixelOf(land));
   QCoreApplication::processEvents();
-  ASSERT_EQ(rules().Hovered(), land);
-  EXPECT_TRUE(rules().HoverPath().arrives);
+  ASSERT_EQ(model().Hovered(), land);
+  EXPECT_TRUE(model().HoverPath().arrives);
   EXPECT_NE(SquarePixels(land), marked);
   QTest::mouseMove(&unitmap(), PixelOf(home));
   QCoreApplication::processEvents();
@@ -83,16 +82,16 @@ TEST_F(PlayerAids, ReachAndWayAreDrawnOverThePicturesAndGoWithTheSelection) {
 
   // Turned off with its key, the marks go and the picture is as it was; on again, they are back.
   Key(Qt::Key_R, Qt::ControlModifier);
-  EXPECT_FALSE(rules().ReachShown());
+  EXPECT_FALSE(model().ReachShown());
   EXPECT_FALSE(f.form->Item(QStringLiteral("mn_Showreach"))->isChecked());
   EXPECT_EQ(SquarePixels(land), plain);
   Key(Qt::Key_R, Qt::ControlModifier);
   EXPECT_EQ(SquarePixels(land), marked);
 
   // Cancel selection takes them away with the selection.
-  unitmap().Button(UnitRules::sb_cancel)->click();
+  unitmap().Button(TUnitMap::sb_cancel)->click();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(rules().Reach().Empty());
+  EXPECT_TRUE(model().Reach().Empty());
   EXPECT_EQ(SquarePixels(land), plain);
 }
 
@@ -120,7 +119,7 @@ TEST_F(PlayerAids, AClickThatGivesNoOrderSaysWhyOnTheStatusLine) {
     QString reason;
   };
   const Case cases[] = {
-      {"nothing selected", [&] { unitmap().Button(UnitRules::sb_cancel)->click(); }, [&] { return OpenLandAround(home)[0]; },
+      {"nothing selected", [&] { unitmap().Button(TUnitMap::sb_cancel)->click(); }, [&] { return OpenLandAround(home)[0]; },
        QStringLiteral("Select one of your armies or fleets to move it.")},
       {"an army with no moves", [&] { s().armies[army].moves = 0; Click(home); }, [&] { return OpenLandAround(home)[0]; },
        QStringLiteral("This army has no moves left.")},
@@ -130,7 +129,7 @@ TEST_F(PlayerAids, AClickThatGivesNoOrderSaysWhyOnTheStatusLine) {
            for (int dx = -r; dx <= r; ++dx)
              for (int dy = -r; dy <= r; ++dy) {
                const TCoords c{static_cast<int16_t>(home.xcrd + dx), static_cast<int16_t>(home.ycrd + dy)};
-               if (OnMap(c) && IsWaterCode(s().Square(c)) && rules().SquareVisible(c)) return c;
+               if (OnMap(c) && IsWaterCode(s().Square(c)) && model().SquareVisible(c)) return c;
              }
          return TCoords{};
        },
@@ -150,7 +149,7 @@ TEST_F(PlayerAids, AClickThatGivesNoOrderSaysWhyOnTheStatusLine) {
     LookAt(home);
     c.prepare();
     const TCoords target = c.target();
-    ASSERT_TRUE(rules().SquareVisible(target));
+    ASSERT_TRUE(model().SquareVisible(target));
     ModalScript none;
     none.Run([&] { Click(target); });
     EXPECT_TRUE(none.seen.isEmpty());  // the reason is a line, never a box
@@ -191,10 +190,10 @@ TEST_F(PlayerAids, EndTurnWarningShowsItsArmyOnTheUnitMap) {
       s().armies[a].supply = static_cast<int16_t>(TotalTroops(s(), a) * 15 / 10000 + 1);
       s().armies[a].money = -1;
     }
-  const marevast::TToEndTurn check(s());
+  const TToEndTurn check(CheckEndOfTurn(s()));
   ASSERT_TRUE(check.Fails());
   const TCoords first = check.ShownSquares().at(0);
-  rules().AreaMapClicked(0, 0);  // looking elsewhere
+  model().AreaMapClicked(0, 0);  // looking elsewhere
 
   QString line;
   ModalScript warning;
@@ -207,8 +206,8 @@ TEST_F(PlayerAids, EndTurnWarningShowsItsArmyOnTheUnitMap) {
   EXPECT_EQ(line, FromGameText(check.Shown()[0]));  // its words stay as they were
   EXPECT_EQ(s().turn, carthage);                    // the turn goes on
   EXPECT_TRUE(unitmap().isVisible());
-  EXPECT_EQ(rules().selected.crds, first);
-  EXPECT_GE(rules().selected.armynum >= 0 ? rules().selected.armynum : rules().selected.fltnum, 0);
+  EXPECT_EQ(model().selected.crds, first);
+  EXPECT_GE(model().selected.armynum >= 0 ? model().selected.armynum : model().selected.fltnum, 0);
   EXPECT_LE(SquareDistance(first, ViewCentre()), 1);
 }
 
@@ -217,42 +216,42 @@ TEST(EndTurnPointing, AShowButtonOrADoubleClickOnALineChoosesItsArmy) {
   const std::vector<TCoords> squares = {{40, 50}, {38, 50}};
   struct Case {
     const char* name;
-    std::function<void(TToEndTurn&)> act;
+    std::function<void(QtToEndTurn&)> act;
     int chosen;
   };
   const Case cases[] = {
-      {"Show beside the second line", [](TToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("btn_show2"))->click(); }, 1},
+      {"Show beside the second line", [](QtToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("btn_show2"))->click(); }, 1},
       {"a double click on the first line",
-       [](TToEndTurn& d) { QTest::mouseDClick(Child<QLabel>(&d, QStringLiteral("lbl_line1")), Qt::LeftButton); }, 0},
-      {"Make more moves", [](TToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("Button1"))->click(); }, -1},
+       [](QtToEndTurn& d) { QTest::mouseDClick(Child<QLabel>(&d, QStringLiteral("lbl_line1")), Qt::LeftButton); }, 0},
+      {"Make more moves", [](QtToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("Button1"))->click(); }, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TToEndTurn dialog(lines, squares, nullptr);
+    QtToEndTurn dialog(lines, squares, nullptr);
     QTimer::singleShot(0, &dialog, [&] { c.act(dialog); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);  // back to the turn
     EXPECT_EQ(dialog.Chosen(), c.chosen);
   }
   // Lines that point nowhere have no button.
-  TToEndTurn plain(lines, nullptr);
+  QtToEndTurn plain(lines, nullptr);
   EXPECT_EQ(Child<QPushButton>(&plain, QStringLiteral("btn_show1")), nullptr);
 }
 
 TEST_F(PlayerAids, EachNewKeyDoesItsCommand) {
   // Ctrl+U: the next army or fleet that can still move, selected and in view.
   Key(Qt::Key_U, Qt::ControlModifier);
-  const int16_t firstArmy = rules().selected.armynum, firstFleet = rules().selected.fltnum;
+  const int16_t firstArmy = model().selected.armynum, firstFleet = model().selected.fltnum;
   ASSERT_TRUE(firstArmy >= 0 || firstFleet >= 0);
-  EXPECT_FALSE(rules().Reach().Empty());
-  EXPECT_LE(SquareDistance(rules().selected.crds, ViewCentre()), 1);
+  EXPECT_FALSE(model().Reach().Empty());
+  EXPECT_LE(SquareDistance(model().selected.crds, ViewCentre()), 1);
   Key(Qt::Key_U, Qt::ControlModifier);
-  EXPECT_TRUE(rules().selected.armynum != firstArmy || rules().selected.fltnum != firstFleet);
+  EXPECT_TRUE(model().selected.armynum != firstArmy || model().selected.fltnum != firstFleet);
 
   // Ctrl+G: back to the selection after looking elsewhere.
-  rules().AreaMapClicked(0, 0);
-  ASSERT_FALSE(rules().SquareVisible(rules().selected.crds));
+  model().AreaMapClicked(0, 0);
+  ASSERT_FALSE(model().SquareVisible(model().selected.crds));
   Key(Qt::Key_G, Qt::ControlModifier);
-  EXPECT_LE(SquareDistance(rules().selected.crds, ViewCentre()), 1);
+  EXPECT_LE(SquareDistance(model().selected.crds, ViewCentre()), 1);
 
   // Ctrl+T: the page "Since your last turn".
   Key(Qt::Key_T, Qt::ControlModifier);
@@ -315,7 +314,7 @@ TEST_F(PlayerAids, ALineOfTheSincePageCentresTheUnitMapThere) {
   ASSERT_GE(foreign, 0);
   const TCoords there = s().armies[foreign].crds;
   ctx().since[carthage].entries = {{SinceKind::ArmyNear, there, "Army of Numidia, 5,000 men, near Carthago."}};
-  rules().AreaMapClicked(0, 0);
+  model().AreaMapClicked(0, 0);
   f.form->Item(QStringLiteral("mn_Sincelastturn"))->trigger();
   QListWidget* page = information().SincePage();
   ASSERT_TRUE(page->isVisible());

@@ -8,14 +8,15 @@
 #include <QTest>
 
 #include "policy/Relations.h"
-#include "policy/Taxation.h"
+#include "views/TBalanceSheet.h"
+#include "views/TChangeTax.h"
 #include "state/SharedOps.h"
 #include "support/DialogTestSupport.h"
 
 namespace marevast::ui::testing {
 namespace {
 
-QStringList News(const GameState& s) {
+QStringList NewsList(const GameState& s) {
   QStringList lines;
   for (int i = 0; i <= s.newslast; ++i) lines << QString::fromLatin1(Text(s.news[i]).data(), int(Text(s.news[i]).size()));
   return lines;
@@ -50,7 +51,7 @@ TEST(PoliticsWindow, WarOnANationWithAnAllyIsCommittedOnOKWithItsNews) {
   EXPECT_EQ(script.seen, QStringList{"TPolitics"});
   EXPECT_EQ(d.s().nations[rome].relations[carthage], relWar);
   EXPECT_EQ(d.s().nations[gaul].relations[rome], relWar);
-  EXPECT_EQ(News(d.s()).mid(newsBefore + 1),
+  EXPECT_EQ(NewsList(d.s()).mid(newsBefore + 1),
             (QStringList{"ROME DECLARES WAR ON CARTHAGE.", "ROME DECLARES WAR ON GAUL."}));
 }
 
@@ -92,7 +93,7 @@ TEST(TaxWindow, TheTrackBarSetsTheNewRateWhichOKCommitsAndCancelDiscards) {
       bar->setFocus();
       QTest::keyClick(bar, Qt::Key_PageUp);  // one page: 5 points
       QTest::keyClick(bar, Qt::Key_Right);
-      marevast::TChangeTax expected(d.f.form->Context());
+      TChangeTax expected(d.f.form->Context());
       expected.SetNewTax(21);
       EXPECT_EQ(LabelText(dialog, "lbl_newtax"), QString::fromStdString(expected.newtaxtext));
       EXPECT_EQ(LabelText(dialog, "lbl_newincome"), QString::fromStdString(expected.newincome));
@@ -115,7 +116,7 @@ TEST(BalanceSheetWindow, ShowsTheFiguresOfTheRulesForTheNationOnTurn) {
   d.w.s().nations[rome].population = 3000000;
   d.w.s().nations[rome].money = -250;
   d.Play();
-  const marevast::TBalanceSheet expected(d.s(), rome);
+  const TBalanceSheet expected(d.s(), rome);
   const std::pair<const char*, const std::string*> figures[] = {
       {"lbl_tax", &expected.texts.tax},         {"lbl_tribute", &expected.texts.tribute},
       {"lbl_trade", &expected.texts.trade},     {"lbl_totrev", &expected.texts.totrev},

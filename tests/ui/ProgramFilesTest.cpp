@@ -184,7 +184,7 @@ TEST(ProgramFiles, WithoutItsScenarioTheProgramSaysSoAndDoesNotStart) {
     SCOPED_TRACE(c.name);
     QTemporaryDir game;
     c.make(QDir(game.path()).filePath(scenarioFileName));
-    TPremierForm::Options options;
+    QtPremierForm::Options options;
     options.gameDirectory = game.path();
     options.autosaveDirectory = QDir(game.path()).filePath(QStringLiteral("autosaves"));
     QString message;
@@ -193,7 +193,7 @@ TEST(ProgramFiles, WithoutItsScenarioTheProgramSaysSoAndDoesNotStart) {
       message = qobject_cast<QMessageBox*>(box)->text();
       Answer(QMessageBox::Ok)(box);
     });
-    std::unique_ptr<TPremierForm> form;
+    std::unique_ptr<QtPremierForm> form;
     script.Run([&] { form = OpenProgramWindows(options); });
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(script.seen, QStringList{QStringLiteral("MessageBox")});

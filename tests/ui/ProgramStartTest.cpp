@@ -15,7 +15,7 @@ namespace {
 
 struct Program {
   explicit Program(uint32_t firstSeed, bool soundsAndPauses = true) : seed(firstSeed) {
-    TPremierForm::Options options;
+    QtPremierForm::Options options;
     options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
     options.autosaveDirectory = folder.filePath(QStringLiteral("autosaves"));
     options.soundsAndPauses = soundsAndPauses;
@@ -24,7 +24,7 @@ struct Program {
   }
   QTemporaryDir folder;
   uint32_t seed;
-  std::unique_ptr<TPremierForm> form;
+  std::unique_ptr<QtPremierForm> form;
 };
 
 TEST(ProgramStart, ShowsTheMainWindowMaximisedOnTheScenarioRead) {

@@ -10,6 +10,8 @@
 #include "forces/Recruitment.h"
 #include "state/SharedOps.h"
 #include "support/DialogTestSupport.h"
+#include "views/TArmyRecruits.h"
+#include "views/TBuildFleet.h"
 
 namespace marevast::ui::testing {
 namespace {

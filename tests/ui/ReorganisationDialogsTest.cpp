@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "forces/ArmyReorganisation.h"
-#include "forces/FleetReorganisation.h"
 #include "state/SharedOps.h"
 #include "support/DialogTestSupport.h"
+#include "views/TArmyToArmy.h"
+#include "views/TChangeArmyUnits.h"
+#include "views/TFleetToFleet.h"
+#include "views/TRenameArmyUnit.h"
+#include "views/TSplitArmyUnit.h"
 
 namespace marevast::ui::testing {
 namespace {

@@ -6,11 +6,13 @@
 
 #include <functional>
 
-#include "forces/Mercenaries.h"
-#include "forces/Supply.h"
 #include "state/SharedOps.h"
 #include "support/DialogTestSupport.h"
 #include "ui/UpDown.h"
+#include "views/TAFSupply.h"
+#include "views/TFortifyCity.h"
+#include "views/TRecruitMercs.h"
+#include "views/TRepairFleet.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -88,7 +90,7 @@ struct OrderCase {
   const char* name;
   const char* dialog;
   std::function<void(DialogFixture&)> world;  // builds the world and selects what is ordered
-  std::function<void(marevast::TUnitMap&)> order;
+  std::function<void(TUnitMap&)> order;
   const char* before;  // the first figure
   const char* after;   // the second figure after ud_10s up twice and ud_1s down once
   const char* cost;
@@ -103,7 +105,7 @@ const OrderCase orderCases[] = {
        d.Play();
        d.Select({50, 50});
      },
-     [](marevast::TUnitMap& map) { map.Fortify(); }, "lbl_initfort", "lbl_newfort", "lbl_cost",
+     [](TUnitMap& map) { map.Fortify(); }, "lbl_initfort", "lbl_newfort", "lbl_cost",
      [](DialogFixture& d) {
        EXPECT_EQ(d.s().cities[0].fort, 90 + 9 * 100);  // the ordered 9 points wait as work under way
        EXPECT_EQ(d.s().nations[rome].money, 1000 - 12 * 9);
@@ -116,7 +118,7 @@ const OrderCase orderCases[] = {
        d.Play();
        d.Select({39, 50});
      },
-     [](marevast::TUnitMap& map) { map.RepairFlt(); }, "lbl_initrep", "lbl_newrep", "lbl_cost",
+     [](TUnitMap& map) { map.RepairFlt(); }, "lbl_initrep", "lbl_newrep", "lbl_cost",
      [](DialogFixture& d) {
        EXPECT_EQ(d.s().fleets[0].cond, 79);
        EXPECT_EQ(d.s().fleets[0].moves, 0);

@@ -10,18 +10,16 @@
 namespace marevast::ui::testing {
 namespace {
 
-using AreaRules = marevast::TAreaMap;
-
 // The pixel on which the middle of a marker falls for a square (one pixel a square at 320 x 170).
-QPoint MarkerMiddle(TCoords c) { return {c.xcrd, c.ycrd + AreaRules::maptop}; }
+QPoint MarkerMiddle(TCoords c) { return {c.xcrd, c.ycrd + TAreaMap::maptop}; }
 
 TEST_F(CarthageTurn, TwoShowCitiesPressesReplayInOrderAfterARepaint) {
-  AreaRules& area = areamap().Rules();
+  TAreaMap& area = areamap().Model();
   ASSERT_EQ(areamap().size(), QSize(320, 170));
   TNation& player = s().nations[carthage];
   player.shownat = carthage;
   const TCoords city = s().cities[player.citylist[0]].crds;
-  QToolButton* cities = areamap().Button(AreaRules::sb_areacits);
+  QToolButton* cities = areamap().Button(TAreaMap::sb_areacits);
 
   cities->click();
   // The city marker is black in its middle: by AND it marks the map black.
@@ -31,14 +29,14 @@ TEST_F(CarthageTurn, TwoShowCitiesPressesReplayInOrderAfterARepaint) {
   const QImage twice = Painted(&areamap());
   EXPECT_EQ(twice.pixel(MarkerMiddle(city)) & 0xFFFFFF, 0xFFFFFFu);
   ASSERT_EQ(area.drawlast, 1);
-  EXPECT_EQ(area.drawlist[0], (AreaRules::DrawEntry{AreaRules::drawCities, carthage}));
-  EXPECT_EQ(area.drawlist[1], (AreaRules::DrawEntry{AreaRules::drawCities, carthage}));
+  EXPECT_EQ(area.drawlist[0], (TAreaMap::DrawEntry{TAreaMap::drawCities, carthage}));
+  EXPECT_EQ(area.drawlist[1], (TAreaMap::DrawEntry{TAreaMap::drawCities, carthage}));
 
   // A repaint draws the map again and replays both requests in order, AND first.
-  player.shownat = AreaRules::allnations;
+  player.shownat = TAreaMap::allnations;
   areamap().Refresh();
   EXPECT_EQ(Painted(&areamap()), twice);
-  EXPECT_EQ(player.shownat, AreaRules::allnations);
+  EXPECT_EQ(player.shownat, TAreaMap::allnations);
 }
 
 TEST_F(CarthageTurn, AClickOnTheAreaMapMovesTheUnitMapsView) {
@@ -51,15 +49,15 @@ TEST_F(CarthageTurn, AClickOnTheAreaMapMovesTheUnitMapsView) {
 }
 
 TEST_F(CarthageTurn, TheViewFrameFollowsTheUnitMapAndLeavesNoTrace) {
-  rules().AreaMapClicked(40, 40);
+  model().AreaMapClicked(40, 40);
   const QImage framedHere = Painted(&areamap());
-  const AreaRules& area = areamap().Rules();
+  const TAreaMap& area = areamap().Model();
   const PixelRect here = area.framerect;
-  rules().AreaMapClicked(200, 90);  // the frame moves away: its old place shows the map again
+  model().AreaMapClicked(200, 90);  // the frame moves away: its old place shows the map again
   const QImage framedThere = Painted(&areamap());
   EXPECT_NE(area.framerect, here);
   EXPECT_NE(framedThere.pixel(here.left, here.top), framedHere.pixel(here.left, here.top));
-  rules().AreaMapClicked(40, 40);  // and back: drawn by XOR twice over, the map is as it was
+  model().AreaMapClicked(40, 40);  // and back: drawn by XOR twice over, the map is as it was
   EXPECT_EQ(Painted(&areamap()), framedHere);
 }
 
@@ -96,14 +94,14 @@ TEST_F(CarthageTurn, FindingACityMovesTheUnitMapWhileTheDialogStaysOpen) {
     EXPECT_TRUE(dialog->isVisible());
     Child<QPushButton>(dialog, QStringLiteral("btn_ok"))->click();
   });
-  script.Run([&] { areamap().Button(AreaRules::sb_findcity)->click(); });
+  script.Run([&] { areamap().Button(TAreaMap::sb_findcity)->click(); });
   EXPECT_EQ(script.seen, QStringList{QStringLiteral("TFindCity")});
   EXPECT_FALSE(numidiaEnabled);
   EXPECT_EQ(viewxWhileOpen, 1);
   EXPECT_EQ(viewyWhileOpen, 0);
-  const AreaRules& area = areamap().Rules();
+  const TAreaMap& area = areamap().Model();
   ASSERT_GE(area.drawlast, 0);
-  EXPECT_EQ(area.drawlist[area.drawlast], (AreaRules::DrawEntry{AreaRules::drawFoundCity, static_cast<int16_t>(city)}));
+  EXPECT_EQ(area.drawlist[area.drawlast], (TAreaMap::DrawEntry{TAreaMap::drawFoundCity, static_cast<int16_t>(city)}));
 }
 
 // The arrow keys move the highlight down the list, and the unit map follows each city in turn.
@@ -124,7 +122,7 @@ TEST_F(CarthageTurn, TheArrowKeysInFindCityMoveTheMapWithTheHighlight) {
     }
     Child<QPushButton>(dialog, QStringLiteral("btn_ok"))->click();
   });
-  script.Run([&] { areamap().Button(AreaRules::sb_findcity)->click(); });
+  script.Run([&] { areamap().Button(TAreaMap::sb_findcity)->click(); });
   ASSERT_EQ(views.size(), 3u);
   const TNation& player = s().nations[carthage];
   for (int line = 0; line < 3; ++line) {

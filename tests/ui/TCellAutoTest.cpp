@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/TCellAuto.h"
+#include "ui/QtCellAuto.h"
 
 namespace marevast::ui {
 namespace {
@@ -50,7 +50,7 @@ class TCellAutoTest : public ::testing::Test {
   }
   void TearDown() override { QDir::setCurrent(previous); }
 
-  void Click(TCellAuto& window, const char* name) {
+  void Click(QtCellAuto& window, const char* name) {
     auto* button = window.findChild<QToolButton*>(name);
     ASSERT_NE(button, nullptr) << name;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -72,7 +72,7 @@ QColor StateColour(uint8_t state) {
 }
 
 TEST_F(TCellAutoTest, TheWindowHasItsSizeTitleAndThreeSpeedButtonsWithHints) {
-  TCellAuto window;
+  QtCellAuto window;
   EXPECT_EQ(window.windowTitle(), "Cellular Automata");
   EXPECT_EQ(window.size(), QSize(300, 428));
   const std::pair<const char*, const char*> buttons[] = {
@@ -89,7 +89,7 @@ TEST_F(TCellAutoTest, TheWindowHasItsSizeTitleAndThreeSpeedButtonsWithHints) {
 }
 
 TEST_F(TCellAutoTest, NDrawsGenerationZeroBelowTheToolBarAndTheWholePatternAsTheRulesGrewIt) {
-  TCellAuto window(nullptr, FixedSeed(77));
+  QtCellAuto window(nullptr, FixedSeed(77));
   window.show();
   const QColor background = window.grab().toImage().pixelColor(150, 28);
   EXPECT_NE(background, QColor(Qt::white)) << "no pattern is drawn before N is pressed";
@@ -110,7 +110,7 @@ TEST_F(TCellAutoTest, NDrawsGenerationZeroBelowTheToolBarAndTheWholePatternAsThe
 }
 
 TEST_F(TCellAutoTest, OnADenseScreenEveryCellIsASharpSquareOfPixels) {
-  TCellAuto window(nullptr, FixedSeed(77));
+  QtCellAuto window(nullptr, FixedSeed(77));
   window.show();
   Click(window, "sb_next");
   QPixmap target(600, 856);
@@ -129,7 +129,7 @@ TEST_F(TCellAutoTest, OnADenseScreenEveryCellIsASharpSquareOfPixels) {
 }
 
 TEST_F(TCellAutoTest, SaveWritesThePictureNamedAfterTheRuleIntoTheWorkingDirectory) {
-  TCellAuto window(nullptr, FixedSeed(5));
+  QtCellAuto window(nullptr, FixedSeed(5));
   window.show();
 
   // Before any pattern: the empty picture under the all-zero rule.
@@ -156,7 +156,7 @@ TEST_F(TCellAutoTest, SaveWritesThePictureNamedAfterTheRuleIntoTheWorkingDirecto
 }
 
 TEST_F(TCellAutoTest, AFailedSaveIsReportedInAMessageBoxAndTheWindowStaysOpen) {
-  TCellAuto window(nullptr, FixedSeed(5));
+  QtCellAuto window(nullptr, FixedSeed(5));
   window.show();
   // A folder in the way of the temporary file: the picture cannot be written, as root too.
   const QString target = QDir(workdir.path()).filePath("ca0000000000.BMP");
@@ -177,7 +177,7 @@ TEST_F(TCellAutoTest, AFailedSaveIsReportedInAMessageBoxAndTheWindowStaysOpen) {
 }
 
 TEST_F(TCellAutoTest, XClosesTheWindow) {
-  TCellAuto window;
+  QtCellAuto window;
   window.show();
   Click(window, "sb_OK");
   EXPECT_FALSE(window.isVisible());

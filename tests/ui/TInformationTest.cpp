@@ -43,11 +43,11 @@ TEST_F(CarthageTurn, ConquestsAreRedAndValuesStandAHundredPixelsRight) {
 
 TEST_F(CarthageTurn, TheNewsButtonShowsTheNewsScrolledToItsEnd) {
   ShowNationStatus(ctx(), carthage);
-  ASSERT_TRUE(information().Rules().showinfo);
+  ASSERT_TRUE(information().Model().showinfo);
   f.form->Button(QStringLiteral("sb_News"))->click();
-  EXPECT_FALSE(information().Rules().showinfo);
-  ASSERT_FALSE(information().Rules().pieces.empty());
-  EXPECT_EQ(information().Rules().pieces.back().text, std::string(Text(s().news[s().newslast])));
+  EXPECT_FALSE(information().Model().showinfo);
+  ASSERT_FALSE(information().Model().pieces.empty());
+  EXPECT_EQ(information().Model().pieces.back().text, std::string(Text(s().news[s().newslast])));
 }
 
 TEST_F(CarthageTurn, APendingLeftClickOnTheInformationWindowIsTakenOnce) {
@@ -60,9 +60,9 @@ TEST_F(CarthageTurn, APendingLeftClickOnTheInformationWindowIsTakenOnce) {
   EXPECT_FALSE(window->TakeLeftClick());
   post(&information(), Qt::RightButton);
   post(&unitmap(), Qt::LeftButton);  // refused: no click elsewhere reaches the game meanwhile
-  const TCoords before = unitmap().Rules().selected.crds;
+  const TCoords before = unitmap().Model().selected.crds;
   EXPECT_FALSE(window->TakeLeftClick());
-  EXPECT_EQ(unitmap().Rules().selected.crds, before);
+  EXPECT_EQ(unitmap().Model().selected.crds, before);
   post(&information(), Qt::LeftButton);
   EXPECT_TRUE(window->TakeLeftClick());
   EXPECT_FALSE(window->TakeLeftClick());

@@ -12,8 +12,6 @@
 namespace marevast::ui::testing {
 namespace {
 
-using UnitRules = marevast::TUnitMap;
-
 QImage SquareOf(const QImage& window, QRect square) { return window.copy(square); }
 
 TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
@@ -43,17 +41,17 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
 
   // A left click selects it: the mark combined as mark AND NOT square, the army's buttons shown.
   Click(home);
-  EXPECT_EQ(rules().selected.armynum, army);
+  EXPECT_EQ(model().selected.armynum, army);
   EXPECT_EQ(s().selarmy, army);
   const QImage marked = SquareOf(Painted(&unitmap()), square);
   const QImage mark = ArtImage(QStringLiteral(":/art/map/TerrainList.png"), selectionMarkImage, QSize(32, 32));
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
       ASSERT_EQ(marked.pixel(x, y) & 0xFFFFFF, mark.pixel(x, y) & ~before.pixel(x, y) & 0xFFFFFF) << x << "," << y;
-  for (int b = UnitRules::sb_supplyarmy; b <= UnitRules::sb_disbandarmy; ++b)
-    EXPECT_TRUE(unitmap().Button(UnitRules::Button(b))->isVisible()) << b;
-  EXPECT_FALSE(unitmap().Button(UnitRules::sb_supplyfleet)->isVisible());
-  EXPECT_EQ(unitmap().Button(UnitRules::sb_cancel)->x(), 174);
+  for (int b = TUnitMap::sb_supplyarmy; b <= TUnitMap::sb_disbandarmy; ++b)
+    EXPECT_TRUE(unitmap().Button(TUnitMap::Button(b))->isVisible()) << b;
+  EXPECT_FALSE(unitmap().Button(TUnitMap::sb_supplyfleet)->isVisible());
+  EXPECT_EQ(unitmap().Button(TUnitMap::sb_cancel)->x(), 174);
 
   // A right click on the neighbour only looks: no question, no attack, the army no longer acts.
   const std::string shownBefore(Text(s().infolines[0]));
@@ -83,7 +81,7 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
   EXPECT_EQ(s().armies[army].crds, land);
   EXPECT_TRUE(IsArmyCode(s().Square(land)));
   // The square it left shows its land again (under the marks of the army's reach, put away here).
-  rules().ShowReach(false);
+  model().ShowReach(false);
   MapPictures pictures;
   EXPECT_EQ(Painted(&unitmap()).copy(unitmap().SquareRect(home)), pictures.Square(s(), s().Square(home)));
 }
@@ -98,49 +96,49 @@ TEST_F(CarthageTurn, TheToolBarFollowsWhatIsSelected) {
   Board(army, fleet);
   LookAt(s().fleets[fleet].crds);
   Click(s().fleets[fleet].crds);
-  ASSERT_EQ(rules().selected.fltnum, fleet);
-  for (int b = UnitRules::sb_supplyfleet; b <= UnitRules::sb_scuttle; ++b) {
-    EXPECT_TRUE(unitmap().Button(UnitRules::Button(b))->isVisible()) << b;
-    EXPECT_EQ(unitmap().Button(UnitRules::Button(b))->x(), 3 + 24 * (b - UnitRules::sb_supplyfleet)) << b;
+  ASSERT_EQ(model().selected.fltnum, fleet);
+  for (int b = TUnitMap::sb_supplyfleet; b <= TUnitMap::sb_scuttle; ++b) {
+    EXPECT_TRUE(unitmap().Button(TUnitMap::Button(b))->isVisible()) << b;
+    EXPECT_EQ(unitmap().Button(TUnitMap::Button(b))->x(), 3 + 24 * (b - TUnitMap::sb_supplyfleet)) << b;
   }
   const int armyLefts[] = {153, 177, 201, 225, 249, 273, 297};
-  for (int b = UnitRules::sb_supplyarmy; b <= UnitRules::sb_disbandarmy; ++b) {
-    EXPECT_TRUE(unitmap().Button(UnitRules::Button(b))->isVisible()) << b;
-    EXPECT_EQ(unitmap().Button(UnitRules::Button(b))->x(), armyLefts[b]) << b;
+  for (int b = TUnitMap::sb_supplyarmy; b <= TUnitMap::sb_disbandarmy; ++b) {
+    EXPECT_TRUE(unitmap().Button(TUnitMap::Button(b))->isVisible()) << b;
+    EXPECT_EQ(unitmap().Button(TUnitMap::Button(b))->x(), armyLefts[b]) << b;
   }
-  EXPECT_EQ(unitmap().Button(UnitRules::sb_cancel)->x(), 324);
-  EXPECT_FALSE(unitmap().Button(UnitRules::sb_fortifycity)->isVisible());
+  EXPECT_EQ(unitmap().Button(TUnitMap::sb_cancel)->x(), 324);
+  EXPECT_FALSE(unitmap().Button(TUnitMap::sb_fortifycity)->isVisible());
 
   // An own city: its one button, and Cancel beside it.
   const TCoords capital = s().cities[s().nations[carthage].capital].crds;
   LookAt(capital);
   Click(capital);
-  EXPECT_TRUE(unitmap().Button(UnitRules::sb_fortifycity)->isVisible());
-  EXPECT_EQ(unitmap().Button(UnitRules::sb_fortifycity)->x(), 3);
-  EXPECT_EQ(unitmap().Button(UnitRules::sb_cancel)->x(), 30);
-  EXPECT_FALSE(unitmap().Button(UnitRules::sb_supplyfleet)->isVisible());
+  EXPECT_TRUE(unitmap().Button(TUnitMap::sb_fortifycity)->isVisible());
+  EXPECT_EQ(unitmap().Button(TUnitMap::sb_fortifycity)->x(), 3);
+  EXPECT_EQ(unitmap().Button(TUnitMap::sb_cancel)->x(), 30);
+  EXPECT_FALSE(unitmap().Button(TUnitMap::sb_supplyfleet)->isVisible());
 
-  unitmap().Button(UnitRules::sb_cancel)->click();
-  for (int b = 0; b < UnitRules::buttoncount; ++b) EXPECT_FALSE(unitmap().Button(UnitRules::Button(b))->isVisible()) << b;
-  EXPECT_EQ(rules().selected.crds.xcrd, -1);
+  unitmap().Button(TUnitMap::sb_cancel)->click();
+  for (int b = 0; b < TUnitMap::buttoncount; ++b) EXPECT_FALSE(unitmap().Button(TUnitMap::Button(b))->isVisible()) << b;
+  EXPECT_EQ(model().selected.crds.xcrd, -1);
 }
 
 TEST_F(CarthageTurn, AClickOnTheToolBarsIsNoClickOnTheMaps) {
   // Carthage's capital in the top row of the unit map, under the empty end of its tool bar.
   const QPoint onBar(unitmap().width() - 40, 14);
   const TCoords capital = s().cities[s().nations[carthage].capital].crds;
-  rules().AreaMapClicked(capital.xcrd - onBar.x() / 32, capital.ycrd);
-  ASSERT_EQ(rules().SquareAt(onBar.x(), onBar.y()), capital);
+  model().AreaMapClicked(capital.xcrd - onBar.x() / 32, capital.ycrd);
+  ASSERT_EQ(model().SquareAt(onBar.x(), onBar.y()), capital);
   const TNation& player = s().nations[carthage];
   const int viewx = player.viewx, viewy = player.viewy;
 
   ClickAt(&unitmap(), onBar);
-  EXPECT_EQ(rules().selected.crds.xcrd, -1);
+  EXPECT_EQ(model().selected.crds.xcrd, -1);
   ClickAt(&areamap(), QPoint(areamap().width() - 4, 14));
   EXPECT_EQ(player.viewx, viewx);
   EXPECT_EQ(player.viewy, viewy);
   ClickAt(&unitmap(), PixelOf(capital));  // the map itself still answers
-  EXPECT_EQ(rules().selected.citynum, s().nations[carthage].capital);
+  EXPECT_EQ(model().selected.citynum, s().nations[carthage].capital);
 }
 
 TEST_F(CarthageTurn, ResizingSnapsToWholeSquares) {
@@ -151,23 +149,23 @@ TEST_F(CarthageTurn, ResizingSnapsToWholeSquares) {
     unitmap().resize(c.asked);
     QCoreApplication::processEvents();
     EXPECT_EQ(unitmap().size(), c.given) << c.asked.width() << "x" << c.asked.height();
-    EXPECT_EQ(rules().Cols(), (c.given.width() - 15) / 32);
+    EXPECT_EQ(model().Cols(), (c.given.width() - 15) / 32);
   }
 }
 
 TEST_F(CarthageTurn, KeysInTheUnitMapGoToTheMainWindow) {
-  marevast::TAreaMap& area = areamap().Rules();
+  TAreaMap& area = areamap().Model();
   const int before = area.drawlast;
   QTest::keyClick(&unitmap(), Qt::Key_C, Qt::ControlModifier);  // the main window's "show cities"
   ASSERT_EQ(area.drawlast, before + 1);
-  EXPECT_EQ(area.drawlist[area.drawlast].kind, marevast::TAreaMap::drawCities);
+  EXPECT_EQ(area.drawlist[area.drawlast].kind, TAreaMap::drawCities);
   // The main menu's shortcuts work from the game windows too: Shift+A is "Show armies".
   for (QWidget* window : {static_cast<QWidget*>(&unitmap()), static_cast<QWidget*>(&information())}) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_A, Qt::ShiftModifier);
-    EXPECT_EQ(area.drawlist[area.drawlast].kind, marevast::TAreaMap::drawArmies) << window->objectName().toStdString();
-    area.drawlist[area.drawlast].kind = marevast::TAreaMap::drawCities;
+    EXPECT_EQ(area.drawlist[area.drawlast].kind, TAreaMap::drawArmies) << window->objectName().toStdString();
+    area.drawlist[area.drawlast].kind = TAreaMap::drawCities;
   }
 }
 
@@ -194,7 +192,7 @@ TEST(UnitMapWindow, EachPlayersWindowsAndViewComeBackOnHisNextTurn) {
   MainWindowFixture f;
   NewGameWith(*f.form, {carthage, numidia});
   GameState& s = f.form->State();
-  auto unitmap = [&] { return dynamic_cast<TUnitMap*>(f.form->Windows().unitMap->Widget()); };
+  auto unitmap = [&] { return dynamic_cast<QtUnitMap*>(f.form->Windows().unitMap->Widget()); };
   auto information = [&] { return f.form->Windows().information->Widget(); };
   const int first = s.turn;
   ASSERT_TRUE(first == carthage || first == numidia);
@@ -203,7 +201,7 @@ TEST(UnitMapWindow, EachPlayersWindowsAndViewComeBackOnHisNextTurn) {
   unitmap()->move(420, 140);
   unitmap()->resize(335, 365);
   QCoreApplication::processEvents();
-  unitmap()->Rules().AreaMapClicked(100, 60);
+  unitmap()->Model().AreaMapClicked(100, 60);
   information()->move(20, 150);
   EndTurnCarryingOn(*f.form);
 
@@ -240,9 +238,9 @@ TEST_F(CarthageTurn, TheSouthEastCornerSquareIsShownAndSelectable) {
     const QRect square = unitmap().SquareRect(corner);
     EXPECT_TRUE(unitmap().MapArea().contains(square)) << size.width() << "x" << size.height();
     Click(corner);
-    EXPECT_EQ(rules().selected.crds, corner) << size.width();
-    EXPECT_EQ(rules().selected.armynum, army) << size.width();
-    rules().EndUMSelection();
+    EXPECT_EQ(model().selected.crds, corner) << size.width();
+    EXPECT_EQ(model().selected.armynum, army) << size.width();
+    model().EndUMSelection();
   }
 }
 
@@ -267,7 +265,7 @@ TEST_F(CarthageTurn, AShrunkUnitMapShowsNoStalePixels) {
 // The wheel scrolls the map a few squares a notch: down and up, sideways with Shift or a sideways
 // wheel; half notches add up.
 TEST_F(CarthageTurn, TheWheelScrollsTheMap) {
-  rules().AreaMapClicked(100, 60);
+  model().AreaMapClicked(100, 60);
   const TNation& n = s().nations[carthage];
   const int lines = QApplication::wheelScrollLines();
   auto turn = [&](QPoint delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -309,7 +307,7 @@ TEST_F(CarthageTurn, LayoutsNoScreenHoldsAreFittedOntoTheScreen) {
   f.form->OpenAllForms();
   QCoreApplication::processEvents();
   const QRect screen = unitmap().screen()->availableGeometry();
-  const int bars = f.form->centralWidget()->mapToGlobal(QPoint(0, TPremierForm::toolbarheight)).y();
+  const int bars = f.form->centralWidget()->mapToGlobal(QPoint(0, QtPremierForm::toolbarheight)).y();
   for (QWidget* window : {static_cast<QWidget*>(&areamap()), static_cast<QWidget*>(&unitmap()), static_cast<QWidget*>(&information())}) {
     SCOPED_TRACE(window->objectName().toStdString());
     EXPECT_TRUE(window->isVisible());

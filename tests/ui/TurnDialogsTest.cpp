@@ -14,13 +14,13 @@
 #include "state/HeadlessFrontend.h"
 #include "state/ScenarioFile.h"
 #include "support/UiTestSupport.h"
-#include "turns/PickLeaders.h"
+#include "views/TPickLeaders.h"
 #include "turns/TurnSequence.h"
 #include "ui/GameText.h"
-#include "ui/TAboutMarevast.h"
-#include "ui/THumanFalls.h"
-#include "ui/TPickLeaders.h"
-#include "ui/TToEndTurn.h"
+#include "ui/QtAboutMarevast.h"
+#include "ui/QtHumanFalls.h"
+#include "ui/QtPickLeaders.h"
+#include "ui/QtToEndTurn.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -48,8 +48,8 @@ TEST(PickLeadersDialog, ShowsSixteenRowsAndAFallenNationsRowEmptyAndDisabled) {
   ScenarioGame game;
   game.ctx.state().nations[gaul].unity = 0;
   game.ctx.state().nations[carthage].human = 1;
-  marevast::TPickLeaders rules(game.ctx);
-  TPickLeaders dialog(rules, nullptr);
+  TPickLeaders model(game.ctx);
+  QtPickLeaders dialog(model, nullptr);
   EXPECT_EQ(dialog.size(), QSize(460, 460));  // the rows, and the computer players under them
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Human and computer leaders"));
   EXPECT_EQ(dialog.findChildren<QCheckBox*>().size(), nationcount);
@@ -67,8 +67,8 @@ TEST(PickLeadersDialog, ShowsSixteenRowsAndAFallenNationsRowEmptyAndDisabled) {
 
 TEST(PickLeadersDialog, TickingOpensTheNameForTypingAndUntickingPutsTheLeaderBack) {
   ScenarioGame game;
-  marevast::TPickLeaders rules(game.ctx);
-  TPickLeaders dialog(rules, nullptr);
+  TPickLeaders model(game.ctx);
+  QtPickLeaders dialog(model, nullptr);
   dialog.show();
   auto* box = Child<QCheckBox>(&dialog, QStringLiteral("cbx_rome"));
   auto* field = Child<QLineEdit>(&dialog, QStringLiteral("ed_rome"));
@@ -78,7 +78,7 @@ TEST(PickLeadersDialog, TickingOpensTheNameForTypingAndUntickingPutsTheLeaderBac
   EXPECT_TRUE(field->isEnabled());
   EXPECT_EQ(field->selectedText(), leader);
   QTest::keyClicks(field, QStringLiteral("Scipio"));
-  EXPECT_EQ(rules.rows[rome].text, "Scipio");
+  EXPECT_EQ(model.rows[rome].text, "Scipio");
   box->click();
   EXPECT_FALSE(box->isChecked());
   EXPECT_FALSE(field->isEnabled());
@@ -87,34 +87,34 @@ TEST(PickLeadersDialog, TickingOpensTheNameForTypingAndUntickingPutsTheLeaderBac
 
 TEST(PickLeadersDialog, NamesTakeOnlyWhatASavedGameCanHold) {
   ScenarioGame game;
-  marevast::TPickLeaders rules(game.ctx);
-  TPickLeaders dialog(rules, nullptr);
+  TPickLeaders model(game.ctx);
+  QtPickLeaders dialog(model, nullptr);
   dialog.show();
   Child<QCheckBox>(&dialog, QStringLiteral("cbx_rome"))->click();
   auto* field = Child<QLineEdit>(&dialog, QStringLiteral("ed_rome"));
   // Windows-1252 holds é and the euro sign, not Polish ł nor Greek letters.
   Type(field, QString::fromUtf8("Zé€łλ"));
   EXPECT_EQ(field->text(), QString::fromUtf8("Zé€"));
-  EXPECT_EQ(rules.rows[rome].text, "Z\xE9\x80");
+  EXPECT_EQ(model.rows[rome].text, "Z\xE9\x80");
   QTest::keyClicks(field, QString(40, QLatin1Char('x')));
   EXPECT_EQ(field->text().size(), leadertextlength);
-  EXPECT_EQ(rules.rows[rome].text.size(), std::size_t(leadertextlength));
+  EXPECT_EQ(model.rows[rome].text.size(), std::size_t(leadertextlength));
 }
 
 TEST(PickLeadersDialog, OkMakesTheTickedNationHumanAndCancelChangesNothing) {
   ScenarioGame game;
   const GameState before = game.ctx.state();
   {
-    marevast::TPickLeaders rules(game.ctx);
-    TPickLeaders dialog(rules, nullptr);
+    TPickLeaders model(game.ctx);
+    QtPickLeaders dialog(model, nullptr);
     Child<QCheckBox>(&dialog, QStringLiteral("cbx_carthage"))->click();
     Child<QPushButton>(&dialog, QStringLiteral("btn_cancel"))->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
   }
   EXPECT_TRUE(game.ctx.state() == before);
 
-  marevast::TPickLeaders rules(game.ctx);
-  TPickLeaders dialog(rules, nullptr);
+  TPickLeaders model(game.ctx);
+  QtPickLeaders dialog(model, nullptr);
   dialog.show();
   Child<QCheckBox>(&dialog, QStringLiteral("cbx_carthage"))->click();
   Type(Child<QLineEdit>(&dialog, QStringLiteral("ed_carthage")), QString::fromUtf8("Hannón"));
@@ -126,7 +126,7 @@ TEST(PickLeadersDialog, OkMakesTheTickedNationHumanAndCancelChangesNothing) {
 
 TEST(EndTurnDialog, ShowsAtMostFiveFindingsAndItsTwoChoices) {
   const std::vector<std::string> lines(7, "An army of yours needs supplies.");
-  TToEndTurn dialog(lines, nullptr);
+  QtToEndTurn dialog(lines, nullptr);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("End turn ?"));
   EXPECT_EQ(dialog.size(), QSize(420, 265));
   for (int i = 1; i <= 5; ++i)
@@ -140,7 +140,7 @@ TEST(EndTurnDialog, ShowsAtMostFiveFindingsAndItsTwoChoices) {
     int result;
   };
   for (const Choice c : {Choice{"btn_ok", QDialog::Accepted}, Choice{"Button1", QDialog::Rejected}}) {
-    TToEndTurn choice(lines, nullptr);
+    QtToEndTurn choice(lines, nullptr);
     QTimer::singleShot(0, &choice, [&] { Child<QPushButton>(&choice, QString::fromLatin1(c.button))->click(); });
     EXPECT_EQ(choice.exec(), c.result) << c.button;
   }
@@ -151,8 +151,8 @@ TEST(HumanFallsDialog, ShowsEveryLineOfTheReport) {
   GameState& s = game.ctx.state();
   s.year = 262;
   s.nations[carthage].conqueror = rome;
-  const marevast::THumanFalls report(s, carthage);
-  THumanFalls dialog(report, nullptr);
+  const THumanFalls report(s, carthage);
+  QtHumanFalls dialog(report, nullptr);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("End of Game"));
   const std::pair<const char*, const std::string*> labels[] = {
       {"lbl_result1", &report.result1}, {"lbl_result2", &report.result2}, {"lbl_changes", &report.changes},
@@ -167,7 +167,7 @@ TEST(HumanFallsDialog, ShowsEveryLineOfTheReport) {
 }
 
 TEST(AboutBox, NamesTheProgramAndItsVersionAndItsSecondButtonOpensTheAutomaton) {
-  TAboutMarevast about(nullptr);
+  QtAboutMarevast about(nullptr);
   EXPECT_EQ(about.windowTitle(), QStringLiteral("About Marevast 2"));
   EXPECT_EQ(about.size(), QSize(300, 235));
   EXPECT_EQ(Child<QLabel>(&about, QStringLiteral("lbl_title"))->text(), QStringLiteral("Marevast  2    v1.01"));

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "views/DialogRunner.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "support/SmallWorld.h"
-#include "views/AreaMap.h"
+#include "views/TAreaMap.h"
 
 namespace marevast {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "views/DialogRunner.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "support/SmallWorld.h"
-#include "views/AreaMap.h"
-#include "views/FindCity.h"
+#include "views/TAreaMap.h"
+#include "views/TFindCity.h"
 
 namespace marevast {
 namespace {

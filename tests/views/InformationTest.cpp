@@ -7,12 +7,6 @@
 namespace marevast {
 namespace {
 
-std::vector<std::string> Lines(const GameState& s) {
-  std::vector<std::string> lines;
-  for (int i = 0; i <= s.infolast; ++i) lines.emplace_back(Text(s.infolines[i]));
-  return lines;
-}
-
 TEST(Information, NationStatusAndRelations) {
   SmallWorld w;
   int roma = w.AddCity(0, {50, 50}, 10, true, "Roma");
@@ -28,7 +22,7 @@ TEST(Information, NationStatusAndRelations) {
   w.s().nations[3].unity = 0;
   w.s().nations[3].conqueror = 2;
   ShowNationStatus(w.ctx, 0);
-  std::vector<std::string> lines = Lines(w.s());
+  std::vector<std::string> lines = InfoLines(w.s());
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[0], "Nation -Rome");
   EXPECT_EQ(lines[1], "Leader -Rome leader 0");
@@ -82,7 +76,7 @@ TEST(Information, CityDetails) {
   w.s().nations[0].recruits[0] = TRecruit{0, 0, 800, static_cast<int16_t>(roma)};
   w.s().nations[0].recruits[1] = TRecruit{0, 1, 1200, static_cast<int16_t>(roma)};
   ShowCityDetails(w.ctx, {50, 50});
-  EXPECT_EQ(Lines(w.s()), (std::vector<std::string>{"City -Roma  (capital of Rome)", "Controlled by -Rome", "Allegiance to -Carthage",
+  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{"City -Roma  (capital of Rome)", "Controlled by -Rome", "Allegiance to -Carthage",
                                                      "Population -30,000    (50%)", "Loyalty -High",
                                                      "Fortification -50%  (under construction)   (2,000)",
                                                      "Tribute -20  talents", "Supply -150  tons"}));
@@ -108,7 +102,7 @@ TEST(Information, ArmyDetailsOnLandAndAboard) {
   w.s().armies[army].moves = 3;
   ShowArmyDetails(w.ctx, {50, 50});
   // Costs: 1000 div 200 x 4 = 20, 3000 div 200 x 8 = 120; the mercenaries 2 x 4 x 7 div 5 = 11.
-  EXPECT_EQ(Lines(w.s()), (std::vector<std::string>{
+  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{
                               "Army of Rome", "Moves -3", "Supply -45 tons  (100%)", "Morale -Good", "Money -120 talents",
                               "Terrain -Plains", "  ", "light infantry-1,500     ", "heavy infantry-3,000     ",
                               "archers-0         ", "light cavalry-0         ", "heavy cavalry-0         ",
@@ -131,7 +125,7 @@ TEST(Information, ArmyDetailsOnLandAndAboard) {
   int aboard = w.AddArmyAboard(0, fleet, {{3, 2000}});
   w.s().armies[aboard].supply = 21;
   ShowFleetDetails(w.ctx, {20, 20});
-  std::vector<std::string> lines = Lines(w.s());
+  std::vector<std::string> lines = InfoLines(w.s());
   ASSERT_EQ(lines.size(), 24u);
   EXPECT_EQ(lines[0], "Fleet of Rome");
   EXPECT_EQ(lines[2], "Ships -20");
@@ -161,7 +155,7 @@ TEST(Information, FleetDetailsOfAnEmptyOrForeignFleet) {
   EXPECT_EQ(Text(w.s().infolines[7]), "Sea-rough");
   w.AddFleet(2, {30, 30}, 10);
   ShowFleetDetails(w.ctx, {30, 30});
-  EXPECT_EQ(Lines(w.s()), (std::vector<std::string>{"Fleet of Seleucid", "Moves -", "Ships -10", "Repair -", "Supply -", "Money -",
+  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{"Fleet of Seleucid", "Moves -", "Ships -10", "Repair -", "Supply -", "Money -",
                                                      "Capacity -5,000 troops", "Sea-calm"}));
 }
 
@@ -170,7 +164,7 @@ TEST(Information, UnitsOfArmiesAndFleetsAndMercenaries) {
   int army = w.AddArmy(0, {50, 50}, {{0, 1000, 5}, {4, 12000, 9}});
   (void)army;
   ShowArmyUnits(w.ctx, {50, 50});
-  EXPECT_EQ(Lines(w.s()), (std::vector<std::string>{"Army of Rome", "light infantry   light infantry   1,000   Average",
+  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{"Army of Rome", "light infantry   light infantry   1,000   Average",
                                                      "heavy cavalry   heavy cavalry   12,000   Legendary"}));
   // Another nation's army composes nothing: the previous text stays, and is printed again.
   w.AddArmy(1, {60, 60}, {{0, 1000}});
@@ -185,11 +179,11 @@ TEST(Information, UnitsOfArmiesAndFleetsAndMercenaries) {
 
   int city = w.AddCity(1, {70, 60}, 10, false, "Gades");
   ShowCityUnits(w.ctx, {70, 60});
-  EXPECT_EQ(Lines(w.s()), (std::vector<std::string>{"There are no mercenaries at Gades"}));
+  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{"There are no mercenaries at Gades"}));
   w.s().MercBand(3) = TMercBand{w.s().cities[city].crds, 5, 2, 900, 7};
   w.s().MercBand(8) = TMercBand{w.s().cities[city].crds, 6, 1, -1, 7};  // empty slot
   ShowCityUnits(w.ctx, {70, 60});
-  EXPECT_EQ(Lines(w.s()), (std::vector<std::string>{"Mercenaries at Gades", "Band 5    archers   900       Veteran"}));
+  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{"Mercenaries at Gades", "Band 5    archers   900       Veteran"}));
   // Fifty bands at one city fill the 40 lines and no more.
   for (int b = 0; b < mercbandcount; ++b) w.s().MercBand(b) = TMercBand{w.s().cities[city].crds, 5, 2, 900, 7};
   ShowCityUnits(w.ctx, {70, 60});

@@ -5,7 +5,7 @@
 #include "views/Information.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
-#include "views/InformationWindow.h"
+#include "views/TInformation.h"
 
 namespace marevast {
 namespace {

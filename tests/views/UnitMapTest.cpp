@@ -6,12 +6,20 @@
 #include <vector>
 
 #include "forces/ArmyReorganisation.h"
-#include "forces/FleetReorganisation.h"
+#include "forces/FleetOrders.h"
+#include "forces/Orders.h"
 #include "forces/Supply.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
 #include "views/DialogRunner.h"
-#include "views/UnitMap.h"
+#include "views/TAFSupply.h"
+#include "views/TArmyToArmy.h"
+#include "views/TChangeArmyUnits.h"
+#include "views/TFleetToFleet.h"
+#include "views/TFortifyCity.h"
+#include "views/TRecruitMercs.h"
+#include "views/TRepairFleet.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 namespace {
@@ -534,6 +542,37 @@ TEST_F(UnitMapWorld, DialogsOpenThroughTheRunnerAndSplitsAreUndone) {
   w.ui.ClearRecord();
   map.SplitFleet();
   EXPECT_EQ(Messages(), (std::vector<std::string>{"You can not make any more fleets at this time."}));
+}
+
+// A transfer that gives away every unit or ship of what it was opened for leaves the other army or
+// fleet selected.
+TEST_F(UnitMapWorld, AnEmptiedArmyOrFleetHandsTheSelectionOn) {
+  int army = w.AddArmy(0, {41, 41}, {{0, 1000}});
+  int other = w.AddArmy(0, {42, 41}, {{1, 1000}});
+  dialogs.armytoarmy = [](TArmyToArmy& d) {
+    d.lbx_units1.Select(0);
+    d.Army1Transfer();
+    d.OK();
+  };
+  Click({41, 41});
+  map.ArmyToArmyTransfer();
+  EXPECT_LT(w.s().armies[army].nat, 0);
+  EXPECT_EQ(map.selected.armynum, other);
+  EXPECT_EQ(map.selected.crds, (TCoords{42, 41}));
+
+  int fleet = w.AddFleet(0, {20, 20}, 10);
+  int second = w.AddFleet(0, {21, 20}, 10);
+  dialogs.fleettofleet = [](TFleetToFleet& d) {
+    d.ChangeShips(TFleetToFleet::ShipSpinner::ud_ships10, SpinDirection::Down);
+    d.OK();
+  };
+  Click({20, 20});
+  map.FleetToFleetTransfer();
+  EXPECT_LT(w.s().fleets[fleet].nat, 0);
+  EXPECT_EQ(map.selected.fltnum, second);
+  EXPECT_EQ(map.selected.armynum, -1);
+  EXPECT_EQ(map.selected.crds, (TCoords{21, 20}));
+  EXPECT_TRUE(w.Sound());
 }
 
 TEST_F(UnitMapWorld, MercenaryOrderChecks) {

@@ -2,11 +2,11 @@
 
 #include "views/DialogRunner.h"
 #include "combat/BattleChecks.h"
-#include "views/UnitMap.h"
+#include "views/TUnitMap.h"
 #include "state/SavedGame.h"
 #include "support/SmallWorld.h"
-#include "views/AreaMap.h"
-#include "views/InformationWindow.h"
+#include "views/TAreaMap.h"
+#include "views/TInformation.h"
 #include "views/WindowLayout.h"
 
 namespace marevast {

@@ -190,7 +190,7 @@ QTimer& Monkey::Ticker(std::size_t depth) {
 }
 
 void Monkey::StartProgram() {
-  ui::TPremierForm::Options program;
+  ui::QtPremierForm::Options program;
   program.gameDirectory = options_.gameDirectory;
   program.fileDialogs = fileDialogs_.get();
   program.autosaveDirectory = QDir(options_.workFolder).filePath(QStringLiteral("autosaves"));
@@ -542,7 +542,7 @@ Monkey::Event Monkey::MenuItem() {
   if (items.empty()) return ChildClick(form_.get());
   // The items that end the game in progress or the program come rarely, so that games are played
   // on to their end; with no game in progress New and Open are what there is to do.
-  const bool inProgress = GameInProgress(form_->State());
+  const bool inProgress = form_->Session().InProgress();
   int total = 0;
   std::vector<int> weights;
   for (QAction* item : items) {

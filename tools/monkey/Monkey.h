@@ -3,7 +3,8 @@
 // window, keys with and without modifiers, menu items, tool-bar buttons and random answers to
 // every message box and dialog that opens, the close boxes included. Play goes on through computer
 // turns, battles, falls of leaders, new games and restarts of the program; the game's invariants
-// are checked after every event, and the first violation ends the run.
+// are checked after every event, and the first violation ends the run. Every command reaches the
+// game as a player's does: through the main window, which hands it to its game session.
 //
 // The same seed gives the same run: events come from the tester's own generator, every new game is
 // seeded from it, and the game plays without sounds and timed pauses. The file dialogs answer from
@@ -27,7 +28,7 @@
 
 #include "MonkeyRandom.h"
 #include "Watchdog.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 
 class QAction;
 class QWidget;
@@ -93,7 +94,7 @@ class Monkey : public QObject {
   Watchdog watchdog_;
   std::vector<std::unique_ptr<QTimer>> tickers_;
   std::unique_ptr<ui::FileDialogs> fileDialogs_;
-  std::unique_ptr<ui::TPremierForm> form_;
+  std::unique_ptr<ui::QtPremierForm> form_;
 
   std::vector<int> busyLevels_;  // event-loop levels of the events under way
   long sent_ = 0, closing_ = 0;

@@ -11,12 +11,17 @@
 #include "state/GameContext.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "state/UnattendedFrontend.h"
 
 namespace marevast::scenario {
 namespace {
 
-// The survey shows nothing and is never asked anything.
-class SilentFrontend : public Frontend {};
+// The survey shows nothing; a unit's travel asks nothing a player would answer, and should it, the
+// order goes on.
+class SilentFrontend : public UnattendedFrontend {
+ public:
+  SilentFrontend() : UnattendedFrontend(goOnWithoutPeace) {}
+};
 
 constexpr int traveller = 0;  // the nation whose unit travels; at peace with all, so it only visits
 

@@ -3,18 +3,17 @@
 #include <chrono>
 #include <cstdio>
 
-#include "combat/BattleChecks.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
 #include "policy/Relations.h"
+#include "session/GameSession.h"
 #include "state/GameContext.h"
 #include "state/Geometry.h"
 #include "state/Invariants.h"
-#include "state/NewGame.h"
-#include "state/SavedGame.h"
-#include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
+#include "state/UnattendedFrontend.h"
 #include "turns/TurnSequence.h"
+#include "views/DialogRunner.h"
 
 namespace marevast::sim {
 
@@ -57,8 +56,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The simulator shows nothing and never waits; it keeps the news events of the turn being played.
-class SilentFrontend : public Frontend {
+// Its computer nations are asked nothing a player would answer, and what the rules do ask goes on
+// without peace, as a game nobody watches must not end a war by a dialog.
+class SilentFrontend : public UnattendedFrontend {
  public:
+  SilentFrontend() : UnattendedFrontend(goOnWithoutPeace) {}
   void NewsAdded(const NewsEvent& event, const std::string&) override { events.push_back(event); }
   std::vector<NewsEvent> events;
 };
@@ -144,9 +146,8 @@ void TakeTurnStart(const GameState& s, TurnStart& t) {
 
 class GameRun {
  public:
-  GameRun(const GameOptions& options, uint32_t seed) : options_(options), ctx_(ui_) {
+  GameRun(const GameOptions& options, uint32_t seed) : options_(options), session_(ui_, dialogs_) {
     result_.seed = seed;
-    AttachTurnSequence(ctx_);
     if (ValidNation(options.since)) ctx_.since[options.since].watched = true;
   }
 
@@ -163,7 +164,9 @@ class GameRun {
 
   const GameOptions& options_;
   SilentFrontend ui_;
-  GameContext ctx_;
+  DialogRunner dialogs_;  // no unit-map dialog opens in a game without human players
+  GameSession session_;
+  GameContext& ctx_ = session_.Context();
   GameResult result_;
   TurnStart start_;
   // Army identities across the packing of the army table, and their idle turns in a row.
@@ -177,16 +180,14 @@ class GameRun {
 
 bool GameRun::SetUp() {
   GameState& s = ctx_.state();
-  FileResult read = ReadScenario(s, options_.scenario);
+  session_.UseGameFiles(options_.scenario);
+  FileResult read = options_.load.empty() ? session_.StartNewGame(result_.seed) : session_.ReadScenario();
   if (!read) {
     result_.failure = read.message;
     return false;
   }
-  if (options_.load.empty()) {
-    SetUpNewGameWithSeed(ctx_, result_.seed);
-  } else {
-    s.savepath = options_.load;
-    FileResult loaded = LoadGame(ctx_, CheckBattleInProgress);
+  if (!options_.load.empty()) {
+    FileResult loaded = session_.Open(options_.load, true);
     if (!loaded) {
       result_.failure = loaded.message;
       return false;
@@ -415,8 +416,7 @@ GameResult GameRun::Play(std::atomic<int64_t>* progress) {
     for (int b = a + 1; b < nationcount; ++b)
       if (s.nations[a].relations[b] == relWar) ++result_.warsatend;
   if (!options_.save.empty()) {
-    s.savepath = options_.save;
-    FileResult saved = SaveGame(ctx_);
+    FileResult saved = session_.SaveAs(options_.save);
     if (!saved && result_.ok) {
       result_.ok = false;
       result_.failure = saved.message;

@@ -1,6 +1,7 @@
-// One all-computer game of the simulator: set up (a new game on the scenario, or a saved game),
-// played nation after nation in playorder with the weekly and quarterly processing, measured
-// and, on request, checked after every turn.
+// One all-computer game of the simulator: a game session (session/GameSession.h) with a frontend
+// that only listens, set up (a new game on the scenario, or a saved game opened), played nation
+// after nation in playorder with the weekly and quarterly processing, measured and, on request,
+// checked after every turn.
 //
 // What is counted, and how:
 // - From the news events of each turn (the frontend hears every news line with its kind and

@@ -21,16 +21,15 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/BattleChecks.h"
 #include "mail/MailGame.h"
+#include "session/GameSession.h"
 #include "state/FileIO.h"
 #include "state/GameDirectory.h"
 #include "state/HeadlessFrontend.h"
-#include "state/NewGame.h"
 #include "state/Random.h"
-#include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "turns/PickLeaders.h"
+#include "views/DialogRunner.h"
 
 namespace marevast {
 namespace {
@@ -155,16 +154,19 @@ int NewGame(const Options& o) {
   if (o.passwords.empty()) return Refuse("new needs --passwords FILE");
   if (o.from.empty() == o.humans.empty()) return Refuse("new needs either --humans or --from, not both");
   HeadlessFrontend ui;
-  GameContext ctx(ui);
-  FileResult result = ReadScenario(ctx.state(), o.scenario);
+  DialogRunner dialogs;  // no unit-map dialog opens here
+  GameSession session(ui, dialogs);
+  GameContext& ctx = session.Context();
+  session.UseGameFiles(o.scenario);
+  const uint32_t seed = o.seeded ? o.seed : ClockSeed();
+  FileResult result = o.from.empty() ? session.StartNewGame(seed) : session.ReadScenario();
   if (!result) return Refuse(result.message);
   if (!o.from.empty()) {
-    ctx.state().savepath = o.from;
-    if (!LoadGame(ctx, CheckBattleInProgress)) return Refuse(ui.messages.empty() ? "Cannot open file " + o.from + "." : ui.messages.back());
-    ctx.rng.Seed(o.seeded ? o.seed : ClockSeed());
+    result = session.Open(o.from, true);
+    if (!result) return Refuse(result.message);
+    ctx.rng.Seed(seed);
   } else {
-    SetUpNewGameWithSeed(ctx, o.seeded ? o.seed : ClockSeed());
-    TPickLeaders leaders(ctx);
+    LeaderChoices leaders = CurrentLeaders(ctx.state());
     std::size_t start = 0;
     while (start <= o.humans.size()) {
       std::size_t comma = o.humans.find(',', start);
@@ -173,9 +175,9 @@ int NewGame(const Options& o) {
       start = comma + 1;
       const int nation = NationNamed(ctx.state(), name);
       if (nation < 0) return Refuse("There is no nation called \"" + name + "\".");
-      if (!leaders.rows[nation].ticked) leaders.HumanOrComputer(nation);
+      leaders[nation].human = true;
     }
-    leaders.OK();
+    ApplyLeaderChoices(ctx, leaders);
   }
   std::map<int, std::string> passwords;
   result = ReadPasswords(o.passwords, ctx.state(), passwords);

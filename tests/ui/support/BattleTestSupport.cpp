@@ -9,12 +9,12 @@
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
-#include "turns/PickLeaders.h"
-#include "views/UnitMap.h"
+#include "views/TPickLeaders.h"
+#include "views/TUnitMap.h"
 
 namespace marevast::ui::testing {
 
-void StartSeededGame(TPremierForm& form, const std::vector<int>& humans, uint32_t seed) {
+void StartSeededGame(QtPremierForm& form, const std::vector<int>& humans, uint32_t seed) {
   // A new game starts from the scenario as read: the one the window set up at its start (from
   // the clock) would leave its storms and bands in this one.
   const FileResult read = ReadScenario(form.Context());
@@ -23,7 +23,7 @@ void StartSeededGame(TPremierForm& form, const std::vector<int>& humans, uint32_
     return;
   }
   SetUpNewGameWithSeed(form.Context(), seed);
-  marevast::TPickLeaders leaders(form.Context());
+  TPickLeaders leaders(form.Context());
   for (int n : humans) leaders.HumanOrComputer(n);
   leaders.OK();
   for (TNation& n : form.State().nations) n.delays[0] = n.delays[1] = 0;
@@ -43,7 +43,7 @@ int FirstArmyOf(const GameState& s, int nation) {
   return -1;
 }
 
-bool PlaceArmyNextTo(TPremierForm& form, int army, int enemy) {
+bool PlaceArmyNextTo(QtPremierForm& form, int army, int enemy) {
   GameContext& ctx = form.Context();
   GameState& s = ctx.state();
   const TCoords target = s.armies[enemy].crds;
@@ -61,9 +61,9 @@ bool PlaceArmyNextTo(TPremierForm& form, int army, int enemy) {
   return false;
 }
 
-void AttackFromUnitMap(TPremierForm& form, int army, int enemy) {
+void AttackFromUnitMap(QtPremierForm& form, int army, int enemy) {
   UnitMapView view;  // the unit map's rules on their own: only their clicks matter here
-  marevast::TUnitMap map(form.Context(), view, form.Dialogs());
+  TUnitMap map(form.Context(), view, form.Dialogs());
   const GameState& s = form.State();
   map.UnitMapClick(MouseButton::Left, s.armies[army].crds);
   map.UnitMapClick(MouseButton::Left, s.armies[enemy].crds);

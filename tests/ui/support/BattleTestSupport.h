@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "ui/QtFrontend.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 
 namespace marevast::ui::testing {
 
 // The Qt frontend with the sounds recorded instead of played; everything else as in the game.
 class RecordingFrontend : public QtFrontend {
  public:
-  explicit RecordingFrontend(TPremierForm& form) : QtFrontend(form) {}
+  explicit RecordingFrontend(QtPremierForm& form) : QtFrontend(form) {}
   void MakeSound(int number) override {
     sounds.push_back(number);
     if (onSound) onSound(number);
@@ -36,14 +36,14 @@ class RecordingFrontend : public QtFrontend {
 
 // A new game with these nations human, set up with a fixed seed so the computer nations play the
 // same moves every time, started as after the new-game dialog; every nation's battle pauses 0.
-void StartSeededGame(TPremierForm& form, const std::vector<int>& humans, uint32_t seed = 270);
+void StartSeededGame(QtPremierForm& form, const std::vector<int>& humans, uint32_t seed = 270);
 
 // The first army of the nation, -1 when it has none.
 int FirstArmyOf(const GameState& s, int nation);
 // Moves the army onto a free land square next to the other army, as if it had marched there;
 // false when there is none.
-bool PlaceArmyNextTo(TPremierForm& form, int army, int enemy);
+bool PlaceArmyNextTo(QtPremierForm& form, int army, int enemy);
 // The player clicks the army on the unit map and then the enemy army next to it.
-void AttackFromUnitMap(TPremierForm& form, int army, int enemy);
+void AttackFromUnitMap(QtPremierForm& form, int army, int enemy);
 
 }  // namespace marevast::ui::testing

@@ -24,13 +24,13 @@ void DialogFixture::Play() {
   map_.reset();
 }
 
-marevast::TUnitMap& DialogFixture::Map() {
-  if (!map_) map_ = std::make_unique<marevast::TUnitMap>(f.form->Context(), view_, f.form->Dialogs());
+TUnitMap& DialogFixture::Map() {
+  if (!map_) map_ = std::make_unique<TUnitMap>(f.form->Context(), view_, f.form->Dialogs());
   return *map_;
 }
 
 void DialogFixture::Select(TCoords square) {
-  marevast::TUnitMap& map = Map();
+  TUnitMap& map = Map();
   map.EndUMSelection();
   map.SelectUnit(square);
 }

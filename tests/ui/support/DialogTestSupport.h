@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <memory>
 
-#include "forces/DialogControls.h"
-#include "views/UnitMap.h"
 #include "support/SmallWorld.h"
 #include "support/UiTestSupport.h"
+#include "views/DialogControls.h"
+#include "views/TUnitMap.h"
 
 namespace marevast::ui::testing {
 
@@ -27,7 +27,7 @@ class DialogFixture {
   GameState& s() { return f.form->State(); }
 
   // The unit map's rules on the main window's game, its dialogs run through the Qt runner.
-  marevast::TUnitMap& Map();
+  TUnitMap& Map();
   // Selects what stands on the square, as a click on the unit map does.
   void Select(TCoords square);
 
@@ -36,7 +36,7 @@ class DialogFixture {
 
  private:
   UnitMapView view_;
-  std::unique_ptr<marevast::TUnitMap> map_;
+  std::unique_ptr<TUnitMap> map_;
 };
 
 // Clicks an arrow of the spinner of that name, as the player does with the mouse.

@@ -14,9 +14,9 @@
 #include "state/SharedOps.h"
 #include "support/UiTestSupport.h"
 #include "ui/MapArt.h"
-#include "ui/TAreaMap.h"
-#include "ui/TInformation.h"
-#include "ui/TUnitMap.h"
+#include "ui/QtAreaMap.h"
+#include "ui/QtInformation.h"
+#include "ui/QtUnitMap.h"
 
 namespace marevast::ui::testing {
 
@@ -42,14 +42,14 @@ struct CarthageTurn : ::testing::Test {
   }
   GameState& s() { return f.form->State(); }
   GameContext& ctx() { return f.form->Context(); }
-  TUnitMap& unitmap() { return *dynamic_cast<TUnitMap*>(f.form->Windows().unitMap->Widget()); }
-  TAreaMap& areamap() { return *dynamic_cast<TAreaMap*>(f.form->Windows().areaMap->Widget()); }
-  TInformation& information() { return *dynamic_cast<TInformation*>(f.form->Windows().information->Widget()); }
-  marevast::TUnitMap& rules() { return unitmap().Rules(); }
+  QtUnitMap& unitmap() { return *dynamic_cast<QtUnitMap*>(f.form->Windows().unitMap->Widget()); }
+  QtAreaMap& areamap() { return *dynamic_cast<QtAreaMap*>(f.form->Windows().areaMap->Widget()); }
+  QtInformation& information() { return *dynamic_cast<QtInformation*>(f.form->Windows().information->Widget()); }
+  TUnitMap& model() { return unitmap().Model(); }
 
   // Brings the square near the middle of the unit map.
   void LookAt(TCoords c) {
-    rules().AreaMapClicked(std::max(0, c.xcrd - rules().Cols() / 2), std::max(0, c.ycrd - rules().Rows() / 2));
+    model().AreaMapClicked(std::max(0, c.xcrd - model().Cols() / 2), std::max(0, c.ycrd - model().Rows() / 2));
   }
   QPoint PixelOf(TCoords c) { return unitmap().SquareRect(c).center(); }
   void Click(TCoords c, Qt::MouseButton button = Qt::LeftButton) { ClickAt(&unitmap(), PixelOf(c), button); }

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/TPickLeaders.h"
+#include "ui/QtPickLeaders.h"
 
 #include "state/Tables.h"
 
@@ -53,12 +53,12 @@ MainWindowFixture::MainWindowFixture() : MainWindowFixture(std::optional<uint32_
 MainWindowFixture::MainWindowFixture(uint32_t newGameSeed) : MainWindowFixture(std::optional<uint32_t>{newGameSeed}) {}
 
 MainWindowFixture::MainWindowFixture(std::optional<uint32_t> newGameSeed) {
-  TPremierForm::Options options;
+  QtPremierForm::Options options;
   if (newGameSeed) options.clockSeed = [seed = *newGameSeed] { return seed; };
   options.gameDirectory = QStringLiteral(MAREVAST_GAME_DIR);
   options.fileDialogs = &dialogs;
   options.autosaveDirectory = folder.filePath(QStringLiteral("autosaves"));
-  form = std::make_unique<TPremierForm>(options);
+  form = std::make_unique<QtPremierForm>(options);
   form->CreateGameWindows();
   form->resize(1024, 200);
   form->show();
@@ -135,14 +135,14 @@ ModalScript::Handler CarryOn() {
   };
 }
 
-QStringList NewGameWith(TPremierForm& form, std::vector<int> humans) {
+QStringList NewGameWith(QtPremierForm& form, std::vector<int> humans) {
   ModalScript script;
   script.Then(TickLeaders(std::move(humans))).Otherwise(CarryOn());
   script.Run([&] { form.Item(QStringLiteral("mn_Newgame"))->trigger(); });
   return script.seen;
 }
 
-QStringList EndTurnCarryingOn(TPremierForm& form) {
+QStringList EndTurnCarryingOn(QtPremierForm& form) {
   ModalScript script;
   script.Otherwise(CarryOn());
   script.Run([&] { form.Button(QStringLiteral("sb_Endturn"))->click(); });

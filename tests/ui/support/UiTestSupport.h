@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "ui/FileDialogs.h"
-#include "ui/TPremierForm.h"
+#include "ui/QtPremierForm.h"
 
 namespace marevast::ui::testing {
 
@@ -39,7 +39,7 @@ struct MainWindowFixture {
   ~MainWindowFixture();
   QTemporaryDir folder;  // autosaves and the test's saved games
   ScriptedFileDialogs dialogs;
-  std::unique_ptr<TPremierForm> form;
+  std::unique_ptr<QtPremierForm> form;
   QString FilePath(const QString& name) const { return folder.filePath(name); }
 
  private:
@@ -80,7 +80,7 @@ W* Child(QWidget* window, const QString& name) {
 // The nation buttons and Nations items, in nation order, as the main window names them.
 QString NationButton(int nation);
 QString NationItem(int nation);
-// The check box a TPickLeaders row carries ("cbx_carthage").
+// The check box a QtPickLeaders row carries ("cbx_carthage").
 QString LeaderBox(int nation);
 
 // Ticks the nations in the leaders dialog and presses OK.
@@ -96,8 +96,8 @@ ModalScript::Handler CarryOn();
 
 // Starts a new game through File > New with these nations human; the modal windows that follow
 // are carried on through. Returns the object names of every modal window seen.
-QStringList NewGameWith(TPremierForm& form, std::vector<int> humans);
+QStringList NewGameWith(QtPremierForm& form, std::vector<int> humans);
 // Ends the turn with End turn, carrying on through whatever follows.
-QStringList EndTurnCarryingOn(TPremierForm& form);
+QStringList EndTurnCarryingOn(QtPremierForm& form);
 
 }  // namespace marevast::ui::testing
