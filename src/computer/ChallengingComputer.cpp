@@ -8,6 +8,7 @@
 #include "computer/ComputerCommon.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
+#include "forces/FleetOrders.h"
 #include "forces/Orders.h"
 #include "forces/Recruitment.h"
 #include "forces/Supply.h"
@@ -46,6 +47,9 @@ constexpr int32_t richTreasury = 2000, offenceValue = 20000;
 constexpr int32_t lowTaxReserve = 2000;
 constexpr int lowTaxRate = 10;
 constexpr int mobilisedAtPeace = 20, mobilisedAtWar = 70;
+// A fleet of fewer than smallFleetShips ships sails to join an own empty fleet within
+// fleetJoinReach squares.
+constexpr int smallFleetShips = 40, fleetJoinReach = 33;
 
 bool OnLand(const TArmy& a) { return a.under != -1; }
 
@@ -240,7 +244,11 @@ int AllyChoice(const GameState& s) {
     if (rel != relPeace && rel != relTrade) continue;
     if (WarCount(s, k) > 0) continue;
     if (WarOdds(s, k) > 0) continue;  // a nation to conquer, not to ally with
-    if (best < 0 || s.nations[k].citytot > s.nations[best].citytot) best = k;
+    if (best >= 0 && s.nations[k].citytot <= s.nations[best].citytot) continue;
+    // Only a partner that would accept the alliance from a player choosing the same relations.
+    ChosenRelations chosen = CurrentRelations(s, me);
+    chosen[k] = relAlliance;
+    if (ChooseAlliance(s, me, k, chosen).done) best = k;
   }
   return best;
 }
@@ -355,7 +363,31 @@ void ChallengingMilitary(GameContext& ctx) {
   ChallengingBuildFleet(ctx);
   FortifyBorderCities(ctx);
   MergeSmallUnits(ctx);
-  MergeSmallFleet(ctx);
+}
+
+void JoinSmallFleets(GameContext& ctx) {
+  GameState& s = ctx.state();
+  const int me = s.turn;
+  auto empty = [&](int f) { return s.fleets[f].nat == me && s.fleets[f].weekno == -1 && s.fleets[f].army < 0; };
+  for (int f = 0; f < FleetsInUse(s); ++f) {
+    // A small fleet no army called this turn, with moves left.
+    if (!FreeFleet(s, f) || s.fleets[f].ships >= smallFleetShips || OnMap(s.fleets[f].route)) continue;
+    int partner = -1, bestdistance = 0;
+    for (int o = 0; o < FleetsInUse(s); ++o) {
+      if (o == f || !empty(o) || s.fleets[f].ships + s.fleets[o].ships > maxFleetShips) continue;
+      const int d = SquareDistance(s.fleets[f].crds, s.fleets[o].crds);
+      if (d <= fleetJoinReach && (partner < 0 || d < bestdistance)) {
+        partner = o;
+        bestdistance = d;
+      }
+    }
+    if (partner < 0) continue;
+    if (!AdjacentSquares(s.fleets[f].crds, s.fleets[partner].crds)) MoveComputerFleet(ctx, f, s.fleets[partner].crds);
+    // The order a player gives in "Join fleets": only a fleet beside it.
+    if (s.fleets[f].nat == me && FleetInUse(s, partner) && AdjacentSquares(s.fleets[f].crds, s.fleets[partner].crds))
+      JoinFleets(ctx, partner, f);
+    return;  // at most one a turn, as one record may have taken another's place
+  }
 }
 
 TransportPlan PlanTransport(const GameState& s) {
@@ -573,6 +605,7 @@ void PlayChallengingNation(GameContext& ctx) {
   ChallengingDiplomacy(ctx);
   ChallengingMilitary(ctx);
   ChallengingArmyMoves(ctx);
+  JoinSmallFleets(ctx);
   ComputerFleetMoves(ctx);
 }
 

@@ -23,9 +23,10 @@
 //   after a battle), and a human-led nation is offered nothing (the rules give a computer no
 //   peace offer to a player).
 // - A nation without an ally allies with the largest computer nation at peace with it that fights
-//   no war and is not one to conquer (one WarChoice would take): with an ally whose cities and its
-//   own outnumber a nation's, that nation declares no war on it (as the classic computer declares
-//   none on a nation with such an alliance).
+//   no war, is not one to conquer (one WarChoice would take) and accepts the alliance as it would
+//   a player's (ChooseAlliance: the proposer at war with no one): with an ally whose cities and
+//   its own outnumber a nation's, that nation declares no war on it (as the classic computer
+//   declares none on a nation with such an alliance).
 // - In the last cycle of a season a nation with money in hand keeps its tax rate at 10 or less,
 //   where every city's loyalty and the nation's unity grow: no city revolts, a captured one
 //   settles, and with unity of 650 or more no city goes over to an enemy that takes one nearby.
@@ -39,9 +40,9 @@
 // - The capital is defended as the classic computer defends it, and an army with nothing to do
 //   guards the own city an enemy army threatens most before it regroups.
 // - Mercenary bands are taken on in the cities the armies visit and sought out by armies too weak
-//   for a target, and small fleets are merged, as the classic computer does. Armies join only
-//   side by side, as a player's armies do (Join armies takes an adjacent army): those that
-//   gather for a target walk to each other first; none disappears into an army far away.
+//   for a target. Armies and fleets join only side by side, as a player's do (Join armies and
+//   Join fleets take an adjacent one): armies that gather for a target walk to each other first,
+//   a small fleet sails to the fleet it joins; none disappears into one far away.
 //
 // Every routine acts for the nation on turn (`turn`) unless it names another.
 #pragma once
@@ -82,8 +83,8 @@ bool AcceptsPeace(const GameContext& ctx, int nation, int other);
 int WarChoice(GameContext& ctx);
 // The computer nation the nation on turn allies with now, or -1: none while it has an ally; else
 // the one with the most cities (at least one) of those at peace or trading with it (not cooling
-// off), at war with no one and not clearly weaker than it as WarChoice weighs a war, the first on
-// ties.
+// off), at war with no one, not clearly weaker than it as WarChoice weighs a war and accepting the
+// alliance as ChooseAlliance decides for a player proposing it, the first on ties.
 int AllyChoice(const GameState& s);
 // Peace where no war can be fought, an ally (AllyChoice), a war now and then (WarChoice), and
 // trade as the classic computer trades.
@@ -135,6 +136,11 @@ int16_t RallyPartner(const GameState& s, int army);
 // it can reach (by land, or its nation has a fleet); -1 for none.
 inline constexpr int conquestReach = 25;
 int16_t ConquestTarget(const GameState& s, int army);
+
+// One small fleet (under 40 ships) that no army called this turn sails toward the nearest own
+// empty fleet within 33 squares with room for its ships and, beside it, joins it through the
+// Join fleets order.
+void JoinSmallFleets(GameContext& ctx);
 
 // The army phase and the fleet phase; with unmovedonly, only what has not moved yet acts.
 void ChallengingArmyMoves(GameContext& ctx, bool unmovedonly = false);

@@ -1,13 +1,14 @@
-// The challenging computer on small worlds: force joined before an assault, armies joined only
-// side by side, fleets planned so that no army takes another's, peace where a war cannot be
-// fought, wars and an ally chosen, cities whose fall takes their nation gone for first, taxes
-// held low, recruiting only against threats that can come, border cities fortified (the whole
-// games are in WholeGameTest.cpp).
+// The challenging computer on small worlds: force joined before an assault, armies and fleets
+// joined only side by side, fleets planned so that no army takes another's, peace where a war
+// cannot be fought, wars chosen, an ally only where a player's proposal is accepted, cities whose
+// fall takes their nation gone for first, taxes held low, recruiting only against threats that
+// can come, border cities fortified (the whole games are in WholeGameTest.cpp).
 #include <gtest/gtest.h>
 
 #include "computer/ChallengingComputer.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
+#include "policy/Relations.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
@@ -307,6 +308,79 @@ TEST(ChallengingComputer, AnAllyIsTheLargestComputerNationAtPeaceAndAtWarWithNoO
   EXPECT_NE(s.nations[0].relations[4], relWar) << "the ally is at war with no one: no war comes with it";
   EXPECT_EQ(AllyChoice(s), -1) << "one ally is enough";
   EXPECT_TRUE(w.Sound());
+}
+
+// Nation 2, at peace with us and at war with no one, is offered an alliance: it accepts exactly
+// where it would accept a player's proposal choosing the same relations.
+TEST(ChallengingComputer, AnAllyIsChosenOnlyWhereAPlayersProposalWouldBeAccepted) {
+  struct Case {
+    const char* what;
+    bool proposeratwar;
+    int choice;
+  };
+  const Case cases[] = {
+      {"a proposer at war with no one", false, 2},
+      {"a proposer at war, whose proposal a computer nation refuses", true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallWorld w;
+    GameState& s = w.s();
+    w.AddCity(0, Sq(50, 55), 10, true);
+    w.AddCity(2, Sq(60, 55), 10, true);
+    w.AddCity(4, Sq(70, 65), 10, true);
+    if (c.proposeratwar) w.SetRelation(0, 4, relWar);
+    w.ctx.challenging.set(0);
+    ChosenRelations chosen = CurrentRelations(s, 0);
+    chosen[2] = relAlliance;
+    EXPECT_EQ(ChooseAlliance(s, 0, 2, chosen).done, c.choice == 2) << "the player's proposal";
+    EXPECT_EQ(AllyChoice(s), c.choice);
+    ChallengingDiplomacy(w.ctx);
+    EXPECT_EQ(s.nations[0].relations[2] == relAlliance, c.choice == 2);
+    EXPECT_TRUE(w.Sound());
+  }
+}
+
+// A small fleet and a larger one, both empty: the classic computer merges them where they stand
+// up to 33 squares apart; the challenging one sails the small fleet over and joins it only beside
+// the other, through the player's order.
+TEST(ChallengingComputer, SmallFleetsFarApartAreNotMergedWhereTheyStand) {
+  struct Case {
+    const char* what;
+    int16_t y;  // of the small fleet; the larger one is at (30, 40)
+    bool joined;
+  };
+  const Case cases[] = {
+      {"beside each other: joined", 41, true},
+      {"30 squares apart: it sails nearer, both remain", 70, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallWorld w;
+    GameState& s = w.s();
+    w.AddCity(0, Sq(60, 55), 20, true);
+    const int large = w.AddFleet(0, Sq(30, 40), 50);
+    const int small = w.AddFleet(0, Sq(30, c.y), 20);
+    w.ctx.challenging.set(0);
+    ChallengingMilitary(w.ctx);
+    EXPECT_EQ(FleetsOf(s, 0), 2) << "nothing merged in the military phase";
+    JoinSmallFleets(w.ctx);
+    EXPECT_EQ(FleetsOf(s, 0), c.joined ? 1 : 2);
+    if (c.joined) {
+      EXPECT_EQ(s.fleets[large].ships, 70);
+    } else {
+      EXPECT_EQ(s.fleets[small].ships, 20);
+      EXPECT_LT(SquareDistance(s.fleets[small].crds, s.fleets[large].crds), 30) << "on its way";
+    }
+    EXPECT_TRUE(w.Sound());
+  }
+  // The classic computer merges the distant pair at once.
+  SmallWorld classic;
+  classic.AddCity(0, Sq(60, 55), 20, true);
+  classic.AddFleet(0, Sq(30, 40), 50);
+  classic.AddFleet(0, Sq(30, 70), 20);
+  MergeSmallFleet(classic.ctx);
+  EXPECT_EQ(FleetsOf(classic.s(), 0), 1);
 }
 
 // Carthage down to three cities, farther than the open cities of a large nation: Carthage's
