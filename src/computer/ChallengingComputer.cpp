@@ -279,7 +279,11 @@ int FleetsWanted(const GameState& s) {
       break;
     }
   }
-  return wanted;
+  // A fleet for every army that must cross water, beside those already carrying one.
+  int busy = 0;
+  for (int f = 0; f < FleetsInUse(s); ++f)
+    if (s.fleets[f].nat == me && s.fleets[f].army >= 0) ++busy;
+  return std::max(wanted, busy + PlanTransport(s).seekers);
 }
 
 void ChallengingBuildFleet(GameContext& ctx) {
@@ -400,6 +404,7 @@ TransportPlan PlanTransport(const GameState& s) {
     const Decision d = Decide(s, a);
     if (d.goal != Goal::None && NeedsFleet(s, army.crds, d.square)) seekers.push_back(a);
   }
+  plan.seekers = static_cast<int>(seekers.size());
   std::vector<int> free;
   for (int f = 0; f < FleetsInUse(s); ++f)
     if (FreeFleet(s, f)) free.push_back(f);

@@ -117,6 +117,7 @@ void ChallengingBuildFleet(GameContext& ctx);
 struct TransportPlan {
   std::array<int16_t, maxarmies> fleet{};
   std::array<bool, maxfleets> given{};
+  int seekers = 0;  // the armies that must cross water, with a fleet or without
 };
 TransportPlan PlanTransport(const GameState& s);
 // The fleet the army calls: its own from the plan, else the nearest free fleet the plan did not
