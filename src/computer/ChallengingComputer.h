@@ -12,7 +12,8 @@
 //   given its own fleet, nearest pairs first, and calls only that one; an army with no fleet of
 //   its own calls only a free fleet no plan gave away. No later caller takes a fleet from the
 //   army it serves. Fleets are ordered by need: one, a second above 25 cities, a third above 50,
-//   and one more while an enemy can only be reached by sea.
+//   and one more while an enemy can only be reached by sea; and at least one for every army that
+//   must cross water, beside those already carrying one.
 // - Wars are chosen that can be fought: a nation the nation's armies can reach and whose armies,
 //   with its allies', are clearly weaker, whether or not it counts the nation among its enemies,
 //   whatever wars are already on and however mobilised the nation is, as a player may attack
