@@ -49,7 +49,7 @@ constexpr int lowTaxRate = 10;
 constexpr int mobilisedAtPeace = 20, mobilisedAtWar = 70;
 // A fleet of fewer than smallFleetShips ships sails to join an own empty fleet within
 // fleetJoinReach squares.
-constexpr int smallFleetShips = 40, fleetJoinReach = 33;
+constexpr int smallFleetShips = 60, fleetJoinReach = 33;
 
 bool OnLand(const TArmy& a) { return a.under != -1; }
 

@@ -139,7 +139,7 @@ int16_t RallyPartner(const GameState& s, int army);
 inline constexpr int conquestReach = 25;
 int16_t ConquestTarget(const GameState& s, int army);
 
-// One small fleet (under 40 ships) that no army called this turn sails toward the nearest own
+// One small fleet (under 60 ships) that no army called this turn sails toward the nearest own
 // empty fleet within 33 squares with room for its ships and, beside it, joins it through the
 // Join fleets order.
 void JoinSmallFleets(GameContext& ctx);

@@ -359,7 +359,7 @@ TEST(ChallengingComputer, SmallFleetsFarApartAreNotMergedWhereTheyStand) {
     SmallWorld w;
     GameState& s = w.s();
     w.AddCity(0, Sq(60, 55), 20, true);
-    const int large = w.AddFleet(0, Sq(30, 40), 50);
+    const int large = w.AddFleet(0, Sq(30, 40), 70);
     const int small = w.AddFleet(0, Sq(30, c.y), 20);
     w.ctx.challenging.set(0);
     ChallengingMilitary(w.ctx);
@@ -367,7 +367,7 @@ TEST(ChallengingComputer, SmallFleetsFarApartAreNotMergedWhereTheyStand) {
     JoinSmallFleets(w.ctx);
     EXPECT_EQ(FleetsOf(s, 0), c.joined ? 1 : 2);
     if (c.joined) {
-      EXPECT_EQ(s.fleets[large].ships, 70);
+      EXPECT_EQ(s.fleets[large].ships, 90);
     } else {
       EXPECT_EQ(s.fleets[small].ships, 20);
       EXPECT_LT(SquareDistance(s.fleets[small].crds, s.fleets[large].crds), 30) << "on its way";
@@ -377,7 +377,7 @@ TEST(ChallengingComputer, SmallFleetsFarApartAreNotMergedWhereTheyStand) {
   // The classic computer merges the distant pair at once.
   SmallWorld classic;
   classic.AddCity(0, Sq(60, 55), 20, true);
-  classic.AddFleet(0, Sq(30, 40), 50);
+  classic.AddFleet(0, Sq(30, 40), 70);
   classic.AddFleet(0, Sq(30, 70), 20);
   MergeSmallFleet(classic.ctx);
   EXPECT_EQ(FleetsOf(classic.s(), 0), 1);
