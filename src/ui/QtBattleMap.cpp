@@ -85,7 +85,7 @@ void QtBattleMap::BuildToolPanel() {
     if (b == sb_pauses)
       connect(button, &QToolButton::clicked, this, &QtBattleMap::ChangePauses);
     else
-      connect(button, &QToolButton::clicked, this, [this, handler = handlers[b]] { (model_.*handler)(); });
+      connect(button, &QToolButton::clicked, this, [&model = model_, handler = handlers[b]] { (model.*handler)(); });
     layout->addWidget(button);
     buttons_[b] = button;
   }

@@ -60,7 +60,7 @@ QtUnitMap::QtUnitMap(QtPremierForm& form)
     const TUnitMap::ToolButton& rule = model_.buttons[b];
     QToolButton* button = AddSpeedButton(panel_, rule.name, rule.hint, QStringLiteral(":/art/unitmap/buttons.png"), b);
     button->hide();
-    connect(button, &QToolButton::clicked, this, [this, b] { (model_.*orders[b])(); });
+    connect(button, &QToolButton::clicked, this, [&model = model_, b] { (model.*orders[b])(); });
     buttons_[b] = button;
   }
 
