@@ -114,7 +114,9 @@ bool CanFight(const GameState& s, int nation, int other) {
   return false;
 }
 
-bool EitherCanFight(const GameState& s, int nation, int other) { return CanFight(s, nation, other) || CanFight(s, other, nation); }
+bool EitherCanFight(const GameState& s, int nation, int other) {
+  return CanFight(s, nation, other) || CanFight(s, other, nation);
+}
 
 bool ArmyThreatens(const GameState& s, int army, int nation) {
   const TArmy& a = s.armies[army];
@@ -225,13 +227,13 @@ int16_t CityToFortify(const GameState& s) {
     bool border = false;
     for (int e = 0; e < citycount && !border; ++e) {
       const TCity& other = s.cities[e];
-      border = ValidNation(other.nat) && Rel(s, me, other.nat) == relWar && SquareDistance(city.crds, other.crds) <= borderReach &&
-               !DifferentZone(s, city.crds, other.crds);
+      border = ValidNation(other.nat) && Rel(s, me, other.nat) == relWar &&
+               SquareDistance(city.crds, other.crds) <= borderReach && !DifferentZone(s, city.crds, other.crds);
     }
     for (int a = 0; a < ArmiesInUse(s) && !border; ++a) {
       const TArmy& army = s.armies[a];
-      border = ValidNation(army.nat) && Rel(s, me, army.nat) == relWar && SquareDistance(city.crds, army.crds) <= borderReach &&
-               ArmyThreatens(s, a, me);
+      border = ValidNation(army.nat) && Rel(s, me, army.nat) == relWar &&
+               SquareDistance(city.crds, army.crds) <= borderReach && ArmyThreatens(s, a, me);
     }
     if (!border) continue;
     // Each point adds the same defence whatever the city's size and costs pop talents: the
@@ -268,7 +270,8 @@ void ChallengingMilitary(GameContext& ctx) {
   const auto [mine, threat] = WeighForces(s, EitherCanFight, ArmyThreatens);
 
   // Money in hand pays for recruits; a fleet the nation needs and cannot yet pay comes first.
-  const int32_t reserve = FleetsOf(s, me) < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? FleetPrice(s) + fleetReserve : 0;
+  const int32_t reserve =
+      FleetsOf(s, me) < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? FleetPrice(s) + fleetReserve : 0;
   int32_t deficit = threat - mine;
   // Money that lies idle raises an army to carry a war with: recruits are cheap, their upkeep
   // small, and a treasury hoarded took no city. The mobilisation rate is held where a war can
@@ -350,7 +353,8 @@ int16_t RallyPartner(const GameState& s, int army) {
     const int d = SquareDistance(a.crds, other.crds);
     if (d > gatherReach || (best >= 0 && d >= bestdistance)) continue;
     if (d > rallyReach && (!atwar || ArmyStrength(s, b) <= strength)) continue;
-    if (UnitCount(s, army) + UnitCount(s, b) > armyunitslots || TotalTroops(s, army) + TotalTroops(s, b) > maxArmyTroops)
+    if (UnitCount(s, army) + UnitCount(s, b) > armyunitslots ||
+        TotalTroops(s, army) + TotalTroops(s, b) > maxArmyTroops)
       continue;
     if (d > 1 && NeedsFleet(s, a.crds, other.crds)) continue;
     if (d > rallyReach || ScoreCityTarget(s, army, own + AssaultStrength(s, b)).score <= 100) {
@@ -386,7 +390,8 @@ int16_t CityToGuard(const GameState& s, int army) {
       if (!ValidNation(other.nat) || t == army) continue;
       const int near = SquareDistance(other.crds, city.crds);
       if (other.nat == a.nat && near <= 1) guarded = true;
-      if (Rel(s, a.nat, other.nat) == relWar && near <= guardThreat) threat = std::max<int64_t>(threat, ArmyStrength(s, t));
+      if (Rel(s, a.nat, other.nat) == relWar && near <= guardThreat)
+        threat = std::max<int64_t>(threat, ArmyStrength(s, t));
     }
     if (guarded || threat == 0) continue;
     const int64_t weighed = threat / (d + 1);
