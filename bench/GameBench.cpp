@@ -3,14 +3,14 @@
 // iteration measures the same work.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include <memory>
 #include <string>
 
-#include "computer/ComputerTurn.h"
 #include "combat/BattleChecks.h"
+#include "computer/ComputerTurn.h"
 #include "state/GameContext.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"

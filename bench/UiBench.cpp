@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,9 +26,9 @@
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
-#include "views/TUnitMap.h"
 #include "ui/ProgramStart.h"
 #include "ui/WindowRegistry.h"
+#include "views/TUnitMap.h"
 
 namespace marevast::ui {
 namespace {
@@ -239,8 +239,10 @@ void BM_UnitMapFullRepaint(benchmark::State& state, bool scroll) {
   ProcessEvents();
   int step = 0;
   for (auto _ : state) {
-    if (scroll) model.AreaMapClicked(20 + (++step & 1), 20);
-    else model.PaintForm();
+    if (scroll)
+      model.AreaMapClicked(20 + (++step & 1), 20);
+    else
+      model.PaintForm();
     ProcessEvents();
   }
   state.counters["squares"] = (model.Cols() + 1) * (model.Rows() + 1);
@@ -274,7 +276,8 @@ void BM_OpenAndCloseDialog(benchmark::State& state, const QString& item) {
 
 // The dialogs of the Strategy and Area map menus that exist in this build, and the main window's own.
 void RegisterDialogBenchmarks() {
-  for (const char* item : {"mn_Politics", "mn_Taxation", "mn_Balancesheet", "mn_Newunit", "mn_Buildfleet", "mn_Findcity"})
+  for (const char* item :
+       {"mn_Politics", "mn_Taxation", "mn_Balancesheet", "mn_Newunit", "mn_Buildfleet", "mn_Findcity"})
     if (FindCommand(QString::fromLatin1(item)))
       benchmark::RegisterBenchmark((std::string("BM_OpenAndCloseDialog/") + item).c_str(), BM_OpenAndCloseDialog,
                                    QString::fromLatin1(item))

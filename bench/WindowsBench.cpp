@@ -11,11 +11,11 @@
 #include "maps/Reach.h"
 #include "state/NewGame.h"
 #include "state/ScenarioFile.h"
-#include "views/TPickLeaders.h"
 #include "ui/GameFont.h"
 #include "ui/QtAreaMap.h"
 #include "ui/QtPremierForm.h"
 #include "ui/QtUnitMap.h"
+#include "views/TPickLeaders.h"
 
 namespace marevast::ui {
 namespace {

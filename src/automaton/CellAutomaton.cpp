@@ -87,8 +87,7 @@ std::string CellAutomaton::PictureName() const {
 }
 
 FileResult CellAutomaton::SaveBMP(const std::string& folder) const {
-  const std::string path =
-      folder.empty() ? PictureName() : (std::filesystem::path(folder) / PictureName()).string();
+  const std::string path = folder.empty() ? PictureName() : (std::filesystem::path(folder) / PictureName()).string();
   return ReplaceFile(path, EncodeBMP(picture_));
 }
 

@@ -36,8 +36,8 @@ struct CellColour {
 };
 
 // The colour of each state: 0 white, 1 red, 2 blue, 3 green.
-inline constexpr std::array<CellColour, automatonstates> cellcolours = {{
-    {0xFF, 0xFF, 0xFF}, {0xFF, 0x00, 0x00}, {0x00, 0x00, 0xFF}, {0x00, 0x80, 0x00}}};
+inline constexpr std::array<CellColour, automatonstates> cellcolours = {
+    {{0xFF, 0xFF, 0xFF}, {0xFF, 0x00, 0x00}, {0x00, 0x00, 0xFF}, {0x00, 0x80, 0x00}}};
 
 // A picture of cell states (0..3), row by row from the top; the window paints it in cellcolours.
 struct CellPicture {

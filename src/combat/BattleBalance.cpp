@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/TBattleMap.h"
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
+#include "combat/TBattleMap.h"
 #include "state/Geometry.h"
 #include "state/HeadlessFrontend.h"
 #include "state/Invariants.h"
@@ -16,7 +16,7 @@ namespace marevast {
 namespace {
 
 inline constexpr int pairs = unittypecount * unittypecount;
-inline constexpr int turnlimit = 400;        // side turns before a battle counts as undecided
+inline constexpr int turnlimit = 400;  // side turns before a battle counts as undecided
 inline constexpr std::size_t maxviolations = 20;
 
 // The first two squares side by side (row by row from the north) that hold plain land, no city,
@@ -89,7 +89,8 @@ BalanceTable RunBattleBalance(const GameState& scenario, int battles, uint32_t s
 
   auto note = [&](int battle, const std::vector<std::string>& found) {
     for (const std::string& v : found)
-      if (table.violations.size() < maxviolations) table.violations.push_back("battle " + std::to_string(battle) + ": " + v);
+      if (table.violations.size() < maxviolations)
+        table.violations.push_back("battle " + std::to_string(battle) + ": " + v);
   };
 
   for (int i = 0; i < battles; ++i) {
@@ -146,7 +147,8 @@ std::string PrintBalanceTable(const BalanceTable& table) {
   for (const auto& row : table.cells)
     for (const BalanceCell& c : row) undecided += c.undecided;
   int decided = table.battles - undecided;
-  std::snprintf(line, sizeof line, "Battle balance: %d battles, %d undecided after %d side turns, attacker won %d%% of the rest\n",
+  std::snprintf(line, sizeof line,
+                "Battle balance: %d battles, %d undecided after %d side turns, attacker won %d%% of the rest\n",
                 table.battles, undecided, turnlimit, decided > 0 ? table.attackerwins * 100 / decided : 0);
   out += line;
   std::snprintf(line, sizeof line, "%lld actions checked, %.1f side turns per battle, %zu violations\n",

@@ -14,18 +14,18 @@ namespace marevast {
 
 struct BalanceCell {
   int battles = 0;
-  int wins = 0;            // battles won by the row type
-  int undecided = 0;       // battles still on at the turn limit
-  int64_t rowlost = 0;     // per-mille of the row type's troops lost, summed over the battles
-  int64_t collost = 0;     // the same for the column type
+  int wins = 0;         // battles won by the row type
+  int undecided = 0;    // battles still on at the turn limit
+  int64_t rowlost = 0;  // per-mille of the row type's troops lost, summed over the battles
+  int64_t collost = 0;  // the same for the column type
 };
 
 struct BalanceTable {
   int battles = 0;
   int attackerwins = 0;
-  int64_t actions = 0;    // actions checked
-  int64_t turns = 0;      // side turns fought, deployment included
-  std::vector<std::string> violations;  // the first violations found (empty when every state was sound)
+  int64_t actions = 0;                              // actions checked
+  int64_t turns = 0;                                // side turns fought, deployment included
+  std::vector<std::string> violations;              // the first violations found (empty when every state was sound)
   BalanceCell cells[unittypecount][unittypecount];  // [row type][column type]
   char typenames[unittypecount][16] = {};
 };

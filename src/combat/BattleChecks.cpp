@@ -50,7 +50,8 @@ std::vector<std::string> CheckBattleState(const GameState& s, std::size_t limit)
     }
   }
   if (armiesok && s.attarmy == s.defarmy) out.Add([] { return std::string("attarmy and defarmy are the same army"); });
-  if (s.batside != 0 && s.batside != 1) out.Add([&] { return "batside " + std::to_string(s.batside) + " is not 0 or 1"; });
+  if (s.batside != 0 && s.batside != 1)
+    out.Add([&] { return "batside " + std::to_string(s.batside) + " is not 0 or 1"; });
 
   // Which record each square's code belongs to.
   int holder[battlecols][battlerows];
@@ -68,7 +69,8 @@ std::vector<std::string> CheckBattleState(const GameState& s, std::size_t limit)
       out.Add([&] { return Record(r) + "unit type " + std::to_string(u.utype) + " out of range"; });
       continue;
     }
-    if (u.quality < 0 || u.quality > 9) out.Add([&] { return Record(r) + "quality " + std::to_string(u.quality) + " out of range"; });
+    if (u.quality < 0 || u.quality > 9)
+      out.Add([&] { return Record(r) + "quality " + std::to_string(u.quality) + " out of range"; });
     if (u.moves < 0) out.Add([&] { return Record(r) + "negative moves"; });
     if (u.shots < 0) out.Add([&] { return Record(r) + "negative shots"; });
     if (u.target != -1 && (u.target < 0 || u.target >= battleunitcount || (u.target < 20) == (r < 20)))
@@ -82,7 +84,9 @@ std::vector<std::string> CheckBattleState(const GameState& s, std::size_t limit)
     int code = first + u.utype * 3 + sizeclass;
     int onmap = s.batmap[u.crds.xcrd][u.crds.ycrd];
     if (onmap != code)
-      out.Add([&] { return Record(r) + "its square holds code " + std::to_string(onmap) + ", not " + std::to_string(code); });
+      out.Add([&] {
+        return Record(r) + "its square holds code " + std::to_string(onmap) + ", not " + std::to_string(code);
+      });
 
     if (armiesok) {
       // The record was made from this slot and only loses troops in the battle; the survivors go
@@ -130,7 +134,10 @@ std::vector<std::string> CheckBattleInProgress(const GameState& s, std::size_t l
   for (int first : {0, 20}) {
     bool any = false;
     for (int r = first; r < first + armyunitslots; ++r) any = any || s.batunits[r].troops > 0;
-    if (!any) out.Add([&] { return std::string(first == 0 ? "the attacking" : "the defending") + " side of the battle has no unit left"; });
+    if (!any)
+      out.Add([&] {
+        return std::string(first == 0 ? "the attacking" : "the defending") + " side of the battle has no unit left";
+      });
   }
   return out.out;
 }

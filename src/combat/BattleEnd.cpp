@@ -65,8 +65,8 @@ int16_t PayingLimit(const GameState& s, int nation) {
 
 BattleOutcome FindBattleOutcome(const GameState& s) {
   BattleOutcome o;
-  const bool attackerwon =
-      std::any_of(s.batunits.begin(), s.batunits.begin() + armyunitslots, [](const TBattleUnit& u) { return u.troops > 0; });
+  const bool attackerwon = std::any_of(s.batunits.begin(), s.batunits.begin() + armyunitslots,
+                                       [](const TBattleUnit& u) { return u.troops > 0; });
   o.winarmy = attackerwon ? s.attarmy : s.defarmy;
   o.losearmy = attackerwon ? s.defarmy : s.attarmy;
   o.winfirst = attackerwon ? 0 : armyunitslots;
@@ -156,7 +156,8 @@ HumanPeaceTerms PeaceBetweenHumansTerms(GameContext& ctx, int win, int lose) {
 }
 
 int16_t StepPeaceMoney(const HumanPeaceTerms& terms, int money, int step) {
-  return static_cast<int16_t>(step > 0 ? std::min<int>(money + step, terms.loselimit) : std::max<int>(money + step, -terms.winlimit));
+  return static_cast<int16_t>(step > 0 ? std::min<int>(money + step, terms.loselimit)
+                                       : std::max<int>(money + step, -terms.winlimit));
 }
 
 void PayPeaceMoney(GameState& s, const HumanPeaceTerms& terms, int money) {
@@ -184,8 +185,10 @@ void SetBattleDelays(GameState& s, int nation, int16_t attackdelay, int16_t shot
   const int att = ValidArmy(s.attarmy) ? s.armies[s.attarmy].nat : -1;
   const int def = ValidArmy(s.defarmy) ? s.armies[s.defarmy].nat : -1;
   if (!ValidNation(att) || !ValidNation(def)) return;
-  if (s.nations[att].human == 0) std::copy(std::begin(s.nations[def].delays), std::end(s.nations[def].delays), s.nations[att].delays);
-  if (s.nations[def].human == 0) std::copy(std::begin(s.nations[att].delays), std::end(s.nations[att].delays), s.nations[def].delays);
+  if (s.nations[att].human == 0)
+    std::copy(std::begin(s.nations[def].delays), std::end(s.nations[def].delays), s.nations[att].delays);
+  if (s.nations[def].human == 0)
+    std::copy(std::begin(s.nations[att].delays), std::end(s.nations[att].delays), s.nations[def].delays);
 }
 
 }  // namespace marevast

@@ -12,7 +12,6 @@ namespace marevast {
 
 namespace {
 
-
 // A divisor that damaged tables (a zero matchup, a negative strength) could make 0 is read as 1.
 int32_t Divisor(int32_t d) { return d == 0 ? 1 : d; }
 
@@ -99,8 +98,8 @@ bool Step(TBattleMap& b, int unit, TCoords p, TCoords target, int sx, int sy, bo
   }
 
   auto cost = [&](TCoords c) {
-    bool free = OnField(c) && b.Square(c) == battleemptysquare && SquareDistance(c, p) <= 1 &&
-                SquareDistance(c, u.crds) <= 1;
+    bool free =
+        OnField(c) && b.Square(c) == battleemptysquare && SquareDistance(c, p) <= 1 && SquareDistance(c, u.crds) <= 1;
     return free ? 1 : 10;
   };
   TCoords chosen = p;
@@ -144,9 +143,7 @@ bool Step(TBattleMap& b, int unit, TCoords p, TCoords target, int sx, int sy, bo
   return true;
 }
 
-bool StrongerEnemy(const TBattleMap& b, int unit, int enemy) {
-  return Worth(b, enemy, unit) >= Worth(b, unit, enemy);
-}
+bool StrongerEnemy(const TBattleMap& b, int unit, int enemy) { return Worth(b, enemy, unit) >= Worth(b, unit, enemy); }
 
 bool EnemyNear(const TBattleMap& b, int unit, TCoords square) {
   for (int dx = -1; dx <= 1; ++dx)
@@ -162,8 +159,8 @@ bool EnemyNear(const TBattleMap& b, int unit, TCoords square) {
 int ShotStrength(const TBattleMap& b, int shooter, int target) {
   const TBattleUnit& a = b.Unit(shooter);
   const TBattleUnit& t = b.Unit(target);
-  int32_t g = Mul32(Mul32(Mul32(a.troops, a.quality), a.morale), b.TypeOf(target).batvuln) /
-              Divisor(a.troops * 5 + 150000);
+  int32_t g =
+      Mul32(Mul32(Mul32(a.troops, a.quality), a.morale), b.TypeOf(target).batvuln) / Divisor(a.troops * 5 + 150000);
   if (SquareDistance(a.crds, t.crds) < b.TypeOf(shooter).batrange) g = static_cast<int16_t>(2 * g);
   return std::min<int32_t>(g, std::min(a.troops / 3, t.troops / 2)) + 1;
 }

@@ -21,9 +21,9 @@ int32_t Mul32(int32_t a, int32_t b);
 struct LineWalk {
   LineWalk(TCoords from, TCoords to);
   void Advance();
-  TCoords p;          // the current line point
-  int sx = 0, sy = 0; // directions of x and y (-1, 0, 1)
-  bool steep = false; // mostly vertical (dy > dx)
+  TCoords p;           // the current line point
+  int sx = 0, sy = 0;  // directions of x and y (-1, 0, 1)
+  bool steep = false;  // mostly vertical (dy > dx)
   int major = 0, minor = 0, err = 0;
 };
 

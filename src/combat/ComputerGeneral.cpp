@@ -53,8 +53,7 @@ int ChooseFor(const TBattleMap& b, int unit) {
       t = ChooseTarget(b, 4, 1);
       if (t < 0) t = ChooseTarget(b, 4, anyUnitType);
       break;
-    default:
-      t = ChooseTarget(b, own, anyUnitType);
+    default: t = ChooseTarget(b, own, anyUnitType);
   }
   return t;
 }

@@ -7,8 +7,8 @@
 #include "combat/StrategicCombat.h"
 #include "forces/Recruitment.h"
 #include "policy/Relations.h"
-#include "state/Geometry.h"
 #include "state/FieldRanges.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "state/WideArithmetic.h"
 
@@ -21,7 +21,6 @@ constexpr int soundConquest = 10;
 std::string Name(const GameState& s, int nation) {
   return ValidNation(nation) ? std::string(Text(s.nations[nation].name)) : std::string();
 }
-
 
 // The nation gains a city: its people, its tribute base and, on capture or defection, a gift of
 // money (goldfactor x the city's tribute).
@@ -179,7 +178,9 @@ void CityDefects(GameContext& ctx, int city, int nation) {
   c.loyalty = nation == c.allegiance ? std::min<int16_t>(90, Keep16(140 - c.loyalty))
                                      : std::min<int16_t>(65, std::max<int16_t>(50, Keep16(100 - c.loyalty)));
   SetCitySquare(ctx, city);
-  AddNews(ctx, {NewsKind::CityDefects, static_cast<int16_t>(nation), static_cast<int16_t>(l), static_cast<int16_t>(city)}, std::string(Text(c.name)) + " defects from " + Name(s, l) + " to " + Name(s, nation) + ".");
+  AddNews(ctx,
+          {NewsKind::CityDefects, static_cast<int16_t>(nation), static_cast<int16_t>(l), static_cast<int16_t>(city)},
+          std::string(Text(c.name)) + " defects from " + Name(s, l) + " to " + Name(s, nation) + ".");
   if (ln.citytot == 0) {
     ctx.ui().DisableNation(l);
     ln.conqueror = static_cast<int16_t>(nation);
@@ -213,7 +214,8 @@ bool MoveCapital(GameContext& ctx, int nation) {
     }
   }
   if (best < 0) return false;
-  AddNews(ctx, {NewsKind::CapitalMoved, static_cast<int16_t>(nation), -1, static_cast<int16_t>(best)}, Name(s, nation) + " have moved their capital to " + std::string(Text(s.cities[best].name)) + ".");
+  AddNews(ctx, {NewsKind::CapitalMoved, static_cast<int16_t>(nation), -1, static_cast<int16_t>(best)},
+          Name(s, nation) + " have moved their capital to " + std::string(Text(s.cities[best].name)) + ".");
   MakeCapital(ctx, nation, best);
   ctx.ui().RefreshForms();
   return true;
@@ -250,7 +252,8 @@ void ConquerNation(GameContext& ctx, int loser, int winner) {
   DisbandForces(ctx, loser, winner);
   const std::string rule(59, '-');
   AddNews(ctx, {NewsKind::Separator}, rule);
-  AddNews(ctx, {NewsKind::NationConquered, static_cast<int16_t>(winner), static_cast<int16_t>(loser)}, Name(s, winner) + " conquers " + Name(s, loser) + ".");
+  AddNews(ctx, {NewsKind::NationConquered, static_cast<int16_t>(winner), static_cast<int16_t>(loser)},
+          Name(s, winner) + " conquers " + Name(s, loser) + ".");
   AddNews(ctx, {NewsKind::Separator}, rule);
   ctx.ui().DisableNation(loser);
   l.conqueror = static_cast<int16_t>(winner);
@@ -275,7 +278,8 @@ void DeposeLeader(GameContext& ctx, int nation) {
     s.nationfallno = static_cast<int16_t>(nation);
     ctx.play.HumanLeaderFalls(ctx, nation);
   } else {
-    AddNews(ctx, {NewsKind::LeaderDeposed, static_cast<int16_t>(nation)}, Name(s, nation) + " depose their leader " + std::string(Text(n.leader)) + ".");
+    AddNews(ctx, {NewsKind::LeaderDeposed, static_cast<int16_t>(nation)},
+            Name(s, nation) + " depose their leader " + std::string(Text(n.leader)) + ".");
   }
   // A new leader, never the same name again; a scenario whose twelve names all equal the
   // current leader's would make the draw endless, so it keeps its leader then.
@@ -290,8 +294,10 @@ void DeposeLeader(GameContext& ctx, int nation) {
     SetText(n.leader, Text(s.leadernames[nation][k]));
   }
   n.unity = std::max<int16_t>(n.unity, std::min<int16_t>(550, Keep16(n.unity + 150)));
-  if (n.money < 0) n.money = 0;
-  else AddToTreasury(n.money, 1000);
+  if (n.money < 0)
+    n.money = 0;
+  else
+    AddToTreasury(n.money, 1000);
   for (int i = 0; i < nationcount; ++i)
     if (n.relations[i] >= -5 && n.relations[i] <= -1) SetRelation(ctx, nation, i, relPeace);
 }

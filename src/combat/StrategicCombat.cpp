@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/TBattleMap.h"
 #include "combat/BattleEnd.h"
 #include "combat/Conquest.h"
+#include "combat/TBattleMap.h"
 #include "policy/Relations.h"
 #include "state/FieldRanges.h"
 #include "state/SharedOps.h"
@@ -24,7 +24,6 @@ constexpr int unitArchers = 2;
 std::string Name(const GameState& s, int nation) {
   return ValidNation(nation) ? std::string(Text(s.nations[nation].name)) : std::string();
 }
-
 
 // The damage an assault does to one city value: between a quarter and a twentieth of it, more
 // the stronger the assault. An assault of no strength does none (the formula would divide by 0).
@@ -122,7 +121,8 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
   RemoveArmy(ctx, loser);
   LowerUnity(s.nations[nl].unity, 25);
   s.nations[nw].unity = std::min<int16_t>(ranges::unity.hi, Keep16(s.nations[nw].unity + 25));
-  AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, w.crds}, Name(s, nw) + " destroys army of " + Name(s, nl) + ".");
+  AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, w.crds},
+          Name(s, nw) + " destroys army of " + Name(s, nl) + ".");
   if (ctx.rng.Random(5) < 2 && MaySueForPeace(s.nations[nl])) BattlePeace(ctx, nw, nl);
 }
 
@@ -135,7 +135,8 @@ void BattleLosses(GameContext& ctx, int army, int percent) {
     const TArmyUnit& u = a.units[slot];
     if (u.troops <= 0 || !ValidType(u.utype)) continue;
     const int maxsize = s.unittypes[u.utype].maxsize;
-    if ((u.merc == 0 && u.troops < maxsize / 10) || (u.merc != 0 && u.troops < maxsize / 5)) RemoveArmyUnit(ctx, army, slot);
+    if ((u.merc == 0 && u.troops < maxsize / 10) || (u.merc != 0 && u.troops < maxsize / 5))
+      RemoveArmyUnit(ctx, army, slot);
   }
 }
 
@@ -169,11 +170,13 @@ void ArmyAttacksCity(GameContext& ctx, int army, int city) {
   // disbanded every unit, the assault has failed whatever the strengths were.
   if (assault > defence && s.armies[army].nat >= 0) {
     ctx.ui().MakeSound(soundCityFalls);
-    AddNews(ctx, {NewsKind::CityCaptured, static_cast<int16_t>(nation), c.nat, static_cast<int16_t>(city)}, place + "  falls to " + Name(s, nation) + ".");
+    AddNews(ctx, {NewsKind::CityCaptured, static_cast<int16_t>(nation), c.nat, static_cast<int16_t>(city)},
+            place + "  falls to " + Name(s, nation) + ".");
     CaptureCity(ctx, city, army);
   } else {
     ctx.ui().MakeSound(soundAssaultFails);
-    AddNews(ctx, {NewsKind::AssaultFailed, static_cast<int16_t>(nation), c.nat, static_cast<int16_t>(city)}, Name(s, nation) + " fails to capture " + place + ".");
+    AddNews(ctx, {NewsKind::AssaultFailed, static_cast<int16_t>(nation), c.nat, static_cast<int16_t>(city)},
+            Name(s, nation) + " fails to capture " + place + ".");
   }
 }
 
@@ -189,9 +192,11 @@ void BattlePeace(GameContext& ctx, int winner, int loser) {
   const std::string wn = Name(s, winner), ln = Name(s, loser);
   const NewsEvent terms{NewsKind::PeaceTerms, static_cast<int16_t>(loser), static_cast<int16_t>(winner)};
   if (honourable) {
-    AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(winner), static_cast<int16_t>(loser)}, wn + " and " + ln + " have agreed to end their war.");
+    AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(winner), static_cast<int16_t>(loser)},
+            wn + " and " + ln + " have agreed to end their war.");
   } else {
-    AddNews(ctx, {NewsKind::PeaceSued, static_cast<int16_t>(loser), static_cast<int16_t>(winner)}, ln + " sues " + wn + " for peace and;");
+    AddNews(ctx, {NewsKind::PeaceSued, static_cast<int16_t>(loser), static_cast<int16_t>(winner)},
+            ln + " sues " + wn + " for peace and;");
     AddNews(ctx, terms, "    " + ln + " ends all current trading agreements.");
     AddNews(ctx, terms, "    " + ln + "  ends all current alliances.");
     AddNews(ctx, terms, "    " + ln + " pays reparations of " + CommaNumberSigned(reparation) + " talents.");
@@ -207,14 +212,16 @@ void BattlePeace(GameContext& ctx, int winner, int loser) {
       SetRelation(ctx, winner, i, -8);
       if (!other.InEnemies(loser) && other.human == 0) {
         SetRelation(ctx, loser, i, -8);
-        AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(loser), static_cast<int16_t>(i)}, ln + " and " + Name(s, i) + " have agreed to end their war.");
+        AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(loser), static_cast<int16_t>(i)},
+                ln + " and " + Name(s, i) + " have agreed to end their war.");
       }
     }
     if (l.relations[i] == relAlliance && w.relations[i] == relWar) {
       SetRelation(ctx, loser, i, -8);
       if (!other.InEnemies(winner) && other.human == 0) {
         SetRelation(ctx, winner, i, -8);
-        AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(winner), static_cast<int16_t>(i)}, wn + " and " + Name(s, i) + " have agreed to end their war.");
+        AddNews(ctx, {NewsKind::PeaceAgreed, static_cast<int16_t>(winner), static_cast<int16_t>(i)},
+                wn + " and " + Name(s, i) + " have agreed to end their war.");
       }
     }
   }
@@ -236,7 +243,8 @@ void FleetAttacksFleet(GameContext& ctx, int attacker, int defender) {
   s.nations[nw].unity = std::min<int16_t>(ranges::unity.hi, Keep16(s.nations[nw].unity + sunk));
   FleetBattleLosses(ctx, winner, attackerWins ? s2 : s1, attackerWins ? s1 : s2);
   RemoveFleet(ctx, loser);
-  AddNews(ctx, {NewsKind::FleetSunk, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, s.fleets[winner].crds}, Name(s, nw) + " sinks fleet of " + Name(s, nl) + ".");
+  AddNews(ctx, {NewsKind::FleetSunk, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, s.fleets[winner].crds},
+          Name(s, nw) + " sinks fleet of " + Name(s, nl) + ".");
 }
 
 void FleetBattleLosses(GameContext& ctx, int fleet, int32_t sl, int32_t sw) {

@@ -6,9 +6,9 @@
 #include "combat/BattleEnd.h"
 #include "combat/BattleRules.h"
 #include "combat/ComputerGeneral.h"
+#include "state/FieldRanges.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
-#include "state/FieldRanges.h"
 
 namespace marevast {
 
@@ -365,7 +365,8 @@ void TBattleMap::RunComputerTurns() {
     // A side with no unit in the battle has lost, however it came about (a battle loaded with an
     // empty side would otherwise be played forever).
     if (!AnyInBattle(attackerFirst) || !AnyInBattle(defenderFirst)) batover = true;
-    bool human = batnat >= 0 && batnat < nationcount && st.nations[batnat].human != 0 && !compgen[st.batside == 1 ? 1 : 0];
+    bool human =
+        batnat >= 0 && batnat < nationcount && st.nations[batnat].human != 0 && !compgen[st.batside == 1 ? 1 : 0];
     if (turnlimit > 0 && st.batturn > turnlimit) return;
     if (!human && !batover) ComputerSideTurn();
     if (human || batover) break;

@@ -34,15 +34,15 @@ class TBattleMap {
   GameContext& ctx;
 
   // Window state (not saved; reset when a battle opens).
-  std::array<bool, 2> compgen{};     // computer general on for the attacking, the defending side
-  bool batover = false;              // one side has no unit left, or a side surrendered
-  bool cginterrupt = false;          // the player took the turn back from the computer general
-  int16_t selunit = -1;              // selected record, -1 none
-  int16_t batnat = -1;               // the moving nation
-  int16_t ownfirst = 0;              // first record of the moving side (0 or 20)
-  int16_t enemyfirst = 20;           // first record of the other side
+  std::array<bool, 2> compgen{};                   // computer general on for the attacking, the defending side
+  bool batover = false;                            // one side has no unit left, or a side surrendered
+  bool cginterrupt = false;                        // the player took the turn back from the computer general
+  int16_t selunit = -1;                            // selected record, -1 none
+  int16_t batnat = -1;                             // the moving nation
+  int16_t ownfirst = 0;                            // first record of the moving side (0 or 20)
+  int16_t enemyfirst = 20;                         // first record of the other side
   std::array<int16_t, battleunitcount> cgnotes{};  // the general's objective per record, -1 none
-  TCoords cursorsq{-1, -1};          // cursor square, xcrd -1 none
+  TCoords cursorsq{-1, -1};                        // cursor square, xcrd -1 none
   std::string caption = "Battlefield";
   // The information window position of the human side stored at the start and put back at the end.
   int16_t savedinfopos[4] = {};

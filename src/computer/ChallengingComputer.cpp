@@ -9,6 +9,7 @@
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
 #include "forces/FleetOrders.h"
+#include "forces/ForceLimits.h"
 #include "forces/Orders.h"
 #include "forces/Recruitment.h"
 #include "forces/Supply.h"
@@ -105,7 +106,8 @@ int16_t ConquestTarget(const GameState& s, int army) {
     if (n == a.nat || owner.unity < 1 || Rel(s, a.nat, n) != relWar) continue;
     if (owner.citytot <= 6) {
       for (int entry = 0; entry < owner.citytot && entry < citycount; ++entry)
-        if (ValidCity(owner.citylist[entry]) && s.cities[owner.citylist[entry]].nat == n) consider(owner.citylist[entry]);
+        if (ValidCity(owner.citylist[entry]) && s.cities[owner.citylist[entry]].nat == n)
+          consider(owner.citylist[entry]);
     } else if (owner.unity <= 400 && ValidCity(owner.capital) && s.cities[owner.capital].nat == n) {
       consider(owner.capital);
     }
@@ -163,7 +165,9 @@ bool CanFight(const GameState& s, int nation, int other) {
   return false;
 }
 
-bool EitherCanFight(const GameState& s, int nation, int other) { return CanFight(s, nation, other) || CanFight(s, other, nation); }
+bool EitherCanFight(const GameState& s, int nation, int other) {
+  return CanFight(s, nation, other) || CanFight(s, other, nation);
+}
 
 bool ArmyThreatens(const GameState& s, int army, int nation) {
   const TArmy& a = s.armies[army];
@@ -314,8 +318,11 @@ int16_t CityToFortify(const GameState& s) {
     // Threatened: an enemy city or army within borderReach squares in the city's route zone.
     const bool border =
         std::any_of(enemycities.begin(), enemycities.end(),
-                    [&](TCoords e) { return SquareDistance(city.crds, e) <= borderReach && !DifferentZone(s, city.crds, e); }) ||
-        std::any_of(enemyarmies.begin(), enemyarmies.end(), [&](TCoords e) { return SquareDistance(city.crds, e) <= borderReach; });
+                    [&](TCoords e) {
+                      return SquareDistance(city.crds, e) <= borderReach && !DifferentZone(s, city.crds, e);
+                    }) ||
+        std::any_of(enemyarmies.begin(), enemyarmies.end(),
+                    [&](TCoords e) { return SquareDistance(city.crds, e) <= borderReach; });
     if (!border) continue;
     // Each point adds the same defence whatever the city's size and costs pop talents: the
     // small cities first, the capital before all.
@@ -335,7 +342,7 @@ void FortifyBorderCities(GameContext& ctx) {
     const int16_t city = CityToFortify(s);
     if (city < 0) return;
     const int points = fortifyTo - s.cities[city].fort;
-    if (nation.money - int64_t{s.cities[city].pop} * points < fortifyReserve) return;
+    if (nation.money - FortifyCost(s.cities[city].pop, points) < fortifyReserve) return;
     // The order a player gives in "Fortify <city>".
     FortifyCity(ctx, s.turn, city, points);
   }
@@ -351,7 +358,8 @@ void ChallengingMilitary(GameContext& ctx) {
   const auto [mine, threat] = WeighForces(s, EitherCanFight, ArmyThreatens);
 
   // Money in hand pays for recruits; a fleet the nation needs and cannot yet pay comes first.
-  const int32_t reserve = FleetsOf(s, me) < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? FleetPrice(s) + fleetReserve : 0;
+  const int32_t reserve =
+      FleetsOf(s, me) < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? FleetPrice(s) + fleetReserve : 0;
   int32_t deficit = threat - mine;
   // Money that lies idle raises an army to carry a war with: recruits are cheap, their upkeep
   // small, and a treasury hoarded took no city. The mobilisation rate is held low at peace: every
@@ -362,7 +370,8 @@ void ChallengingMilitary(GameContext& ctx) {
   SetSeasonTaxes(ctx, mine, threat);
   // With money in hand the rate stays low enough that the cities' loyalty grows every season
   // and unity with it: no city revolts, and a captured one settles.
-  if (s.week == 11 && nation.money > lowTaxReserve) nation.taxrate = static_cast<int16_t>(std::min<int>(nation.taxrate, lowTaxRate));
+  if (s.week == 11 && nation.money > lowTaxReserve)
+    nation.taxrate = static_cast<int16_t>(std::min<int>(nation.taxrate, lowTaxRate));
 
   ChallengingBuildFleet(ctx);
   FortifyBorderCities(ctx);
@@ -460,7 +469,8 @@ int16_t RallyPartner(const GameState& s, int army) {
     const int d = SquareDistance(a.crds, other.crds);
     if (d > gatherReach || (best >= 0 && d >= bestdistance)) continue;
     if (d > rallyReach && (!atwar || ArmyStrength(s, b) <= strength)) continue;
-    if (UnitCount(s, army) + UnitCount(s, b) > armyunitslots || TotalTroops(s, army) + TotalTroops(s, b) > maxArmyTroops)
+    if (UnitCount(s, army) + UnitCount(s, b) > armyunitslots ||
+        TotalTroops(s, army) + TotalTroops(s, b) > maxArmyTroops)
       continue;
     if (d > 1 && NeedsFleet(s, a.crds, other.crds)) continue;
     if (d > rallyReach || ScoreCityTarget(s, army, own + AssaultStrength(s, b)).score <= 100) {
@@ -506,7 +516,8 @@ int16_t CityToGuard(const GameState& s, int army) {
     int64_t threat = 0;
     for (const Enemy& e : enemies)
       if (SquareDistance(e.crds, city.crds) <= guardThreat) threat = std::max<int64_t>(threat, e.strength);
-    if (threat == 0 || std::any_of(own.begin(), own.end(), [&](TCoords o) { return SquareDistance(o, city.crds) <= 1; }))
+    if (threat == 0 ||
+        std::any_of(own.begin(), own.end(), [&](TCoords o) { return SquareDistance(o, city.crds) <= 1; }))
       continue;
     const int64_t weighed = threat / (d + 1);
     if (weighed > bestthreat) {

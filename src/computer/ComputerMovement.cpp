@@ -43,10 +43,16 @@ class Line {
   // The next point of the line; it may lie off the map.
   TCoords Next() {
     while (err_ >= 0) {
-      if (swapped_) x_ += sx_; else y_ += sy_;
+      if (swapped_)
+        x_ += sx_;
+      else
+        y_ += sy_;
       err_ -= 2 * dx_;
     }
-    if (swapped_) y_ += sy_; else x_ += sx_;
+    if (swapped_)
+      y_ += sy_;
+    else
+      x_ += sx_;
     err_ += 2 * dy_;
     return At(p_.xcrd + x_, p_.ycrd + y_);
   }
@@ -441,7 +447,8 @@ void ArmyCityVisits(GameContext& ctx, int army) {
       for (int band = 0; band < mercbandcount && UnitCount(s, army) < armyunitslots; ++band) {
         const TMercBand& b = s.MercBand(band);
         // Never past the most an army holds, as when a player hires a band.
-        if (b.troops > 0 && b.crds == city.crds && TotalTroops(s, army) + b.troops <= maxArmyTroops) JoinBand(ctx, army, band);
+        if (b.troops > 0 && b.crds == city.crds && TotalTroops(s, army) + b.troops <= maxArmyTroops)
+          JoinBand(ctx, army, band);
       }
     }
   }
@@ -725,7 +732,8 @@ void MoveComputerFleet(GameContext& ctx, int fleet, TCoords target) {
     if (city >= 0 && !AtWarWithTurn(s, s.cities[city].nat)) FleetVisitsCity(s, city, fleet);
   } else if (IsFleetCode(here)) {
     int other = FleetAt(s, target);
-    if (other >= 0 && ValidNation(s.fleets[other].nat) && Rel(s, s.fleets[other].nat, f.nat) == relWar) FleetAttacksFleet(ctx, fleet, other);
+    if (other >= 0 && ValidNation(s.fleets[other].nat) && Rel(s, s.fleets[other].nat, f.nat) == relWar)
+      FleetAttacksFleet(ctx, fleet, other);
   }
 }
 

@@ -335,7 +335,8 @@ void MergeSmallUnits(GameContext& ctx) {
           break;
         }
       }
-      if (army.nat == me && unit.merc != 0 && unit.troops > 0 && unit.troops < type->maxsize / 6) RemoveArmyUnit(ctx, a, u);
+      if (army.nat == me && unit.merc != 0 && unit.troops > 0 && unit.troops < type->maxsize / 6)
+        RemoveArmyUnit(ctx, a, u);
     }
   }
 }

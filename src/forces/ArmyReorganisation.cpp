@@ -155,7 +155,8 @@ int16_t CommitArmyTransfer(GameContext& ctx, int nation, int army1, int army2, c
     // it went, and both shares were lost with the second. They go where "Change units" sends an
     // emptied army's: the money to the treasury, the supplies to the own city beside army 1.
     if (ValidNation(nation)) s.nations[nation].money += a1.money + a2.money;
-    if (citynear >= 0) s.cities[citynear].supply = static_cast<int16_t>(s.cities[citynear].supply + a1.supply + a2.supply);
+    if (citynear >= 0)
+      s.cities[citynear].supply = static_cast<int16_t>(s.cities[citynear].supply + a1.supply + a2.supply);
     RemoveArmy(ctx, army1);
     RemoveArmy(ctx, army2);
     return -1;
@@ -205,7 +206,8 @@ OrderResult JoinArmyUnits(const GameState& s, TArmy& army, const bool (&chosen)[
   if (count < 2) return OrderResult::Refused();
   if (merc) return OrderResult::Refused("You can only join regular units together.");
   if (mixed) return OrderResult::Refused("You can only combine units of the same type.");
-  if (troops > MaxSize(s, army.units[first].utype)) return OrderResult::Refused("These units are too large to be combined.");
+  if (troops > MaxSize(s, army.units[first].utype))
+    return OrderResult::Refused("These units are too large to be combined.");
   army.units[first].troops = static_cast<int16_t>(troops);
   army.units[first].quality = static_cast<int16_t>(quality / count);
   for (int slot = armyunitslots - 1; slot > first; --slot)

@@ -48,7 +48,8 @@ OrderResult SplitFleet(GameContext& ctx, int fleet) {
   GameState& s = ctx.state();
   if (!FleetInUse(s, fleet)) return OrderResult::Refused();
   if (s.fleets[fleet].ships < minShipsToSplit)
-    return OrderResult::Refused("You can not split a fleet containing less than " + std::to_string(minShipsToSplit) + " ships.");
+    return OrderResult::Refused("You can not split a fleet containing less than " + std::to_string(minShipsToSplit) +
+                                " ships.");
   if (s.fleets[fleet].army >= 0) return OrderResult::Refused("You can not split a fleet carrying an army.");
   const int16_t fresh = NewFleetNear(ctx, fleet);
   if (fresh < 0) return OrderResult::Refused("You can not make any more fleets at this time.");
@@ -97,8 +98,8 @@ void UndoSplitFleet(GameContext& ctx, int fleet, int16_t splitsquare) {
   if (OnMap(square) && IsWaterCode(splitsquare)) s.Square(square) = splitsquare;
 }
 
-int16_t CommitFleetTransfer(GameContext& ctx, int fleet1, int fleet2, const TFleet& copy1, const TFleet& copy2, bool split,
-                            int16_t splitsquare) {
+int16_t CommitFleetTransfer(GameContext& ctx, int fleet1, int fleet2, const TFleet& copy1, const TFleet& copy2,
+                            bool split, int16_t splitsquare) {
   GameState& s = ctx.state();
   s.fleets[fleet1] = copy1;
   s.fleets[fleet2] = copy2;
@@ -130,7 +131,9 @@ OrderResult JoinFleets(GameContext& ctx, int fleet, int other) {
   if (!FleetInUse(s, fleet) || !FleetInUse(s, other) || fleet == other) return OrderResult::Refused();
   TFleet& f = s.fleets[fleet];
   const TFleet& o = s.fleets[other];
-  if (f.ships + o.ships > maxFleetShips) return OrderResult::Refused("There are more than " + std::to_string(maxFleetShips) + " ships in these fleets combined.");
+  if (f.ships + o.ships > maxFleetShips)
+    return OrderResult::Refused("There are more than " + std::to_string(maxFleetShips) +
+                                " ships in these fleets combined.");
   if (f.army >= 0 || o.army >= 0) return OrderResult::Refused("You cannot join fleets if one is carrying an army.");
   f.ships = static_cast<int16_t>(f.ships + o.ships);
   f.supply = static_cast<int16_t>(f.supply + o.supply);
@@ -146,7 +149,8 @@ OrderResult ScuttleFleet(GameContext& ctx, int fleet) {
   if (!FleetInUse(s, fleet)) return OrderResult::Refused();
   const int nation = s.fleets[fleet].nat;
   const int16_t city = OwnCityNear(s, nation, s.fleets[fleet].crds);
-  if (s.fleets[fleet].army >= 0) return OrderResult::Refused("A fleet cannot be scuttled while it is carrying an army.");
+  if (s.fleets[fleet].army >= 0)
+    return OrderResult::Refused("A fleet cannot be scuttled while it is carrying an army.");
   if (city < 0) return OrderResult::Refused("To scuttle a fleet it must be near one of your cities.");
   if (ctx.ui().Confirm("Are you sure you want to scuttle this fleet ?") != Answer::Yes) return OrderResult::Refused();
   ctx.ui().MakeSound(8);

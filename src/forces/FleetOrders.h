@@ -52,8 +52,8 @@ void MoveFleetMoney(TFleet& giver, TFleet& receiver, int step);
 // fleet of a split, which covered splitsquare). A fleet left without ships is removed, its money
 // and supplies going to the other; an emptied new fleet leaves the water under it as it was.
 // Returns what stands for fleet 1 now: fleet 1, or fleet 2 when fleet 1 gave away every ship.
-int16_t CommitFleetTransfer(GameContext& ctx, int fleet1, int fleet2, const TFleet& copy1, const TFleet& copy2, bool split,
-                            int16_t splitsquare);
+int16_t CommitFleetTransfer(GameContext& ctx, int fleet1, int fleet2, const TFleet& copy1, const TFleet& copy2,
+                            bool split, int16_t splitsquare);
 // Removes the new fleet of a split that was given up; the water under it stays as it was.
 void UndoSplitFleet(GameContext& ctx, int fleet, int16_t splitsquare);
 

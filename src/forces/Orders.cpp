@@ -41,7 +41,8 @@ OrderResult CanRecruitMercenaries(const GameState& s, int army, int fleet) {
   if (troops > maxArmyTroops) return OrderResult::Refused("This army cannot get any bigger.");
   if (ValidNation(owner) && ValidNation(a.nat) && s.nations[owner].relations[a.nat] == relWar)
     return OrderResult::Refused("You cannot recruit from an enemy city.");
-  if (a.supply * 10000 / troops < 15) return OrderResult::Refused("No mercenaries will join an army with so few supplies.");
+  if (a.supply * 10000 / troops < 15)
+    return OrderResult::Refused("No mercenaries will join an army with so few supplies.");
   if (FleetInUse(s, fleet) && troops / shipRoom > s.fleets[fleet].ships)
     return OrderResult::Refused("Your fleet cannot carry any more troops.");
   return OrderResult::Done(city);
@@ -56,7 +57,8 @@ OrderResult HireBand(GameContext& ctx, int army, int band) {
   const int32_t troops = TotalTroops(s, army);
   if (a.money < b.troops * runcost / 1000 * b.quality)
     return OrderResult::Refused("Your army has too little money to pay these mercenaries.");
-  if (troops + b.troops > maxArmyTroops) return OrderResult::Refused("An army can not contain more than " + TroopLimitText() + " troops.");
+  if (troops + b.troops > maxArmyTroops)
+    return OrderResult::Refused("An army can not contain more than " + TroopLimitText() + " troops.");
   const int16_t fleet = a.under == -1 ? FleetAt(s, a.crds) : int16_t{-1};
   if (fleet >= 0 && (troops + b.troops) / shipRoom > s.fleets[fleet].ships)
     return OrderResult::Refused("This fleet has too little space for these mercenaries.");
@@ -83,14 +85,16 @@ int16_t AdjacentArmy(const GameState& s, int army) {
   const TArmy& a = s.armies[army];
   int16_t found = -1;
   for (int n = 0, total = ArmiesInUse(s); n < total; ++n)
-    if (n != army && s.armies[n].nat == a.nat && AdjacentSquares(s.armies[n].crds, a.crds)) found = static_cast<int16_t>(n);
+    if (n != army && s.armies[n].nat == a.nat && AdjacentSquares(s.armies[n].crds, a.crds))
+      found = static_cast<int16_t>(n);
   return found;
 }
 
 OrderResult SplitArmy(GameContext& ctx, int army) {
   GameState& s = ctx.state();
   if (!ArmyInUse(s, army)) return OrderResult::Refused();
-  if (s.armies[army].units[1].troops < 1) return OrderResult::Refused("You can not split an army containing only 1 unit.");
+  if (s.armies[army].units[1].troops < 1)
+    return OrderResult::Refused("You can not split an army containing only 1 unit.");
   const int16_t fresh = NewArmyNear(ctx, s.armies[army].nat, s.armies[army].crds);
   return fresh < 0 ? OrderResult::Refused() : OrderResult::Done(fresh);
 }
@@ -101,7 +105,8 @@ OrderResult JoinArmies(GameContext& ctx, int army, int other) {
   if (s.armies[army].under == -1 || s.armies[other].under == -1)
     return OrderResult::Refused("An army on a fleet cannot be combined with another.");
   if (UnitCount(s, army) + UnitCount(s, other) > armyunitslots)
-    return OrderResult::Refused("These 2 armies combined contain more than " + std::to_string(armyunitslots) + " units.");
+    return OrderResult::Refused("These 2 armies combined contain more than " + std::to_string(armyunitslots) +
+                                " units.");
   if (TotalTroops(s, army) + TotalTroops(s, other) > maxArmyTroops)
     return OrderResult::Refused("These 2 armies combined contain more than " + TroopLimitText() + " troops.");
   TArmy& a = s.armies[army];

@@ -33,8 +33,9 @@ int16_t& ProvidedSupply(GameState& s, SupplyProvider provider) {
 }
 
 int32_t FreeSupplyRoom(const GameState& s, SupplyHolder holder) {
-  const int32_t room = holder.IsArmy() ? ArmySupplyCapacity(TotalTroops(s, holder.army)) - s.armies[holder.army].supply
-                                       : FleetSupplyCapacity(s.fleets[holder.fleet].ships) - s.fleets[holder.fleet].supply;
+  const int32_t room = holder.IsArmy()
+                           ? ArmySupplyCapacity(TotalTroops(s, holder.army)) - s.armies[holder.army].supply
+                           : FleetSupplyCapacity(s.fleets[holder.fleet].ships) - s.fleets[holder.fleet].supply;
   return std::max<int32_t>(0, room);
 }
 
@@ -126,7 +127,8 @@ OrderResult BuySupplies(GameContext& ctx, int nation, SupplyHolder holder, int c
 OrderResult CanRepairFleet(const GameState& s, int fleet) {
   if (!FleetInUse(s, fleet)) return OrderResult::Refused();
   const TFleet& f = s.fleets[fleet];
-  if (OwnCityNear(s, f.nat, f.crds) < 0) return OrderResult::Refused("The fleet can only be repaired at one of your cities.");
+  if (OwnCityNear(s, f.nat, f.crds) < 0)
+    return OrderResult::Refused("The fleet can only be repaired at one of your cities.");
   if (f.army >= 0) return OrderResult::Refused("A fleet cannot be repaired while it is carrying an army.");
   return OrderResult::Done();
 }

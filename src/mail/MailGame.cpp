@@ -116,8 +116,8 @@ std::optional<int16_t> AbsentPlayersFrontend::PeaceBetweenHumans(const HumanPeac
   for (int nation : {static_cast<int>(terms.win), static_cast<int>(terms.lose)}) {
     if (AtDesk(nation)) continue;
     const int other = nation == terms.win ? terms.lose : terms.win;
-    game_.Report(nation, {"After the battle no reparations were agreed with " + std::string(Text(s.nations[other].name)) +
-                              ": the two leaders were not at one table."});
+    game_.Report(nation, {"After the battle no reparations were agreed with " +
+                          std::string(Text(s.nations[other].name)) + ": the two leaders were not at one table."});
   }
   return std::nullopt;
 }
@@ -173,10 +173,13 @@ void MailGame::Report(int nation, std::vector<std::string> lines) {
 
 std::string MailGame::SharedFolder() const { return folder_; }
 
-FileResult MailGame::Create(const std::map<int, std::string>& passwords, KeyCost cost, const std::string& sharedFolder) {
+FileResult MailGame::Create(const std::map<int, std::string>& passwords, KeyCost cost,
+                            const std::string& sharedFolder) {
   const GameState& s = ctx_.state();
-  if (sodium_init() < 0) return FileResult::Failure("The game by mail cannot be made: the cryptography library does not start.");
-  if (s.battleon) return FileResult::Failure("A game in the middle of a battle cannot be played by mail: finish the battle first.");
+  if (sodium_init() < 0)
+    return FileResult::Failure("The game by mail cannot be made: the cryptography library does not start.");
+  if (s.battleon)
+    return FileResult::Failure("A game in the middle of a battle cannot be played by mail: finish the battle first.");
   file_ = TurnFile{};
   signing_.clear();
   for (int n = 0; n < nationcount; ++n) {

@@ -121,9 +121,9 @@ class MailGame : private AwayTurnHandler {
   // The opened game, for what the caller shows before the password is given (its date).
   const GameState& OpenedGame() const { return *opened_; }
   // The password of the nation on turn: the opened game replaces the game in ctx (its generator,
-  // the "since" records and the game's choice of computer included) and that player is at the desk. The turn has not begun: the caller begins it as
-  // after loading a game (StartHumanTurn), and shows TakeReports() to the player.
-  // "This is not the password of Rome." when it is not.
+  // the "since" records and the game's choice of computer included) and that player is at the desk. The turn has not
+  // begun: the caller begins it as after loading a game (StartHumanTurn), and shows TakeReports() to the player. "This
+  // is not the password of Rome." when it is not.
   FileResult Unlock(std::string_view password);
   std::vector<TurnReport> TakeReports();
 

@@ -36,9 +36,9 @@ bool DeriveKeyPair(const NationKey& key, std::string_view password, std::array<u
                    SigningKey& signing) {
   if (!SodiumReady() || !CostAccepted(key.cost)) return false;
   std::array<uint8_t, crypto_sign_SEEDBYTES> seed{};
-  const int failed = crypto_pwhash(seed.data(), seed.size(), password.data(), password.size(), key.salt.data(),
-                                   key.cost.operations, static_cast<std::size_t>(key.cost.memoryKiB) * 1024,
-                                   crypto_pwhash_ALG_ARGON2ID13);
+  const int failed =
+      crypto_pwhash(seed.data(), seed.size(), password.data(), password.size(), key.salt.data(), key.cost.operations,
+                    static_cast<std::size_t>(key.cost.memoryKiB) * 1024, crypto_pwhash_ALG_ARGON2ID13);
   if (failed == 0) crypto_sign_seed_keypair(pk.data(), signing.secret.data(), seed.data());
   sodium_memzero(seed.data(), seed.size());
   if (failed != 0) return false;
@@ -214,7 +214,8 @@ FileResult ParseTurnFile(std::span<const uint8_t> bytes, const std::string& name
   if (reportsize > 0) r.Raw(reportbytes.data(), reportsize);
   const uint32_t sincesize = static_cast<uint32_t>(r.I32());
   if (!r.ok()) return tooShort();
-  if (sincesize > turnSinceLimit) return NotATurnFile(name, "its record of the turns between is longer than a turn file holds");
+  if (sincesize > turnSinceLimit)
+    return NotATurnFile(name, "its record of the turns between is longer than a turn file holds");
   if (sincesize > r.remaining()) return tooShort();
   std::vector<uint8_t> sincebytes(sincesize);
   if (sincesize > 0) r.Raw(sincebytes.data(), sincesize);
@@ -241,8 +242,9 @@ FileResult ParseTurnFile(std::span<const uint8_t> bytes, const std::string& name
   const std::size_t signedsize = bytes.size() - signatureSize;
   if (!SodiumReady() ||
       crypto_sign_verify_detached(bytes.data() + signedsize, bytes.data(), signedsize, signer->publickey.data()) != 0)
-    return Untrusted(name, "its signature does not hold (the file was changed after it was signed, or not signed "
-                           "with the key it names)");
+    return Untrusted(name,
+                     "its signature does not hold (the file was changed after it was signed, or not signed "
+                     "with the key it names)");
   file = std::move(f);
   return FileResult::Success();
 }

@@ -59,10 +59,9 @@ namespace marevast {
 
 inline constexpr std::size_t turnFileMagicSize = 8;
 inline constexpr uint16_t turnFileVersion = 1;
-inline constexpr uint8_t noNationOnTurn = 255;   // the game is over
+inline constexpr uint8_t noNationOnTurn = 255;    // the game is over
 inline constexpr uint8_t nextPlayerReport = 255;  // a report for whoever plays next
-inline constexpr std::size_t gameIdSize = 16, saltSize = 16, publicKeySize = 32, secretKeySize = 64,
-                             signatureSize = 64;
+inline constexpr std::size_t gameIdSize = 16, saltSize = 16, publicKeySize = 32, secretKeySize = 64, signatureSize = 64;
 inline constexpr std::size_t turnReportsLimit = 1 << 20;
 inline constexpr std::size_t turnSinceLimit = 1 << 20;
 inline constexpr int reportLineLimit = 40;

@@ -62,7 +62,8 @@ FileResult TurnLedger::Remember(const TurnFile& file, std::span<const uint8_t> b
   }
   if (record.keys.empty()) record.keys = KeysFingerprint(file.keys);
   if (!folder.empty()) record.folder = folder;
-  std::string text = "turn " + std::to_string(record.turnno) + "\ndigest " + record.digest + "\nkeys " + record.keys + "\n";
+  std::string text =
+      "turn " + std::to_string(record.turnno) + "\ndigest " + record.digest + "\nkeys " + record.keys + "\n";
   // A folder name with a line break in it could not be read back; such a folder is not kept.
   if (!record.folder.empty() && record.folder.find('\n') == std::string::npos) text += "folder " + record.folder + "\n";
   std::error_code made;

@@ -18,7 +18,6 @@ namespace {
 constexpr int soundArmyStep = 1;
 constexpr int soundFleetStep = 2;
 
-
 // The code of a square, or -1 off the map (neither land nor water, so never entered).
 int CodeAt(const GameState& s, int x, int y) { return OnMap(x, y) ? s.Square(x, y) : -1; }
 int CodeAt(const GameState& s, TCoords c) { return CodeAt(s, c.xcrd, c.ycrd); }
@@ -190,7 +189,8 @@ void MoveArmyTo(GameContext& ctx, int army, TCoords t, bool retry) {
       ArmyAttacksCity(ctx, army, city);
   } else if (IsArmyCode(code)) {
     int enemy = ArmyAt(s, t);
-    if (enemy >= 0 && RelationOfTurn(s, s.armies[enemy].nat) == relWar && a.moves > 0) ArmyAttacksArmy(ctx, army, enemy);
+    if (enemy >= 0 && RelationOfTurn(s, s.armies[enemy].nat) == relWar && a.moves > 0)
+      ArmyAttacksArmy(ctx, army, enemy);
   }
 }
 

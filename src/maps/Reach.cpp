@@ -117,9 +117,8 @@ MovePath Path(const GameState& s, bool army, int unit, TCoords target) {
 }  // namespace
 
 bool UnitReach::Contains(TCoords c) const {
-  return std::binary_search(squares.begin(), squares.end(), c, [](TCoords a, TCoords b) {
-    return a.ycrd != b.ycrd ? a.ycrd < b.ycrd : a.xcrd < b.xcrd;
-  });
+  return std::binary_search(squares.begin(), squares.end(), c,
+                            [](TCoords a, TCoords b) { return a.ycrd != b.ycrd ? a.ycrd < b.ycrd : a.xcrd < b.xcrd; });
 }
 
 bool OrderableArmy(const GameState& s, int army) {
@@ -131,7 +130,9 @@ bool OrderableFleet(const GameState& s, int fleet) {
          OnMap(s.fleets[fleet].crds);
 }
 
-UnitReach ArmyReach(const GameState& s, int army) { return OrderableArmy(s, army) ? Reach(s, true, army) : UnitReach{}; }
+UnitReach ArmyReach(const GameState& s, int army) {
+  return OrderableArmy(s, army) ? Reach(s, true, army) : UnitReach{};
+}
 
 UnitReach FleetReach(const GameState& s, int fleet) {
   return OrderableFleet(s, fleet) ? Reach(s, false, fleet) : UnitReach{};

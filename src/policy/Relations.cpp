@@ -112,7 +112,8 @@ OrderResult ChooseTrade(const GameState& s, int nation, int b, const ChosenRelat
   int d = TradeCount(s, b);
   if (current == relTrade && chosen[b] != relTrade) --d;
   const bool offered = s.proposal.nation == b && s.proposal.kind == 1;
-  if (k >= maxtradepartners) return OrderResult::Refused("You can only trade with " + std::to_string(maxtradepartners) + " nations.");
+  if (k >= maxtradepartners)
+    return OrderResult::Refused("You can only trade with " + std::to_string(maxtradepartners) + " nations.");
   if (current < 0) return OrderResult::Refused(Name(s, b) + " does not want to trade with you.");
   if ((d >= maxtradepartners && !offered) || current == relAlliance || current == relWar)
     return OrderResult::Refused("You cannot trade with " + Name(s, b) + ".");

@@ -45,7 +45,8 @@ FileResult GameSession::StartNewGame(uint32_t seed) {
 
 bool GameSession::NewGame(uint32_t seed, const CloseGame& closeGame) {
   GameState& s = State();
-  if (InProgress() && ctx_.ui().ConfirmYesNo("Are you sure you want to start a new game ?") != Answer::Yes) return false;
+  if (InProgress() && ctx_.ui().ConfirmYesNo("Are you sure you want to start a new game ?") != Answer::Yes)
+    return false;
   auto scenario = std::make_unique<GameState>(s);
   if (const FileResult read = marevast::ReadScenario(*scenario, ScenarioPath()); !read) {
     ctx_.ui().ShowMessage(read.message);

@@ -23,8 +23,8 @@
 #include "state/FileResult.h"
 #include "state/GameContext.h"
 #include "turns/TurnSequence.h"
-#include "views/THumanFalls.h"
 #include "views/TAreaMap.h"
+#include "views/THumanFalls.h"
 #include "views/TInformation.h"
 #include "views/TUnitMap.h"
 

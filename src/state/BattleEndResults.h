@@ -19,7 +19,7 @@ struct BattleOutcome {
   int16_t winfirst = 0;  // the first record of the winning side in batunits: 0 or 20
   int16_t winnat = -1, losenat = -1;
   TroopsByType winstart{}, winfinish{}, losestart{};  // the armies as they entered, the winner's survivors
-  int16_t money = 0, supply = 0;  // what the losing army carried, taken by the winner
+  int16_t money = 0, supply = 0;                      // what the losing army carried, taken by the winner
 };
 
 // The terms a beaten computer nation, or the computer nation that beat a human, offers.

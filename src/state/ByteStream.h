@@ -29,9 +29,13 @@ class ByteWriter {
   }
   // A char[N] text field: all N bytes, the NUL and whatever follows it included.
   template <std::size_t N>
-  void Chars(const char (&field)[N]) { Raw(field, N); }
+  void Chars(const char (&field)[N]) {
+    Raw(field, N);
+  }
   template <std::size_t N>
-  void I16s(const int16_t (&values)[N]) { for (int16_t v : values) I16(v); }
+  void I16s(const int16_t (&values)[N]) {
+    for (int16_t v : values) I16(v);
+  }
 
   // One name for every field kind, so a record's field list is written once for both directions.
   void Field(bool v) { U8(v ? 1 : 0); }
@@ -40,13 +44,21 @@ class ByteWriter {
   void Field(uint16_t v) { U16(v); }
   void Field(int32_t v) { I32(v); }
   template <std::size_t N>
-  void Field(const char (&field)[N]) { Chars(field); }
+  void Field(const char (&field)[N]) {
+    Chars(field);
+  }
   template <std::size_t N>
-  void Field(const uint8_t (&bytes)[N]) { Raw(bytes, N); }
+  void Field(const uint8_t (&bytes)[N]) {
+    Raw(bytes, N);
+  }
   template <typename T, std::size_t N>
-  void Field(const T (&values)[N]) { for (const T& v : values) Field(v); }
+  void Field(const T (&values)[N]) {
+    for (const T& v : values) Field(v);
+  }
   template <typename T, std::size_t N>
-  void Field(const std::array<T, N>& values) { for (const T& v : values) Field(v); }
+  void Field(const std::array<T, N>& values) {
+    for (const T& v : values) Field(v);
+  }
 
   std::size_t size() const { return bytes_.size(); }
   const std::vector<uint8_t>& bytes() const { return bytes_; }
@@ -88,9 +100,13 @@ class ByteReader {
     pos_ += n;
   }
   template <std::size_t N>
-  void Chars(char (&field)[N]) { Raw(field, N); }
+  void Chars(char (&field)[N]) {
+    Raw(field, N);
+  }
   template <std::size_t N>
-  void I16s(int16_t (&values)[N]) { for (int16_t& v : values) v = I16(); }
+  void I16s(int16_t (&values)[N]) {
+    for (int16_t& v : values) v = I16();
+  }
 
   void Field(bool& v) { v = U8() != 0; }
   void Field(uint8_t& v) { v = U8(); }
@@ -98,13 +114,21 @@ class ByteReader {
   void Field(uint16_t& v) { v = U16(); }
   void Field(int32_t& v) { v = I32(); }
   template <std::size_t N>
-  void Field(char (&field)[N]) { Chars(field); }
+  void Field(char (&field)[N]) {
+    Chars(field);
+  }
   template <std::size_t N>
-  void Field(uint8_t (&bytes)[N]) { Raw(bytes, N); }
+  void Field(uint8_t (&bytes)[N]) {
+    Raw(bytes, N);
+  }
   template <typename T, std::size_t N>
-  void Field(T (&values)[N]) { for (T& v : values) Field(v); }
+  void Field(T (&values)[N]) {
+    for (T& v : values) Field(v);
+  }
   template <typename T, std::size_t N>
-  void Field(std::array<T, N>& values) { for (T& v : values) Field(v); }
+  void Field(std::array<T, N>& values) {
+    for (T& v : values) Field(v);
+  }
 
   bool ok() const { return ok_; }
   std::size_t position() const { return pos_; }

@@ -19,8 +19,10 @@ std::string Span(FieldRange r) { return std::to_string(r.lo) + ".." + std::to_st
 // A record's name for a fault line: a text, or a function that makes it.
 template <typename Who>
 std::string Name(const Who& who) {
-  if constexpr (std::is_invocable_v<const Who&>) return who();
-  else return std::string(who);
+  if constexpr (std::is_invocable_v<const Who&>)
+    return who();
+  else
+    return std::string(who);
 }
 
 // At most `limit` lines; who() and the texts are made only for a line that is kept.
@@ -181,7 +183,8 @@ std::vector<std::string> OutOfRangeValues(const GameState& s, int armies, int fl
   Armies(s, armies, f);
   Fleets(s, armies, fleets, f);
   for (int b = 0; b < mercbandcount; ++b)
-    Band(s.MercBand(b), [&] { return "mercenary band " + std::to_string(b); }, ranges::bandName, f);
+    Band(
+        s.MercBand(b), [&] { return "mercenary band " + std::to_string(b); }, ranges::bandName, f);
   MapCodes(s, f);
   return f.lines;
 }
@@ -204,8 +207,10 @@ std::vector<std::string> OutOfRangeScenarioValues(const GameState& s, std::size_
   for (const auto& formation : s.battletypes)
     for (int16_t t : formation) f.Check("a battle formation", "unit type", t, ranges::unitType);
   for (int16_t t : s.battleparams) f.Check("the battle move order", "unit type", t, ranges::unitType);
-  for (int t = 0; t < terraincount; ++t) f.Check("terrain " + std::to_string(t), "cost", s.terrains[t].cost, ranges::terrainCost);
-  for (int i = 0; i < seasoncount; ++i) f.Check("season " + std::to_string(i), "forage", s.seasons[i].forage, ranges::forage);
+  for (int t = 0; t < terraincount; ++t)
+    f.Check("terrain " + std::to_string(t), "cost", s.terrains[t].cost, ranges::terrainCost);
+  for (int i = 0; i < seasoncount; ++i)
+    f.Check("season " + std::to_string(i), "forage", s.seasons[i].forage, ranges::forage);
   for (const auto& kind : s.routelinks)
     for (const auto& chain : kind)
       for (int16_t point : chain) f.Check("a route chain", "waypoint", point, ranges::routeLink);

@@ -178,7 +178,8 @@ FileResult ReplaceFile(const std::string& path, std::span<const uint8_t> bytes) 
     int error = errno;
     std::string where = Folder(target);
     if (error == EEXIST)
-      return fail("the temporary file " + temp + " beside it cannot be made, for something else of that name is in the way");
+      return fail("the temporary file " + temp +
+                  " beside it cannot be made, for something else of that name is in the way");
     return fail("no temporary file can be made beside it in " + where + ": " + Problem(error, Access::MakeIn));
   }
   if (exists) {

@@ -35,9 +35,9 @@ class AwayTurnHandler {
 // played; a game without them (the battle balance's scratch games, tests of a single rule) simply
 // does not go on. The installed routines are wiring, not play: copies of a context keep them.
 struct PlayControl {
-  int events = 0;        // open play events
-  int processing = 0;    // weekly or quarterly processing running
-  bool pending = false;  // NextPlayer was asked for while an event was open
+  int events = 0;           // open play events
+  int processing = 0;       // weekly or quarterly processing running
+  bool pending = false;     // NextPlayer was asked for while an event was open
   bool endturndue = false;  // a leader who fell on turn ends the turn once the open event's work is done
 
   using Handover = void (*)(GameContext&);
@@ -66,7 +66,10 @@ struct GameContext {
   // The state is large (about 300 KB), so it lives on the heap and a context is cheap to make.
   explicit GameContext(Frontend& ui) : statePtr(std::make_unique<GameState>()), frontend(&ui) {}
   GameContext(const GameContext& other)
-      : statePtr(std::make_unique<GameState>(*other.statePtr)), rng(other.rng), frontend(other.frontend), since(other.since) {
+      : statePtr(std::make_unique<GameState>(*other.statePtr)),
+        rng(other.rng),
+        frontend(other.frontend),
+        since(other.since) {
     KeepHandover(other);
   }
   // Assigning a game replaces tables, generator, frontend and the turn sequence's handover; the

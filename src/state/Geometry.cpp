@@ -23,7 +23,8 @@ bool MatchesKind(int code, bool land) { return land ? IsLandCode(code) : IsWater
 }  // namespace
 
 TCoords Clamped(int x, int y) {
-  return TCoords{static_cast<int16_t>(std::clamp(x, 0, maplength - 1)), static_cast<int16_t>(std::clamp(y, 0, mapheight - 1))};
+  return TCoords{static_cast<int16_t>(std::clamp(x, 0, maplength - 1)),
+                 static_cast<int16_t>(std::clamp(y, 0, mapheight - 1))};
 }
 
 int CodeOwner(int code) {
@@ -56,9 +57,7 @@ int FleetSizeClass(int ships) {
   return 2;
 }
 
-int16_t CityCode(int nation, int pop) {
-  return static_cast<int16_t>(codeCityBase + 16 * CitySizeClass(pop) + nation);
-}
+int16_t CityCode(int nation, int pop) { return static_cast<int16_t>(codeCityBase + 16 * CitySizeClass(pop) + nation); }
 
 int16_t CapitalCode(int nation) { return static_cast<int16_t>(codeCapitalBase + nation); }
 

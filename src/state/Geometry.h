@@ -16,10 +16,10 @@ inline constexpr int16_t codeCityBase = 20;     // 20 + 16 x size class + owner
 inline constexpr int16_t codeLastCity = 83;     // size classes 0..3
 inline constexpr int16_t codeCapitalBase = 84;  // 84 + owner
 inline constexpr int16_t codeLastCapital = 99;
-inline constexpr int16_t codeArmyBase = 200;    // 200 + 16 x size class + owner
-inline constexpr int16_t codeLastArmy = 247;    // size classes 0..2
-inline constexpr int16_t codeFleetBase = 300;   // 300 + 16 x size class + owner
-inline constexpr int16_t codeLastFleet = 347;   // size classes 0..2
+inline constexpr int16_t codeArmyBase = 200;   // 200 + 16 x size class + owner
+inline constexpr int16_t codeLastArmy = 247;   // size classes 0..2
+inline constexpr int16_t codeFleetBase = 300;  // 300 + 16 x size class + owner
+inline constexpr int16_t codeLastFleet = 347;  // size classes 0..2
 
 inline bool IsWaterCode(int code) { return code == codeSea || code == codeStorm; }
 inline bool IsLandCode(int code) { return code >= codeFirstLand && code <= codeLastLand; }

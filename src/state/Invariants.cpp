@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
-#include "state/Geometry.h"
 #include "state/FieldRanges.h"
+#include "state/Geometry.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -54,8 +54,8 @@ void CheckRelations(const GameState& s, Report& r) {
     if (s.nations[a].relations[a] != 0) r.Add("nation ", a, " has relation ", s.nations[a].relations[a], " to itself");
     for (int b = a + 1; b < nationcount; ++b)
       if (s.nations[a].relations[b] != s.nations[b].relations[a])
-        r.Add("relations not symmetric: nation ", a, " to ", b, " is ", s.nations[a].relations[b], ", ", b, " to ",
-              a, " is ", s.nations[b].relations[a]);
+        r.Add("relations not symmetric: nation ", a, " to ", b, " is ", s.nations[a].relations[b], ", ", b, " to ", a,
+              " is ", s.nations[b].relations[a]);
   }
 }
 
@@ -116,8 +116,10 @@ void CheckUnitsAndRecruits(const GameState& s, int armies, Report& r) {
     if (used == 0) r.Add("army ", a, " of nation ", army.nat, " has no units");
     for (int slot = 0; slot < used; ++slot) {
       const TArmyUnit& u = army.units[slot];
-      if (u.troops < 1) r.Add("army ", a, " unit slot ", slot, " is empty inside the run of used slots");
-      else if (u.utype < 0 || u.utype >= unittypecount) r.Add("army ", a, " unit slot ", slot, " has type ", u.utype);
+      if (u.troops < 1)
+        r.Add("army ", a, " unit slot ", slot, " is empty inside the run of used slots");
+      else if (u.utype < 0 || u.utype >= unittypecount)
+        r.Add("army ", a, " unit slot ", slot, " has type ", u.utype);
     }
   }
   for (int n = 0; n < nationcount; ++n) {
@@ -196,11 +198,13 @@ void CheckForces(const GameState& s, int armies, int fleets, Report& r) {
   // The lowest-numbered city of each square, as CityAt finds it, looked up once for the whole map.
   std::vector<int16_t> cityOn(maplength * mapheight, -1);
   for (int c = citycount - 1; c >= 0; --c)
-    if (OnMap(s.cities[c].crds)) cityOn[s.cities[c].crds.xcrd * mapheight + s.cities[c].crds.ycrd] = static_cast<int16_t>(c);
+    if (OnMap(s.cities[c].crds))
+      cityOn[s.cities[c].crds.xcrd * mapheight + s.cities[c].crds.ycrd] = static_cast<int16_t>(c);
   for (int x = 0; x < maplength; ++x)
     for (int y = 0; y < mapheight; ++y) {
       int code = s.Square(x, y);
-      bool knownCode = IsWaterCode(code) || IsLandCode(code) || IsCityCode(code) || IsArmyCode(code) || IsFleetCode(code);
+      bool knownCode =
+          IsWaterCode(code) || IsLandCode(code) || IsCityCode(code) || IsArmyCode(code) || IsFleetCode(code);
       TCoords c{static_cast<int16_t>(x), static_cast<int16_t>(y)};
       if (!knownCode) {
         r.Add("square ", Where(c), " holds code ", code, ", which is never stored");
@@ -210,7 +214,8 @@ void CheckForces(const GameState& s, int armies, int fleets, Report& r) {
       } else if (IsCityCode(code)) {
         int city = cityOn[x * mapheight + y];
         if (city < 0 || s.cities[city].nat != CodeOwner(code))
-          r.Add("square ", Where(c), " holds city code ", code, " but no city of nation ", CodeOwner(code), " is there");
+          r.Add("square ", Where(c), " holds city code ", code, " but no city of nation ", CodeOwner(code),
+                " is there");
       }
     }
 }
@@ -222,13 +227,17 @@ void CheckOrderAndCounts(const GameState& s, Report& r) {
   std::vector<int> seen(nationcount, 0);
   for (int p = 0; p < nationcount; ++p) {
     int n = s.playorder[p];
-    if (ValidNation(n)) ++seen[n];
-    else r.Add("playorder element ", p, " is ", n);
+    if (ValidNation(n))
+      ++seen[n];
+    else
+      r.Add("playorder element ", p, " is ", n);
   }
   for (int n = 0; n < nationcount; ++n)
     if (seen[n] != 1) r.Add("nation ", n, " stands ", seen[n], " times in playorder");
-  if (s.playpos < 0 || s.playpos >= nationcount) r.Add("playpos is ", s.playpos);
-  else if (s.turn != s.playorder[s.playpos]) r.Add("turn is ", s.turn, " but playorder[", s.playpos, "] is ", s.playorder[s.playpos]);
+  if (s.playpos < 0 || s.playpos >= nationcount)
+    r.Add("playpos is ", s.playpos);
+  else if (s.turn != s.playorder[s.playpos])
+    r.Add("turn is ", s.turn, " but playorder[", s.playpos, "] is ", s.playorder[s.playpos]);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ StormStrength StormsOf(int season, int week) {
 }  // namespace
 
 void SetWindowLayout(TNation& n, int screenHeight, int clientTop) {
-  auto set = [](int16_t (&pos)[4], int left, int top, int height, int width) {
+  auto set = [](int16_t(&pos)[4], int left, int top, int height, int width) {
     pos[0] = static_cast<int16_t>(left);
     pos[1] = static_cast<int16_t>(top);
     pos[2] = static_cast<int16_t>(height);

@@ -22,19 +22,19 @@ void Fields(S& io, Ref<S, TRecruit> r) {
 
 template <typename S>
 void Fields(S& io, Ref<S, TNation> r) {
-  io.Field(r.name);                      // 0
-  io.Field(r.leader);                    // 11
-  io.Field(r.relations);                 // 38
-  io.Field(r.enemies);                   // 70
-  io.Field(r.citylist);                  // 72
-  for (auto& recruit : r.recruits)       // 740
+  io.Field(r.name);                 // 0
+  io.Field(r.leader);               // 11
+  io.Field(r.relations);            // 38
+  io.Field(r.enemies);              // 70
+  io.Field(r.citylist);             // 72
+  for (auto& recruit : r.recruits)  // 740
     Fields<S>(io, recruit);
-  io.Field(r.colours);                   // 1060
-  io.Field(r.population);                // 1072
+  io.Field(r.colours);     // 1060
+  io.Field(r.population);  // 1072
   io.Field(r.startpop);
   io.Field(r.money);
   io.Field(r.startmoney);
-  io.Field(r.unity);                     // 1088
+  io.Field(r.unity);  // 1088
   io.Field(r.mobrate);
   io.Field(r.capital);
   io.Field(r.citytot);
@@ -42,18 +42,18 @@ void Fields(S& io, Ref<S, TNation> r) {
   io.Field(r.taxrate);
   io.Field(r.tribute);
   io.Field(r.conqueror);
-  io.Field(r.reserved);                  // 1104
-  io.Field(r.hints);                     // 1131
+  io.Field(r.reserved);  // 1104
+  io.Field(r.hints);     // 1131
   io.Field(r.mapmode);
   io.Field(r.gap1133);
-  io.Field(r.areamappos);                // 1134
+  io.Field(r.areamappos);  // 1134
   io.Field(r.unitmappos);
   io.Field(r.infopos);
-  io.Field(r.viewy);                     // 1158
+  io.Field(r.viewy);  // 1158
   io.Field(r.viewx);
   io.Field(r.shownat);
-  io.Field(r.delays);                    // 1164
-  io.Field(r.human);                     // 1168
+  io.Field(r.delays);  // 1164
+  io.Field(r.human);   // 1168
   io.Field(r.padding);
 }
 
@@ -158,8 +158,8 @@ void Fields(S& io, Ref<S, TSeason> r) {
 
 }  // namespace
 
-#define MAREVAST_RECORD_CODEC(Record)                                                        \
-  void EncodeRecord(ByteWriter& w, const Record& r) { Fields<ByteWriter>(w, r); }            \
+#define MAREVAST_RECORD_CODEC(Record)                                             \
+  void EncodeRecord(ByteWriter& w, const Record& r) { Fields<ByteWriter>(w, r); } \
   void DecodeRecord(ByteReader& r, Record& v) { Fields<ByteReader>(r, v); }
 
 MAREVAST_RECORD_CODEC(TCoords)

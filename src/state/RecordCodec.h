@@ -55,9 +55,13 @@ template <typename Stream, typename T>
 using Ref = std::conditional_t<std::is_same_v<Stream, ByteWriter>, const T&, T&>;
 
 template <typename T>
-void Record(ByteWriter& w, const T& record) { EncodeRecord(w, record); }
+void Record(ByteWriter& w, const T& record) {
+  EncodeRecord(w, record);
+}
 template <typename T>
-void Record(ByteReader& r, T& record) { DecodeRecord(r, record); }
+void Record(ByteReader& r, T& record) {
+  DecodeRecord(r, record);
+}
 template <typename Stream, typename Table>
 void Records(Stream& io, Table& table) {
   for (auto& record : table) Record(io, record);

@@ -76,7 +76,8 @@ std::vector<uint8_t> EncodeSavedGame(const GameState& s) {
   return w.Take();
 }
 
-FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const std::string& name, BattleCheck battlecheck) {
+FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const std::string& name,
+                           BattleCheck battlecheck) {
   if (bytes.size() > LargestSavedGame()) return NotASavedGame(name, "it is longer than any saved game");
   auto game = std::make_unique<GameState>(s);
   GameState& g = *game;
@@ -102,15 +103,16 @@ FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const s
   int newslast = r.I16();
   if (!r.ok()) return tooShort();
   if (newslast < -1 || newslast >= newslines)
-    return NotASavedGame(name, "its last news line is number " + std::to_string(newslast) + ", and a game keeps lines 0 to 39");
+    return NotASavedGame(
+        name, "its last news line is number " + std::to_string(newslast) + ", and a game keeps lines 0 to 39");
   for (int k = 0; k <= newslast; ++k) r.Chars(g.news[k]);
   OrderBlocks<ByteReader>(r, g);
   bool battle = r.U8() != 0;
   if (!r.ok()) return tooShort();
   std::size_t expected = SavedGameSize(armies, fleets, newslast, battle);
   if (bytes.size() != expected)
-    return NotASavedGame(name, "it is " + std::to_string(bytes.size()) + " bytes long, and its counts make " +
-                                   std::to_string(expected));
+    return NotASavedGame(
+        name, "it is " + std::to_string(bytes.size()) + " bytes long, and its counts make " + std::to_string(expected));
   if (battle) BattleBlock<ByteReader>(r, g);
   g.armiestotal = static_cast<int16_t>(armies);
   g.fleetstotal = static_cast<int16_t>(fleets);
@@ -120,7 +122,8 @@ FileResult DecodeSavedGame(std::span<const uint8_t> bytes, GameState& s, const s
   // go wrong later, far from its cause.
   std::vector<std::string> faults = CheckInvariants(g, 1);
   if (faults.empty() && battle)
-    faults = battlecheck ? battlecheck(g, 1) : std::vector<std::string>{"it holds a battle in progress, which cannot be checked here"};
+    faults = battlecheck ? battlecheck(g, 1)
+                         : std::vector<std::string>{"it holds a battle in progress, which cannot be checked here"};
   if (!faults.empty()) return NotASavedGame(name, faults.front());
   g.selarmy = -1;
   g.selfleet = -1;

@@ -8,10 +8,10 @@
 // outside its range (state/FieldRanges.h: the calendar among them), a game that breaks any
 // invariant of the rules (state/Invariants.h), and a battle in progress that fails the battle's
 // own check. That check belongs to the battle's rules, above this layer: every caller hands it in
-// (CheckBattleInProgress, combat/BattleChecks.h), and with none a file holding a battle is refused. Saving writes a temporary file beside the target
-// and renames it into place, so a failed save leaves the old file whole; a read-only target is
-// refused, its permissions are kept and a symbolic link is written through (state/FileIO.h).
-// Messages (the path in place of %s):
+// (CheckBattleInProgress, combat/BattleChecks.h), and with none a file holding a battle is refused. Saving writes a
+// temporary file beside the target and renames it into place, so a failed save leaves the old file whole; a read-only
+// target is refused, its permissions are kept and a symbolic link is written through (state/FileIO.h). Messages (the
+// path in place of %s):
 //   "Cannot open file %s: <why>."     "Cannot create file %s: <why>."
 //   "The file %s is not a saved game of Marevast 2: <the first fault>."
 //

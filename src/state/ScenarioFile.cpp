@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "state/ByteStream.h"
-#include "state/FileIO.h"
 #include "state/FieldRanges.h"
+#include "state/FileIO.h"
 #include "state/Invariants.h"
 #include "state/RecordCodec.h"
 
@@ -90,8 +90,8 @@ FileResult DecodeScenario(std::span<const uint8_t> bytes, GameState& s, const st
   if (bytes.size() > scenarioFileSize)
     return NotAScenario(name, "it is longer than " + std::to_string(scenarioFileSize) + " bytes");
   if (bytes.size() < scenarioFileSize)
-    return NotAScenario(name, "it is " + std::to_string(bytes.size()) + " bytes long instead of " +
-                                  std::to_string(scenarioFileSize));
+    return NotAScenario(
+        name, "it is " + std::to_string(bytes.size()) + " bytes long instead of " + std::to_string(scenarioFileSize));
   auto fresh = std::make_unique<GameState>();
   fresh->datapath = s.datapath;
   fresh->savepath = s.savepath;
@@ -119,8 +119,6 @@ FileResult ReadScenario(GameContext& ctx) {
   return result;
 }
 
-FileResult WriteScenario(const GameState& s, const std::string& path) {
-  return ReplaceFile(path, EncodeScenario(s));
-}
+FileResult WriteScenario(const GameState& s, const std::string& path) { return ReplaceFile(path, EncodeScenario(s)); }
 
 }  // namespace marevast

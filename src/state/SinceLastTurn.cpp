@@ -61,8 +61,9 @@ void ForeignUnitsNear(const GameState& s, int nation, Seen seen) {
     if (!ValidNation(army.nat) || army.nat == nation || army.under < 0 || !OnMap(army.crds)) continue;
     const Nearest nearest = NearestOwn(s, nation, army.crds);
     if (nearest.distance > sinceNearDistance) continue;
-    seen(SinceSighting{army.nat, false, TotalTroops(s, a), army.crds},
-         "Army of " + NationName(s, army.nat) + ", " + CommaNumberSigned(TotalTroops(s, a)) + " men," + Near(s, nearest));
+    seen(SinceSighting{army.nat, false, TotalTroops(s, a), army.crds}, "Army of " + NationName(s, army.nat) + ", " +
+                                                                           CommaNumberSigned(TotalTroops(s, a)) +
+                                                                           " men," + Near(s, nearest));
   }
   for (int f = 0, total = FleetsInUse(s); f < total; ++f) {
     const TFleet& fleet = s.fleets[f];
@@ -74,7 +75,6 @@ void ForeignUnitsNear(const GameState& s, int nation, Seen seen) {
     seen(SinceSighting{fleet.nat, true, fleet.ships, fleet.crds}, text + "," + Near(s, nearest));
   }
 }
-
 
 }  // namespace
 
@@ -115,7 +115,8 @@ void EndSinceLastTurn(GameContext& ctx, int nation) {
     // Those who stood near when the turn ended have not come near: each sighting is matched once,
     // first by the same one on the same square, then wherever it stands now.
     std::vector<std::pair<SinceSighting, std::string>> near;
-    ForeignUnitsNear(s, nation, [&](const SinceSighting& seen, const std::string& text) { near.emplace_back(seen, text); });
+    ForeignUnitsNear(s, nation,
+                     [&](const SinceSighting& seen, const std::string& text) { near.emplace_back(seen, text); });
     std::vector<bool> known(near.size(), false);
     for (bool sameSquare : {true, false})
       for (std::size_t i = 0; i < near.size(); ++i) {

@@ -46,10 +46,10 @@ struct SinceSighting {
 struct SinceLastTurn {
   // Kept for a nation that is not human-led too (the simulator watches one).
   bool watched = false;
-  bool recording = false;             // between the end of the nation's turn and its next one
-  std::vector<SinceEntry> entries;    // the complete record, from the start of its last turn
-  std::vector<SinceEntry> news;       // the news kept while recording
-  std::vector<SinceSighting> sighted; // who stood near when its turn ended
+  bool recording = false;              // between the end of the nation's turn and its next one
+  std::vector<SinceEntry> entries;     // the complete record, from the start of its last turn
+  std::vector<SinceEntry> news;        // the news kept while recording
+  std::vector<SinceSighting> sighted;  // who stood near when its turn ended
 };
 
 using SinceLastTurnRecords = std::array<SinceLastTurn, nationcount>;

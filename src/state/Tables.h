@@ -18,20 +18,20 @@
 
 namespace marevast {
 
-inline constexpr int maplength = 320;   // columns, x = 0..319, west to east
-inline constexpr int mapheight = 140;   // rows, y = 0..139, north to south
+inline constexpr int maplength = 320;  // columns, x = 0..319, west to east
+inline constexpr int mapheight = 140;  // rows, y = 0..139, north to south
 inline constexpr int nationcount = 16;
 inline constexpr int citycount = 334;
-inline constexpr int maxcities = 333;   // last index of a citylist
+inline constexpr int maxcities = 333;  // last index of a citylist
 inline constexpr int maxarmies = 200;
 inline constexpr int maxfleets = 100;
 inline constexpr int armyunitslots = 20;
 inline constexpr int recruitslots = 40;
 inline constexpr int newslines = 40;
-inline constexpr int newswidth = 60;    // characters of a news or information line
+inline constexpr int newswidth = 60;  // characters of a news or information line
 inline constexpr int infolinecount = 40;
 inline constexpr int unittypecount = 5;
-inline constexpr int terraincount = 12; // square codes 0..11
+inline constexpr int terraincount = 12;  // square codes 0..11
 inline constexpr int seasoncount = 4;
 inline constexpr int harshseason = 3;
 inline constexpr int routepointcount = 58;
@@ -39,8 +39,8 @@ inline constexpr int stormzonecount = 20;
 inline constexpr int mercnamecount = 52;
 inline constexpr int merctemplatecount = 200;
 inline constexpr int mercbandcount = 50;
-inline constexpr int mercrecordcount = 251; // 200 templates, one spare, 50 current bands
-inline constexpr int firstmercband = 201;   // record number of current band 0
+inline constexpr int mercrecordcount = 251;  // 200 templates, one spare, 50 current bands
+inline constexpr int firstmercband = 201;    // record number of current band 0
 inline constexpr int leadernamecount = 12;
 inline constexpr int openingnewslast = 26;  // the scenario's news lines 0..26 open a game
 inline constexpr int battlecols = 14;
@@ -65,7 +65,7 @@ inline bool IsBattleUnitCode(int code) {
   return (code >= battleAttackerCodes && code < battleAttackerCodes + battleSideCodeCount) ||
          (code >= battleDefenderCodes && code < battleDefenderCodes + battleSideCodeCount);
 }
-inline constexpr int neverEntered = 10;   // a terrain step cost of 10 or more is never paid
+inline constexpr int neverEntered = 10;  // a terrain step cost of 10 or more is never paid
 inline constexpr int lastyear = 250;
 
 // Relation values between two nations; below 0 is a cooling-off count after a treaty ended.
@@ -79,7 +79,7 @@ struct TCoords {
 
 // A unit being raised in a city; slots in use form an unbroken run from slot 0.
 struct TRecruit {
-  int16_t ready = 0;   // weeks of training, 0..24
+  int16_t ready = 0;  // weeks of training, 0..24
   int16_t utype = 0;
   int16_t troops = 0;  // 0 = free slot
   int16_t city = 0;
@@ -90,15 +90,15 @@ struct TNation {
   char name[11] = {};
   char leader[27] = {};
   int16_t relations[nationcount] = {};
-  uint16_t enemies = 0;                 // bit k = nation k is in this nation's set
-  int16_t citylist[citycount] = {};     // sparse; an entry below 0 is empty
+  uint16_t enemies = 0;              // bit k = nation k is in this nation's set
+  int16_t citylist[citycount] = {};  // sparse; an entry below 0 is empty
   TRecruit recruits[recruitslots] = {};
-  int32_t colours[3] = {};              // 0x00BBGGRR
+  int32_t colours[3] = {};  // 0x00BBGGRR
   int32_t population = 0;
   int32_t startpop = 0;
   int32_t money = 0;
   int32_t startmoney = 0;
-  int16_t unity = 0;                    // 0 = the nation has fallen
+  int16_t unity = 0;  // 0 = the nation has fallen
   int16_t mobrate = 0;
   int16_t capital = -1;
   int16_t citytot = 0;
@@ -106,17 +106,17 @@ struct TNation {
   int16_t taxrate = 0;
   int16_t tribute = 0;
   int16_t conqueror = -1;
-  uint8_t reserved[27] = {};            // never used, kept for the file
+  uint8_t reserved[27] = {};  // never used, kept for the file
   uint8_t hints = 0;
   uint8_t mapmode = 0;
-  uint8_t gap1133 = 0;                  // the byte between mapmode and areamappos
-  int16_t areamappos[4] = {};           // left, top, client height, client width
+  uint8_t gap1133 = 0;         // the byte between mapmode and areamappos
+  int16_t areamappos[4] = {};  // left, top, client height, client width
   int16_t unitmappos[4] = {};
   int16_t infopos[4] = {};
   int16_t viewy = 0;
   int16_t viewx = 0;
   int16_t shownat = 0;
-  int16_t delays[2] = {};               // attack pause, shot pause (tenths of a second)
+  int16_t delays[2] = {};  // attack pause, shot pause (tenths of a second)
   uint8_t human = 0;
   uint8_t padding[3] = {};
 
@@ -131,15 +131,15 @@ struct TCity {
   int16_t allegiance = -1;
   int16_t loyalty = 0;
   int16_t supply = 0;
-  int16_t fort = 0;     // 0..100 current; above 100: current + 100 x points still to build
-  int16_t pop = 0;      // thousands
-  int16_t popcap = 1;   // must stay above 0 (Tribute divides by it)
+  int16_t fort = 0;    // 0..100 current; above 100: current + 100 x points still to build
+  int16_t pop = 0;     // thousands
+  int16_t popcap = 1;  // must stay above 0 (Tribute divides by it)
   int16_t wealth = 0;
   friend bool operator==(const TCity&, const TCity&) = default;
 };
 
 struct TArmyUnit {
-  int16_t merc = 0;     // 0 regular, else the band's name number
+  int16_t merc = 0;  // 0 regular, else the band's name number
   int16_t utype = 0;
   int16_t troops = 0;   // below 1 ends the run of used slots
   int16_t quality = 0;  // 0..9
@@ -149,9 +149,9 @@ struct TArmyUnit {
 
 struct TArmy {
   TCoords crds;
-  int16_t nat = -1;     // -1 = removed, packed away at the start of the next turn
+  int16_t nat = -1;  // -1 = removed, packed away at the start of the next turn
   int16_t moves = 0;
-  int16_t under = 0;    // square code the symbol covers; -1 while aboard a fleet
+  int16_t under = 0;  // square code the symbol covers; -1 while aboard a fleet
   int16_t supply = 0;
   int16_t money = 0;
   int16_t morale = 0;
@@ -161,16 +161,16 @@ struct TArmy {
 
 struct TFleet {
   TCoords crds;
-  TCoords route;        // next waypoint of a computer fleet; xcrd -1 every cycle
+  TCoords route;  // next waypoint of a computer fleet; xcrd -1 every cycle
   int16_t nat = -1;
   int16_t weekno = -1;  // weeks until launched while being built; -1 in service
   int16_t moves = 0;
   int16_t supply = 0;
   int16_t money = 0;
   int16_t ships = 0;
-  int16_t cond = 0;     // building city while being built, condition in percent in service
+  int16_t cond = 0;  // building city while being built, condition in percent in service
   int16_t army = -1;
-  int16_t under = 0;    // sea code covered: 0 open, 1 storm
+  int16_t under = 0;  // sea code covered: 0 open, 1 storm
   friend bool operator==(const TFleet&, const TFleet&) = default;
 };
 
@@ -191,7 +191,7 @@ struct TUnitType {
 // A mercenary band: the 200 templates and the 50 current bands share this record.
 struct TMercBand {
   TCoords crds;
-  int16_t mname = 0;    // index into mercnames
+  int16_t mname = 0;  // index into mercnames
   int16_t utype = 0;
   int16_t troops = -1;  // -1 = empty slot (templates: the base size)
   int16_t quality = 0;
@@ -200,7 +200,7 @@ struct TMercBand {
 
 struct TTerrain {
   char name[12] = {};
-  int16_t cost = 0;     // a step costing 10 or more can never be taken
+  int16_t cost = 0;  // a step costing 10 or more can never be taken
   friend bool operator==(const TTerrain&, const TTerrain&) = default;
 };
 
@@ -211,10 +211,10 @@ struct TSeason {
 };
 
 struct TBattleUnit {
-  TCoords crds;         // column 0..13, row 0..11
+  TCoords crds;  // column 0..13, row 0..11
   int16_t merc = 0;
   int16_t utype = 0;
-  int16_t troops = 0;   // 0 = out of the battle
+  int16_t troops = 0;  // 0 = out of the battle
   int16_t quality = 0;
   int16_t morale = 0;
   int16_t moves = 0;
@@ -246,15 +246,15 @@ struct GameState {
   int16_t battletypes[5][4] = {};
   int16_t battleparams[5] = {};
   std::array<TCoords, routepointcount> routepoints{};
-  int16_t routelinks[3][7][8] = {};      // kinds 0..2, seven chains of eight waypoint numbers
+  int16_t routelinks[3][7][8] = {};  // kinds 0..2, seven chains of eight waypoint numbers
   std::array<TTerrain, terraincount> terrains{};
   char qualitynames[10][11] = {};
   char ratingnames[10][11] = {};
   int16_t matchups[unittypecount][unittypecount] = {};
   std::array<TSeason, seasoncount> seasons{};
   char relationnames[5][6] = {};
-  int16_t searegions[8][4] = {};         // x from, x to, y from, y to
-  int16_t sealimits[6][2] = {};          // x, y
+  int16_t searegions[8][4] = {};  // x from, x to, y from, y to
+  int16_t sealimits[6][2] = {};   // x, y
   std::array<TCoords, stormzonecount> stormzones{};
   char mercnames[mercnamecount][20] = {};
   // Records 0..199 templates, 200 spare, 201..250 the current bands (saved with a game).
@@ -269,8 +269,8 @@ struct GameState {
   int16_t turn = 0;
   std::array<int16_t, nationcount> playorder{};
   int16_t playpos = 0;
-  int16_t week = 1;      // 1, 3, 5, 7, 9, 11
-  int16_t season = 0;    // 0..3, 3 the harsh one
+  int16_t week = 1;    // 1, 3, 5, 7, 9, 11
+  int16_t season = 0;  // 0..3, 3 the harsh one
   int16_t year = startyear;
   TProposal proposal;
   int16_t nationfallno = -1;
@@ -288,7 +288,7 @@ struct GameState {
   bool battleon = false;
   int16_t attarmy = -1;
   int16_t defarmy = -1;
-  int16_t batside = 0;   // 0 attacker, 1 defender
+  int16_t batside = 0;  // 0 attacker, 1 defender
   bool deployed = false;
   int16_t batturn = 0;
   std::array<TBattleUnit, battleunitcount> batunits{};

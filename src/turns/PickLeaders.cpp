@@ -8,7 +8,8 @@ std::string LeaderNameField(std::string_view name) { return std::string(name.sub
 
 LeaderChoices CurrentLeaders(const GameState& s) {
   LeaderChoices choices;
-  for (int n = 0; n < nationcount; ++n) choices[n] = {s.nations[n].human != 0, LeaderNameField(Text(s.nations[n].leader))};
+  for (int n = 0; n < nationcount; ++n)
+    choices[n] = {s.nations[n].human != 0, LeaderNameField(Text(s.nations[n].leader))};
   return choices;
 }
 

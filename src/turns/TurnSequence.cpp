@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "combat/TBattleMap.h"
 #include "combat/Conquest.h"
+#include "combat/TBattleMap.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
 #include "policy/Taxation.h"
 #include "state/SharedOps.h"
-#include "turns/WorldProcessing.h"
 #include "turns/WeeklyProcessing.h"
+#include "turns/WorldProcessing.h"
 
 namespace marevast {
 
@@ -164,7 +164,8 @@ void StartHumanTurn(GameContext& ctx) {
     if (me.InEnemies(r) && !AtWar(s, t)) s.proposal = TProposal{int16_t(r), 2};
   }
   StartTurn(ctx);
-  if (AllottedYearsOver(s) || me.citytot > maxcities || me.unity < deposingunity || BeyondDebtLimit(me)) DeposeLeader(ctx, t);
+  if (AllottedYearsOver(s) || me.citytot > maxcities || me.unity < deposingunity || BeyondDebtLimit(me))
+    DeposeLeader(ctx, t);
 }
 
 void BeginHumanTurn(GameContext& ctx) {
@@ -371,7 +372,8 @@ EndTurnCheck CheckEndOfTurn(const GameState& s) {
       check.findings.push_back({"A fleet of yours needs supplies.", fleet.crds});
       check.fails = true;
     }
-    if (fleet.army >= 0 && fleet.army < maxarmies && s.armies[fleet.army].nat >= 0) CheckArmy(s, fleet.army, city, check);
+    if (fleet.army >= 0 && fleet.army < maxarmies && s.armies[fleet.army].nat >= 0)
+      CheckArmy(s, fleet.army, city, check);
   }
   return check;
 }

@@ -14,9 +14,9 @@
 #include "state/MercenaryMarket.h"
 #include "state/NewGame.h"
 #include "state/SharedOps.h"
-#include "turns/WorldProcessing.h"
-#include "turns/TurnSequence.h"
 #include "state/WideArithmetic.h"
+#include "turns/TurnSequence.h"
+#include "turns/WorldProcessing.h"
 
 namespace marevast {
 
@@ -103,7 +103,8 @@ void FleetCycle(GameContext& ctx, int f) {
     RemoveFleet(ctx, f);
     return;
   }
-  if (b > 5) AddNews(ctx, {NewsKind::FleetDamaged, fleet.nat}, "A fleet belonging to " + nationName + " is damaged in a storm.");
+  if (b > 5)
+    AddNews(ctx, {NewsKind::FleetDamaged, fleet.nat}, "A fleet belonging to " + nationName + " is damaged in a storm.");
   if (fleet.supply == 0) fleet.cond = static_cast<int16_t>(fleet.cond - ctx.rng.Random(2));
   fleet.moves = FleetMoveAllowance(s, f);
 }
@@ -121,8 +122,9 @@ void Calendar(GameContext& ctx) {
   }
   AddNews(ctx, {NewsKind::Separator}, " ");
   const int season = s.season >= 0 && s.season < seasoncount ? s.season : 0;
-  AddNews(ctx, {NewsKind::Calendar}, "Week  " + std::to_string(s.week) + "      " + std::string(Text(s.seasons[season].name)) + "      " +
-                 std::to_string(s.year) + "BC");
+  AddNews(ctx, {NewsKind::Calendar},
+          "Week  " + std::to_string(s.week) + "      " + std::string(Text(s.seasons[season].name)) + "      " +
+              std::to_string(s.year) + "BC");
 }
 
 void ArmyUpkeep(GameContext& ctx, int a) {
@@ -171,7 +173,8 @@ void NationQuarter(GameContext& ctx, int n) {
   TNation& nation = s.nations[n];
   if (nation.unity <= 0) return;
   nation.mobrate = std::max<int16_t>(0, nation.mobrate - 3);
-  AddToTreasury(nation.money, int64_t{TaxIncome(nation, nation.taxrate)} + TributeIncome(nation) - AdministrationCost(nation));
+  AddToTreasury(nation.money,
+                int64_t{TaxIncome(nation, nation.taxrate)} + TributeIncome(nation) - AdministrationCost(nation));
   AddToTreasury(nation.money, TradeIncome(s, n));
   const int unity = nation.unity + (15 - nation.mobrate / 5) + (10 - nation.taxrate / 2);
   nation.unity = static_cast<int16_t>(std::clamp(unity, 300, 990));
@@ -206,8 +209,9 @@ void LaunchFleet(GameContext& ctx, int f) {
   const TCoords square = NearestSquare(s, s.cities[city].crds, false);
   // With no water near its city (a damaged record) the fleet stays in the yard, off the map.
   if (!OnMap(square)) return;
-  AddNews(ctx, {NewsKind::FleetBuilt, fleet.nat, fleet.cond}, std::string(Text(s.nations[fleet.nat].name)) + " finishes a new fleet at " +
-                 std::string(Text(s.cities[city].name)) + ".");
+  AddNews(ctx, {NewsKind::FleetBuilt, fleet.nat, fleet.cond},
+          std::string(Text(s.nations[fleet.nat].name)) + " finishes a new fleet at " +
+              std::string(Text(s.cities[city].name)) + ".");
   fleet.crds = square;
   fleet.cond = 100;
   fleet.weekno = -1;
@@ -236,7 +240,8 @@ void QuarterlyProcessing(GameContext& ctx) {
   GameState& s = ctx.state();
   for (int f = 0; f < s.fleetstotal && f < maxfleets; ++f) {
     const TFleet& fleet = s.fleets[f];
-    if (ValidNation(fleet.nat) && fleet.weekno == -1) AddToTreasury(s.nations[fleet.nat].money, -int64_t{FleetUpkeep(fleet.ships)});
+    if (ValidNation(fleet.nat) && fleet.weekno == -1)
+      AddToTreasury(s.nations[fleet.nat].money, -int64_t{FleetUpkeep(fleet.ships)});
   }
   for (int a = 0; a < s.armiestotal && a < maxarmies; ++a) ArmyUpkeep(ctx, a);
   for (TNation& n : s.nations)

@@ -54,7 +54,8 @@ QIcon TwoStateIcon(const QPixmap& up, const QPixmap& down) {
 QPixmap RecolourIcon(const QPixmap& picture, const int32_t (&colours)[3]) {
   QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < image.height(); ++y)
-    marevast::RecolourIcon(colours, reinterpret_cast<uint32_t*>(image.scanLine(y)), static_cast<std::size_t>(image.width()));
+    marevast::RecolourIcon(colours, reinterpret_cast<uint32_t*>(image.scanLine(y)),
+                           static_cast<std::size_t>(image.width()));
   return QPixmap::fromImage(image);
 }
 

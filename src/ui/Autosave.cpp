@@ -131,7 +131,8 @@ void Autosaver::Write(const GameState& s) {
   auto job = std::make_shared<Job>(Job{EncodeSavedGame(s), MarkOf(s), std::make_unique<GameState>(s)});
   worker_.start([this, job] {
     if (const QString notice = WriteFiles(*job); !notice.isEmpty())
-      QMetaObject::invokeMethod(&relay_, [this, notice] { tell_(notice); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &relay_, [this, notice] { tell_(notice); }, Qt::QueuedConnection);
   });
 }
 
@@ -140,7 +141,8 @@ QString Autosaver::WriteFiles(const Job& job) {
     if (saidNoFolder_) return {};
     saidNoFolder_ = true;
     return QStringLiteral(
-        "The game is not autosaved: neither XDG_DATA_HOME nor HOME names a folder (as an absolute path) to keep it in.");
+        "The game is not autosaved: neither XDG_DATA_HOME nor HOME names a folder (as an absolute path) to keep it "
+        "in.");
   }
   std::error_code ignored;  // a folder that cannot be made fails the write, which says why
   std::filesystem::create_directories(LocalPath(folder_), ignored);
@@ -154,8 +156,10 @@ QString Autosaver::WriteFiles(const Job& job) {
   QStringList notices;
   if (copy_ > 1 && lockFile_ >= 0 && !saidCopy_) {
     saidCopy_ = true;
-    notices << QStringLiteral("Another copy of Marevast 2 autosaves in %1, so this one keeps its own: %2, and the turn before in %3.")
-                   .arg(folder_, AutosaveName(copy_), PreviousAutosaveName(copy_));
+    notices
+        << QStringLiteral(
+               "Another copy of Marevast 2 autosaves in %1, so this one keeps its own: %2, and the turn before in %3.")
+               .arg(folder_, AutosaveName(copy_), PreviousAutosaveName(copy_));
   }
 
   const std::string current = LocalPath(FilePath(AutosaveName(copy_)));

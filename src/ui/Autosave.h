@@ -120,7 +120,7 @@ class Autosaver {
   };
   std::optional<Written> written_;
   bool saidNoFolder_ = false, saidCopy_ = false, saidAllCopies_ = false, saidFailure_ = false;
-  QObject relay_;      // on the GUI thread: the finished writes' reports are queued calls to it
+  QObject relay_;       // on the GUI thread: the finished writes' reports are queued calls to it
   QThreadPool worker_;  // one thread
 };
 

@@ -31,10 +31,12 @@ class ColumnDelegate : public QStyledItemDelegate {
     item.text.clear();  // the background, selection and focus as the style draws them
     item.widget->style()->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
     const PaddedColumns columns = Layout(item.fontMetrics);
-    const QRect area = item.widget->style()->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget).adjusted(2, 0, 0, 0);
+    const QRect area =
+        item.widget->style()->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget).adjusted(2, 0, 0, 0);
     painter->save();
     painter->setFont(item.font);
-    painter->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(
+        item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     const std::vector<std::string> fields = columns.Split(ToGameText(text));
     if (columns.fields == 0 || static_cast<int>(fields.size()) < columns.fields) {
       painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -42,7 +44,8 @@ class ColumnDelegate : public QStyledItemDelegate {
       for (int k = 0; k < columns.fields; ++k) {
         const QString field = FromGameText(fields[k]);
         const int left = area.left() + columns.FieldLeft(k, item.fontMetrics.horizontalAdvance(field));
-        painter->drawText(QRect(left, area.top(), area.right() - left, area.height()), Qt::AlignLeft | Qt::AlignVCenter, field);
+        painter->drawText(QRect(left, area.top(), area.right() - left, area.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          field);
       }
     }
     painter->restore();
@@ -57,7 +60,8 @@ class ColumnDelegate : public QStyledItemDelegate {
 
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override {
-    if (event->type() != QEvent::ToolTip || !index.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
     const std::vector<std::string> fields = Layout(option.fontMetrics).Split(ToGameText(index.data().toString()));
     QStringList parts;
     for (int k = 0; k < static_cast<int>(fields.size()) && k < fieldNames_.size(); ++k) {

@@ -17,7 +17,8 @@ const QString classicText = QStringLiteral("classic"), challengingText = QString
 
 ComputerPlayers StoredComputerPlayers() {
   const QSettings settings;
-  return settings.value(settingKey).toString() == challengingText ? ComputerPlayers::Challenging : ComputerPlayers::Classic;
+  return settings.value(settingKey).toString() == challengingText ? ComputerPlayers::Challenging
+                                                                  : ComputerPlayers::Classic;
 }
 
 void StoreComputerPlayers(ComputerPlayers choice) {

@@ -73,7 +73,8 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
 }
 
 UpDown* AddSpinner(QWidget* parent, const char* name, const char* caption, int left, int top, const char* captionName) {
-  QLabel* label = AddCaption(parent, captionName, QString::fromLatin1(caption), left - 12, top, UpDown::width + 24, Qt::AlignCenter);
+  QLabel* label = AddCaption(parent, captionName, QString::fromLatin1(caption), left - 12, top, UpDown::width + 24,
+                             Qt::AlignCenter);
   auto* spinner = new UpDown(name, left, top + lineheight, parent);
   spinner->SetCaption(label);
   return spinner;
@@ -164,7 +165,8 @@ void FitCaptions(const std::vector<QAbstractButton*>& buttons) {
 void FitText(QLabel* label) {
   QFont font = label->font();
   const int room = label->contentsRect().width() - 2 * label->margin();
-  while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(label->text()) > room) font.setPointSizeF(font.pointSizeF() - 0.5);
+  while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
   label->setFont(font);
 }
 

@@ -30,7 +30,7 @@ struct DialogFrame {
   const char* className;  // the object name
   QString caption;
   int clientwidth, clientheight, left, top;
-  int helpcontext = 0;    // 0: none of its own
+  int helpcontext = 0;  // 0: none of its own
 };
 void SetUpDialog(QDialog* dialog, const DialogFrame& frame);
 

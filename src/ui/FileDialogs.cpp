@@ -12,8 +12,8 @@ namespace {
 
 QString Run(QWidget* parent, const QString& name, QFileDialog::AcceptMode mode, const QString& folder,
             const QString& filter = savedGameFilter, const QString& suffix = savedGameSuffix) {
-  QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? QStringLiteral("Open") : QStringLiteral("Save As"), folder,
-                     filter);
+  QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? QStringLiteral("Open") : QStringLiteral("Save As"),
+                     folder, filter);
   dialog.setObjectName(name);
   dialog.setAcceptMode(mode);
   dialog.setDefaultSuffix(suffix);

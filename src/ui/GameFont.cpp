@@ -9,9 +9,9 @@ const QString family = QStringLiteral("Book Antiqua");
 }
 
 void InstallGameFontFallbacks() {
-  QFont::insertSubstitutions(family, {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"),
-                                      QStringLiteral("Palatino Linotype"), QStringLiteral("Palatino"),
-                                      QStringLiteral("URW Palladio L"), QStringLiteral("serif")});
+  QFont::insertSubstitutions(
+      family, {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"), QStringLiteral("Palatino Linotype"),
+               QStringLiteral("Palatino"), QStringLiteral("URW Palladio L"), QStringLiteral("serif")});
 }
 
 QFont GameFont(qreal points, bool bold) {

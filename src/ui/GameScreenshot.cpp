@@ -6,8 +6,8 @@
 
 #include "state/NewGame.h"
 #include "ui/GameFont.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/Waiting.h"
 #include "ui/WindowRegistry.h"
 
@@ -32,34 +32,36 @@ void DrawToolWindow(QPainter& painter, QWidget& window) {
   painter.drawPixmap(origin + QPoint(border, border + captionheight), window.grab());
 }
 
-const bool shot = RegisterScreenshot({90, QStringLiteral("Game"), [](ScreenshotSession& session) {
-  QtPremierForm& form = session.Form();
-  GameState& s = form.State();
-  form.CloseAllForms();
-  form.move(0, 0);
-  form.resize(screenSize);
-  WaitKeepingPainted(30);
-  SetWindowLayout(s.nations[s.turn], screenSize.height(), form.Context().ui().MainClientTop());
-  form.OpenAllForms();
-  WaitKeepingPainted(60);
+const bool shot =
+    RegisterScreenshot({90, QStringLiteral("Game"), [](ScreenshotSession& session) {
+                          QtPremierForm& form = session.Form();
+                          GameState& s = form.State();
+                          form.CloseAllForms();
+                          form.move(0, 0);
+                          form.resize(screenSize);
+                          WaitKeepingPainted(30);
+                          SetWindowLayout(s.nations[s.turn], screenSize.height(), form.Context().ui().MainClientTop());
+                          form.OpenAllForms();
+                          WaitKeepingPainted(60);
 
-  QImage screen(screenSize, QImage::Format_RGB32);
-  screen.fill(QColor(0x20, 0x28, 0x38));
-  QPainter painter(&screen);
-  painter.drawPixmap(form.geometry().topLeft(), form.grab());
-  const GameWindows& windows = form.Windows();
-  for (GameToolWindow* tool : std::initializer_list<GameToolWindow*>{windows.areaMap, windows.unitMap, windows.information}) {
-    if (!tool || !tool->Widget()->isVisible()) continue;
-    DrawToolWindow(painter, *tool->Widget());
-  }
-  painter.end();
+                          QImage screen(screenSize, QImage::Format_RGB32);
+                          screen.fill(QColor(0x20, 0x28, 0x38));
+                          QPainter painter(&screen);
+                          painter.drawPixmap(form.geometry().topLeft(), form.grab());
+                          const GameWindows& windows = form.Windows();
+                          for (GameToolWindow* tool : std::initializer_list<GameToolWindow*>{
+                                   windows.areaMap, windows.unitMap, windows.information}) {
+                            if (!tool || !tool->Widget()->isVisible()) continue;
+                            DrawToolWindow(painter, *tool->Widget());
+                          }
+                          painter.end();
 
-  QLabel picture;
-  picture.setWindowFlag(Qt::FramelessWindowHint);
-  picture.setPixmap(QPixmap::fromImage(screen));
-  picture.setFixedSize(screenSize);
-  session.Save(&picture, QStringLiteral("Game"));
-}});
+                          QLabel picture;
+                          picture.setWindowFlag(Qt::FramelessWindowHint);
+                          picture.setPixmap(QPixmap::fromImage(screen));
+                          picture.setFixedSize(screenSize);
+                          session.Save(&picture, QStringLiteral("Game"));
+                        }});
 
 }  // namespace
 

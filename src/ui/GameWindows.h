@@ -44,8 +44,17 @@ class GameToolWindow {
 
 // The area map's display commands (its menu items and the main window's Ctrl keys).
 enum class AreaMapCommand {
-  ShowCities, ShowCapital, ShowArmies, ShowFleets, ShowAll,
-  LightInfantry, HeavyInfantry, Archers, LightCavalry, HeavyCavalry, AllMercenaries,
+  ShowCities,
+  ShowCapital,
+  ShowArmies,
+  ShowFleets,
+  ShowAll,
+  LightInfantry,
+  HeavyInfantry,
+  Archers,
+  LightCavalry,
+  HeavyCavalry,
+  AllMercenaries,
 };
 
 class AreaMapWindow : public GameToolWindow {

@@ -13,8 +13,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
@@ -90,8 +90,9 @@ void HelpWindow::LoadContents() {
   }
   // The contents are the pages the index links to, in the order of their first link, each under
   // its own title (the first link may be to a section, whose words would misname the page).
-  static const QRegularExpression link(QStringLiteral("<a\\s+[^>]*href=\"([^\"#:]+\\.html)[^\"]*\"[^>]*>(.*?)</a>"),
-                                       QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression link(
+      QStringLiteral("<a\\s+[^>]*href=\"([^\"#:]+\\.html)[^\"]*\"[^>]*>(.*?)</a>"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   const QString index = ReadText(dir.filePath(QStringLiteral("index.html")));
   QStringList seen;
   for (auto match = link.globalMatch(index); match.hasNext();) {
@@ -145,7 +146,8 @@ void HelpWindow::NameShownPage(const QUrl& source) {
     if (const auto m = heading.match(html); m.hasMatch()) name = PlainText(m.captured(1)).simplified();
   }
   if (name.isEmpty()) name = PageTitle(source.toLocalFile());
-  setWindowTitle(name.isEmpty() ? QString::fromLatin1(caption) : QString::fromLatin1(caption) + QStringLiteral(" - ") + name);
+  setWindowTitle(name.isEmpty() ? QString::fromLatin1(caption)
+                                : QString::fromLatin1(caption) + QStringLiteral(" - ") + name);
 }
 
 QList<QPair<QString, QUrl>> HelpWindow::Search(const QString& query) const {
@@ -154,7 +156,8 @@ QList<QPair<QString, QUrl>> HelpWindow::Search(const QString& query) const {
   if (words.isEmpty()) return found;
   for (const auto& page : pages_) {
     const QString text = PlainText(ReadText(page.second.toLocalFile()));
-    if (std::all_of(words.begin(), words.end(), [&](const QString& w) { return text.contains(w, Qt::CaseInsensitive); }))
+    if (std::all_of(words.begin(), words.end(),
+                    [&](const QString& w) { return text.contains(w, Qt::CaseInsensitive); }))
       found.append(page);
   }
   return found;
@@ -175,7 +178,8 @@ void SetHelpContext(QWidget* window, int context) { window->setProperty("helpCon
 QStringList HelpKeysOf(const QWidget* widget) {
   const QString context = QString::number(HelpContextOf(widget));
   QStringList keys;
-  for (const QWidget* w = widget ? widget->window() : nullptr; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+  for (const QWidget* w = widget ? widget->window() : nullptr; w;
+       w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
     if (w->objectName().isEmpty()) continue;
     keys << w->objectName() + '/' + context << w->objectName();
   }
@@ -218,9 +222,10 @@ void InstallHelpKey(QObject* owner, std::function<void(const QStringList&)> open
 
 namespace {
 const bool screenshotRegistered = RegisterScreenshot({16, QStringLiteral("HelpWindow"), [](ScreenshotSession& session) {
-  session.Form().ShowHelp({QStringLiteral("TPremierForm")});
-  if (auto* help = session.Form().findChild<HelpWindow*>()) session.Save(help, QStringLiteral("HelpWindow"));
-}});
+                                                        session.Form().ShowHelp({QStringLiteral("TPremierForm")});
+                                                        if (auto* help = session.Form().findChild<HelpWindow*>())
+                                                          session.Save(help, QStringLiteral("HelpWindow"));
+                                                      }});
 }  // namespace
 
 }  // namespace marevast::ui

@@ -8,8 +8,8 @@
 #include "ui/Art.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
@@ -30,7 +30,8 @@ HotSeatCover::HotSeatCover(const QString& nation, const QString& leader, int nat
   if (!picture.isNull()) {
     auto* emblem = new QLabel(this);
     // Four times the glyph, whole pixels, so the emblem stays sharp.
-    emblem->setPixmap(SharpPixmap(picture.scaled(80, 80, Qt::IgnoreAspectRatio, Qt::FastTransformation), devicePixelRatioF()));
+    emblem->setPixmap(
+        SharpPixmap(picture.scaled(80, 80, Qt::IgnoreAspectRatio, Qt::FastTransformation), devicePixelRatioF()));
     emblem->setAlignment(Qt::AlignCenter);
     column->addWidget(emblem);
   }
@@ -58,14 +59,15 @@ void HotSeatCover::keyPressEvent(QKeyEvent* event) {
 }
 
 namespace {
-const bool screenshotRegistered = RegisterScreenshot({15, QStringLiteral("HotSeatCover"), [](ScreenshotSession& session) {
-  const TNation& nation = session.Form().State().nations[ScreenshotSession::humanNation];
-  HotSeatCover cover(FromGameText(Text(nation.name)), FromGameText(Text(nation.leader)), ScreenshotSession::humanNation,
-                     &session.Form());
-  cover.setWindowState(Qt::WindowNoState);
-  cover.resize(800, 450);
-  session.Save(&cover, QStringLiteral("HotSeatCover"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({15, QStringLiteral("HotSeatCover"), [](ScreenshotSession& session) {
+                          const TNation& nation = session.Form().State().nations[ScreenshotSession::humanNation];
+                          HotSeatCover cover(FromGameText(Text(nation.name)), FromGameText(Text(nation.leader)),
+                                             ScreenshotSession::humanNation, &session.Form());
+                          cover.setWindowState(Qt::WindowNoState);
+                          cover.resize(800, 450);
+                          session.Save(&cover, QStringLiteral("HotSeatCover"));
+                        }});
 }  // namespace
 
 }  // namespace marevast::ui

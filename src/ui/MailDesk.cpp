@@ -48,12 +48,14 @@ bool MailDesk::IsTurnFile(const std::string& localPath) {
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
   const QByteArray start = file.read(turnFileMagicSize);
-  return BeginsAsTurnFile({reinterpret_cast<const uint8_t*>(start.constData()), static_cast<std::size_t>(start.size())});
+  return BeginsAsTurnFile(
+      {reinterpret_cast<const uint8_t*>(start.constData()), static_cast<std::size_t>(start.size())});
 }
 
 QString MailDesk::TurnFileName(const TurnFile& header, const QString& nation) {
-  return header.onturn == noNationOnTurn ? QStringLiteral("Marevast turn %1 - game over.mvturn").arg(header.turnno)
-                                         : QStringLiteral("Marevast turn %1 - %2.mvturn").arg(header.turnno).arg(nation);
+  return header.onturn == noNationOnTurn
+             ? QStringLiteral("Marevast turn %1 - game over.mvturn").arg(header.turnno)
+             : QStringLiteral("Marevast turn %1 - %2.mvturn").arg(header.turnno).arg(nation);
 }
 
 void MailDesk::End() { game_.reset(); }
@@ -113,7 +115,8 @@ bool MailDesk::Open(const std::string& local) {
   std::string password;
   if (file.onturn != noNationOnTurn) {
     const QString nation = NationText(*game, file.onturn);
-    const QString when = QStringLiteral("Turn %1 of the game by mail, %2").arg(file.turnno).arg(FromGameText(TurnDate(*game)));
+    const QString when =
+        QStringLiteral("Turn %1 of the game by mail, %2").arg(file.turnno).arg(FromGameText(TurnDate(*game)));
     for (;;) {
       QtTurnPassword ask(nation, FromGameText(Text(game->nations[file.onturn].leader)), when, &form_);
       if (ask.exec() != QDialog::Accepted) return false;

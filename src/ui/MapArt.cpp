@@ -80,7 +80,8 @@ const QImage& MapPictures::Recoloured(const GameState& s, ImageList list, int im
   std::copy(std::begin(s.nations[owner].colours), std::end(s.nations[owner].colours), colours.begin());
   if (!pictures.made || pictures.colours != colours) {
     for (int k = 0; k < 3; ++k) {
-      for (auto [from, to] : {std::pair{ImageList::Armies, &pictures.armies}, std::pair{ImageList::Fleets, &pictures.fleets}}) {
+      for (auto [from, to] :
+           {std::pair{ImageList::Armies, &pictures.armies}, std::pair{ImageList::Fleets, &pictures.fleets}}) {
         const std::vector<QImage>& sources = lists_[static_cast<int>(from)];
         QImage picture = k < static_cast<int>(sources.size()) && !sources[k].isNull() ? sources[k] : missing_;
         picture.detach();

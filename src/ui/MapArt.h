@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "state/Tables.h"
-#include "views/TAreaMap.h"
 #include "views/SquarePictures.h"
+#include "views/TAreaMap.h"
 
 namespace marevast::ui {
 

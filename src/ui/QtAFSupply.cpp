@@ -2,9 +2,9 @@
 
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
+#include "ui/QtPremierForm.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
-#include "ui/QtPremierForm.h"
 #include "ui/WindowRegistry.h"
 #include "views/TAFSupply.h"
 
@@ -38,7 +38,8 @@ QtAFSupply::QtAFSupply(Model& model, QWidget* parent) : QDialog(parent), model_(
   armyfleet_ = AddCaption(this, "lbl_armyfleet", {}, rightcolumn + 10, supplytop, columnwidth);
   AddCaption(this, nullptr, QStringLiteral("supplies"), rightcolumn + 10, supplytop + 16, columnwidth);
   afsupps_ = AddFigure(this, "lbl_afsupps", rightcolumn + 10, supplytop + 40, 90);
-  for (auto [spinner, which] : {std::pair{supp10, Model::SupplySpinner::ud_supp10}, std::pair{supp100, Model::SupplySpinner::ud_supp100}})
+  for (auto [spinner, which] :
+       {std::pair{supp10, Model::SupplySpinner::ud_supp10}, std::pair{supp100, Model::SupplySpinner::ud_supp100}})
     connect(spinner, &UpDown::Clicked, this,
             [this, which](SpinDirection dir) { Forward([=, this] { model_.ChangeSupply(which, dir); }); });
 
@@ -53,16 +54,19 @@ QtAFSupply::QtAFSupply(Model& model, QWidget* parent) : QDialog(parent), model_(
   afmoney_ = AddCaption(this, "lbl_afmoney", {}, rightcolumn + 10, moneytop, columnwidth);
   AddCaption(this, nullptr, QStringLiteral("money"), rightcolumn + 10, moneytop + 16, columnwidth);
   money_ = AddFigure(this, "lbl_money", rightcolumn + 10, moneytop + 40, 90);
-  for (auto [spinner, which] : {std::pair{mon10, Model::MoneySpinner::ud_mon10}, std::pair{mon100, Model::MoneySpinner::ud_mon100}})
+  for (auto [spinner, which] :
+       {std::pair{mon10, Model::MoneySpinner::ud_mon10}, std::pair{mon100, Model::MoneySpinner::ud_mon100}})
     connect(spinner, &UpDown::Clicked, this,
             [this, which](SpinDirection dir) { Forward([=, this] { model_.ChangeMoney(which, dir); }); });
 
   // The moving spinners, the balance and their frames go with the transfer; the buying with a
   // foreign city. Each spinner shows and hides its caption with itself.
-  transfergroup_ = {supp10, supp100, mon10, mon100, supplybevel, moneybevel, balancebevel, natfltno1_, natfltno2_, natbal_};
+  transfergroup_ = {supp10,     supp100,      mon10,      mon100,     supplybevel,
+                    moneybevel, balancebevel, natfltno1_, natfltno2_, natbal_};
 
   // Purchase.
-  QFrame* buyframe = AddBevel(this, "bvl_buyno1", {leftcolumn - 6, buytop - 4, Model::clientwidth - 2 * (leftcolumn - 6), 76});
+  QFrame* buyframe =
+      AddBevel(this, "bvl_buyno1", {leftcolumn - 6, buytop - 4, Model::clientwidth - 2 * (leftcolumn - 6), 76});
   QLabel* buy1 = AddCaption(this, "lbl_buyno1", QStringLiteral("Supplies"), leftcolumn, buytop, columnwidth);
   QLabel* buy2 = AddCaption(this, "lbl_buyno2", QStringLiteral("amount"), leftcolumn, buytop + 16, columnwidth);
   buysupplies_ = AddFigure(this, "lbl_buysupplies", leftcolumn, buytop + 40, 90);
@@ -76,12 +80,13 @@ QtAFSupply::QtAFSupply(Model& model, QWidget* parent) : QDialog(parent), model_(
   QFrame* costbevel = AddBevel(this, "bvl_buyno4", {rightcolumn + 7, buytop + 37, 96, 28});
   QPushButton* buy = AddButton(this, "btn_buy", QStringLiteral("Buy supplies"), {listleft, buytop + 38, 100, 26});
   QFrame* buybevel = AddBevel(this, "bvl_buyno5", {listleft - 3, buytop + 35, 106, 32});
-  for (auto [spinner, which] : {std::pair{buy10, Model::BuySpinner::ud_buy10}, std::pair{buy100, Model::BuySpinner::ud_buy100}})
+  for (auto [spinner, which] :
+       {std::pair{buy10, Model::BuySpinner::ud_buy10}, std::pair{buy100, Model::BuySpinner::ud_buy100}})
     connect(spinner, &UpDown::Clicked, this,
             [this, which](SpinDirection dir) { Forward([=, this] { model_.ChangeBuyAmount(which, dir); }); });
   connect(buy, &QPushButton::clicked, this, [this] { Forward([this] { model_.TransferSupply(); }); });
-  purchasegroup_ = {buyframe, buy1, buy2, buysupplies_, amountbevel, buy10, buy100, buyspinbevel, buy3, buy4,
-                    buycost_, costbevel, buy, buybevel};
+  purchasegroup_ = {buyframe,     buy1, buy2, buysupplies_, amountbevel, buy10, buy100,
+                    buyspinbevel, buy3, buy4, buycost_,     costbevel,   buy,   buybevel};
 
   providerscaption_ = AddCaption(this, nullptr, QStringLiteral("Providers"), listleft, supplytop, 100);
   providers_ = AddListBox(this, "lbx_providers", {listleft, supplytop + 20, 100, 90}, false);
@@ -89,7 +94,8 @@ QtAFSupply::QtAFSupply(Model& model, QWidget* parent) : QDialog(parent), model_(
     const int row = ChosenRow(providers_);
     if (row >= 0) Forward([=, this] { model_.ChangeProvider(row); });
   });
-  QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {Model::clientwidth / 2 - 45, Model::clientheight - 42, 90, 28});
+  QPushButton* ok =
+      AddButton(this, "btn_ok", QStringLiteral("OK"), {Model::clientwidth / 2 - 45, Model::clientheight - 42, 90, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QtAFSupply::OK);
 
@@ -134,15 +140,16 @@ const bool viewRegistered = RegisterDialogView<Model>([](Model& model, QWidget* 
   dialog.exec();
 });
 
-const bool screenshotRegistered = RegisterScreenshot({50, QStringLiteral("TAFSupply"), [](ScreenshotSession& session) {
-  GameContext game = session.Form().Context();
-  ScreenshotScene scene(game);
-  UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {1, 3000, 6}, {3, 1000, 6}});
-  Model model(game, selection.armynum, selection.fltnum);
-  model.ChangeSupply(Model::SupplySpinner::ud_supp10, SpinDirection::Up);
-  QtAFSupply dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TAFSupply"));
-}});
+const bool screenshotRegistered = RegisterScreenshot(
+    {50, QStringLiteral("TAFSupply"), [](ScreenshotSession& session) {
+       GameContext game = session.Form().Context();
+       ScreenshotScene scene(game);
+       UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {1, 3000, 6}, {3, 1000, 6}});
+       Model model(game, selection.armynum, selection.fltnum);
+       model.ChangeSupply(Model::SupplySpinner::ud_supp10, SpinDirection::Up);
+       QtAFSupply dialog(model, &session.Form());
+       session.Save(&dialog, QStringLiteral("TAFSupply"));
+     }});
 
 }  // namespace
 

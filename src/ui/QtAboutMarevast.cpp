@@ -9,8 +9,8 @@
 #include "ui/Art.h"
 #include "ui/ComputerPlayers.h"
 #include "ui/GameFont.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
 
 #if __has_include("ui/QtCellAuto.h")
@@ -55,9 +55,10 @@ QtAboutMarevast::QtAboutMarevast(QWidget* parent, std::function<uint32_t()> seed
     label->setMargin(2);
     return label;
   };
-  QLabel* edition = framed(QStringLiteral("The Linux edition, on Qt 6.\n"
-                                          "Sixteen nations of 270 BC and their 334 cities.\n"
-                                          "One to sixteen players at one desk."));
+  QLabel* edition =
+      framed(QStringLiteral("The Linux edition, on Qt 6.\n"
+                            "Sixteen nations of 270 BC and their 334 cities.\n"
+                            "One to sixteen players at one desk."));
   edition->setObjectName(QStringLiteral("lbl_edition"));
   column->addWidget(edition);
   // The framed line also says which computer leads the computer nations (the player's setting).
@@ -93,17 +94,18 @@ void QtAboutMarevast::OpenAutomaton() {
 }
 
 namespace {
-const bool screenshotRegistered = RegisterScreenshot({13, QStringLiteral("TAboutMarevast"), [](ScreenshotSession& session) {
-  QtAboutMarevast about(&session.Form());
-  session.Save(&about, QStringLiteral("TAboutMarevast"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({13, QStringLiteral("TAboutMarevast"), [](ScreenshotSession& session) {
+                          QtAboutMarevast about(&session.Form());
+                          session.Save(&about, QStringLiteral("TAboutMarevast"));
+                        }});
 #ifdef MAREVAST_HAVE_AUTOMATON
 // The viewer with a pattern drawn, from a fixed seed so the picture is the same every time.
 const bool automatonRegistered = RegisterScreenshot({14, QStringLiteral("TCellAuto"), [](ScreenshotSession& session) {
-  QtCellAuto viewer(&session.Form(), [] { return 2701u; });
-  viewer.NewPattern();
-  session.Save(&viewer, QStringLiteral("TCellAuto"));
-}});
+                                                       QtCellAuto viewer(&session.Form(), [] { return 2701u; });
+                                                       viewer.NewPattern();
+                                                       session.Save(&viewer, QStringLiteral("TCellAuto"));
+                                                     }});
 #endif
 }  // namespace
 

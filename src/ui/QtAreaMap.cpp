@@ -9,8 +9,8 @@
 
 #include "ui/HelpWindow.h"
 #include "ui/MapArt.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/ToolWindow.h"
 #include "ui/WindowRegistry.h"
 
@@ -22,7 +22,8 @@ QRect ToQRect(PixelRect r) { return QRect(QPoint(r.left, r.top), QPoint(r.right 
 
 }  // namespace
 
-QtAreaMap::QtAreaMap(QtPremierForm& form) : QWidget(&form, GameToolWindowFlags()), form_(form), model_(form.Session().AreaMap()) {
+QtAreaMap::QtAreaMap(QtPremierForm& form)
+    : QWidget(&form, GameToolWindowFlags()), form_(form), model_(form.Session().AreaMap()) {
   // The frame follows the unit map's view only on the screen; a hidden map is drawn whole when shown.
   form.Session().ShowAreaMapOn(this, [this] { return isVisible(); });
   setObjectName(QStringLiteral("TAreaMap"));
@@ -32,7 +33,8 @@ QtAreaMap::QtAreaMap(QtPremierForm& form) : QWidget(&form, GameToolWindowFlags()
   keys_ = new KeysToMainWindow(form, this);
   keys_->Watch(this);
 
-  for (int i = 0; i < 2; ++i) maps_[i] = ArtImage(QStringLiteral(":/art/areamap/MapsList.png"), i, QSize(maplength, mapheight));
+  for (int i = 0; i < 2; ++i)
+    maps_[i] = ArtImage(QStringLiteral(":/art/areamap/MapsList.png"), i, QSize(maplength, mapheight));
   for (int i = 0; i < 10; ++i) points_[i] = ArtImage(QStringLiteral(":/art/areamap/PointsList.png"), i, QSize(8, 8));
 
   panel_ = AddToolBar(this);
@@ -156,9 +158,8 @@ void QtAreaMap::DrawPoint(int marker, PixelRect rect, RasterOp op) {
 
 namespace {
 
-const bool registered = RegisterGameWindow({1, QStringLiteral("TAreaMap"), [](QtPremierForm& form) {
-                                              form.Windows().areaMap = new QtAreaMap(form);
-                                            }});
+const bool registered = RegisterGameWindow(
+    {1, QStringLiteral("TAreaMap"), [](QtPremierForm& form) { form.Windows().areaMap = new QtAreaMap(form); }});
 
 // Carthage's cities, then all armies, then the mercenary bands: markers by AND, NOT-OR, AND.
 const bool shot = RegisterScreenshot({31, QStringLiteral("TAreaMap"), [](ScreenshotSession& session) {

@@ -62,8 +62,8 @@ class QtAreaMap : public QWidget, public AreaMapWindow, public AreaMapView {
   void Pressed(int button);
 
   QtPremierForm& form_;
-  TAreaMap& model_;  // the game session's
-  std::array<QImage, 2> maps_;    // MapsList
+  TAreaMap& model_;                // the game session's
+  std::array<QImage, 2> maps_;     // MapsList
   std::array<QImage, 10> points_;  // PointsList
   QImage canvas_;
   QFrame* panel_ = nullptr;

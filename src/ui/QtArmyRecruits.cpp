@@ -3,8 +3,8 @@
 #include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
 #include "views/TArmyRecruits.h"
 
@@ -45,10 +45,12 @@ QtArmyRecruits::QtArmyRecruits(Model& model, QWidget* parent) : QDialog(parent),
   UpDown* hundreds = AddSpinner(this, "ud_100s", "100s", middle + 8, typetop);
   UpDown* thousands = AddSpinner(this, "ud_1000s", "1000s", middle + 48, typetop);
   AddCaption(this, nullptr, QStringLiteral("Troops"), middle, typetop + 48, 80, Qt::AlignCenter);
-  connect(hundreds, &UpDown::Clicked, this,
-          [this](SpinDirection dir) { Forward([=, this] { model_.ChangeUnitSize(Model::SizeSpinner::ud_100s, dir); }); });
-  connect(thousands, &UpDown::Clicked, this,
-          [this](SpinDirection dir) { Forward([=, this] { model_.ChangeUnitSize(Model::SizeSpinner::ud_1000s, dir); }); });
+  connect(hundreds, &UpDown::Clicked, this, [this](SpinDirection dir) {
+    Forward([=, this] { model_.ChangeUnitSize(Model::SizeSpinner::ud_100s, dir); });
+  });
+  connect(thousands, &UpDown::Clicked, this, [this](SpinDirection dir) {
+    Forward([=, this] { model_.ChangeUnitSize(Model::SizeSpinner::ud_1000s, dir); });
+  });
 
   AddCaption(this, nullptr, QStringLiteral("New unit"), middle + 100, typetop, 120);
   newunit_ = AddFigure(this, "lbl_newunit", middle + 100, typetop + lineheight, 120);
@@ -59,7 +61,8 @@ QtArmyRecruits::QtArmyRecruits(Model& model, QWidget* parent) : QDialog(parent),
   AddCaption(this, nullptr, QStringLiteral("Quarterly cost"), middle + 100, typetop + 76, 120);
   runcost_ = AddFigure(this, "lbl_runcost", middle + 100, typetop + 96, 90);
   runcost_->setToolTip(QStringLiteral("Talents a quarter, from training on: the type's upkeep for every 200 men."));
-  QPushButton* recruit = AddButton(this, "btn_recruit", QStringLiteral("Recruit unit"), {middle, typetop + 4 * typestep, 210, 26});
+  QPushButton* recruit =
+      AddButton(this, "btn_recruit", QStringLiteral("Recruit unit"), {middle, typetop + 4 * typestep, 210, 26});
   connect(recruit, &QPushButton::clicked, this, [this] { Forward([this] { model_.RecruitUnit(); }); });
 
   AddCaptionLines(this, {"Cities to", "recruit at"}, listleft, 4, listwidth);
@@ -72,14 +75,19 @@ QtArmyRecruits::QtArmyRecruits(Model& model, QWidget* parent) : QDialog(parent),
   const int unitstop = 212;
   cityat_ = AddCaption(this, "lbl_cityat", {}, typeleft, unitstop, listleft - typeleft - 10);
   cityat_->setFont(GameFont(10, true));
-  units_ = AddListBox(this, "lbx_units", {typeleft, unitstop + 22, listleft - typeleft - 16, Model::clientheight - unitstop - 34}, true);
-  ShowInColumns(units_, {QStringLiteral("Type"), QStringLiteral("Troops"), QStringLiteral("Readiness"), QStringLiteral("Raised at")});
+  units_ = AddListBox(this, "lbx_units",
+                      {typeleft, unitstop + 22, listleft - typeleft - 16, Model::clientheight - unitstop - 34}, true);
+  ShowInColumns(units_, {QStringLiteral("Type"), QStringLiteral("Troops"), QStringLiteral("Readiness"),
+                         QStringLiteral("Raised at")});
   connect(units_, &QListWidget::itemSelectionChanged, this, [this] { TakeSelection(units_, model_.lbx_units); });
-  QPushButton* mobilize = AddButton(this, "btn_mobilize", QStringLiteral("Mobilize"), {listleft, unitstop + 22, listwidth, 26});
+  QPushButton* mobilize =
+      AddButton(this, "btn_mobilize", QStringLiteral("Mobilize"), {listleft, unitstop + 22, listwidth, 26});
   connect(mobilize, &QPushButton::clicked, this, [this] { Forward([this] { model_.MobilizeUnits(); }); });
-  QPushButton* disband = AddButton(this, "btn_disband", QStringLiteral("Disband"), {listleft, unitstop + 56, listwidth, 26});
+  QPushButton* disband =
+      AddButton(this, "btn_disband", QStringLiteral("Disband"), {listleft, unitstop + 56, listwidth, 26});
   connect(disband, &QPushButton::clicked, this, [this] { Forward([this] { model_.DisbandUnits(); }); });
-  QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {listleft, Model::clientheight - 40, listwidth, 28});
+  QPushButton* ok =
+      AddButton(this, "btn_ok", QStringLiteral("OK"), {listleft, Model::clientheight - 40, listwidth, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QtArmyRecruits::OK);
 
@@ -115,28 +123,29 @@ const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Newunit"), [](
   dialog.exec();
 });
 
-const bool screenshotRegistered = RegisterScreenshot({43, QStringLiteral("TArmyRecruits"), [](ScreenshotSession& session) {
-  // On a copy of the game: two recruits raised at the capital, one ready to mobilise, and one
-  // at the second city; all cities listed, so the lines show their four columns.
-  GameContext game = session.Form().Context();
-  Model model(game);
-  model.NewUnitType(1);
-  model.ChangeUnitSize(Model::SizeSpinner::ud_1000s, SpinDirection::Up);
-  model.RecruitUnit();
-  model.NewUnitType(3);
-  model.RecruitUnit();
-  if (model.lbx_cities.Count() > 1) {
-    model.ChangeCity(1);
-    model.NewUnitType(2);
-    model.RecruitUnit();
-    model.ChangeCity(0);  // "All cities", put at the top by the recruit elsewhere
-  }
-  TNation& nation = game.state().nations[game.state().turn];
-  nation.recruits[0].ready = 18;
-  model.SetCityRecruits();
-  QtArmyRecruits dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TArmyRecruits"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({43, QStringLiteral("TArmyRecruits"), [](ScreenshotSession& session) {
+                          // On a copy of the game: two recruits raised at the capital, one ready to mobilise, and one
+                          // at the second city; all cities listed, so the lines show their four columns.
+                          GameContext game = session.Form().Context();
+                          Model model(game);
+                          model.NewUnitType(1);
+                          model.ChangeUnitSize(Model::SizeSpinner::ud_1000s, SpinDirection::Up);
+                          model.RecruitUnit();
+                          model.NewUnitType(3);
+                          model.RecruitUnit();
+                          if (model.lbx_cities.Count() > 1) {
+                            model.ChangeCity(1);
+                            model.NewUnitType(2);
+                            model.RecruitUnit();
+                            model.ChangeCity(0);  // "All cities", put at the top by the recruit elsewhere
+                          }
+                          TNation& nation = game.state().nations[game.state().turn];
+                          nation.recruits[0].ready = 18;
+                          model.SetCityRecruits();
+                          QtArmyRecruits dialog(model, &session.Form());
+                          session.Save(&dialog, QStringLiteral("TArmyRecruits"));
+                        }});
 
 }  // namespace
 

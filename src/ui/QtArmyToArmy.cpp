@@ -3,9 +3,9 @@
 #include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
+#include "ui/QtPremierForm.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
-#include "ui/QtPremierForm.h"
 #include "ui/WindowRegistry.h"
 #include "views/TArmyToArmy.h"
 
@@ -48,8 +48,10 @@ QtArmyToArmy::QtArmyToArmy(Model& model, QWidget* parent) : QDialog(parent), mod
                  {"btn_transfer2", "Transfer", secondleft, [](Model& r) { r.Army2Transfer(); }},
                  {"btn_disband2", "Disband", secondleft + buttonwidth + 10, [](Model& r) { r.Army2Disband(); }}};
   for (const auto& b : buttons) {
-    QPushButton* button = AddButton(this, b.name, QString::fromLatin1(b.caption), {b.left, buttonstop, buttonwidth, 26});
-    connect(button, &QPushButton::clicked, this, [this, handler = b.handler] { Forward([=, this] { handler(model_); }); });
+    QPushButton* button =
+        AddButton(this, b.name, QString::fromLatin1(b.caption), {b.left, buttonstop, buttonwidth, 26});
+    connect(button, &QPushButton::clicked, this,
+            [this, handler = b.handler] { Forward([=, this] { handler(model_); }); });
   }
 
   // Supplies and money: the first army's figure, the spinners (up brings to the first army), the
@@ -68,10 +70,12 @@ QtArmyToArmy::QtArmyToArmy(Model& model, QWidget* parent) : QDialog(parent), mod
   UpDown* supp100 = AddSpinner(this, "ud_supp100", "100s", centre + 14, supplytop - 4);
   UpDown* mon10 = AddSpinner(this, "ud_mon10", "10s", centre - 30, moneytop - 4);
   UpDown* mon100 = AddSpinner(this, "ud_mon100", "100s", centre + 14, moneytop - 4);
-  for (auto [spinner, which] : {std::pair{supp10, Model::SupplySpinner::ud_supp10}, std::pair{supp100, Model::SupplySpinner::ud_supp100}})
+  for (auto [spinner, which] :
+       {std::pair{supp10, Model::SupplySpinner::ud_supp10}, std::pair{supp100, Model::SupplySpinner::ud_supp100}})
     connect(spinner, &UpDown::Clicked, this,
             [this, which](SpinDirection dir) { Forward([=, this] { model_.ChangeSupply(which, dir); }); });
-  for (auto [spinner, which] : {std::pair{mon10, Model::MoneySpinner::ud_mon10}, std::pair{mon100, Model::MoneySpinner::ud_mon100}})
+  for (auto [spinner, which] :
+       {std::pair{mon10, Model::MoneySpinner::ud_mon10}, std::pair{mon100, Model::MoneySpinner::ud_mon100}})
     connect(spinner, &UpDown::Clicked, this,
             [this, which](SpinDirection dir) { Forward([=, this] { model_.ChangeMoney(which, dir); }); });
 
@@ -116,17 +120,18 @@ const bool viewRegistered = RegisterDialogView<Model>([](Model& model, QWidget* 
   dialog.exec();
 });
 
-const bool screenshotRegistered = RegisterScreenshot({54, QStringLiteral("TArmyToArmy"), [](ScreenshotSession& session) {
-  GameContext game = session.Form().Context();
-  ScreenshotScene scene(game);
-  UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {1, 3000, 6}, {2, 1200, 4}, {4, 800, 7}});
-  scene.ArmyBeside(selection.armynum, {{0, 1800, 5}, {3, 1000, 6}});
-  Model model(game, selection.armynum);
-  model.lbx_units1.Select(2);
-  QtArmyToArmy dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TArmyToArmy"));
-  model.Cancel();
-}});
+const bool screenshotRegistered = RegisterScreenshot(
+    {54, QStringLiteral("TArmyToArmy"), [](ScreenshotSession& session) {
+       GameContext game = session.Form().Context();
+       ScreenshotScene scene(game);
+       UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {1, 3000, 6}, {2, 1200, 4}, {4, 800, 7}});
+       scene.ArmyBeside(selection.armynum, {{0, 1800, 5}, {3, 1000, 6}});
+       Model model(game, selection.armynum);
+       model.lbx_units1.Select(2);
+       QtArmyToArmy dialog(model, &session.Form());
+       session.Save(&dialog, QStringLiteral("TArmyToArmy"));
+       model.Cancel();
+     }});
 
 }  // namespace
 

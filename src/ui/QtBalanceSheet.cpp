@@ -2,12 +2,12 @@
 
 #include <QGroupBox>
 
-#include "views/TBalanceSheet.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
+#include "views/TBalanceSheet.h"
 
 namespace marevast::ui {
 
@@ -26,17 +26,21 @@ constexpr Row revenue[] = {
 constexpr Row expenditure[] = {
     {"lbl_admin", "Administration", "Talents a quarter: 7 for each city and 1 for every 20,000 people."},
     {"lbl_fleets", "Fleets", "Talents a quarter: 3 for every ship, fleets still being built included."},
-    {"lbl_recruits", "Army recruits", "Talents a quarter for the recruits in training: their type's upkeep for every 200 men."},
-    {"lbl_regs", "Regular units", "Talents a quarter for the regular units of every army: their type's upkeep for every 200 men."},
+    {"lbl_recruits", "Army recruits",
+     "Talents a quarter for the recruits in training: their type's upkeep for every 200 men."},
+    {"lbl_regs", "Regular units",
+     "Talents a quarter for the regular units of every army: their type's upkeep for every 200 men."},
     {"lbl_mercs", "Mercenary units",
-     "Talents a quarter each army pays its mercenaries from its own money: the upkeep for every 200 men, times their quality, "
+     "Talents a quarter each army pays its mercenaries from its own money: the upkeep for every 200 men, times their "
+     "quality, "
      "divided by 5."}};
 constexpr Row totals[] = {{"lbl_totrev", "Total", "Talents the nation takes in each quarter."},
                           {"lbl_totexp", "Total", "Talents the nation and its armies pay out each quarter."}};
 constexpr Row bottom[] = {
     {"lbl_balance", "Balance", "The treasury: the talents the nation holds now; below 0 it is in debt."},
     {"lbl_debtlimit", "Debt limit",
-     "How far the treasury may fall below 0: a debt beyond this leaves the army unpaid, and it overthrows the leader."}};
+     "How far the treasury may fall below 0: a debt beyond this leaves the army unpaid, and it overthrows the "
+     "leader."}};
 
 constexpr int frametop = 10, rowtop = 34, rowheight = 28, framewidth = 196;
 constexpr int captionindent = 12, captionwidth = 100, figurewidth = 72;
@@ -53,7 +57,8 @@ void AddColumn(QWidget* parent, const QString& title, const Row* rows, int count
     const int top = rowtop + i * rowheight + (i == count ? 6 : 0);
     const bool total = i == count;
     const Row& row = total ? totalRow : rows[i];
-    QLabel* caption = AddCaption(parent, nullptr, QString::fromLatin1(row.caption), left + captionindent, top + 1, captionwidth);
+    QLabel* caption =
+        AddCaption(parent, nullptr, QString::fromLatin1(row.caption), left + captionindent, top + 1, captionwidth);
     if (total) caption->setFont(GameFont(9, true));
     QLabel* figure = AddFigure(parent, row.name, figureleft, top, figurewidth);
     for (QLabel* label : {caption, figure}) label->setToolTip(QString::fromLatin1(row.tip));
@@ -75,7 +80,8 @@ QtBalanceSheet::QtBalanceSheet(TBalanceSheet& model, QWidget* parent) : QDialog(
   const int left = 10 + captionindent, figureleft = 10 + framewidth - figurewidth - 12;
   const int balancetop = 256;
   for (int i = 0; i < 2; ++i) {
-    QLabel* caption = AddCaption(this, nullptr, QString::fromLatin1(bottom[i].caption), left, balancetop + i * rowheight + 1, captionwidth);
+    QLabel* caption = AddCaption(this, nullptr, QString::fromLatin1(bottom[i].caption), left,
+                                 balancetop + i * rowheight + 1, captionwidth);
     caption->setFont(GameFont(9, true));
     QLabel* figure = AddFigure(this, bottom[i].name, figureleft, balancetop + i * rowheight, figurewidth);
     for (QLabel* label : {caption, figure}) label->setToolTip(QString::fromLatin1(bottom[i].tip));
@@ -96,8 +102,8 @@ void QtBalanceSheet::showEvent(QShowEvent* event) {
 
 void QtBalanceSheet::Sync() {
   const TBalanceSheet::Texts& t = model_.texts;
-  const std::string* texts[] = {&t.tax,  &t.tribute, &t.trade,  &t.totrev, &t.admin,   &t.fleets,
-                                &t.recruits, &t.regs, &t.mercs, &t.totexp, &t.balance, &t.debtlimit};
+  const std::string* texts[] = {&t.tax,      &t.tribute, &t.trade, &t.totrev, &t.admin,   &t.fleets,
+                                &t.recruits, &t.regs,    &t.mercs, &t.totexp, &t.balance, &t.debtlimit};
   for (size_t i = 0; i < figures_.size(); ++i) SetGameText(figures_[i], *texts[i]);
 }
 
@@ -109,11 +115,12 @@ const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Balancesheet")
   dialog.exec();
 });
 
-const bool screenshotRegistered = RegisterScreenshot({42, QStringLiteral("TBalanceSheet"), [](ScreenshotSession& session) {
-  TBalanceSheet model(session.Form().State(), session.Form().State().turn);
-  QtBalanceSheet dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TBalanceSheet"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({42, QStringLiteral("TBalanceSheet"), [](ScreenshotSession& session) {
+                          TBalanceSheet model(session.Form().State(), session.Form().State().turn);
+                          QtBalanceSheet dialog(model, &session.Form());
+                          session.Save(&dialog, QStringLiteral("TBalanceSheet"));
+                        }});
 
 }  // namespace
 

@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "views/TBattleDelays.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/UpDown.h"
 #include "ui/WindowRegistry.h"
+#include "views/TBattleDelays.h"
 
 namespace marevast::ui {
 
@@ -58,7 +58,8 @@ QtBattleDelays::QtBattleDelays(TBattleDelays& model, QWidget* parent) : QDialog(
     (c == 0 ? shot_ : attack_) = value;
     for (int s = 0; s < 2; ++s) {
       const int centre = left + columnwidth / 2 + (s == 0 ? -28 : 28);
-      QLabel* caption = AddLabel(this, s == 0 ? QStringLiteral("0.1") : QStringLiteral("1.0"), {centre - 20, 72, 40, 18});
+      QLabel* caption =
+          AddLabel(this, s == 0 ? QStringLiteral("0.1") : QStringLiteral("1.0"), {centre - 20, 72, 40, 18});
       auto* spinner = new UpDown(s == 0 ? columns[c].fine : columns[c].coarse, centre - UpDown::width / 2, 92, this);
       spinner->SetCaption(caption);
       const Control control = s == 0 ? columns[c].finecontrol : columns[c].coarsecontrol;
@@ -99,12 +100,12 @@ void QtBattleDelays::Sync() {
 namespace {
 // The delays of the human side's nation, as a new game sets them.
 const bool screenshot = RegisterScreenshot({41, QStringLiteral("TBattleDelays"), [](ScreenshotSession& session) {
-  ScreenshotBattle battle(session.Form().Context());
-  TBattleDelays model(battle.ctx);
-  model.InitializeForm();
-  QtBattleDelays dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TBattleDelays"));
-}});
+                                              ScreenshotBattle battle(session.Form().Context());
+                                              TBattleDelays model(battle.ctx);
+                                              model.InitializeForm();
+                                              QtBattleDelays dialog(model, &session.Form());
+                                              session.Save(&dialog, QStringLiteral("TBattleDelays"));
+                                            }});
 }  // namespace
 
 }  // namespace marevast::ui

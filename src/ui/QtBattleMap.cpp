@@ -4,22 +4,22 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <memory>
 
-#include "views/TBattleDelays.h"
 #include "ui/Art.h"
+#include "ui/BattleScreenshot.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
-#include "ui/BattleScreenshot.h"
-#include "ui/QtFrontend.h"
-#include "ui/Screenshots.h"
 #include "ui/QtBattleDelays.h"
+#include "ui/QtFrontend.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/ToolWindow.h"
 #include "ui/WindowRegistry.h"
+#include "views/TBattleDelays.h"
 
 namespace marevast::ui {
 
@@ -67,11 +67,10 @@ void QtBattleMap::BuildToolPanel() {
   layout->setContentsMargins(4, paneltop, 4, fieldtop - 2 - paneltop - buttonsize);
   layout->setSpacing(1);
   using Handler = void (TBattleMap::*)();
-  const std::array<Handler, buttoncount> handlers = {
-      &TBattleMap::UnitsSetMoves, &TBattleMap::MyUnitDetails,
-      &TBattleMap::EnemyUnitDetails, &TBattleMap::CancelSelection,
-      &TBattleMap::EndTurn, nullptr, &TBattleMap::ComputerGeneral,
-      &TBattleMap::Surrender};
+  const std::array<Handler, buttoncount> handlers = {&TBattleMap::UnitsSetMoves,    &TBattleMap::MyUnitDetails,
+                                                     &TBattleMap::EnemyUnitDetails, &TBattleMap::CancelSelection,
+                                                     &TBattleMap::EndTurn,          nullptr,
+                                                     &TBattleMap::ComputerGeneral,  &TBattleMap::Surrender};
   for (int b = 0; b < buttoncount; ++b) {
     if (panelButtons[b].gapbefore) layout->addSpacing(buttongap);
     auto* button = new QToolButton(panel);
@@ -85,7 +84,7 @@ void QtBattleMap::BuildToolPanel() {
     if (b == sb_pauses)
       connect(button, &QToolButton::clicked, this, &QtBattleMap::ChangePauses);
     else
-      connect(button, &QToolButton::clicked, this, [this, handler = handlers[b]] { (model_.*handler)(); });
+      connect(button, &QToolButton::clicked, this, [&model = model_, handler = handlers[b]] { (model.*handler)(); });
     layout->addWidget(button);
     buttons_[b] = button;
   }
@@ -194,8 +193,9 @@ void QtBattleMap::ChangePauses() {
 
 namespace {
 const bool registered = RegisterGameWindow({4, QStringLiteral("TBattleMap"), [](QtPremierForm& form) {
-  form.Windows().battleMap = new QtBattleMap(form);  // deleted with the main window
-}});
+                                              form.Windows().battleMap =
+                                                  new QtBattleMap(form);  // deleted with the main window
+                                            }});
 
 // The picture is taken without the deployment's footsteps.
 class SilentFrontend : public QtFrontend {
@@ -206,34 +206,35 @@ class SilentFrontend : public QtFrontend {
 
 // The human army against the computer's, both deployed, the human side to move with one of its
 // units selected. The game on screen is put back as it was afterwards.
-const bool screenshot = RegisterScreenshot({40, QStringLiteral("TBattleMap"), [](ScreenshotSession& session) {
-  QtPremierForm& form = session.Form();
-  BattlefieldWindow* window = form.Windows().battleMap;
-  if (!window) return;
-  GameContext& ctx = form.Context();
-  const auto saved = std::make_unique<GameState>(form.State());
-  const RandomGenerator rng = ctx.rng;
-  SilentFrontend silent(form);
-  Frontend* own = ctx.frontend;
-  ctx.frontend = &silent;
-  if (ScreenshotBattle::Choose(form.State(), ScreenshotSession::humanNation)) {
-    form.StartBattle();
-    TBattleMap& model = form.Session().Battlefield();
-    model.AutoDeploy();
-    model.NextPhase();
-    for (int r = model.ownfirst; r < model.ownfirst + battlesideunits; ++r)
-      if (model.InBattle(r)) {
-        model.SelectUnit(model.Unit(r).crds);
-        break;
-      }
-    session.Save(window->Widget(), QStringLiteral("TBattleMap"));
-    form.ResetBattle();
-  }
-  form.State() = *saved;
-  ctx.rng = rng;
-  ctx.frontend = own;
-  form.OpenAllForms();
-}});
+const bool screenshot =
+    RegisterScreenshot({40, QStringLiteral("TBattleMap"), [](ScreenshotSession& session) {
+                          QtPremierForm& form = session.Form();
+                          BattlefieldWindow* window = form.Windows().battleMap;
+                          if (!window) return;
+                          GameContext& ctx = form.Context();
+                          const auto saved = std::make_unique<GameState>(form.State());
+                          const RandomGenerator rng = ctx.rng;
+                          SilentFrontend silent(form);
+                          Frontend* own = ctx.frontend;
+                          ctx.frontend = &silent;
+                          if (ScreenshotBattle::Choose(form.State(), ScreenshotSession::humanNation)) {
+                            form.StartBattle();
+                            TBattleMap& model = form.Session().Battlefield();
+                            model.AutoDeploy();
+                            model.NextPhase();
+                            for (int r = model.ownfirst; r < model.ownfirst + battlesideunits; ++r)
+                              if (model.InBattle(r)) {
+                                model.SelectUnit(model.Unit(r).crds);
+                                break;
+                              }
+                            session.Save(window->Widget(), QStringLiteral("TBattleMap"));
+                            form.ResetBattle();
+                          }
+                          form.State() = *saved;
+                          ctx.rng = rng;
+                          ctx.frontend = own;
+                          form.OpenAllForms();
+                        }});
 }  // namespace
 
 }  // namespace marevast::ui

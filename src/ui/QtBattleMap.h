@@ -38,8 +38,17 @@ class QtBattleMap : public QWidget, public BattlefieldWindow {
   static constexpr int fieldpicture = 15, cursorpicture = 16;
 
   // The tool panel, from the left.
-  enum Button { sb_unitmoves, sb_friendlyunits, sb_enemyunits, sb_cancel, sb_endturn, sb_pauses, sb_compgen,
-                sb_surrender, buttoncount };
+  enum Button {
+    sb_unitmoves,
+    sb_friendlyunits,
+    sb_enemyunits,
+    sb_cancel,
+    sb_endturn,
+    sb_pauses,
+    sb_compgen,
+    sb_surrender,
+    buttoncount
+  };
 
   explicit QtBattleMap(QtPremierForm& form);
 

@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "views/TBattleOver.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
+#include "views/TBattleOver.h"
 
 namespace marevast::ui {
 
@@ -54,8 +54,8 @@ QtBattleOver::QtBattleOver(const TBattleOver& model, QWidget* parent) : QDialog(
     return QRect(left, top, columnwidth - 8, 22);
   };
   for (int column = 0; column < 4; ++column)
-    AddLabel(this, column % 2 == 0 ? QStringLiteral("start") : QStringLiteral("finish"), columnRect(column, subheadingtop),
-             Qt::AlignRight);
+    AddLabel(this, column % 2 == 0 ? QStringLiteral("start") : QStringLiteral("finish"),
+             columnRect(column, subheadingtop), Qt::AlignRight);
 
   for (int row = 0; row < 6; ++row) {
     const bool total = row == 5;
@@ -72,7 +72,8 @@ QtBattleOver::QtBattleOver(const TBattleOver& model, QWidget* parent) : QDialog(
     // the start; the loser has nothing left at the finish.
     for (int column = 0; column < 3; ++column) {
       const int index = column * 6 + row;
-      QLabel* number = AddLabel(this, FromGameText(model.lbl_no[index]), columnRect(column, top), Qt::AlignRight, total);
+      QLabel* number =
+          AddLabel(this, FromGameText(model.lbl_no[index]), columnRect(column, top), Qt::AlignRight, total);
       number->setObjectName(QStringLiteral("lbl_no%1").arg(index + 1));
     }
     AddLabel(this, QStringLiteral("0"), columnRect(3, top), Qt::AlignRight, total);
@@ -93,19 +94,19 @@ QtBattleOver::QtBattleOver(const TBattleOver& model, QWidget* parent) : QDialog(
 
 namespace {
 // The rules write the result back after the dialog has closed (with OK or its close button).
-const bool registered = RegisterDialogView<const TBattleOver>([](const TBattleOver& model,
-                                                                           QWidget* parent) {
+const bool registered = RegisterDialogView<const TBattleOver>([](const TBattleOver& model, QWidget* parent) {
   QtBattleOver dialog(model, parent);
   dialog.exec();
 });
 
-const bool screenshot = RegisterScreenshot({42, QStringLiteral("TBattleOver"), [](ScreenshotSession& session) {
-  ScreenshotBattle battle(session.Form().Context());
-  battle.Fight();
-  const TBattleOver model(battle.ctx.state(), FindBattleOutcome(battle.ctx.state()));
-  QtBattleOver dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TBattleOver"));
-}});
+const bool screenshot =
+    RegisterScreenshot({42, QStringLiteral("TBattleOver"), [](ScreenshotSession& session) {
+                          ScreenshotBattle battle(session.Form().Context());
+                          battle.Fight();
+                          const TBattleOver model(battle.ctx.state(), FindBattleOutcome(battle.ctx.state()));
+                          QtBattleOver dialog(model, &session.Form());
+                          session.Save(&dialog, QStringLiteral("TBattleOver"));
+                        }});
 }  // namespace
 
 }  // namespace marevast::ui

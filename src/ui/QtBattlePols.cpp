@@ -4,15 +4,15 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "views/TBattlePols.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/PeaceTerms.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
+#include "views/TBattlePols.h"
 
 namespace marevast::ui {
 
@@ -61,24 +61,25 @@ const bool registered = RegisterDialogView<const TBattlePols, Answer>(
 
 // A computer nation has beaten the human army and offers peace: of all the nations, the one
 // whose name makes the offer's first line longest, so the picture shows it wrapped whole.
-const bool screenshot = RegisterScreenshot({43, QStringLiteral("TBattlePols"), [](ScreenshotSession& session) {
-  ScreenshotBattle battle(session.Form().Context());
-  const GameState& s = battle.ctx.state();
-  const int human = s.armies[s.attarmy].nat;
-  const QFontMetrics metrics(GameFont(11, true));
-  int widest = -1, winner = -1;
-  for (int n = 0; n < nationcount; ++n) {
-    if (n == human) continue;
-    const TBattlePols offer(s, OfferPeace(battle.ctx, n, human));
-    if (const int width = metrics.horizontalAdvance(FromGameText(offer.lbl_result1)); width > widest) {
-      widest = width;
-      winner = n;
-    }
-  }
-  const TBattlePols model(s, OfferPeace(battle.ctx, winner, human));
-  QtBattlePols dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TBattlePols"));
-}});
+const bool screenshot = RegisterScreenshot(
+    {43, QStringLiteral("TBattlePols"), [](ScreenshotSession& session) {
+       ScreenshotBattle battle(session.Form().Context());
+       const GameState& s = battle.ctx.state();
+       const int human = s.armies[s.attarmy].nat;
+       const QFontMetrics metrics(GameFont(11, true));
+       int widest = -1, winner = -1;
+       for (int n = 0; n < nationcount; ++n) {
+         if (n == human) continue;
+         const TBattlePols offer(s, OfferPeace(battle.ctx, n, human));
+         if (const int width = metrics.horizontalAdvance(FromGameText(offer.lbl_result1)); width > widest) {
+           widest = width;
+           winner = n;
+         }
+       }
+       const TBattlePols model(s, OfferPeace(battle.ctx, winner, human));
+       QtBattlePols dialog(model, &session.Form());
+       session.Save(&dialog, QStringLiteral("TBattlePols"));
+     }});
 }  // namespace
 
 }  // namespace marevast::ui

@@ -2,8 +2,8 @@
 
 #include "forces/Recruitment.h"
 #include "ui/DialogWidgets.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
 #include "views/TBuildFleet.h"
 
@@ -20,7 +20,8 @@ QtBuildFleet::QtBuildFleet(Model& model, QWidget* parent) : QDialog(parent), mod
 
   UpDown* ones = AddSpinner(this, "ud_1s", "1s", 36, 12);
   UpDown* tens = AddSpinner(this, "ud_10s", "10s", 76, 12);
-  for (auto [spinner, which] : {std::pair{ones, Model::SizeSpinner::ud_1s}, std::pair{tens, Model::SizeSpinner::ud_10s}})
+  for (auto [spinner, which] :
+       {std::pair{ones, Model::SizeSpinner::ud_1s}, std::pair{tens, Model::SizeSpinner::ud_10s}})
     connect(spinner, &UpDown::Clicked, this, [this, which](SpinDirection dir) {
       model_.ChangeFleetSize(which, dir);
       Sync();
@@ -31,7 +32,8 @@ QtBuildFleet::QtBuildFleet(Model& model, QWidget* parent) : QDialog(parent), mod
   const std::pair<const char*, QLabel**> rows[] = {
       {"Initial cost", &initcost_}, {"Quarterly cost", &runcost_}, {"Troop capacity", &capacity_}};
   const char* names[] = {"lbl_initcost", "lbl_runcost", "lbl_capacity"};
-  const char* tips[] = {"Talents paid now: 10 for every ship.", "Talents a quarter once the fleet is in service: 3 for every ship.",
+  const char* tips[] = {"Talents paid now: 10 for every ship.",
+                        "Talents a quarter once the fleet is in service: 3 for every ship.",
                         "Men the fleet can carry: 500 for every ship."};
   for (int i = 0; i < 3; ++i) {
     const int top = 90 + i * 34;
@@ -44,7 +46,8 @@ QtBuildFleet::QtBuildFleet(Model& model, QWidget* parent) : QDialog(parent), mod
   QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {captionleft, buttonstop, 88, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QtBuildFleet::OK);
-  QPushButton* cancel = AddButton(this, "btn_cancel", QStringLiteral("Cancel"), {Model::clientwidth - captionleft - 88, buttonstop, 88, 28});
+  QPushButton* cancel = AddButton(this, "btn_cancel", QStringLiteral("Cancel"),
+                                  {Model::clientwidth - captionleft - 88, buttonstop, 88, 28});
   connect(cancel, &QPushButton::clicked, this, &QtBuildFleet::Cancel);
 
   Sync();
@@ -78,13 +81,15 @@ const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Buildfleet"), 
   dialog.exec();
 });
 
-const bool screenshotRegistered = RegisterScreenshot({44, QStringLiteral("TBuildFleet"), [](ScreenshotSession& session) {
-  GameContext game = session.Form().Context();
-  Model model(game);
-  for (int i = 0; i < 3; ++i) model.ChangeFleetSize(Model::SizeSpinner::ud_10s, SpinDirection::Up);
-  QtBuildFleet dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TBuildFleet"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({44, QStringLiteral("TBuildFleet"), [](ScreenshotSession& session) {
+                          GameContext game = session.Form().Context();
+                          Model model(game);
+                          for (int i = 0; i < 3; ++i)
+                            model.ChangeFleetSize(Model::SizeSpinner::ud_10s, SpinDirection::Up);
+                          QtBuildFleet dialog(model, &session.Form());
+                          session.Save(&dialog, QStringLiteral("TBuildFleet"));
+                        }});
 
 }  // namespace
 

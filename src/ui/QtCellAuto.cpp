@@ -22,22 +22,10 @@ constexpr int glyphsize = 16;
 
 // The Save button's picture: a diskette whose label carries the automaton's three colours.
 constexpr const char* saveglyph[glyphsize] = {
-    "KKKKKKKKKKKKKK..",
-    "KBBSSSSSSSSBBBK.",
-    "KBBSSSSssSSBBBBK",
-    "KBBSSSSssSSBBBBK",
-    "KBBSSSSssSSBBBBK",
-    "KBBSSSSSSSSBBBBK",
-    "KBBBBBBBBBBBBBBK",
-    "KBBBBBBBBBBBBBBK",
-    "KBWWWWWWWWWWWWBK",
-    "KBWrrrrrrrrrrWBK",
-    "KBWWWWWWWWWWWWBK",
-    "KBWbbbbbbbbbbWBK",
-    "KBWWWWWWWWWWWWBK",
-    "KBWggggggggggWBK",
-    "KBWWWWWWWWWWWWBK",
-    "KKKKKKKKKKKKKKKK",
+    "KKKKKKKKKKKKKK..", "KBBSSSSSSSSBBBK.", "KBBSSSSssSSBBBBK", "KBBSSSSssSSBBBBK",
+    "KBBSSSSssSSBBBBK", "KBBSSSSSSSSBBBBK", "KBBBBBBBBBBBBBBK", "KBBBBBBBBBBBBBBK",
+    "KBWWWWWWWWWWWWBK", "KBWrrrrrrrrrrWBK", "KBWWWWWWWWWWWWBK", "KBWbbbbbbbbbbWBK",
+    "KBWWWWWWWWWWWWBK", "KBWggggggggggWBK", "KBWWWWWWWWWWWWBK", "KKKKKKKKKKKKKKKK",
 };
 
 QRgb GlyphColour(char code) {

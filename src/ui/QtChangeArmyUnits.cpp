@@ -3,9 +3,9 @@
 #include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
+#include "ui/QtPremierForm.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
-#include "ui/QtPremierForm.h"
 #include "ui/WindowRegistry.h"
 #include "views/TChangeArmyUnits.h"
 
@@ -41,10 +41,12 @@ QtChangeArmyUnits::QtChangeArmyUnits(Model& model, QWidget* parent) : QDialog(pa
     });
     top += 34;
   }
-  QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {buttonleft, Model::clientheight - 74, buttonwidth, 28});
+  QPushButton* ok =
+      AddButton(this, "btn_ok", QStringLiteral("OK"), {buttonleft, Model::clientheight - 74, buttonwidth, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QtChangeArmyUnits::OK);
-  QPushButton* cancel = AddButton(this, "btn_cancel", QStringLiteral("Cancel"), {buttonleft, Model::clientheight - 40, buttonwidth, 28});
+  QPushButton* cancel =
+      AddButton(this, "btn_cancel", QStringLiteral("Cancel"), {buttonleft, Model::clientheight - 40, buttonwidth, 28});
   connect(cancel, &QPushButton::clicked, this, &QtChangeArmyUnits::Cancel);
   Sync();
 }
@@ -69,16 +71,17 @@ const bool viewRegistered = RegisterDialogView<Model>([](Model& model, QWidget* 
   dialog.exec();
 });
 
-const bool screenshotRegistered = RegisterScreenshot({55, QStringLiteral("TChangeArmyUnits"), [](ScreenshotSession& session) {
-  GameContext game = session.Form().Context();
-  ScreenshotScene scene(game);
-  UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {0, 1600, 4}, {1, 3000, 6}, {4, 800, 7}});
-  Model model(game, selection.armynum, session.Form().Dialogs());
-  model.lbx_units.Select(0);
-  model.lbx_units.Select(1);
-  QtChangeArmyUnits dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TChangeArmyUnits"));
-}});
+const bool screenshotRegistered = RegisterScreenshot(
+    {55, QStringLiteral("TChangeArmyUnits"), [](ScreenshotSession& session) {
+       GameContext game = session.Form().Context();
+       ScreenshotScene scene(game);
+       UnitMapSelection selection = scene.ArmyBesideCapital({{0, 2400, 5}, {0, 1600, 4}, {1, 3000, 6}, {4, 800, 7}});
+       Model model(game, selection.armynum, session.Form().Dialogs());
+       model.lbx_units.Select(0);
+       model.lbx_units.Select(1);
+       QtChangeArmyUnits dialog(model, &session.Form());
+       session.Save(&dialog, QStringLiteral("TChangeArmyUnits"));
+     }});
 
 }  // namespace
 

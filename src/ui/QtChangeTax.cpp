@@ -3,11 +3,11 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "views/TChangeTax.h"
 #include "ui/DialogWidgets.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
+#include "views/TChangeTax.h"
 
 namespace marevast::ui {
 
@@ -18,8 +18,8 @@ constexpr int captionleft = 24, captionwidth = 130, figureleft = 170, figurewidt
 QtChangeTax::QtChangeTax(TChangeTax& model, QWidget* parent) : QDialog(parent), model_(model) {
   SetUpDialog(this, {"TChangeTax", QStringLiteral("Change tax level"), clientwidth, clientheight, 20, 20, helpcontext});
 
-  const std::pair<const char*, const char*> rows[] = {{"Label1", "Current tax"}, {"Label2", "Current income"},
-                                                      {"Label3", "New tax"}, {"Label4", "New income"}};
+  const std::pair<const char*, const char*> rows[] = {
+      {"Label1", "Current tax"}, {"Label2", "Current income"}, {"Label3", "New tax"}, {"Label4", "New income"}};
   const int tops[] = {18, 46, 88, 116};
   for (int i = 0; i < 4; ++i)
     AddCaption(this, rows[i].first, QString::fromLatin1(rows[i].second), captionleft, tops[i] + 1, captionwidth);
@@ -43,7 +43,8 @@ QtChangeTax::QtChangeTax(TChangeTax& model, QWidget* parent) : QDialog(parent), 
   QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {clientwidth / 2 - 100, buttonstop, 90, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QtChangeTax::OK);
-  QPushButton* cancel = AddButton(this, "btn_cancel", QStringLiteral("Cancel"), {clientwidth / 2 + 10, buttonstop, 90, 28});
+  QPushButton* cancel =
+      AddButton(this, "btn_cancel", QStringLiteral("Cancel"), {clientwidth / 2 + 10, buttonstop, 90, 28});
   connect(cancel, &QPushButton::clicked, this, &QtChangeTax::Cancel);
 
   Sync();
@@ -82,11 +83,11 @@ const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Taxation"), []
 });
 
 const bool screenshotRegistered = RegisterScreenshot({41, QStringLiteral("TChangeTax"), [](ScreenshotSession& session) {
-  TChangeTax model(session.Form().Context());
-  model.SetNewTax(model.newtax + 5);
-  QtChangeTax dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TChangeTax"));
-}});
+                                                        TChangeTax model(session.Form().Context());
+                                                        model.SetNewTax(model.newtax + 5);
+                                                        QtChangeTax dialog(model, &session.Form());
+                                                        session.Save(&dialog, QStringLiteral("TChangeTax"));
+                                                      }});
 
 }  // namespace
 

@@ -10,9 +10,9 @@
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
-#include "ui/Screenshots.h"
 #include "ui/QtAreaMap.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
@@ -113,16 +113,17 @@ const bool registered = RegisterCommand(QStringLiteral("mn_Findcity"), [](QtPrem
 });
 
 // The human nation's cities listed, the first one chosen.
-const bool shot = RegisterScreenshot({32, QStringLiteral("TFindCity"), [](ScreenshotSession& session) {
-                                        RunFindCity(session.Form(), [&session](QtFindCity& dialog) {
-                                          // Highlighted only: the later pictures show the turn's map as it began.
-                                          if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lbx_cities"))) {
-                                            const QSignalBlocker still(list);
-                                            list->setCurrentRow(0);
-                                          }
-                                          session.Save(&dialog, QStringLiteral("TFindCity"));
-                                        });
-                                      }});
+const bool shot =
+    RegisterScreenshot({32, QStringLiteral("TFindCity"), [](ScreenshotSession& session) {
+                          RunFindCity(session.Form(), [&session](QtFindCity& dialog) {
+                            // Highlighted only: the later pictures show the turn's map as it began.
+                            if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lbx_cities"))) {
+                              const QSignalBlocker still(list);
+                              list->setCurrentRow(0);
+                            }
+                            session.Save(&dialog, QStringLiteral("TFindCity"));
+                          });
+                        }});
 
 }  // namespace
 

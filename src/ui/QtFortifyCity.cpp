@@ -2,9 +2,9 @@
 
 #include "ui/DialogWidgets.h"
 #include "ui/GameText.h"
+#include "ui/QtPremierForm.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
-#include "ui/QtPremierForm.h"
 #include "ui/WindowRegistry.h"
 #include "views/TFortifyCity.h"
 
@@ -17,12 +17,14 @@ using Model = TFortifyCity;
 QtFortifyCity::QtFortifyCity(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
   SetUpDialog(this, {"TFortifyCity", FromGameText(model_.caption), Model::clientwidth, Model::clientheight, Model::left,
                      Model::top, Model::helpcontext});
-  const FigureRow row = AddFigureRow(this, {{"Initial", "fortification"}, "lbl_initfort"}, {"ud_1s", "1s"}, {"ud_10s", "10s"},
-                                     {{"New", "fortification"}, "lbl_newfort"}, {{"Cost of", "modification"}, "lbl_cost"});
+  const FigureRow row =
+      AddFigureRow(this, {{"Initial", "fortification"}, "lbl_initfort"}, {"ud_1s", "1s"}, {"ud_10s", "10s"},
+                   {{"New", "fortification"}, "lbl_newfort"}, {{"Cost of", "modification"}, "lbl_cost"});
   initfort_ = row.first;
   newfort_ = row.second;
   cost_ = row.third;
-  for (auto [spinner, which] : {std::pair{row.small, Model::Spinner::ud_1s}, std::pair{row.large, Model::Spinner::ud_10s}})
+  for (auto [spinner, which] :
+       {std::pair{row.small, Model::Spinner::ud_1s}, std::pair{row.large, Model::Spinner::ud_10s}})
     connect(spinner, &UpDown::Clicked, this, [this, which](SpinDirection dir) {
       model_.ChangeFortification(which, dir);
       Sync();
@@ -57,15 +59,17 @@ const bool viewRegistered = RegisterDialogView<Model>([](Model& model, QWidget* 
   dialog.exec();
 });
 
-const bool screenshotRegistered = RegisterScreenshot({51, QStringLiteral("TFortifyCity"), [](ScreenshotSession& session) {
-  GameContext game = session.Form().Context();
-  ScreenshotScene scene(game);
-  UnitMapSelection selection = scene.CityToFortify();
-  Model model(game, selection.citynum);
-  for (int i = 0; i < 2; ++i) model.ChangeFortification(Model::Spinner::ud_10s, SpinDirection::Up);
-  QtFortifyCity dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TFortifyCity"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({51, QStringLiteral("TFortifyCity"), [](ScreenshotSession& session) {
+                          GameContext game = session.Form().Context();
+                          ScreenshotScene scene(game);
+                          UnitMapSelection selection = scene.CityToFortify();
+                          Model model(game, selection.citynum);
+                          for (int i = 0; i < 2; ++i)
+                            model.ChangeFortification(Model::Spinner::ud_10s, SpinDirection::Up);
+                          QtFortifyCity dialog(model, &session.Form());
+                          session.Save(&dialog, QStringLiteral("TFortifyCity"));
+                        }});
 
 }  // namespace
 

@@ -2,18 +2,18 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 
 #include "ui/GameText.h"
+#include "ui/QtPremierForm.h"
+#include "ui/Waiting.h"
+#include "ui/WindowRegistry.h"
 #include "views/TBattleOver.h"
 #include "views/TBattlePols.h"
 #include "views/THVHBatPols.h"
 #include "views/TToEndTurn.h"
-#include "ui/QtPremierForm.h"
-#include "ui/Waiting.h"
-#include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
 

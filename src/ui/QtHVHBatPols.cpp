@@ -4,16 +4,16 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "views/THVHBatPols.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/PeaceTerms.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/UpDown.h"
 #include "ui/WindowRegistry.h"
+#include "views/THVHBatPols.h"
 
 namespace marevast::ui {
 
@@ -51,7 +51,8 @@ QtHVHBatPols::QtHVHBatPols(THVHBatPols& model, QWidget* parent) : QDialog(parent
   result2->setFont(GameFont(10, true));
   const int termstop = StackWrapped({result1, result2}, 20, 14, width, 24) + 8;
   AddPeaceTerms(this, {20, termstop, width, 112}, {model.lbl_terms1, model.lbl_terms2, model.lbl_terms3});
-  QLabel* notes = AddLabel(this, QStringLiteral("%1 %2").arg(QLatin1String(reparationsNote), QLatin1String(controlsNote)), {});
+  QLabel* notes =
+      AddLabel(this, QStringLiteral("%1 %2").arg(QLatin1String(reparationsNote), QLatin1String(controlsNote)), {});
   const int notesend = StackWrapped({notes}, 20, termstop + 112 + 12, width, 44);
   const int nationtop = std::max(firstnationtop, notesend + 10);
 
@@ -68,8 +69,8 @@ QtHVHBatPols::QtHVHBatPols(THVHBatPols& model, QWidget* parent) : QDialog(parent
   const int spinnertop = nationtop + 2 * nationrowheight + 28;
   for (bool thousands : {false, true}) {
     const int left = thousands ? clientwidth / 2 + 30 : clientwidth / 2 - 90;
-    AddLabel(this, thousands ? QStringLiteral("1000s") : QStringLiteral("100s"), {left, spinnertop - 22, 60, 20}, nullptr,
-             Qt::AlignHCenter);
+    AddLabel(this, thousands ? QStringLiteral("1000s") : QStringLiteral("100s"), {left, spinnertop - 22, 60, 20},
+             nullptr, Qt::AlignHCenter);
     auto* spinner = new UpDown(thousands ? "ud_1000s" : "ud_100s", left + 30 - UpDown::width / 2, spinnertop, this);
     connect(spinner, &UpDown::Clicked, this,
             [this, thousands](SpinDirection dir) { ChangeMoney(thousands, dir == SpinDirection::Up); });
@@ -106,14 +107,15 @@ const bool registered = RegisterDialogView<THVHBatPols, bool>(
     [](THVHBatPols& model, QWidget* parent) { return QtHVHBatPols(model, parent).Agree(); });
 
 // The human army has won against another human nation's army; the players settle a sum.
-const bool screenshot = RegisterScreenshot({44, QStringLiteral("THVHBatPols"), [](ScreenshotSession& session) {
-  ScreenshotBattle battle(session.Form().Context());
-  const GameState& s = battle.ctx.state();
-  THVHBatPols model(s, PeaceBetweenHumansTerms(battle.ctx, s.armies[s.attarmy].nat, s.armies[s.defarmy].nat));
-  model.ChangeMoney(true, true);
-  QtHVHBatPols dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("THVHBatPols"));
-}});
+const bool screenshot = RegisterScreenshot(
+    {44, QStringLiteral("THVHBatPols"), [](ScreenshotSession& session) {
+       ScreenshotBattle battle(session.Form().Context());
+       const GameState& s = battle.ctx.state();
+       THVHBatPols model(s, PeaceBetweenHumansTerms(battle.ctx, s.armies[s.attarmy].nat, s.armies[s.defarmy].nat));
+       model.ChangeMoney(true, true);
+       QtHVHBatPols dialog(model, &session.Form());
+       session.Save(&dialog, QStringLiteral("THVHBatPols"));
+     }});
 }  // namespace
 
 }  // namespace marevast::ui

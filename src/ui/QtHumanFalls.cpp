@@ -8,8 +8,8 @@
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
@@ -33,9 +33,9 @@ QtHumanFalls::QtHumanFalls(const THumanFalls& report, QWidget* parent) : QDialog
   // The three report lines name the leader and the nation and wrap as their length needs; each
   // keeps at least the room of two lines and the figures' frame follows them.
   const int top = StackWrapped({label("lbl_result1", report.result1, {}, GameFont(12, true), centred),
-                                 label("lbl_result2", report.result2, {}, GameFont(11), centred),
-                                 label("lbl_changes", report.changes, {}, GameFont(10), centred)},
-                                16, 10, clientwidth - 32, 38, 4);
+                                label("lbl_result2", report.result2, {}, GameFont(11), centred),
+                                label("lbl_changes", report.changes, {}, GameFont(10), centred)},
+                               16, 10, clientwidth - 32, 38, 4);
 
   auto* frame = new QFrame(this);
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -49,7 +49,8 @@ QtHumanFalls::QtHumanFalls(const THumanFalls& report, QWidget* parent) : QDialog
                              {"lbl_nat2", "lbl_pop2", "lbl_cities2", "lbl_money2"}};
   for (int c = 0; c < 2; ++c)
     for (int r = 0; r < 4; ++r)
-      label(names[c][r], *columns[c][r], {lefts[c], frametop + 8 + r * 27, columnwidth, 24}, GameFont(10, r == 0), left);
+      label(names[c][r], *columns[c][r], {lefts[c], frametop + 8 + r * 27, columnwidth, 24}, GameFont(10, r == 0),
+            left);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("btn_ok"));
@@ -59,10 +60,11 @@ QtHumanFalls::QtHumanFalls(const THumanFalls& report, QWidget* parent) : QDialog
 }
 
 namespace {
-const bool screenshotRegistered = RegisterScreenshot({12, QStringLiteral("THumanFalls"), [](ScreenshotSession& session) {
-  QtHumanFalls dialog(THumanFalls(session.Form().State(), ScreenshotSession::humanNation), &session.Form());
-  session.Save(&dialog, QStringLiteral("THumanFalls"));
-}});
+const bool screenshotRegistered = RegisterScreenshot(
+    {12, QStringLiteral("THumanFalls"), [](ScreenshotSession& session) {
+       QtHumanFalls dialog(THumanFalls(session.Form().State(), ScreenshotSession::humanNation), &session.Form());
+       session.Save(&dialog, QStringLiteral("THumanFalls"));
+     }});
 }  // namespace
 
 }  // namespace marevast::ui

@@ -4,27 +4,27 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QListWidget>
-#include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QToolTip>
 #include <utility>
 
 #include "state/BlockQueries.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
-#include "views/Information.h"
-#include "views/SinceLastTurnPage.h"
-#include "views/TUnitMap.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
 #include "ui/PendingInput.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/ToolWindow.h"
 #include "ui/WindowRegistry.h"
+#include "views/Information.h"
+#include "views/SinceLastTurnPage.h"
+#include "views/TUnitMap.h"
 
 namespace marevast::ui {
 
@@ -147,7 +147,8 @@ void QtInformation::Scrolled() {
 void QtInformation::Sync() {
   const QSignalBlocker blockh(scrollh_), blockv(scrollv_);
   const int w = width(), h = height(), bar = InfoRules::barsize;
-  const std::pair<QScrollBar*, const ScrollBarState*> bars[] = {{scrollh_, &model_.scrollh}, {scrollv_, &model_.scrollv}};
+  const std::pair<QScrollBar*, const ScrollBarState*> bars[] = {{scrollh_, &model_.scrollh},
+                                                                {scrollv_, &model_.scrollv}};
   for (auto [widget, state] : bars) {
     widget->setRange(state->min, state->max);
     widget->setPageStep(state->largechange);
@@ -236,50 +237,52 @@ const bool shot = RegisterScreenshot({33, QStringLiteral("TInformation"), [](Scr
 
 // "Since your last turn" after a turn of the others, staged on a copy of the game: the two foreign
 // armies nearest to Carthage's cities march up to them, a city falls and an army is destroyed.
-const bool sinceShot = RegisterScreenshot({33, QStringLiteral("TInformation-since"), [](ScreenshotSession& session) {
-  InformationWindow* window = session.Form().Windows().information;
-  if (!window) return;
-  GameContext& ctx = session.Form().Context();
-  const GameContext saved = ctx;
-  GameState& s = ctx.state();
-  const int me = s.turn;
-  BeginSinceLastTurn(ctx, me);
-  int marched = 0;
-  for (int a = 0; a < ArmiesInUse(s) && marched < 2; ++a) {
-    TArmy& army = s.armies[a];
-    if (army.nat == me || army.nat < 0 || army.under < 0) continue;
-    for (int c = 0; c < citycount; ++c) {
-      if (s.cities[c].nat != me || SquareDistance(s.cities[c].crds, army.crds) > 12) continue;
-      TCoords beside = s.cities[c].crds;
-      NearSquare(s, beside, true);
-      if (beside.xcrd < 0) continue;
-      s.Square(army.crds) = army.under;
-      army.crds = beside;
-      army.under = s.Square(beside);
-      SetArmySquare(ctx, a);
-      ++marched;
-      break;
-    }
-  }
-  for (int c = 0; c < citycount; ++c)
-    if (s.cities[c].nat >= 0 && s.cities[c].nat != me && s.cities[c].nat != s.cities[0].nat) {
-      const std::string place(Text(s.cities[c].name));
-      AddNews(ctx, {NewsKind::CityCaptured, s.cities[0].nat, s.cities[c].nat, static_cast<int16_t>(c)},
-              place + "   (" + std::string(Text(s.nations[s.cities[c].nat].name)) + ")  falls to " +
-                  std::string(Text(s.nations[s.cities[0].nat].name)) + ".");
-      NewsEvent battle{NewsKind::ArmyDestroyed, s.cities[c].nat, s.cities[0].nat};
-      battle.where = s.cities[c].crds;
-      AddNews(ctx, battle, std::string(Text(s.nations[s.cities[c].nat].name)) + " destroys army of " +
-                               std::string(Text(s.nations[s.cities[0].nat].name)) + ".");
-      break;
-    }
-  EndSinceLastTurn(ctx, me);
-  window->Widget()->show();
-  window->ShowSinceLastTurn();
-  session.Save(window->Widget(), QStringLiteral("TInformation-since"));
-  ctx = saved;
-  window->ShowNews();
-}});
+const bool sinceShot = RegisterScreenshot(
+    {33, QStringLiteral("TInformation-since"), [](ScreenshotSession& session) {
+       InformationWindow* window = session.Form().Windows().information;
+       if (!window) return;
+       GameContext& ctx = session.Form().Context();
+       const GameContext saved = ctx;
+       GameState& s = ctx.state();
+       const int me = s.turn;
+       BeginSinceLastTurn(ctx, me);
+       int marched = 0;
+       for (int a = 0; a < ArmiesInUse(s) && marched < 2; ++a) {
+         TArmy& army = s.armies[a];
+         if (army.nat == me || army.nat < 0 || army.under < 0) continue;
+         for (int c = 0; c < citycount; ++c) {
+           if (s.cities[c].nat != me || SquareDistance(s.cities[c].crds, army.crds) > 12) continue;
+           TCoords beside = s.cities[c].crds;
+           NearSquare(s, beside, true);
+           if (beside.xcrd < 0) continue;
+           s.Square(army.crds) = army.under;
+           army.crds = beside;
+           army.under = s.Square(beside);
+           SetArmySquare(ctx, a);
+           ++marched;
+           break;
+         }
+       }
+       for (int c = 0; c < citycount; ++c)
+         if (s.cities[c].nat >= 0 && s.cities[c].nat != me && s.cities[c].nat != s.cities[0].nat) {
+           const std::string place(Text(s.cities[c].name));
+           AddNews(ctx, {NewsKind::CityCaptured, s.cities[0].nat, s.cities[c].nat, static_cast<int16_t>(c)},
+                   place + "   (" + std::string(Text(s.nations[s.cities[c].nat].name)) + ")  falls to " +
+                       std::string(Text(s.nations[s.cities[0].nat].name)) + ".");
+           NewsEvent battle{NewsKind::ArmyDestroyed, s.cities[c].nat, s.cities[0].nat};
+           battle.where = s.cities[c].crds;
+           AddNews(ctx, battle,
+                   std::string(Text(s.nations[s.cities[c].nat].name)) + " destroys army of " +
+                       std::string(Text(s.nations[s.cities[0].nat].name)) + ".");
+           break;
+         }
+       EndSinceLastTurn(ctx, me);
+       window->Widget()->show();
+       window->ShowSinceLastTurn();
+       session.Save(window->Widget(), QStringLiteral("TInformation-since"));
+       ctx = saved;
+       window->ShowNews();
+     }});
 
 }  // namespace
 

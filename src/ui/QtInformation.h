@@ -71,7 +71,7 @@ class QtInformation : public QWidget, public InformationWindow, public Informati
   QScrollBar* scrollv_ = nullptr;
   KeysToMainWindow* keys_ = nullptr;
   QListWidget* since_ = nullptr;  // the page "Since your last turn"
-  bool placing_ = false;      // InitializeForm is giving the window its stored place
+  bool placing_ = false;          // InitializeForm is giving the window its stored place
 };
 
 }  // namespace marevast::ui

@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "ui/GameFont.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
@@ -110,16 +110,20 @@ std::map<int, QString> QtMailPlayers::Passwords() const {
   return passwords;
 }
 
-QString QtMailPlayers::SharedFolder() const { return shared_->isChecked() ? QDir(folder_->text()).absolutePath() : QString(); }
+QString QtMailPlayers::SharedFolder() const {
+  return shared_->isChecked() ? QDir(folder_->text()).absolutePath() : QString();
+}
 
 }  // namespace marevast::ui
 
 namespace marevast::ui {
 namespace {
-const bool screenshotRegistered = RegisterScreenshot({17, QStringLiteral("TMailPlayers"), [](ScreenshotSession& session) {
-  QtMailPlayers dialog({{0, QStringLiteral("Rome")}, {1, QStringLiteral("Carthage")}, {4, QStringLiteral("Macedonia")}},
-                      &session.Form());
-  session.Save(&dialog, QStringLiteral("TMailPlayers"));
-}});
+const bool screenshotRegistered = RegisterScreenshot(
+    {17, QStringLiteral("TMailPlayers"), [](ScreenshotSession& session) {
+       QtMailPlayers dialog(
+           {{0, QStringLiteral("Rome")}, {1, QStringLiteral("Carthage")}, {4, QStringLiteral("Macedonia")}},
+           &session.Form());
+       session.Save(&dialog, QStringLiteral("TMailPlayers"));
+     }});
 }  // namespace
 }  // namespace marevast::ui

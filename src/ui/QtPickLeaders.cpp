@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "views/TPickLeaders.h"
 #include "ui/ComputerPlayers.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
+#include "views/TPickLeaders.h"
 
 namespace marevast::ui {
 
@@ -19,8 +19,8 @@ namespace {
 
 // The rows' object names: pnl_rome, cbx_rome, ed_rome ... in nation order.
 constexpr std::array<const char*, nationcount> rowNames = {
-    "rome",  "carthage", "seleucid", "ptolemaic", "macedonia", "numidia", "gaul",    "greece",
-    "celtiberia", "illyria", "dacia", "bithynia", "galatia", "armenia", "media", "thracia"};
+    "rome",       "carthage", "seleucid", "ptolemaic", "macedonia", "numidia", "gaul",  "greece",
+    "celtiberia", "illyria",  "dacia",    "bithynia",  "galatia",   "armenia", "media", "thracia"};
 
 constexpr int headingtop = 8, firstrow = 32, rowheight = 22;
 constexpr int panelleft = 12, panelwidth = 130, boxleft = 168, fieldleft = 210, fieldwidth = 236;
@@ -34,7 +34,8 @@ QtPickLeaders::QtPickLeaders(TPickLeaders& model, QWidget* parent) : QDialog(par
   move(10, 60);
 
   const QFont heading = GameFont(10, true);
-  const std::pair<const char*, int> headings[] = {{"Nation", panelleft}, {"human", boxleft - 10}, {"Leader's name", fieldleft}};
+  const std::pair<const char*, int> headings[] = {
+      {"Nation", panelleft}, {"human", boxleft - 10}, {"Leader's name", fieldleft}};
   for (const auto& [text, left] : headings) {
     auto* label = new QLabel(QString::fromLatin1(text), this);
     label->setFont(heading);
@@ -62,7 +63,8 @@ QtPickLeaders::QtPickLeaders(TPickLeaders& model, QWidget* parent) : QDialog(par
     field->setMaxLength(leadertextlength);
     // Only what a saved game can hold: the files' code page, at most 25 characters.
     field->setValidator(new GameTextValidator(leadertextlength, field));
-    connect(field, &QLineEdit::textEdited, this, [this, n](const QString& text) { model_.SetLeaderText(n, ToGameText(text)); });
+    connect(field, &QLineEdit::textEdited, this,
+            [this, n](const QString& text) { model_.SetLeaderText(n, ToGameText(text)); });
     fields_[n] = field;
   }
 
@@ -133,12 +135,13 @@ void QtPickLeaders::Cancel() {
 }
 
 namespace {
-const bool screenshotRegistered = RegisterScreenshot({10, QStringLiteral("TPickLeaders"), [](ScreenshotSession& session) {
-  TPickLeaders model(session.Form().Context());
-  QtPickLeaders dialog(model, &session.Form());
-  dialog.OfferPlayByMail();  // as File > New shows it
-  session.Save(&dialog, QStringLiteral("TPickLeaders"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({10, QStringLiteral("TPickLeaders"), [](ScreenshotSession& session) {
+                          TPickLeaders model(session.Form().Context());
+                          QtPickLeaders dialog(model, &session.Form());
+                          dialog.OfferPlayByMail();  // as File > New shows it
+                          session.Save(&dialog, QStringLiteral("TPickLeaders"));
+                        }});
 }  // namespace
 
 }  // namespace marevast::ui

@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "views/TPolitics.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
+#include "views/TPolitics.h"
 
 namespace marevast::ui {
 
@@ -28,7 +28,8 @@ constexpr int nameleft = 16, namewidth = 130, firstcolumn = 170, columnwidth = 4
 }  // namespace
 
 QtPolitics::QtPolitics(TPolitics& model, QWidget* parent) : QDialog(parent), model_(model) {
-  SetUpDialog(this, {"TPolitics", QStringLiteral("International Relations"), clientwidth, clientheight, 20, 20, helpcontext});
+  SetUpDialog(this,
+              {"TPolitics", QStringLiteral("International Relations"), clientwidth, clientheight, 20, 20, helpcontext});
 
   for (int c = 0; c < columns; ++c)
     AddCaption(this, nullptr, QString::fromLatin1(columnCaptions[c]), firstcolumn + c * columnwidth - 12, headingtop,
@@ -54,7 +55,8 @@ QtPolitics::QtPolitics(TPolitics& model, QWidget* parent) : QDialog(parent), mod
   QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {clientwidth / 2 - 100, buttonstop, 90, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QtPolitics::OK);
-  QPushButton* cancel = AddButton(this, "btn_cancel", QStringLiteral("Cancel"), {clientwidth / 2 + 10, buttonstop, 90, 28});
+  QPushButton* cancel =
+      AddButton(this, "btn_cancel", QStringLiteral("Cancel"), {clientwidth / 2 + 10, buttonstop, 90, 28});
   connect(cancel, &QPushButton::clicked, this, &QtPolitics::Cancel);
 
   Sync();
@@ -99,10 +101,10 @@ const bool commandRegistered = RegisterCommand(QStringLiteral("mn_Politics"), []
 });
 
 const bool screenshotRegistered = RegisterScreenshot({40, QStringLiteral("TPolitics"), [](ScreenshotSession& session) {
-  TPolitics model(session.Form().Context());
-  QtPolitics dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TPolitics"));
-}});
+                                                        TPolitics model(session.Form().Context());
+                                                        QtPolitics dialog(model, &session.Form());
+                                                        session.Save(&dialog, QStringLiteral("TPolitics"));
+                                                      }});
 
 }  // namespace
 

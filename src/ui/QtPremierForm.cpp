@@ -12,14 +12,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "views/Information.h"
-#include "views/InformationNotice.h"
-#include "views/TUnitMap.h"
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
 #include "ui/Art.h"
 #include "ui/Autosave.h"
 #include "ui/BusyCursor.h"
+#include "ui/ComputerPlayers.h"
 #include "ui/FileDialogs.h"
 #include "ui/GameData.h"
 #include "ui/GameText.h"
@@ -27,15 +25,17 @@
 #include "ui/Hints.h"
 #include "ui/HotSeatCover.h"
 #include "ui/MailDesk.h"
-#include "ui/SoundPlayer.h"
-#include "ui/ComputerPlayers.h"
 #include "ui/QtAboutMarevast.h"
 #include "ui/QtHumanFalls.h"
-#include "views/TPickLeaders.h"
 #include "ui/QtPickLeaders.h"
 #include "ui/QtToEndTurn.h"
-#include "ui/WindowRegistry.h"
 #include "ui/Screenshots.h"
+#include "ui/SoundPlayer.h"
+#include "ui/WindowRegistry.h"
+#include "views/Information.h"
+#include "views/InformationNotice.h"
+#include "views/TPickLeaders.h"
+#include "views/TUnitMap.h"
 
 namespace marevast::ui {
 
@@ -43,17 +43,17 @@ namespace {
 
 // The nation buttons and Nations items, in nation order.
 constexpr std::array<const char*, nationcount> nationNames = {
-    "Rome",   "Carthage", "Seleucid", "Ptolemaic", "Macedonia", "Numidia",  "Gaul",    "Greece",
-    "Celtiberia", "Illyria", "Dacia", "Bithynia", "Galatia",   "Armenia", "Media", "Thracia"};
+    "Rome",       "Carthage", "Seleucid", "Ptolemaic", "Macedonia", "Numidia", "Gaul",  "Greece",
+    "Celtiberia", "Illyria",  "Dacia",    "Bithynia",  "Galatia",   "Armenia", "Media", "Thracia"};
 
 const QString commandsSheet = QStringLiteral(":/art/toolbar/commands.png");
 const QString nationsSheet = QStringLiteral(":/art/toolbar/nations.png");
 constexpr QSize glyph(20, 20);
 
 // The Strategy items and the buttons that do the same.
-const std::map<QString, QString> strategyButtons = {
-    {"sb_News", "mn_News"},     {"sb_Pols", "mn_Politics"},     {"sb_Tax", "mn_Taxation"},
-    {"sb_Balance", "mn_Balancesheet"}, {"sb_Newunit", "mn_Newunit"}, {"sb_Newfleet", "mn_Buildfleet"}};
+const std::map<QString, QString> strategyButtons = {{"sb_News", "mn_News"},       {"sb_Pols", "mn_Politics"},
+                                                    {"sb_Tax", "mn_Taxation"},    {"sb_Balance", "mn_Balancesheet"},
+                                                    {"sb_Newunit", "mn_Newunit"}, {"sb_Newfleet", "mn_Buildfleet"}};
 
 // Any modifier other than the one asked for makes the key a different command.
 bool OnlyModifier(const QKeyEvent* event, Qt::KeyboardModifier modifier) {
@@ -83,7 +83,8 @@ QtPremierForm::QtPremierForm(Options options)
 
   gameDirectory_ = options_.gameDirectory.isEmpty() ? FindGameDirectory() : QDir(options_.gameDirectory).absolutePath();
   const QDir dir(gameDirectory_);
-  session_.UseGameFiles(LocalPath(dir.filePath(scenarioFileName)), LocalPath(dir.filePath(QStringLiteral("help/index.html"))));
+  session_.UseGameFiles(LocalPath(dir.filePath(scenarioFileName)),
+                        LocalPath(dir.filePath(QStringLiteral("help/index.html"))));
   sounds_ = std::make_unique<SoundPlayer>(dir.filePath(QStringLiteral("WAVS")) + QDir::separator());
   // An autosave's notice comes once its write is done: said at once when the player's windows
   // are up, else once they open.
@@ -136,10 +137,10 @@ void QtPremierForm::BuildToolBar() {
     const char* hint;
     int spaceBefore;
   };
-  const Command commands[] = {{"sb_Open", "Open saved game", 0},  {"sb_Save", "Save game position", 0},
-                              {"sb_Endturn", "End player's turn", 8}, {"sb_News", "News", 8},
+  const Command commands[] = {{"sb_Open", "Open saved game", 0},         {"sb_Save", "Save game position", 0},
+                              {"sb_Endturn", "End player's turn", 8},    {"sb_News", "News", 8},
                               {"sb_Pols", "International relations", 0}, {"sb_Tax", "Taxation", 0},
-                              {"sb_Balance", "Balance sheet", 0}, {"sb_Newunit", "Recruit unit", 0},
+                              {"sb_Balance", "Balance sheet", 0},        {"sb_Newunit", "Recruit unit", 0},
                               {"sb_Newfleet", "Build fleet", 0}};
   for (int i = 0; i < int(std::size(commands)); ++i) {
     if (commands[i].spaceBefore) layout->addSpacing(commands[i].spaceBefore);
@@ -153,7 +154,8 @@ void QtPremierForm::BuildToolBar() {
     else if (name == "sb_Endturn")
       connect(button, &QToolButton::clicked, this, &QtPremierForm::EndTurn);
     else
-      connect(button, &QToolButton::clicked, this, [this, item = strategyButtons.at(name)] { StrategicDecision(item); });
+      connect(button, &QToolButton::clicked, this,
+              [this, item = strategyButtons.at(name)] { StrategicDecision(item); });
   }
 
   layout->addSpacing(12);
@@ -161,8 +163,9 @@ void QtPremierForm::BuildToolBar() {
   for (int n = 0; n <= nationcount; ++n) {
     const QString name = n < nationcount ? QStringLiteral("sb_") + nationNames[n] : QStringLiteral("sb_Allnations");
     const QByteArray hint = n < nationcount ? QByteArray(nationNames[n]) : QByteArray("All nations");
-    QToolButton* button = AddButton(panel, name.toLatin1().constData(), hint.constData(),
-                                    TwoStateIcon(ArtFrame(nationsSheet, n, 0, glyph), ArtFrame(nationsSheet, n, 1, glyph)));
+    QToolButton* button =
+        AddButton(panel, name.toLatin1().constData(), hint.constData(),
+                  TwoStateIcon(ArtFrame(nationsSheet, n, 0, glyph), ArtFrame(nationsSheet, n, 1, glyph)));
     // One group with at most one button down, all of them up allowed: SelectNation keeps it so.
     button->setCheckable(true);
     connect(button, &QToolButton::clicked, this, [this, n] { ChangeNation(n); });
@@ -211,14 +214,12 @@ void QtPremierForm::BuildMenus() {
 
   QMenu* strategy = addMenu("mt_Strategy", "Strategy");
   const std::tuple<const char*, const char*, const char*> strategic[] = {
-      {"mn_News", "News", "Shift+W"},
-      {"mn_Politics", "International relations", nullptr},
-      {"mn_Taxation", "Taxation", nullptr},
-      {"mn_Balancesheet", "Balance sheet", "Shift+B"},
-      {"mn_Newunit", "Recruit unit", nullptr},
-      {"mn_Buildfleet", "Build fleet", nullptr}};
+      {"mn_News", "News", "Shift+W"},          {"mn_Politics", "International relations", nullptr},
+      {"mn_Taxation", "Taxation", nullptr},    {"mn_Balancesheet", "Balance sheet", "Shift+B"},
+      {"mn_Newunit", "Recruit unit", nullptr}, {"mn_Buildfleet", "Build fleet", nullptr}};
   for (const auto& [name, caption, key] : strategic)
-    connectItem(AddItem(strategy, name, caption, key), [this, item = QString::fromLatin1(name)] { StrategicDecision(item); });
+    connectItem(AddItem(strategy, name, caption, key),
+                [this, item = QString::fromLatin1(name)] { StrategicDecision(item); });
   strategy->addSeparator();
   connectItem(AddItem(strategy, "mn_Sincelastturn", "Since your last turn", "Ctrl+T"), [this] {
     if (windows_.information && GameInProgress(State())) windows_.information->ShowSinceLastTurn();
@@ -236,8 +237,10 @@ void QtPremierForm::BuildMenus() {
   QMenu* area = addMenu("mt_Areamap", "Area map");
   using enum AreaMapCommand;
   const std::tuple<const char*, const char*, const char*, AreaMapCommand> shows[] = {
-      {"mn_Showcities", "Show cities", "Shift+C", ShowCities},   {"mn_Showcapital", "Show capital", "Shift+P", ShowCapital},
-      {"mn_Showarmies", "Show armies", "Shift+A", ShowArmies},   {"mn_Showfleets", "Show fleets", "Shift+F", ShowFleets},
+      {"mn_Showcities", "Show cities", "Shift+C", ShowCities},
+      {"mn_Showcapital", "Show capital", "Shift+P", ShowCapital},
+      {"mn_Showarmies", "Show armies", "Shift+A", ShowArmies},
+      {"mn_Showfleets", "Show fleets", "Shift+F", ShowFleets},
       {"mn_Showall", "Show all", "Shift+L", ShowAll}};
   for (const auto& [name, caption, key, command] : shows)
     connectItem(AddItem(area, name, caption, key), [this, command] { ShowOnAreaMap(command); });
@@ -409,7 +412,8 @@ void QtPremierForm::CreateGameWindows() {
 
 std::vector<GameToolWindow*> QtPremierForm::ToolWindows() const {
   std::vector<GameToolWindow*> list;
-  for (GameToolWindow* w : std::initializer_list<GameToolWindow*>{windows_.areaMap, windows_.unitMap, windows_.information})
+  for (GameToolWindow* w :
+       std::initializer_list<GameToolWindow*>{windows_.areaMap, windows_.unitMap, windows_.information})
     if (w) list.push_back(w);
   return list;
 }
@@ -423,8 +427,8 @@ void QtPremierForm::TurnBegins() {
   if (HumanPlayers() >= 2 && options_.hotSeatCover && ValidNation(s.turn)) {
     SetCaption(FromGameText(TurnTitle(s)));
     TurnMenusOff();  // nothing of the turn before the player is at the desk
-    HotSeatCover cover(FromGameText(Text(s.nations[s.turn].name)), FromGameText(Text(s.nations[s.turn].leader)),
-                       s.turn, this);
+    HotSeatCover cover(FromGameText(Text(s.nations[s.turn].name)), FromGameText(Text(s.nations[s.turn].leader)), s.turn,
+                       this);
     cover.exec();
   }
 }
@@ -445,7 +449,8 @@ void QtPremierForm::OpenAllForms() {
 
 void QtPremierForm::ShowAutosaveNotice() {
   // Said once the information window is open (it opens on the news).
-  if (!autosaveNotice_.isEmpty()) ShowInformationNotice(Context(), "Autosave", ToGameText(std::exchange(autosaveNotice_, {})));
+  if (!autosaveNotice_.isEmpty())
+    ShowInformationNotice(Context(), "Autosave", ToGameText(std::exchange(autosaveNotice_, {})));
 }
 
 int QtPremierForm::HumanPlayers() const {
@@ -688,13 +693,13 @@ void QtPremierForm::UnitMapAction(const QString& itemName) {
   if (!windows_.unitMap) return;
   TUnitMap& map = session_.UnitMap();
   static const std::map<QString, void (TUnitMap::*)()> orders = {
-      {"mn_Supplyarmy", &TUnitMap::SupplyArmy},         {"mn_Recruitmercs", &TUnitMap::RecruitMercenaries},
+      {"mn_Supplyarmy", &TUnitMap::SupplyArmy},           {"mn_Recruitmercs", &TUnitMap::RecruitMercenaries},
       {"mn_Transferunit", &TUnitMap::ArmyToArmyTransfer}, {"mn_Splitarmy", &TUnitMap::SplitArmy},
-      {"mn_Joinarmies", &TUnitMap::JoinArmies},         {"mn_Changeunits", &TUnitMap::ChangeUnitDetails},
-      {"mn_Disbandarmy", &TUnitMap::DisbandArmy},       {"mn_Supplyfleet", &TUnitMap::SupplyFleet},
-      {"mn_Repairfleet", &TUnitMap::RepairFlt},         {"mn_Transferships", &TUnitMap::FleetToFleetTransfer},
-      {"mn_Splitfleet", &TUnitMap::SplitFleet},         {"mn_Joinfleets", &TUnitMap::JoinFleets},
-      {"mn_Scuttlefleet", &TUnitMap::ScuttleFleet},     {"mn_Fortifycity", &TUnitMap::Fortify},
+      {"mn_Joinarmies", &TUnitMap::JoinArmies},           {"mn_Changeunits", &TUnitMap::ChangeUnitDetails},
+      {"mn_Disbandarmy", &TUnitMap::DisbandArmy},         {"mn_Supplyfleet", &TUnitMap::SupplyFleet},
+      {"mn_Repairfleet", &TUnitMap::RepairFlt},           {"mn_Transferships", &TUnitMap::FleetToFleetTransfer},
+      {"mn_Splitfleet", &TUnitMap::SplitFleet},           {"mn_Joinfleets", &TUnitMap::JoinFleets},
+      {"mn_Scuttlefleet", &TUnitMap::ScuttleFleet},       {"mn_Fortifycity", &TUnitMap::Fortify},
       {"mn_Cancelselection", &TUnitMap::CancelSelection}};
   const auto order = orders.find(itemName);
   if (order != orders.end()) (map.*(order->second))();
@@ -764,9 +769,10 @@ void QtPremierForm::About() {
 }
 
 namespace {
-const bool screenshotRegistered = RegisterScreenshot({0, QStringLiteral("TPremierForm"), [](ScreenshotSession& session) {
-  session.Save(&session.Form(), QStringLiteral("TPremierForm"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({0, QStringLiteral("TPremierForm"), [](ScreenshotSession& session) {
+                          session.Save(&session.Form(), QStringLiteral("TPremierForm"));
+                        }});
 }  // namespace
 
 }  // namespace marevast::ui

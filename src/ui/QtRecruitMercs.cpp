@@ -3,9 +3,9 @@
 #include "ui/ColumnList.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
+#include "ui/QtPremierForm.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
-#include "ui/QtPremierForm.h"
 #include "ui/WindowRegistry.h"
 #include "views/TRecruitMercs.h"
 
@@ -22,7 +22,8 @@ QtRecruitMercs::QtRecruitMercs(Model& model, QWidget* parent) : QDialog(parent),
   city_ = AddCaption(this, "lbl_city", {}, listleft, 6, listwidth);
   city_->setFont(GameFont(10, true));
   mercs_ = AddListBox(this, "lbx_mercs", {listleft, 28, listwidth, Model::clientheight - 38}, false);
-  ShowInColumns(mercs_, {QStringLiteral("Band"), QStringLiteral("Type"), QStringLiteral("Troops"), QStringLiteral("Quality")});
+  ShowInColumns(mercs_,
+                {QStringLiteral("Band"), QStringLiteral("Type"), QStringLiteral("Troops"), QStringLiteral("Quality")});
   connect(mercs_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = ChosenRow(mercs_);
     if (row < 0) return;
@@ -33,7 +34,8 @@ QtRecruitMercs::QtRecruitMercs(Model& model, QWidget* parent) : QDialog(parent),
   cost_ = AddFigure(this, "lbl_cost", sideleft, 62, sidewidth);
   QPushButton* recruit = AddButton(this, "btn_recruit", QStringLiteral("Recruit unit"), {sideleft, 94, sidewidth, 26});
   connect(recruit, &QPushButton::clicked, this, &QtRecruitMercs::RecruitMercUnit);
-  QPushButton* ok = AddButton(this, "btn_ok", QStringLiteral("OK"), {sideleft, Model::clientheight - 38, sidewidth, 28});
+  QPushButton* ok =
+      AddButton(this, "btn_ok", QStringLiteral("OK"), {sideleft, Model::clientheight - 38, sidewidth, 28});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QtRecruitMercs::OK);
   Sync();
@@ -65,15 +67,16 @@ const bool viewRegistered = RegisterDialogView<Model>([](Model& model, QWidget* 
   dialog.exec();
 });
 
-const bool screenshotRegistered = RegisterScreenshot({53, QStringLiteral("TRecruitMercs"), [](ScreenshotSession& session) {
-  GameContext game = session.Form().Context();
-  ScreenshotScene scene(game);
-  UnitMapSelection selection = scene.ArmyAtBands();
-  Model model(game, selection.armynum);
-  model.ChangeUnit(1);
-  QtRecruitMercs dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TRecruitMercs"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({53, QStringLiteral("TRecruitMercs"), [](ScreenshotSession& session) {
+                          GameContext game = session.Form().Context();
+                          ScreenshotScene scene(game);
+                          UnitMapSelection selection = scene.ArmyAtBands();
+                          Model model(game, selection.armynum);
+                          model.ChangeUnit(1);
+                          QtRecruitMercs dialog(model, &session.Form());
+                          session.Save(&dialog, QStringLiteral("TRecruitMercs"));
+                        }});
 
 }  // namespace
 

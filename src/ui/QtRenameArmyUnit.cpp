@@ -4,9 +4,9 @@
 
 #include "ui/DialogWidgets.h"
 #include "ui/GameText.h"
+#include "ui/QtPremierForm.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
-#include "ui/QtPremierForm.h"
 #include "ui/WindowRegistry.h"
 #include "views/TChangeArmyUnits.h"
 #include "views/TRenameArmyUnit.h"
@@ -37,7 +37,8 @@ QtRenameArmyUnit::QtRenameArmyUnit(Model& model, QWidget* parent) : QDialog(pare
   // Only what a unit's name field holds: the files' code page, at most 23 characters.
   newname_->setValidator(new GameTextValidator(Model::maxlength, newname_));
   newname_->selectAll();
-  connect(newname_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.ed_newname = ToGameText(text); });
+  connect(newname_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { model_.ed_newname = ToGameText(text); });
   auto [ok, cancel] = AddOkCancel(this, Model::clientwidth, Model::clientheight);
   connect(ok, &QPushButton::clicked, this, &QtRenameArmyUnit::OK);
   connect(cancel, &QPushButton::clicked, this, &QtRenameArmyUnit::Cancel);
@@ -60,16 +61,17 @@ const bool viewRegistered = RegisterDialogView<Model>([](Model& model, QWidget* 
   dialog.exec();
 });
 
-const bool screenshotRegistered = RegisterScreenshot({56, QStringLiteral("TRenameArmyUnit"), [](ScreenshotSession& session) {
-  GameContext game = session.Form().Context();
-  ScreenshotScene scene(game);
-  UnitMapSelection selection = scene.ArmyBesideCapital({{1, 3000, 6}});
-  TChangeArmyUnits owner(game, selection.armynum, session.Form().Dialogs());
-  Model model(owner, 0);
-  QtRenameArmyUnit dialog(model, &session.Form());
-  dialog.findChild<QLineEdit*>(QStringLiteral("ed_newname"))->setText(QStringLiteral("Hamilcar's Guard"));
-  session.Save(&dialog, QStringLiteral("TRenameArmyUnit"));
-}});
+const bool screenshotRegistered = RegisterScreenshot(
+    {56, QStringLiteral("TRenameArmyUnit"), [](ScreenshotSession& session) {
+       GameContext game = session.Form().Context();
+       ScreenshotScene scene(game);
+       UnitMapSelection selection = scene.ArmyBesideCapital({{1, 3000, 6}});
+       TChangeArmyUnits owner(game, selection.armynum, session.Form().Dialogs());
+       Model model(owner, 0);
+       QtRenameArmyUnit dialog(model, &session.Form());
+       dialog.findChild<QLineEdit*>(QStringLiteral("ed_newname"))->setText(QStringLiteral("Hamilcar's Guard"));
+       session.Save(&dialog, QStringLiteral("TRenameArmyUnit"));
+     }});
 
 }  // namespace
 

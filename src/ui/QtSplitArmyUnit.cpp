@@ -1,9 +1,9 @@
 #include "ui/QtSplitArmyUnit.h"
 
 #include "ui/DialogWidgets.h"
+#include "ui/QtPremierForm.h"
 #include "ui/ScreenshotScenes.h"
 #include "ui/Screenshots.h"
-#include "ui/QtPremierForm.h"
 #include "ui/WindowRegistry.h"
 #include "views/TChangeArmyUnits.h"
 #include "views/TSplitArmyUnit.h"
@@ -33,7 +33,8 @@ QtSplitArmyUnit::QtSplitArmyUnit(Model& model, QWidget* parent) : QDialog(parent
   const int centre = Model::clientwidth / 2;
   UpDown* hundreds = AddSpinner(this, "ud_100s", "100s", centre - 26, 130);
   UpDown* thousands = AddSpinner(this, "ud_1000s", "1000s", centre + 10, 130);
-  for (auto [spinner, which] : {std::pair{hundreds, Model::Spinner::ud_100s}, std::pair{thousands, Model::Spinner::ud_1000s}})
+  for (auto [spinner, which] :
+       {std::pair{hundreds, Model::Spinner::ud_100s}, std::pair{thousands, Model::Spinner::ud_1000s}})
     connect(spinner, &UpDown::Clicked, this, [this, which](SpinDirection dir) {
       model_.ChangeSizes(which, dir);
       Sync();
@@ -66,16 +67,17 @@ const bool viewRegistered = RegisterDialogView<Model>([](Model& model, QWidget* 
   dialog.exec();
 });
 
-const bool screenshotRegistered = RegisterScreenshot({57, QStringLiteral("TSplitArmyUnit"), [](ScreenshotSession& session) {
-  GameContext game = session.Form().Context();
-  ScreenshotScene scene(game);
-  UnitMapSelection selection = scene.ArmyBesideCapital({{1, 3000, 6}});
-  TChangeArmyUnits owner(game, selection.armynum, session.Form().Dialogs());
-  Model model(owner, 0);
-  model.ChangeSizes(Model::Spinner::ud_100s, SpinDirection::Up);
-  QtSplitArmyUnit dialog(model, &session.Form());
-  session.Save(&dialog, QStringLiteral("TSplitArmyUnit"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({57, QStringLiteral("TSplitArmyUnit"), [](ScreenshotSession& session) {
+                          GameContext game = session.Form().Context();
+                          ScreenshotScene scene(game);
+                          UnitMapSelection selection = scene.ArmyBesideCapital({{1, 3000, 6}});
+                          TChangeArmyUnits owner(game, selection.armynum, session.Form().Dialogs());
+                          Model model(owner, 0);
+                          model.ChangeSizes(Model::Spinner::ud_100s, SpinDirection::Up);
+                          QtSplitArmyUnit dialog(model, &session.Form());
+                          session.Save(&dialog, QStringLiteral("TSplitArmyUnit"));
+                        }});
 
 }  // namespace
 

@@ -6,13 +6,13 @@
 
 #include "state/SharedOps.h"
 #include "turns/TurnSequence.h"
-#include "views/TToEndTurn.h"
 #include "ui/DialogWidgets.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
+#include "views/TToEndTurn.h"
 
 namespace marevast::ui {
 
@@ -86,17 +86,19 @@ bool QtToEndTurn::eventFilter(QObject* watched, QEvent* event) {
 namespace {
 // Carthage's armies as a careless player leaves them: short of supplies (not so short that their
 // moves are cut, which would count as moving) and of pay.
-const bool screenshotRegistered = RegisterScreenshot({11, QStringLiteral("TToEndTurn"), [](ScreenshotSession& session) {
-  GameState careless = session.Form().State();
-  for (int a = 0; a < careless.armiestotal; ++a)
-    if (careless.armies[a].nat == ScreenshotSession::humanNation) {
-      careless.armies[a].supply = static_cast<int16_t>(TotalTroops(careless, a) * 15 / 10000 + 1);
-      careless.armies[a].money = -1;
-    }
-  const TToEndTurn check(CheckEndOfTurn(careless));
-  QtToEndTurn dialog(check.Shown(), check.ShownSquares(), &session.Form());
-  session.Save(&dialog, QStringLiteral("TToEndTurn"));
-}});
+const bool screenshotRegistered =
+    RegisterScreenshot({11, QStringLiteral("TToEndTurn"), [](ScreenshotSession& session) {
+                          GameState careless = session.Form().State();
+                          for (int a = 0; a < careless.armiestotal; ++a)
+                            if (careless.armies[a].nat == ScreenshotSession::humanNation) {
+                              careless.armies[a].supply =
+                                  static_cast<int16_t>(TotalTroops(careless, a) * 15 / 10000 + 1);
+                              careless.armies[a].money = -1;
+                            }
+                          const TToEndTurn check(CheckEndOfTurn(careless));
+                          QtToEndTurn dialog(check.Shown(), check.ShownSquares(), &session.Form());
+                          session.Save(&dialog, QStringLiteral("TToEndTurn"));
+                        }});
 }  // namespace
 
 }  // namespace marevast::ui

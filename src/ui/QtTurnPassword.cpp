@@ -7,8 +7,8 @@
 #include "mail/TurnFile.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/WindowRegistry.h"
 
 namespace marevast::ui {
@@ -52,12 +52,14 @@ QString QtTurnPassword::Password() const { return password_->text(); }
 
 namespace marevast::ui {
 namespace {
-const bool screenshotRegistered = RegisterScreenshot({18, QStringLiteral("TTurnPassword"), [](ScreenshotSession& session) {
-  const GameState& s = session.Form().State();
-  const int nation = ScreenshotSession::humanNation;
-  QtTurnPassword dialog(FromGameText(Text(s.nations[nation].name)), FromGameText(Text(s.nations[nation].leader)),
-                       QStringLiteral("Turn 7 of the game by mail, ") + FromGameText(TurnDate(s)), &session.Form());
-  session.Save(&dialog, QStringLiteral("TTurnPassword"));
-}});
+const bool screenshotRegistered = RegisterScreenshot(
+    {18, QStringLiteral("TTurnPassword"), [](ScreenshotSession& session) {
+       const GameState& s = session.Form().State();
+       const int nation = ScreenshotSession::humanNation;
+       QtTurnPassword dialog(FromGameText(Text(s.nations[nation].name)), FromGameText(Text(s.nations[nation].leader)),
+                             QStringLiteral("Turn 7 of the game by mail, ") + FromGameText(TurnDate(s)),
+                             &session.Form());
+       session.Save(&dialog, QStringLiteral("TTurnPassword"));
+     }});
 }  // namespace
 }  // namespace marevast::ui

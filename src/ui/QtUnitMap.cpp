@@ -17,8 +17,8 @@
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
-#include "ui/Screenshots.h"
 #include "ui/QtPremierForm.h"
+#include "ui/Screenshots.h"
 #include "ui/ToolWindow.h"
 #include "ui/WindowRegistry.h"
 #include "views/WindowLayout.h"
@@ -29,10 +29,14 @@ namespace {
 
 // The order handler of each tool-bar button, in the buttons' order.
 constexpr void (TUnitMap::*orders[TUnitMap::buttoncount])() = {
-    &TUnitMap::SupplyArmy,  &TUnitMap::RecruitMercenaries, &TUnitMap::ArmyToArmyTransfer, &TUnitMap::SplitArmy,
-    &TUnitMap::JoinArmies,  &TUnitMap::ChangeUnitDetails,  &TUnitMap::DisbandArmy,        &TUnitMap::SupplyFleet,
-    &TUnitMap::RepairFlt,   &TUnitMap::FleetToFleetTransfer, &TUnitMap::SplitFleet,       &TUnitMap::JoinFleets,
-    &TUnitMap::ScuttleFleet, &TUnitMap::Fortify,           &TUnitMap::CancelSelection,
+    &TUnitMap::SupplyArmy,         &TUnitMap::RecruitMercenaries,
+    &TUnitMap::ArmyToArmyTransfer, &TUnitMap::SplitArmy,
+    &TUnitMap::JoinArmies,         &TUnitMap::ChangeUnitDetails,
+    &TUnitMap::DisbandArmy,        &TUnitMap::SupplyFleet,
+    &TUnitMap::RepairFlt,          &TUnitMap::FleetToFleetTransfer,
+    &TUnitMap::SplitFleet,         &TUnitMap::JoinFleets,
+    &TUnitMap::ScuttleFleet,       &TUnitMap::Fortify,
+    &TUnitMap::CancelSelection,
 };
 
 MouseButton ButtonOf(Qt::MouseButton button) {
@@ -60,7 +64,7 @@ QtUnitMap::QtUnitMap(QtPremierForm& form)
     const TUnitMap::ToolButton& rule = model_.buttons[b];
     QToolButton* button = AddSpeedButton(panel_, rule.name, rule.hint, QStringLiteral(":/art/unitmap/buttons.png"), b);
     button->hide();
-    connect(button, &QToolButton::clicked, this, [this, b] { (model_.*orders[b])(); });
+    connect(button, &QToolButton::clicked, this, [&model = model_, b] { (model.*orders[b])(); });
     buttons_[b] = button;
   }
 
@@ -195,7 +199,8 @@ void QtUnitMap::wheelEvent(QWheelEvent* event) {
 
 void QtUnitMap::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  model_.Hover(MapArea().contains(at) && at.y() >= TUnitMap::maptop ? model_.SquareAt(at.x(), at.y()) : TCoords{-1, -1});
+  model_.Hover(MapArea().contains(at) && at.y() >= TUnitMap::maptop ? model_.SquareAt(at.x(), at.y())
+                                                                    : TCoords{-1, -1});
   QWidget::mouseMoveEvent(event);
 }
 
@@ -266,8 +271,10 @@ void QtUnitMap::PrintMapSquare(TCoords c) {
 
 void QtUnitMap::DrawSelectionMark(TCoords c) {
   const auto mark = FindMark(c);
-  if (mark == marks_.end()) marks_.emplace_back(c, 1);
-  else ++mark->second;
+  if (mark == marks_.end())
+    marks_.emplace_back(c, 1);
+  else
+    ++mark->second;
   update(SquareRect(c));
 }
 
@@ -352,7 +359,8 @@ void QtUnitMap::PaintOverlay(QPainter& painter, const QRect& area) {
       painter.setPen(QPen(wayLine, 3));
       painter.drawEllipse(target);
     } else {
-      for (const QPen& pen : {QPen(wayShadow, 6, Qt::SolidLine, Qt::RoundCap), QPen(wayStopped, 3.5, Qt::SolidLine, Qt::RoundCap)}) {
+      for (const QPen& pen :
+           {QPen(wayShadow, 6, Qt::SolidLine, Qt::RoundCap), QPen(wayStopped, 3.5, Qt::SolidLine, Qt::RoundCap)}) {
         painter.setPen(pen);
         painter.drawLine(target.topLeft(), target.bottomRight());
         painter.drawLine(target.topRight(), target.bottomLeft());
@@ -391,9 +399,8 @@ void QtUnitMap::ViewChanged() {
 
 namespace {
 
-const bool registered = RegisterGameWindow({2, QStringLiteral("TUnitMap"), [](QtPremierForm& form) {
-                                              form.Windows().unitMap = new QtUnitMap(form);
-                                            }});
+const bool registered = RegisterGameWindow(
+    {2, QStringLiteral("TUnitMap"), [](QtPremierForm& form) { form.Windows().unitMap = new QtUnitMap(form); }});
 
 // The human nation's first army selected: the mark on its square and the army's buttons shown.
 const bool shot = RegisterScreenshot({30, QStringLiteral("TUnitMap"), [](ScreenshotSession& session) {
@@ -414,30 +421,31 @@ const bool shot = RegisterScreenshot({30, QStringLiteral("TUnitMap"), [](Screens
 
 // The same army with its reach lit and the way to one of the farthest squares it reaches drawn, as
 // the player sees them with the mouse resting there.
-const bool reachShot = RegisterScreenshot({30, QStringLiteral("TUnitMap-reach"), [](ScreenshotSession& session) {
-                                             UnitMapWindow* window = session.Form().Windows().unitMap;
-                                             if (!window) return;
-                                             TUnitMap& model = window->Model();
-                                             const UnitReach& reach = model.Reach();
-                                             if (reach.squares.empty()) return;
-                                             // Far away, and off the straight lines so that the way bends.
-                                             auto score = [&](TCoords c) {
-                                               return SquareDistance(c, reach.from) * 10 +
-                                                      std::min(std::abs(c.xcrd - reach.from.xcrd), std::abs(c.ycrd - reach.from.ycrd));
-                                             };
-                                             const TNation& n = session.Form().State().nations[session.Form().State().turn];
-                                             std::vector<TCoords> seen;  // whole squares in the window
-                                             for (TCoords c : reach.squares)
-                                               if (c.xcrd >= n.viewx && c.xcrd < n.viewx + model.Cols() && c.ycrd >= n.viewy &&
-                                                   c.ycrd < n.viewy + model.Rows())
-                                                 seen.push_back(c);
-                                             if (seen.empty()) return;
-                                             const TCoords target = *std::max_element(
-                                                 seen.begin(), seen.end(), [&](TCoords a, TCoords b) { return score(a) < score(b); });
-                                             model.Hover(target);
-                                             session.Save(window->Widget(), QStringLiteral("TUnitMap-reach"));
-                                             model.Hover(TCoords{-1, -1});
-                                           }});
+const bool reachShot =
+    RegisterScreenshot({30, QStringLiteral("TUnitMap-reach"), [](ScreenshotSession& session) {
+                          UnitMapWindow* window = session.Form().Windows().unitMap;
+                          if (!window) return;
+                          TUnitMap& model = window->Model();
+                          const UnitReach& reach = model.Reach();
+                          if (reach.squares.empty()) return;
+                          // Far away, and off the straight lines so that the way bends.
+                          auto score = [&](TCoords c) {
+                            return SquareDistance(c, reach.from) * 10 +
+                                   std::min(std::abs(c.xcrd - reach.from.xcrd), std::abs(c.ycrd - reach.from.ycrd));
+                          };
+                          const TNation& n = session.Form().State().nations[session.Form().State().turn];
+                          std::vector<TCoords> seen;  // whole squares in the window
+                          for (TCoords c : reach.squares)
+                            if (c.xcrd >= n.viewx && c.xcrd < n.viewx + model.Cols() && c.ycrd >= n.viewy &&
+                                c.ycrd < n.viewy + model.Rows())
+                              seen.push_back(c);
+                          if (seen.empty()) return;
+                          const TCoords target = *std::max_element(
+                              seen.begin(), seen.end(), [&](TCoords a, TCoords b) { return score(a) < score(b); });
+                          model.Hover(target);
+                          session.Save(window->Widget(), QStringLiteral("TUnitMap-reach"));
+                          model.Hover(TCoords{-1, -1});
+                        }});
 
 }  // namespace
 

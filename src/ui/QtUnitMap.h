@@ -24,9 +24,9 @@
 #include <utility>
 #include <vector>
 
-#include "views/TUnitMap.h"
 #include "ui/GameWindows.h"
 #include "ui/MapArt.h"
+#include "views/TUnitMap.h"
 
 class QFrame;
 class QLabel;

@@ -58,7 +58,9 @@ UnitMapSelection ScreenshotScene::FleetNear(TCoords square, int ships, int cond)
   return selection;
 }
 
-UnitMapSelection ScreenshotScene::ArmyBesideCapital(std::initializer_list<Unit> units) { return ArmyNear(Capital(), units); }
+UnitMapSelection ScreenshotScene::ArmyBesideCapital(std::initializer_list<Unit> units) {
+  return ArmyNear(Capital(), units);
+}
 
 UnitMapSelection ScreenshotScene::ArmyBeside(int army, std::initializer_list<Unit> units) {
   return ArmyNear(game_.state().armies[army].crds, units);

@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <string>
 
-#include "views/TPickLeaders.h"
 #include "ui/QtPremierForm.h"
 #include "ui/Waiting.h"
 #include "ui/WindowRegistry.h"
+#include "views/TPickLeaders.h"
 
 namespace marevast::ui {
 

@@ -118,10 +118,12 @@ void PlaceGameWindow(QWidget* window, const QtPremierForm& form, const WindowLay
   if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
     window->setWindowState(Qt::WindowNoState);
   const WindowLayout sized = FitInto(layout, FrameOf(window), FreeArea(form));
-  if (window->size() != QSize(sized.clientwidth, sized.clientheight)) window->resize(sized.clientwidth, sized.clientheight);
+  if (window->size() != QSize(sized.clientwidth, sized.clientheight))
+    window->resize(sized.clientwidth, sized.clientheight);
   // The window may have snapped its size (whole squares, the map's proportions).
   FramePlacement::Of(window).Place([window, &form, sized] {
-    const WindowLayout placed = FitInto({sized.left, sized.top, window->height(), window->width()}, FrameOf(window), FreeArea(form));
+    const WindowLayout placed =
+        FitInto({sized.left, sized.top, window->height(), window->width()}, FrameOf(window), FreeArea(form));
     return QPoint(placed.left, placed.top);
   });
 }

@@ -15,7 +15,8 @@ std::string ArmyUnitLine(const GameState& s, const TArmyUnit& unit) {
 
 void FillUnitList(const GameState& s, const TArmy& army, ListBox& list) {
   list.Clear();
-  for (int slot = 0; slot < armyunitslots && army.units[slot].troops >= 1; ++slot) list.Add(ArmyUnitLine(s, army.units[slot]));
+  for (int slot = 0; slot < armyunitslots && army.units[slot].troops >= 1; ++slot)
+    list.Add(ArmyUnitLine(s, army.units[slot]));
 }
 
 std::string ArmySummary(const TArmy& army) {

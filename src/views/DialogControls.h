@@ -33,7 +33,7 @@ struct ListBox {
   void SelectOnly(int index);                // -1 clears the selection
   bool Selected(int index) const;
   int SelCount() const;
-  int ItemIndex() const;                     // the first selected line, -1 for none
+  int ItemIndex() const;  // the first selected line, -1 for none
 };
 
 }  // namespace marevast

@@ -10,13 +10,27 @@
 
 namespace marevast {
 
-void CloseUnlessClosed(TAFSupply& d) { if (!d.Closed()) d.OK(); }
-void CloseUnlessClosed(TFortifyCity& d) { if (!d.Closed()) d.Cancel(); }
-void CloseUnlessClosed(TRepairFleet& d) { if (!d.Closed()) d.Cancel(); }
-void CloseUnlessClosed(TRecruitMercs& d) { if (!d.Closed()) d.OK(); }
-void CloseUnlessClosed(TArmyToArmy& d) { if (!d.Closed()) d.Cancel(); }
-void CloseUnlessClosed(TChangeArmyUnits& d) { if (!d.Closed()) d.Cancel(); }
-void CloseUnlessClosed(TFleetToFleet& d) { if (!d.Closed()) d.Cancel(); }
+void CloseUnlessClosed(TAFSupply& d) {
+  if (!d.Closed()) d.OK();
+}
+void CloseUnlessClosed(TFortifyCity& d) {
+  if (!d.Closed()) d.Cancel();
+}
+void CloseUnlessClosed(TRepairFleet& d) {
+  if (!d.Closed()) d.Cancel();
+}
+void CloseUnlessClosed(TRecruitMercs& d) {
+  if (!d.Closed()) d.OK();
+}
+void CloseUnlessClosed(TArmyToArmy& d) {
+  if (!d.Closed()) d.Cancel();
+}
+void CloseUnlessClosed(TChangeArmyUnits& d) {
+  if (!d.Closed()) d.Cancel();
+}
+void CloseUnlessClosed(TFleetToFleet& d) {
+  if (!d.Closed()) d.Cancel();
+}
 
 void DialogRunner::Run(TAFSupply& d) { CloseUnlessClosed(d); }
 void DialogRunner::Run(TFortifyCity& d) { CloseUnlessClosed(d); }

@@ -19,7 +19,9 @@ std::string CityName(const GameState& s, int c) {
 
 // The ten-word tables are indexed by values that a damaged record could push outside 0..9.
 std::string Rating(const GameState& s, int index) { return std::string(Text(s.ratingnames[std::clamp(index, 0, 9)])); }
-std::string Quality(const GameState& s, int index) { return std::string(Text(s.qualitynames[std::clamp(index, 0, 9)])); }
+std::string Quality(const GameState& s, int index) {
+  return std::string(Text(s.qualitynames[std::clamp(index, 0, 9)]));
+}
 std::string TypeName(const GameState& s, int t) { return ValidType(t) ? std::string(Text(s.unittypes[t].name)) : ""; }
 
 void SetLine(GameState& s, int line, const std::string& text) {
@@ -83,8 +85,9 @@ bool ComposeArmyUnits(GameState& s, TCoords square) {
   int count = UnitCount(s, a);
   for (int k = 0; k < count; ++k) {
     const TArmyUnit& u = army.units[k];
-    SetLine(s, k + 1, std::string(Text(u.name)) + "   " + TypeName(s, u.utype) + CommaNumberTrim(u.troops) + "   " +
-                          Quality(s, u.quality));
+    SetLine(s, k + 1,
+            std::string(Text(u.name)) + "   " + TypeName(s, u.utype) + CommaNumberTrim(u.troops) + "   " +
+                Quality(s, u.quality));
   }
   s.infolast = static_cast<int16_t>(count);
   return true;
@@ -157,7 +160,10 @@ void ShowCityDetails(GameContext& ctx, TCoords square) {
     SetLine(s, 6, "Tribute -" + Num(Tribute(s, c)) + "  talents");
     SetLine(s, 7, "Supply -" + Num(city.supply) + "  tons");
   } else {
-    const char* wealth = city.wealth < 11 ? "poor" : city.wealth <= 30 ? "moderate" : city.wealth <= 100 ? "rich" : "very rich";
+    const char* wealth = city.wealth < 11     ? "poor"
+                         : city.wealth <= 30  ? "moderate"
+                         : city.wealth <= 100 ? "rich"
+                                              : "very rich";
     SetLine(s, 6, std::string("Tribute -") + wealth);
     SetLine(s, 7, " ");
   }
@@ -177,7 +183,8 @@ void ShowFleetDetails(GameContext& ctx, TCoords square) {
   if (fleet.army >= 0 && ComposeArmyDetails(s, square)) {
     // The army's lines from "Supply -" on move down below the fleet's own eight lines.
     int last = std::min<int>(s.infolast, infolinecount - 1 - 8);
-    for (int line = last; line >= 2; --line) std::copy(std::begin(s.infolines[line]), std::end(s.infolines[line]), s.infolines[line + 8]);
+    for (int line = last; line >= 2; --line)
+      std::copy(std::begin(s.infolines[line]), std::end(s.infolines[line]), s.infolines[line + 8]);
     SetLine(s, 8, "  ");
     SetLine(s, 9, "Army");
     s.infolast = static_cast<int16_t>(last + 8);
@@ -245,7 +252,8 @@ InfoLineLayout LayOutInfoLine(std::string_view line) {
 std::string AbbreviationTip(std::string_view piece) {
   while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
   if (piece.substr(0, 2) == "Q ") return "Q: the unit's quality, how well it fights";
-  if (piece.substr(0, 2) == "M ") return "M: the unit's morale; a unit whose morale sinks may break and leave the field";
+  if (piece.substr(0, 2) == "M ")
+    return "M: the unit's morale; a unit whose morale sinks may break and leave the field";
   if (piece.substr(0, 6) == "mv  sh") return "mv: moves left this turn; sh: shots left for the battle";
   return {};
 }

@@ -27,7 +27,8 @@ std::vector<FieldSpan> FieldSpans(std::string_view line) {
 
 bool IsNumber(std::string_view field) {
   return std::any_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-         std::all_of(field.begin(), field.end(), [](char c) { return (c >= '0' && c <= '9') || c == ',' || c == '-' || c == ' '; });
+         std::all_of(field.begin(), field.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || c == ',' || c == '-' || c == ' '; });
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ std::vector<std::string> PaddedColumns::Split(std::string_view line) const {
   if (fields <= 0 || static_cast<int>(spans.size()) < fields) return {std::string(line)};
   const std::size_t lead = spans.size() - static_cast<std::size_t>(fields) + 1;
   columns.emplace_back(line.substr(spans[0].start, spans[lead - 1].end - spans[0].start));
-  for (std::size_t k = lead; k < spans.size(); ++k) columns.emplace_back(line.substr(spans[k].start, spans[k].end - spans[k].start));
+  for (std::size_t k = lead; k < spans.size(); ++k)
+    columns.emplace_back(line.substr(spans[k].start, spans[k].end - spans[k].start));
   return columns;
 }
 
@@ -53,8 +55,8 @@ int PaddedColumns::FieldLeft(int column, int fieldwidth) const {
   return numbers[column] ? lefts[column] + widths[column] - fieldwidth : lefts[column];
 }
 
-PaddedColumns LayOutPaddedColumns(const std::vector<std::string>& lines, const std::function<int(std::string_view)>& width,
-                                  int gap, int maxfields) {
+PaddedColumns LayOutPaddedColumns(const std::vector<std::string>& lines,
+                                  const std::function<int(std::string_view)>& width, int gap, int maxfields) {
   PaddedColumns layout;
   int fields = 0;
   for (const std::string& line : lines) {

@@ -34,7 +34,7 @@ struct PaddedColumns {
 // The columns of a list of lines, with width measuring a text and gap pixels between columns;
 // at most maxfields columns when it is above 0 (a list that knows its fields). Lines of fewer
 // than two fields (a heading) do not count.
-PaddedColumns LayOutPaddedColumns(const std::vector<std::string>& lines, const std::function<int(std::string_view)>& width,
-                                  int gap, int maxfields = 0);
+PaddedColumns LayOutPaddedColumns(const std::vector<std::string>& lines,
+                                  const std::function<int(std::string_view)>& width, int gap, int maxfields = 0);
 
 }  // namespace marevast

@@ -74,7 +74,8 @@ void TAFSupply::FindProviders() {
 void TAFSupply::ChangeProvider(int line) {
   if (line < 0 || line >= lbx_providers.Count()) return;
   lbx_providers.SelectOnly(line);
-  int cities = static_cast<int>(std::count_if(std::begin(provcities), std::end(provcities), [](int16_t c) { return c >= 0; }));
+  int cities =
+      static_cast<int>(std::count_if(std::begin(provcities), std::end(provcities), [](int16_t c) { return c >= 0; }));
   if (line < cities) {
     citprv = provcities[line];
     fltprv = -1;
@@ -117,19 +118,22 @@ void TAFSupply::PrintNumbers() {
 
 void TAFSupply::ChangeSupply(SupplySpinner spinner, SpinDirection dir) {
   if (!Provider().Any() || !samenat) return;
-  MoveSupplies(ctx_, ctx_.state().turn, Holder(), Provider(), SpinChange(dir, spinner == SupplySpinner::ud_supp10 ? 10 : 100));
+  MoveSupplies(ctx_, ctx_.state().turn, Holder(), Provider(),
+               SpinChange(dir, spinner == SupplySpinner::ud_supp10 ? 10 : 100));
   PrintNumbers();
 }
 
 void TAFSupply::ChangeMoney(MoneySpinner spinner, SpinDirection dir) {
   if (!Provider().Any() || !samenat) return;
-  MoveMoney(ctx_, ctx_.state().turn, Holder(), Provider(), SpinChange(dir, spinner == MoneySpinner::ud_mon10 ? 10 : 100));
+  MoveMoney(ctx_, ctx_.state().turn, Holder(), Provider(),
+            SpinChange(dir, spinner == MoneySpinner::ud_mon10 ? 10 : 100));
   PrintNumbers();
 }
 
 void TAFSupply::ChangeBuyAmount(BuySpinner spinner, SpinDirection dir) {
   if (citprv < 0 || samenat) return;
-  supps = SuppliesForSale(ctx_.state(), Holder(), citprv, supps + SpinChange(dir, spinner == BuySpinner::ud_buy10 ? 10 : 100));
+  supps = SuppliesForSale(ctx_.state(), Holder(), citprv,
+                          supps + SpinChange(dir, spinner == BuySpinner::ud_buy10 ? 10 : 100));
   PrintNumbers();
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "views/TUnitMap.h"
 #include "state/SharedOps.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 

@@ -48,8 +48,20 @@ class TAreaMap {
 
   // The tool bar, in the order of the window's buttons.
   enum Button {
-    sb_areatog, sb_areacits, sb_areacap, sb_areaarms, sb_areaflts, sb_areaalln,
-    sb_areali, sb_areahi, sb_areaarch, sb_arealc, sb_areahc, sb_areaallm, sb_findcity, buttoncount
+    sb_areatog,
+    sb_areacits,
+    sb_areacap,
+    sb_areaarms,
+    sb_areaflts,
+    sb_areaalln,
+    sb_areali,
+    sb_areahi,
+    sb_areaarch,
+    sb_arealc,
+    sb_areahc,
+    sb_areaallm,
+    sb_findcity,
+    buttoncount
   };
   struct ToolButton {
     const char* name;

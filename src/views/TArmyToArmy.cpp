@@ -72,7 +72,8 @@ void TArmyToArmy::PrintNumbers() {
   lbl_army2 = ArmySummary(army2);
 }
 
-void TArmyToArmy::Transfer(TArmy& giver, ListBox& giverlist, TArmy& receiver, ListBox& receiverlist, int receiverfleet) {
+void TArmyToArmy::Transfer(TArmy& giver, ListBox& giverlist, TArmy& receiver, ListBox& receiverlist,
+                           int receiverfleet) {
   if (armyno < 0 || army2no < 0 || giverlist.SelCount() == 0) return;
   const GameState& s = ctx_.state();
   bool noroom = false, toolarge = false, nospace = false;

@@ -17,8 +17,7 @@ class TBalanceSheet {
   BalanceFigures figures;
   // The label texts in the order of the figures: lbl_tax .. lbl_debtlimit.
   struct Texts {
-    std::string tax, tribute, trade, totrev, admin, fleets, recruits, regs, mercs, totexp, balance,
-        debtlimit;
+    std::string tax, tribute, trade, totrev, admin, fleets, recruits, regs, mercs, totexp, balance, debtlimit;
   } texts;
 
  private:

@@ -16,7 +16,8 @@ TBattleOver::TBattleOver(const GameState& s, const BattleOutcome& o) : outcome(o
     lbl_no[rows + i] = CommaNumberSigned(o.winfinish[i]);
     lbl_no[2 * rows + i] = CommaNumberSigned(o.losestart[i]);
   }
-  lbl_money = "The army of " + win + " captured " + (o.money >= 1 ? std::to_string(o.money) + " talents." : std::string("no money."));
+  lbl_money = "The army of " + win + " captured " +
+              (o.money >= 1 ? std::to_string(o.money) + " talents." : std::string("no money."));
   lbl_supply = "The army of " + win + " captured " +
                (o.supply >= 1 ? std::to_string(o.supply) + " tons of supplies." : std::string("no suuplies."));
 }

@@ -17,8 +17,8 @@ class TBattleOver {
   std::string lbl_victory, lbl_winner, lbl_loser, lbl_money, lbl_supply;
   // lbl_no1..lbl_no18: winner start by type and total, winner finish, loser start.
   std::array<std::string, 18> lbl_no;
-  static constexpr const char* rowCaptions[unittypecount + 1] = {
-      "light infantry", "heavy infantry", "archers", "light cavalry", "heavy cavalry", "total troops"};
+  static constexpr const char* rowCaptions[unittypecount + 1] = {"light infantry", "heavy infantry", "archers",
+                                                                 "light cavalry",  "heavy cavalry",  "total troops"};
 };
 
 }  // namespace marevast

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "policy/Taxation.h"
 #include "forces/ForceLimits.h"
 #include "forces/Recruitment.h"
+#include "policy/Taxation.h"
 #include "state/SharedOps.h"
 
 namespace marevast {

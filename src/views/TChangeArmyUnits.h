@@ -32,9 +32,9 @@ class TChangeArmyUnits {
 
   int16_t armyno = -1;
   int16_t citynear = -1;
-  TArmy army;            // working copy
-  int16_t mobrate = 0;   // working copy of the nation's rate
-  ListBox lbx_units;     // multiple selection; line i is unit slot i
+  TArmy army;           // working copy
+  int16_t mobrate = 0;  // working copy of the nation's rate
+  ListBox lbx_units;    // multiple selection; line i is unit slot i
 
  private:
   GameContext& ctx_;

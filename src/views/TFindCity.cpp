@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "views/TUnitMap.h"
 #include "state/SharedOps.h"
 #include "views/TAreaMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 
@@ -50,7 +50,8 @@ void TFindCity::FillListBox() {
     if (!ValidCity(city)) continue;
     std::string name(Text(s.cities[city].name));
     if (IsCityCapital(s, city))
-      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+      std::transform(name.begin(), name.end(), name.begin(),
+                     [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     lbx_cities.push_back(name);
     linecities.push_back(city);
   }
@@ -68,7 +69,8 @@ void TFindCity::ChangeCity(int line) {
   if (line < 0 || line >= static_cast<int>(linecities.size())) return;
   int16_t city = linecities[line];
   TCoords c = s.cities[city].crds;
-  unitmap_.AreaMapClicked(std::max(0, c.xcrd - unitmap_.clientwidth / 64), std::max(0, c.ycrd - unitmap_.clientheight / 64));
+  unitmap_.AreaMapClicked(std::max(0, c.xcrd - unitmap_.clientwidth / 64),
+                          std::max(0, c.ycrd - unitmap_.clientheight / 64));
   areamap_.ShowFindCity(city);
 }
 

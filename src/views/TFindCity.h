@@ -39,7 +39,7 @@ class TFindCity {
   int natsel = 0;
   std::string lbl_nat;
   std::vector<std::string> lbx_cities;
-  std::vector<int16_t> linecities;  // the city of each line (the citylist has no gaps, so line i is element i)
+  std::vector<int16_t> linecities;          // the city of each line (the citylist has no gaps, so line i is element i)
   std::array<bool, nationcount> enabled{};  // the nation buttons
   int left = 0, top = 0;
   bool closed = false;

@@ -66,7 +66,8 @@ void TFleetToFleet::ChangeMoney(MoneySpinner spinner, SpinDirection dir) {
 void TFleetToFleet::OK() {
   closed_ = true;
   if (fltno < 0 || flt2no < 0) return;
-  if (CommitFleetTransfer(ctx_, fltno, flt2no, fleet1, fleet2, newfleet, newfleetsquare_) == flt2no) selectafter = flt2no;
+  if (CommitFleetTransfer(ctx_, fltno, flt2no, fleet1, fleet2, newfleet, newfleetsquare_) == flt2no)
+    selectafter = flt2no;
 }
 
 void TFleetToFleet::Cancel() {

@@ -7,7 +7,8 @@
 
 namespace marevast {
 
-THVHBatPols::THVHBatPols(const GameState& s, const HumanPeaceTerms& proposed) : terms(proposed), peacemoney(proposed.peacemoney) {
+THVHBatPols::THVHBatPols(const GameState& s, const HumanPeaceTerms& proposed)
+    : terms(proposed), peacemoney(proposed.peacemoney) {
   const std::string win = ShownNationName(s, terms.win), lose = ShownNationName(s, terms.lose);
   lbl_result1 = win + " has defeated " + lose + " in battle.";
   if (terms.honourable) {

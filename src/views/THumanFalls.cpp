@@ -29,7 +29,8 @@ THumanFalls::THumanFalls(const GameState& s, int nation) {
   result1 = "The game is over for " + std::string(Text(n.leader)) + " the leader of " + name + ".";
   result2 = Reason(s, n, WhyLeaderFell(s, nation));
   // A reign of a year or less is a short time, not a count of years.
-  changes = (s.year < startyear - 1 ? "Your " + std::to_string(startyear - s.year) + " years " : std::string("Your  short time ")) +
+  changes = (s.year < startyear - 1 ? "Your " + std::to_string(startyear - s.year) + " years "
+                                    : std::string("Your  short time ")) +
             "in power in " + name + " produced these changes.";
   nat1 = name + " in " + std::to_string(startyear) + " BC.";
   pop1 = "Population" + CommaNumberTrim(n.startpop);

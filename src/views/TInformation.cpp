@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "state/SharedOps.h"
 #include "views/Information.h"
 #include "views/PaddedColumns.h"
-#include "state/SharedOps.h"
 
 namespace marevast {
 
@@ -28,7 +28,7 @@ void TInformation::InitializeForm() {
 
   int nation = LayoutNation();
   if (ValidNation(nation)) {
-    int16_t (&pos)[4] = s.nations[nation].infopos;
+    int16_t(&pos)[4] = s.nations[nation].infopos;
     // Whole lines only: the stored height is rounded down and kept so.
     if (pos[2] > 0) pos[2] = static_cast<int16_t>(pos[2] - pos[2] % lineheight);
     RestoreLayout(pos, layout);
@@ -78,7 +78,8 @@ int TInformation::LayOutLines() {
       if (end - i >= 2) {
         std::vector<std::string> lines;
         for (int k = i; k < end; ++k) lines.emplace_back(Text(s.infolines[k]));
-        runs.push_back(LayOutPaddedColumns(lines, [this](std::string_view t) { return view_.TextWidth(t); }, columngap));
+        runs.push_back(LayOutPaddedColumns(
+            lines, [this](std::string_view t) { return view_.TextWidth(t); }, columngap));
         std::fill(run.begin() + i, run.begin() + end, static_cast<int>(runs.size()) - 1);
       }
       i = std::max(end, i + 1);

@@ -52,12 +52,12 @@ class TInformation {
  public:
   static constexpr const char* caption = "Information";
   static constexpr int helpcontext = 1;
-  static constexpr int lineheight = 16;   // one vertical scroll step
-  static constexpr int columnstep = 8;    // one horizontal scroll step
-  static constexpr int barsize = 15;      // the scroll bars' thickness
+  static constexpr int lineheight = 16;  // one vertical scroll step
+  static constexpr int columnstep = 8;   // one horizontal scroll step
+  static constexpr int barsize = 15;     // the scroll bars' thickness
   static constexpr int margin = 3;
-  static constexpr int valueoffset = 100; // the part after the "-" of a line
-  static constexpr int columngap = 10;    // between the columns of a unit list
+  static constexpr int valueoffset = 100;  // the part after the "-" of a line
+  static constexpr int columngap = 10;     // between the columns of a unit list
   static constexpr int erasefontsize = 12, textfontsize = 9;
 
   TInformation(GameContext& ctx, InformationView& view);

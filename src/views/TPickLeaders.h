@@ -15,12 +15,12 @@ class TPickLeaders {
   explicit TPickLeaders(GameContext& ctx);  // runs InitializeForm
 
   struct Row {
-    std::string caption;      // "  " + name; empty for a fallen nation
-    bool boxEnabled = true;   // a fallen nation cannot be ticked
+    std::string caption;     // "  " + name; empty for a fallen nation
+    bool boxEnabled = true;  // a fallen nation cannot be ticked
     bool ticked = false;
-    std::string text;         // the leader's name field (at most leadertextlength characters)
+    std::string text;  // the leader's name field (at most leadertextlength characters)
     bool textEnabled = false;
-    bool focused = false;     // the field has the keyboard focus with its whole text selected
+    bool focused = false;  // the field has the keyboard focus with its whole text selected
   };
 
   void InitializeForm();

@@ -25,9 +25,9 @@ class TPolitics {
 
   // What the dialog shows.
   std::string RowName(int b) const;  // the nation's name (empty for a number outside 0..15)
-  bool RowEnabled(int b) const;   // the four buttons of row b can be pressed
-  bool NameGreyed(int b) const;   // b has fallen
-  int MarkedColumn(int b) const;  // the marked button of row b, -1 in a disabled row
+  bool RowEnabled(int b) const;      // the four buttons of row b can be pressed
+  bool NameGreyed(int b) const;      // b has fallen
+  int MarkedColumn(int b) const;     // the marked button of row b, -1 in a disabled row
   bool Closed() const { return closed_; }
 
   // The relation the player has chosen for each nation (0 peace .. 3 war).

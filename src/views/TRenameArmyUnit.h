@@ -16,7 +16,7 @@ class TRenameArmyUnit {
 
   TRenameArmyUnit(TChangeArmyUnits& owner, int slot);
 
-  void OK();      // stores ed_newname (cut to 23 characters) as the unit's name
+  void OK();  // stores ed_newname (cut to 23 characters) as the unit's name
   void Cancel();
   bool Closed() const { return closed_; }
 

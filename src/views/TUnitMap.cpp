@@ -70,8 +70,9 @@ std::string AttackOdds(const GameState& s, int army, int16_t code, TCoords targe
     if (!ValidCity(city)) return {};
     const TCity& c = s.cities[city];
     const int walls = c.fort > 100 ? c.fort % 100 : c.fort;
-    return "Your assault: " + CommaNumberSigned(AssaultStrength(s, army)) + " (" + men + "). " + std::string(Text(c.name)) +
-           "'s defence: " + CommaNumberSigned(AssaultedDefence(s, army, city)) + " (walls " + std::to_string(walls) + " %).";
+    return "Your assault: " + CommaNumberSigned(AssaultStrength(s, army)) + " (" + men + "). " +
+           std::string(Text(c.name)) + "'s defence: " + CommaNumberSigned(AssaultedDefence(s, army, city)) +
+           " (walls " + std::to_string(walls) + " %).";
   }
   if (IsArmyCode(code)) {
     const int enemy = ArmyAt(s, target);
@@ -162,7 +163,8 @@ void TUnitMap::AreaMapClicked(int x, int y) {
 
 TCoords TUnitMap::SquareAt(int x, int y) const {
   const TNation& n = ctx_.state().nations[ctx_.state().turn];
-  return TCoords{static_cast<int16_t>(x / squaresize + n.viewx), static_cast<int16_t>((y - maptop) / squaresize + n.viewy)};
+  return TCoords{static_cast<int16_t>(x / squaresize + n.viewx),
+                 static_cast<int16_t>((y - maptop) / squaresize + n.viewy)};
 }
 
 bool TUnitMap::SquareVisible(TCoords c) const {
@@ -292,14 +294,15 @@ void TUnitMap::Select(TCoords c, bool clicked) {
         }
       }
       s.selarmy = -1;
-    } else if (!FleetInUse(s, s.selfleet) || s.fleets[s.selfleet].moves <= 0 || !AdjacentSquares(s.fleets[s.selfleet].crds, c)) {
+    } else if (!FleetInUse(s, s.selfleet) || s.fleets[s.selfleet].moves <= 0 ||
+               !AdjacentSquares(s.fleets[s.selfleet].crds, c)) {
       if (clicked) Say(AttackRefused(actingarmy, actingfleet, c, code));
       s.selarmy = s.selfleet = -1;
     } else if (clicked) {
       if (OwnCityNear(s, owner, c) >= 0) {
         ctx_.ui().ShowMessage("You cannot attack a fleet docked at its own city !");
-      } else if (fleet >= 0 &&
-                 AskOrAtWar(owner, "Are you sure you want to attack this fleet ?", FleetAttackOdds(s, s.selfleet, fleet))) {
+      } else if (fleet >= 0 && AskOrAtWar(owner, "Are you sure you want to attack this fleet ?",
+                                          FleetAttackOdds(s, s.selfleet, fleet))) {
         FleetAttacksFleet(ctx_, s.selfleet, fleet);
         EndUMSelection();
         PaintForm();
@@ -444,8 +447,9 @@ void TUnitMap::RefreshHover() {
   // An enemy beside the army or fleet that would attack it: the figures of that attack.
   const int owner = IsCityCode(code)   ? (ValidCity(CityAt(s, hovered_)) ? s.cities[CityAt(s, hovered_)].nat : -1)
                     : IsArmyCode(code) ? (ArmyInUse(s, ArmyAt(s, hovered_)) ? s.armies[ArmyAt(s, hovered_)].nat : -1)
-                    : IsFleetCode(code) ? (FleetInUse(s, FleetAt(s, hovered_)) ? s.fleets[FleetAt(s, hovered_)].nat : -1)
-                                        : -1;
+                    : IsFleetCode(code)
+                        ? (FleetInUse(s, FleetAt(s, hovered_)) ? s.fleets[FleetAt(s, hovered_)].nat : -1)
+                        : -1;
   if (ValidNation(owner) && owner != s.turn) {
     if (!IsFleetCode(code) && OwnArmy(s.selarmy) && s.armies[s.selarmy].moves > 0 &&
         AdjacentSquares(s.armies[s.selarmy].crds, hovered_))
@@ -554,8 +558,10 @@ bool TUnitMap::SelectNextUnitWithMoves() {
   // Armies on the map first, then fleets, in number order, starting after the selection.
   const int armies = ArmiesInUse(s), count = armies + FleetsInUse(s);
   int current = -1;
-  if (selected.fltnum >= 0) current = armies + selected.fltnum;
-  else if (selected.armynum >= 0) current = selected.armynum;
+  if (selected.fltnum >= 0)
+    current = armies + selected.fltnum;
+  else if (selected.armynum >= 0)
+    current = selected.armynum;
   for (int k = 1; k <= count; ++k) {
     const int n = (current + k + count) % count;
     const bool army = n < armies;

@@ -27,12 +27,12 @@ std::string FleetAttackOdds(const GameState& s, int fleet, int enemy);
 class UnitMapView {
  public:
   virtual ~UnitMapView() = default;
-  virtual void RepaintSquares() {}             // every visible square
-  virtual void PrintMapSquare(TCoords) {}      // one square (which also removes the mark)
-  virtual void DrawSelectionMark(TCoords) {}   // the mark on a visible square
-  virtual void ButtonsChanged() {}             // the tool bar's buttons changed
-  virtual void ViewChanged() {}                // viewx/viewy or the scroll bars changed
-  virtual void OverlayChanged() {}             // the reach, the way or the status line changed
+  virtual void RepaintSquares() {}            // every visible square
+  virtual void PrintMapSquare(TCoords) {}     // one square (which also removes the mark)
+  virtual void DrawSelectionMark(TCoords) {}  // the mark on a visible square
+  virtual void ButtonsChanged() {}            // the tool bar's buttons changed
+  virtual void ViewChanged() {}               // viewx/viewy or the scroll bars changed
+  virtual void OverlayChanged() {}            // the reach, the way or the status line changed
 };
 
 class TUnitMap {
@@ -45,9 +45,22 @@ class TUnitMap {
 
   // The tool bar, in the order of the window's buttons.
   enum Button {
-    sb_supplyarmy, sb_recruitmercs, sb_transferunit, sb_splitarmy, sb_joinarmies, sb_changeunit, sb_disbandarmy,
-    sb_supplyfleet, sb_repairfleet, sb_transferships, sb_splitfleet, sb_joinfleets, sb_scuttle,
-    sb_fortifycity, sb_cancel, buttoncount
+    sb_supplyarmy,
+    sb_recruitmercs,
+    sb_transferunit,
+    sb_splitarmy,
+    sb_joinarmies,
+    sb_changeunit,
+    sb_disbandarmy,
+    sb_supplyfleet,
+    sb_repairfleet,
+    sb_transferships,
+    sb_splitfleet,
+    sb_joinfleets,
+    sb_scuttle,
+    sb_fortifycity,
+    sb_cancel,
+    buttoncount
   };
   struct ToolButton {
     const char* name;

@@ -5,8 +5,12 @@
 
 namespace marevast {
 
-void CloseUnlessClosed(TRenameArmyUnit& d) { if (!d.Closed()) d.Cancel(); }
-void CloseUnlessClosed(TSplitArmyUnit& d) { if (!d.Closed()) d.Cancel(); }
+void CloseUnlessClosed(TRenameArmyUnit& d) {
+  if (!d.Closed()) d.Cancel();
+}
+void CloseUnlessClosed(TSplitArmyUnit& d) {
+  if (!d.Closed()) d.Cancel();
+}
 void UnitDialogs::Run(TRenameArmyUnit& d) { CloseUnlessClosed(d); }
 void UnitDialogs::Run(TSplitArmyUnit& d) { CloseUnlessClosed(d); }
 

@@ -176,22 +176,22 @@ TEST(CellAutomaton, TheBitmapHasAStandardHeaderAndBottomUpPaddedRowsOfBlueGreenR
   EXPECT_EQ(b[1], 'M');
   EXPECT_EQ(U32At(b, 2), b.size());
   EXPECT_EQ(U32At(b, 6), 0u);
-  EXPECT_EQ(U32At(b, 10), 54u);   // pixels right after the two headers
-  EXPECT_EQ(U32At(b, 14), 40u);   // information header size
-  EXPECT_EQ(U32At(b, 18), 5u);    // width
-  EXPECT_EQ(U32At(b, 22), 2u);    // height, positive: bottom-up
-  EXPECT_EQ(U16At(b, 26), 1);     // planes
-  EXPECT_EQ(U16At(b, 28), 24);    // bits per pixel
-  EXPECT_EQ(U32At(b, 30), 0u);    // uncompressed
-  EXPECT_EQ(U32At(b, 34), 32u);   // image bytes
-  EXPECT_EQ(U32At(b, 46), 0u);    // no colour table
+  EXPECT_EQ(U32At(b, 10), 54u);  // pixels right after the two headers
+  EXPECT_EQ(U32At(b, 14), 40u);  // information header size
+  EXPECT_EQ(U32At(b, 18), 5u);   // width
+  EXPECT_EQ(U32At(b, 22), 2u);   // height, positive: bottom-up
+  EXPECT_EQ(U16At(b, 26), 1);    // planes
+  EXPECT_EQ(U16At(b, 28), 24);   // bits per pixel
+  EXPECT_EQ(U32At(b, 30), 0u);   // uncompressed
+  EXPECT_EQ(U32At(b, 34), 32u);  // image bytes
+  EXPECT_EQ(U32At(b, 46), 0u);   // no colour table
 
   const std::vector<uint8_t> bottom(b.begin() + 54, b.begin() + 70);
   const std::vector<uint8_t> top(b.begin() + 70, b.end());
-  EXPECT_EQ(bottom, (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                          0xFF, 0xFF, 0xFF, 0x00}));
-  EXPECT_EQ(top, (std::vector<uint8_t>{0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                       0x00, 0x80, 0x00, 0x00}));
+  EXPECT_EQ(bottom, (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                          0xFF, 0xFF, 0x00}));
+  EXPECT_EQ(top, (std::vector<uint8_t>{0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00,
+                                       0x80, 0x00, 0x00}));
 }
 
 TEST(CellAutomaton, TheWholePictureIs300By400) {

@@ -64,8 +64,7 @@ TEST(BattleInProgress, ABattleNoRuleCouldHaveMadeIsRefusedWithItsFault) {
          b.s().batmap[3][9] = battleemptysquare;
        },
        "the defending side of the battle has no unit left"},
-      {"a record of more men than its slot",
-       [](SavedBattle& b) { b.s().armies[b.s().attarmy].units[0].troops = 2999; },
+      {"a record of more men than its slot", [](SavedBattle& b) { b.s().armies[b.s().attarmy].units[0].troops = 2999; },
        "battle record 0: does not match unit slot 0 of its army"},
       {"a record of another quality", [](SavedBattle& b) { b.s().batunits[1].quality = 9; },
        "battle record 1: does not match unit slot 1 of its army"},

@@ -36,9 +36,9 @@ TEST(BattleOverDialog, ShowsBothArmiesAndTheSpoils) {
   EXPECT_EQ(over.lbl_victory, "Rome's  army  defeats  Carthage's  army.");
   EXPECT_EQ(over.lbl_winner, "Rome's army");
   EXPECT_EQ(over.lbl_loser, "Carthage's army");
-  const std::array<std::string, 18> numbers = {"2,000", "0",     "800",   "0",     "1,000", "3,800",
-                                               "1,500", "0",     "0",     "0",     "900",   "2,400",
-                                               "1,500", "3,000", "0",     "0",     "0",     "4,500"};
+  const std::array<std::string, 18> numbers = {"2,000", "0",     "800", "0", "1,000", "3,800",
+                                               "1,500", "0",     "0",   "0", "900",   "2,400",
+                                               "1,500", "3,000", "0",   "0", "0",     "4,500"};
   EXPECT_EQ(over.lbl_no, numbers);
   EXPECT_EQ(over.lbl_money, "The army of Rome captured 500 talents.");
   EXPECT_EQ(over.lbl_supply, "The army of Rome captured 1000 tons of supplies.");
@@ -65,15 +65,19 @@ TEST(OfferOfPeaceDialog, TheTermsReadFromTheHumanSide) {
   const Case cases[] = {
       {{testAttackerNation, testDefenderNation, 105, false},
        "After losing to you in battle Carthage are willing to end",
-       "They will end all current trading agreements.", "They will end all current alliances.",
+       "They will end all current trading agreements.",
+       "They will end all current alliances.",
        "They will pay reparations of" + CommaNumberTrim(105) + " talents."},
       {{testDefenderNation, testAttackerNation, 1200, false},
        "After defeating you in battle Carthage are willing to end",
-       "You will end all current trading agreements.", "You will end all current alliances.",
+       "You will end all current trading agreements.",
+       "You will end all current alliances.",
        "You will pay reparations of" + CommaNumberTrim(1200) + " talents."},
       {{testDefenderNation, testAttackerNation, 90, true},
        "After defeating you in battle Carthage are willing to end",
-       "An honourable peace with no reparations or penalties.", "", ""},
+       "An honourable peace with no reparations or penalties.",
+       "",
+       ""},
   };
   for (const Case& c : cases) {
     const TBattlePols pols(s, c.terms);

@@ -170,9 +170,9 @@ TEST(BattleOver, PeaceBetweenTwoHumans) {
   GameState& s = bw.s();
   s.nations[testDefenderNation].human = 1;
   s.nations[testDefenderNation].tribute = 100;
-  s.nations[testDefenderNation].citytot = 8;    // paying limit 100 div 2 + 8 x 20 = 210
+  s.nations[testDefenderNation].citytot = 8;  // paying limit 100 div 2 + 8 x 20 = 210
   s.nations[testAttackerNation].tribute = 40;
-  s.nations[testAttackerNation].citytot = 2;    // 40 div 2 + 2 x 20 = 60
+  s.nations[testAttackerNation].citytot = 2;  // 40 div 2 + 2 x 20 = 60
   s.nations[testAttackerNation].population = 1000000;
   s.nations[testDefenderNation].population = 10000;
   e.Left({{1, 0}, {20, 0}, {21, 0}});

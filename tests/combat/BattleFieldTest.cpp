@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/TBattleMap.h"
 #include "combat/BattleRules.h"
 #include "combat/BattleTestWorld.h"
+#include "combat/TBattleMap.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -258,12 +258,13 @@ TEST_F(BattleClicks, RightClicks) {
 TEST_F(BattleClicks, TheUnitLists) {
   bw.s().batunits[0].target = 20;
   bw.b.MyUnitDetails();
-  EXPECT_EQ(InfoLines(bw.s()), (std::vector<std::string>{"Rome's units", "light infantry    2,000    Q Average  M Moderate",
-                                                           "Band 3 L.Cav    1,000    Q Veteran  M High",
-                                                           "archers    800    Q Average  M Moderate"}));
+  EXPECT_EQ(InfoLines(bw.s()),
+            (std::vector<std::string>{"Rome's units", "light infantry    2,000    Q Average  M Moderate",
+                                      "Band 3 L.Cav    1,000    Q Veteran  M High",
+                                      "archers    800    Q Average  M Moderate"}));
   bw.b.EnemyUnitDetails();
   EXPECT_EQ(InfoLines(bw.s()), (std::vector<std::string>{"Carthage's units", "heavy infantry   heavy infantry   3,000",
-                                                           "Band 2   mercenaries   archers   500"}));
+                                                         "Band 2   mercenaries   archers   500"}));
   bw.b.UnitsSetMoves();
   std::vector<std::string> moves = {
       "Unit moves of Rome's army.",

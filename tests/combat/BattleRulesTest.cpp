@@ -55,8 +55,16 @@ TEST(BattleShoot, LossesMoraleAndReport) {
   EXPECT_GE(t.morale, 77);
   EXPECT_EQ(bw.ui().sounds.back(), 3);
   EXPECT_EQ(bw.ui().battleHighlights, 0);  // a player's shot is not highlighted
-  std::vector<std::string> expected = {"archers",        "archers",          "Troops   1,000     ", " ", " SHOOTS AT", " ",
-                                       "light infantry", "light infantry",   "Troops   2,000     ", " ",
+  std::vector<std::string> expected = {"archers",
+                                       "archers",
+                                       "Troops   1,000     ",
+                                       " ",
+                                       " SHOOTS AT",
+                                       " ",
+                                       "light infantry",
+                                       "light infantry",
+                                       "Troops   2,000     ",
+                                       " ",
                                        "TROOP LOSSES  " + CommaNumberSigned(loss)};
   EXPECT_EQ(InfoLines(bw.s()), expected);
   EXPECT_TRUE(bw.Sound());
@@ -113,9 +121,19 @@ TEST(BattleMelee, FourAttackersShareTheLossesAndTheReportIsExact) {
   bool attackerGains = 2000 / la > 3000 / ld;
   EXPECT_EQ(first.batunits[0].morale, attackerGains ? 72 : 67);
   EXPECT_EQ(first.batunits[20].morale, attackerGains ? 67 : 72);
-  std::vector<std::string> expected = {"light infantry", "light infantry", "Troops   2,000     ", " ", " ATTACKS", " ",
-                                       "heavy infantry", "heavy infantry", "Troops   3,000     ", " ", "UNIT  LOSSES",
-                                       "Attacker  " + CommaNumberSigned(la), "Defender  " + CommaNumberSigned(ld)};
+  std::vector<std::string> expected = {"light infantry",
+                                       "light infantry",
+                                       "Troops   2,000     ",
+                                       " ",
+                                       " ATTACKS",
+                                       " ",
+                                       "heavy infantry",
+                                       "heavy infantry",
+                                       "Troops   3,000     ",
+                                       " ",
+                                       "UNIT  LOSSES",
+                                       "Attacker  " + CommaNumberSigned(la),
+                                       "Defender  " + CommaNumberSigned(ld)};
   EXPECT_EQ(InfoLines(first), expected);
   EXPECT_EQ(bw.ui().sounds.front(), 5);
   EXPECT_EQ(bw.ui().pauses, static_cast<int>(afterFight.size()));  // the attack delay after every fight
@@ -206,7 +224,7 @@ TEST(BattleMove, AWalkStopsBeforeAnOccupiedSquareAndSideStepsObstacles) {
   bw.Field();
   bw.Put(0, {2, 2});
   bw.Put(20, {2, 5});
-  bw.Put(1, {8, 3});   // an own unit in the way of record 2
+  bw.Put(1, {8, 3});  // an own unit in the way of record 2
   bw.Put(2, {8, 2});
   bw.Turn(0);
   bw.CheckEveryAction();

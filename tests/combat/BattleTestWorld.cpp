@@ -5,8 +5,8 @@
 
 namespace marevast {
 
-BattleWorld::BattleWorld(const std::vector<UnitSpec>& attacker, const std::vector<UnitSpec>& defender, bool attackerHuman,
-                         bool defenderHuman, uint32_t seed)
+BattleWorld::BattleWorld(const std::vector<UnitSpec>& attacker, const std::vector<UnitSpec>& defender,
+                         bool attackerHuman, bool defenderHuman, uint32_t seed)
     : w(seed), b(w.ctx) {
   att = w.AddArmy(testAttackerNation, {50, 50}, attacker);
   def = w.AddArmy(testDefenderNation, {51, 50}, defender);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "combat/TBattleMap.h"
 #include "combat/BattleBalance.h"
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
 #include "combat/BattleTestWorld.h"
+#include "combat/TBattleMap.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
@@ -29,7 +29,8 @@ std::vector<UnitSpec> RandomArmy(RandomGenerator& rng, const GameState& s) {
   for (int k = 0; k < n; ++k) {
     int16_t type = static_cast<int16_t>(rng.Random(unittypecount));
     int16_t troops = static_cast<int16_t>(1 + rng.Random(s.unittypes[type].maxsize));
-    units.push_back({type, troops, static_cast<int16_t>(rng.Random(10)), static_cast<int16_t>(rng.Random(4) == 0 ? 1 + k : 0)});
+    units.push_back(
+        {type, troops, static_cast<int16_t>(rng.Random(10)), static_cast<int16_t>(rng.Random(4) == 0 ? 1 + k : 0)});
   }
   return units;
 }
@@ -61,7 +62,8 @@ void ExpectResultWrittenBack(BattleWorld& bw) {
   }
   EXPECT_EQ(s.nations[attackerWon ? testAttackerNation : testDefenderNation].unity,
             std::min(990, (attackerWon ? unityA : unityD) + 25));
-  EXPECT_EQ(s.nations[attackerWon ? testDefenderNation : testAttackerNation].unity, (attackerWon ? unityD : unityA) - 25);
+  EXPECT_EQ(s.nations[attackerWon ? testDefenderNation : testAttackerNation].unity,
+            (attackerWon ? unityD : unityA) - 25);
   std::string news = attackerWon ? "Rome destroys army of Carthage." : "Carthage destroys army of Rome.";
   EXPECT_EQ(std::string(Text(s.news[s.newslast])), news);
   EXPECT_TRUE(bw.Sound());
@@ -82,7 +84,8 @@ TEST(BattleWhole, ComputerGeneralsOnBothSidesFightToTheEnd) {
     EXPECT_TRUE(bw.b.batover);
     EXPECT_EQ(bw.failures, 0) << "seed " << seed;
     EXPECT_EQ(bw.ui().battlefieldCloses, 1);
-    if (std::any_of(bw.s().batunits.begin(), bw.s().batunits.begin() + 20, [](const TBattleUnit& u) { return u.troops > 0; }))
+    if (std::any_of(bw.s().batunits.begin(), bw.s().batunits.begin() + 20,
+                    [](const TBattleUnit& u) { return u.troops > 0; }))
       ++attackerWins;
     ExpectResultWrittenBack(bw);
   }
@@ -104,7 +107,8 @@ TEST(BattleWhole, AHumanGeneralHandsOverToTheComputerAndTheBattleEnds) {
 }
 
 TEST(BattleWhole, ASavedBattleResumesAtTheStartOfTheSavedSidesTurn) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("marevast-battle-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("marevast-battle-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string path = (dir / "battle.sav").string();
 
@@ -199,7 +203,8 @@ TEST(BattleWhole, BattleBalanceOnTheSmallWorld) {
 }
 
 TEST(BattleWhole, TheShippedScenariosArmiesAndTypes) {
-  if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
+  if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE))
+    GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
   SmallWorld w;
   ASSERT_TRUE(ReadScenario(w.s(), MAREVAST_SCENARIO_FILE));
   SetUpNewGameWithSeed(w.ctx, 11);

@@ -150,7 +150,7 @@ TEST(ComputerGeneralPaths, LinesAndReachableSquares) {
       {{2, 2}, {3, 3}, true, true},    // adjacent
       {{2, 2}, {6, 6}, false, false},  // (4, 4) is in the way
       {{2, 2}, {2, 8}, true, true},
-      {{4, 5}, {6, 6}, true, false},   // adjacent to the enemy, whose square is not empty
+      {{4, 5}, {6, 6}, true, false},  // adjacent to the enemy, whose square is not empty
       {{7, 7}, {9, 11}, true, true},
   };
   for (const Case& c : cases) {

@@ -83,7 +83,8 @@ TEST_F(ConquestTest, CitySquareCodesBySize) {
     int16_t pop, code;
   };
   int city = w.AddCity(ptolemaic, Sq(50, 50), 10);
-  for (Case c : {Case{24, 20 + ptolemaic}, Case{25, 36 + ptolemaic}, Case{99, 52 + ptolemaic}, Case{100, 68 + ptolemaic}}) {
+  for (Case c :
+       {Case{24, 20 + ptolemaic}, Case{25, 36 + ptolemaic}, Case{99, 52 + ptolemaic}, Case{100, 68 + ptolemaic}}) {
     City(city).pop = c.pop;
     SetCitySquare(w.ctx, city);
     EXPECT_EQ(w.s().Square(50, 50), c.code);
@@ -117,7 +118,7 @@ TEST_F(ConquestTest, CaptureOfAnOrdinaryCity) {
   EXPECT_EQ(Nation(carthage).tribute, -40);
   EXPECT_EQ(Nation(carthage).recruits[0].troops, 900);  // the recruits raised in Utica are gone
   EXPECT_EQ(Nation(carthage).recruits[1].troops, 0);
-  EXPECT_EQ(City(utica).loyalty, 40);                    // 100 - 70, kept within 40..60
+  EXPECT_EQ(City(utica).loyalty, 40);  // 100 - 70, kept within 40..60
   EXPECT_EQ(w.s().Square(51, 50), CityCode(rome, 30));
   EXPECT_TRUE(News(w.s()).empty());
   EXPECT_TRUE(w.Sound());
@@ -128,7 +129,8 @@ TEST_F(ConquestTest, LoyaltyOfACapturedCity) {
     bool romans;  // the people owe allegiance to the captor
     int16_t loyalty, after;
   };
-  for (Case c : {Case{true, 70, 70}, Case{true, 30, 90}, Case{false, 70, 40}, Case{false, 50, 50}, Case{false, 20, 60}}) {
+  for (Case c :
+       {Case{true, 70, 70}, Case{true, 30, 90}, Case{false, 70, 40}, Case{false, 50, 50}, Case{false, 20, 60}}) {
     MakeSmallWorldState(w.s());
     AddCarthage(Sq(75, 65), 7);
     int city = w.AddCity(carthage, Sq(51, 50), 30);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/TBattleMap.h"
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
+#include "combat/TBattleMap.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
@@ -300,11 +300,11 @@ TEST_F(AssaultTest, WeakDisloyalCitiesNearTheArmyDefect) {
     City(c).loyalty = loyalty;
     return c;
   };
-  int weak = add(Sq(55, 50), 10, 60, "Hadrumetum");      // 11,000
-  int loyal = add(Sq(56, 52), 10, 65, "Thapsus");        // loyalty 65 is enough
-  int far = add(Sq(60, 50), 10, 60, "Leptis");           // 10 squares from the army
-  int strong = add(Sq(52, 55), 50, 60, "Hippo");         // 19,000
-  int roman = add(Sq(54, 56), 50, 60, "Thysdrus");       // 19,000 x 4 / 5 / 3 = 5,066
+  int weak = add(Sq(55, 50), 10, 60, "Hadrumetum");  // 11,000
+  int loyal = add(Sq(56, 52), 10, 65, "Thapsus");    // loyalty 65 is enough
+  int far = add(Sq(60, 50), 10, 60, "Leptis");       // 10 squares from the army
+  int strong = add(Sq(52, 55), 50, 60, "Hippo");     // 19,000
+  int roman = add(Sq(54, 56), 50, 60, "Thysdrus");   // 19,000 x 4 / 5 / 3 = 5,066
   City(roman).allegiance = romeNation;
   std::vector<UnitSpec> host(5, UnitSpec{1, 4000});
   int army = w.AddArmy(romeNation, Sq(50, 50), host);
@@ -373,11 +373,10 @@ TEST_F(StrategicCombatTest, BattlePeaceMakesTheBeatenSueAndPay) {
   BattlePeace(w.ctx, 0, 1);
   RandomGenerator expected(0 + 1);
   const int32_t reparation = expected.Random(100 / 4) + 8 * 10 + 100 / 4;
-  EXPECT_EQ(News(w.s()), (std::vector<std::string>{"Carthage sues Rome for peace and;",
-                                                   "    Carthage ends all current trading agreements.",
-                                                   "    Carthage  ends all current alliances.",
-                                                   "    Carthage pays reparations of " + std::to_string(reparation) +
-                                                       " talents."}));
+  EXPECT_EQ(News(w.s()), (std::vector<std::string>{
+                             "Carthage sues Rome for peace and;", "    Carthage ends all current trading agreements.",
+                             "    Carthage  ends all current alliances.",
+                             "    Carthage pays reparations of " + std::to_string(reparation) + " talents."}));
   EXPECT_EQ(Nation(0).relations[1], -18);
   EXPECT_EQ(Nation(1).relations[2], -10);
   EXPECT_EQ(Nation(3).relations[1], -10);

@@ -136,7 +136,8 @@ TEST(ComputerRecruit, TrainedRecruitsWaitWithoutAnArmyNearUnlessMoreThanThree) {
     RecruitWorld rw;
     GameState& s = rw.w.s();
     s.nations[0].mobrate = 100;  // raises nothing new
-    for (int i = 0; i < trained; ++i) s.nations[0].recruits[i] = TRecruit{24, 0, 1000, static_cast<int16_t>(rw.capital)};
+    for (int i = 0; i < trained; ++i)
+      s.nations[0].recruits[i] = TRecruit{24, 0, 1000, static_cast<int16_t>(rw.capital)};
     ComputerRecruit(rw.w.ctx, 100000);
     int left = 0;
     for (const TRecruit& r : s.nations[0].recruits) left += r.troops > 0;

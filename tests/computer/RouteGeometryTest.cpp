@@ -23,12 +23,11 @@ TEST(RouteZone, LastRegionHoldingTheSquareStrictlyAndTheSideOfTheLimits) {
     TCoords square;
     int region, side, kind;
   } cases[] = {
-      {Sq(15, 15), 2, 0, 3},  // inside A only
-      {Sq(25, 25), 5, 0, 3},  // inside both: the last rectangle wins
-      {Sq(10, 15), -1, 0, 2}, // on A's edge: not strictly inside
-      {Sq(99, 49), -1, 0, 2}, // north-west of the limit corner
-      {Sq(100, 49), -1, 1, 1},
-      {Sq(99, 50), -1, 1, 1},
+      {Sq(15, 15), 2, 0, 3},   // inside A only
+      {Sq(25, 25), 5, 0, 3},   // inside both: the last rectangle wins
+      {Sq(10, 15), -1, 0, 2},  // on A's edge: not strictly inside
+      {Sq(99, 49), -1, 0, 2},  // north-west of the limit corner
+      {Sq(100, 49), -1, 1, 1}, {Sq(99, 50), -1, 1, 1},
   };
   for (const Case& c : cases) {
     Zone z = RouteZone(s, c.square);
@@ -51,14 +50,14 @@ TEST(StraightPath, EverySquareAfterTheStartIsOfItsKind) {
     TCoords a, b;
     bool straight;
   } cases[] = {
-      {Sq(45, 45), Sq(52, 50), true},    // over land
-      {Sq(45, 45), Sq(60, 45), false},   // across the channel
-      {Sq(45, 45), Sq(45, 60), true},    // a city square is of the land kind
-      {Sq(45, 45), Sq(30, 45), false},   // ends in the sea
-      {Sq(10, 20), Sq(20, 20), true},    // a fleet's square is of the water kind
-      {Sq(10, 50), Sq(90, 50), false},   // water across the land block
-      {Sq(10, 10), Sq(37, 30), true},    // a slanting line over water
-      {Sq(45, 45), Sq(45, 45), false},   // no line at all
+      {Sq(45, 45), Sq(52, 50), true},   // over land
+      {Sq(45, 45), Sq(60, 45), false},  // across the channel
+      {Sq(45, 45), Sq(45, 60), true},   // a city square is of the land kind
+      {Sq(45, 45), Sq(30, 45), false},  // ends in the sea
+      {Sq(10, 20), Sq(20, 20), true},   // a fleet's square is of the water kind
+      {Sq(10, 50), Sq(90, 50), false},  // water across the land block
+      {Sq(10, 10), Sq(37, 30), true},   // a slanting line over water
+      {Sq(45, 45), Sq(45, 45), false},  // no line at all
   };
   for (const Case& c : cases)
     EXPECT_EQ(StraightPath(w.s(), c.a, c.b), c.straight)
@@ -189,10 +188,10 @@ TEST(ChainStep, FewestChainPositionsToTheGoalsWaypointElseToTheHub) {
     int sees;
     TCoords result;
   } cases[] = {
-      {{3, 4}, 1, Sq(3, 1)},    // 3 is one position from 1 in chain 0
-      {{4}, 1, Sq(4, 1)},       // 4 is three positions away in chain 0, but one in chain 2
-      {{5}, 1, Sq(5, 1)},       // no chain with 1: the one next to the hub
-      {{6}, 1, noSquare},       // on no chain
+      {{3, 4}, 1, Sq(3, 1)},  // 3 is one position from 1 in chain 0
+      {{4}, 1, Sq(4, 1)},     // 4 is three positions away in chain 0, but one in chain 2
+      {{5}, 1, Sq(5, 1)},     // no chain with 1: the one next to the hub
+      {{6}, 1, noSquare},     // on no chain
   };
   for (const Case& c : cases) EXPECT_EQ(ChainStep(s, 0, c.seen, c.sees), c.result);
   EXPECT_EQ(ChainStep(s, 3, {55, 56}, 57), noSquare);  // kind 3 has no chains

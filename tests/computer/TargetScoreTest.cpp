@@ -27,12 +27,12 @@ TEST(ScoreCityTarget, CapitalsAndEasyTargetsNearbyScoreDouble) {
   } cases[] = {
       // assault 7,500 (10,000 men): 7,500 x 110 div 9,500 = 86, less the distance 10
       {10000, 10, false, 86},
-      {10000, 10, true, 162},   // 9,500 x 2 div 3 < 7,500: doubled
-      {10000, 5, true, 167},    // not stronger than the defence: no doubling for nearness
+      {10000, 10, true, 162},  // 9,500 x 2 div 3 < 7,500: doubled
+      {10000, 5, true, 167},   // not stronger than the defence: no doubling for nearness
       // assault 12,000 (16,000 men), 5 squares: 138 - 5 = 133, doubled, doubled again
       {16000, 5, false, 271},
       {16000, 5, true, 537},
-      {16000, 7, true, 269},    // 7 squares is not near: 138 - 7 = 131, doubled for the capital
+      {16000, 7, true, 269},  // 7 squares is not near: 138 - 7 = 131, doubled for the capital
   };
   for (const Case& c : cases) {
     SmallWorld w;
@@ -84,7 +84,7 @@ TEST(TargetScores, WithoutAFleetTargetsNoLandRouteLeadsToAreSkipped) {
   SmallWorld w;
   GameState& s = w.s();
   w.SetRelation(0, 1, relWar);
-  w.Paint(100, 50, 102, 52, 2);         // the island
+  w.Paint(100, 50, 102, 52, 2);        // the island
   s.routepoints[26 - 1] = Sq(60, 50);  // the one land waypoint, which the island does not see
   int army = w.AddArmy(0, Sq(78, 55), HeavyInfantry(10000));
   int island = EnemyCity(w, Sq(101, 51), false);   // 23 squares: 86 - 23 = 63
@@ -192,7 +192,7 @@ TEST(SupplyCities, FleetsUseCoastalCitiesAndPreferTheOneAlongside) {
   SmallWorld w;
   GameState& s = w.s();
   int fleet = w.AddFleet(0, Sq(39, 50), 10);
-  w.AddCity(0, Sq(60, 50), 30);  // inland: never a fleet's port
+  w.AddCity(0, Sq(60, 50), 30);               // inland: never a fleet's port
   int coastA = w.AddCity(0, Sq(40, 51), 10);  // adjacent: 1 - 1 = 0
   int coastB = w.AddCity(0, Sq(40, 49), 10);  // adjacent too, but later
   EXPECT_EQ(FleetSupplyCity(s, fleet), coastA);

@@ -42,8 +42,8 @@ TEST(DefendCapital, AtMostThreatsPlusTwoArmiesTurnBackAndBusyOnesKeepTheirCourse
   GameState& s = w.s();
   w.AddCity(0, Sq(50, 50), 10, true);
   w.SetRelation(0, 1, relWar);
-  w.AddArmy(1, Sq(60, 55), HeavyInfantry(4000));    // the one threat, 10 squares out
-  w.AddArmy(1, Sq(77, 45), HeavyInfantry(2000));    // prey two squares from army 0, far from the capital
+  w.AddArmy(1, Sq(60, 55), HeavyInfantry(4000));  // the one threat, 10 squares out
+  w.AddArmy(1, Sq(77, 45), HeavyInfantry(2000));  // prey two squares from army 0, far from the capital
   std::vector<int> own;
   for (int y = 45; y <= 65; y += 5) {
     int a = w.AddArmy(0, Sq(75, y), HeavyInfantry(10000));
@@ -112,7 +112,7 @@ TEST(FleetForArmy, AnArmyWaitsForItsFleetOnFreeLandAndTheLastToCallHasIt) {
   const int16_t west[4] = {30, 90, 30, 80};
   std::copy(west, west + 4, s.searegions[0]);  // the land block is a zone of its own
   int fleet = w.AddFleet(0, Sq(36, 55), 40);
-  w.AddCity(0, Sq(40, 56));                    // the ray's last land square is this city
+  w.AddCity(0, Sq(40, 56));  // the ray's last land square is this city
   int first = w.AddArmy(0, Sq(42, 56), HeavyInfantry(4000));
   int second = w.AddArmy(0, Sq(60, 50), HeavyInfantry(4000));
   TCoords target{120, 55};
@@ -257,7 +257,7 @@ TEST(ComputerArmyMoves, AnArmyThatCalledItsFleetIsNotSentHomeInTheSameTurn) {
 TEST(RouteStep, AnIslandInTheArmysOwnZoneIsReachedByFleet) {
   SmallWorld w;
   GameState& s = w.s();
-  w.Paint(100, 50, 102, 52, 2);  // an island
+  w.Paint(100, 50, 102, 52, 2);        // an island
   s.routepoints[26 - 1] = Sq(60, 50);  // the one land waypoint, which the island does not see
   TCoords island{101, 51};
   EXPECT_EQ(RoutePoint(s, 1, Sq(70, 55), island).xcrd, -1);
@@ -318,7 +318,8 @@ bool RomeAssaults(SmallWorld& w, int cycles) {
     EXPECT_TRUE(w.Sound()) << "after turn " << turn;
     for (int line = 0; line <= s.newslast; ++line) {
       std::string_view text = Text(s.news[line]);
-      if (text.find("falls to Rome") != std::string_view::npos || text.find("Rome fails to capture") != std::string_view::npos)
+      if (text.find("falls to Rome") != std::string_view::npos ||
+          text.find("Rome fails to capture") != std::string_view::npos)
         return true;
     }
   }

@@ -19,7 +19,8 @@ namespace {
 class ShippedGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
+    if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE))
+      GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
   }
   // A new all-computer game with the seed.
   static void NewGame(GameContext& ctx, uint32_t seed) {

@@ -47,7 +47,8 @@ QString Hex(WId id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
 QList<WId> Ids(const QString& text) {
   QList<WId> ids;
   static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-  for (auto match = hex.globalMatch(text); match.hasNext();) ids.append(match.next().captured().toULongLong(nullptr, 16));
+  for (auto match = hex.globalMatch(text); match.hasNext();)
+    ids.append(match.next().captured().toULongLong(nullptr, 16));
   return ids;
 }
 
@@ -335,9 +336,7 @@ TEST_F(DesktopGame, AMaximisedOrOffScreenWindowComesBackAtTheNextTurn) {
   EXPECT_NE(FrameOnScreen(UnitMap()->winId()), before);
 }
 
-TEST_F(DesktopGame, NoGameWindowCoversTheBarsOnTheFirstTurnOfAFreshStart) {
-  ExpectClearOfTheBars(*form, "first turn");
-}
+TEST_F(DesktopGame, NoGameWindowCoversTheBarsOnTheFirstTurnOfAFreshStart) { ExpectClearOfTheBars(*form, "first turn"); }
 
 // Each cycle saves the game and opens it in a program started afresh; the windows come back where
 // they were, frame for frame.
@@ -432,12 +431,14 @@ TEST_F(DesktopGame, TheUnitMapResizedByTheWindowManagerAndScrolledByTheWheel) {
   Ask("xdotool", {"windowsize", id, "900", "700"});
   Settle();
   for (const char* size : {"613x517", "500x421", "300x300"}) {
-    Ask("xdotool", {"windowsize", id, QString::fromLatin1(size).section('x', 0, 0), QString::fromLatin1(size).section('x', 1)});
+    Ask("xdotool",
+        {"windowsize", id, QString::fromLatin1(size).section('x', 0, 0), QString::fromLatin1(size).section('x', 1)});
     Settle();
     const int w = UnitMap()->width(), h = UnitMap()->height();
     EXPECT_EQ((w - 15) % 32, 0) << size << ": " << w;
     EXPECT_EQ((h - 45) % 32, 0) << size << ": " << h;
-    const QImage shown = UnitMap()->screen()->grabWindow(UnitMap()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        UnitMap()->screen()->grabWindow(UnitMap()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage fresh = UnitMap()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), fresh.size()) << size;
     EXPECT_TRUE(shown == fresh) << size;

@@ -13,8 +13,8 @@ namespace {
 struct SplitCase {
   const char* what;
   int ships;
-  bool army;       // one aboard
-  int fleetsused;  // the fleet table's count before the split (0: as the world made it)
+  bool army;            // one aboard
+  int fleetsused;       // the fleet table's count before the split (0: as the world made it)
   const char* message;  // nullptr: done
 };
 

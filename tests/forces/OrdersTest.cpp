@@ -109,13 +109,26 @@ struct MarketCase {
 TEST(Orders, TheMercenaryMarketOpensOnlyForAnArmyThatCanHire) {
   const TCoords beside{41, 50};
   const MarketCase cases[] = {
-      {"an army beside the band's city", [&](SmallWorld& w) { return w.AddArmy(0, beside, {{0, 4000}}); }, false, nullptr},
-      {"no band beside it", [](SmallWorld& w) { return w.AddArmy(0, {60, 60}, {{0, 4000}}); }, false, ""},
-      {"twenty units", [&](SmallWorld& w) { return w.AddArmy(0, beside, std::vector<UnitSpec>(20, UnitSpec{0, 200})); },
+      {"an army beside the band's city",
+       [&](SmallWorld& w) {
+         return w.AddArmy(0, beside, {{0, 4000}});
+       },
+       false, nullptr},
+      {"no band beside it",
+       [](SmallWorld& w) {
+         return w.AddArmy(0, {60, 60}, {{0, 4000}});
+       },
+       false, ""},
+      {"twenty units",
+       [&](SmallWorld& w) {
+         return w.AddArmy(0, beside, std::vector<UnitSpec>(20, UnitSpec{0, 200}));
+       },
        false, "This army already has 20 units."},
       {"above 100,000 men",
-       [&](SmallWorld& w) { return w.AddArmy(0, beside, std::vector<UnitSpec>(19, UnitSpec{0, 5300})); }, false,
-       "This army cannot get any bigger."},
+       [&](SmallWorld& w) {
+         return w.AddArmy(0, beside, std::vector<UnitSpec>(19, UnitSpec{0, 5300}));
+       },
+       false, "This army cannot get any bigger."},
       {"the city at war with it",
        [&](SmallWorld& w) {
          w.SetRelation(0, 1, relWar);
@@ -130,9 +143,14 @@ TEST(Orders, TheMercenaryMarketOpensOnlyForAnArmyThatCanHire) {
        },
        false, "No mercenaries will join an army with so few supplies."},
       {"aboard a fleet too small for it, ordered through the fleet",
-       [&](SmallWorld& w) { return w.AddArmyAboard(0, w.AddFleet(0, {39, 50}, 7), {{0, 4000}}); }, true,
-       "Your fleet cannot carry any more troops."},
-      {"aboard a fleet that carries it", [&](SmallWorld& w) { return w.AddArmyAboard(0, w.AddFleet(0, {39, 50}, 8), {{0, 4000}}); },
+       [&](SmallWorld& w) {
+         return w.AddArmyAboard(0, w.AddFleet(0, {39, 50}, 7), {{0, 4000}});
+       },
+       true, "Your fleet cannot carry any more troops."},
+      {"aboard a fleet that carries it",
+       [&](SmallWorld& w) {
+         return w.AddArmyAboard(0, w.AddFleet(0, {39, 50}, 8), {{0, 4000}});
+       },
        true, nullptr},
   };
   for (const MarketCase& c : cases) {
@@ -142,7 +160,8 @@ TEST(Orders, TheMercenaryMarketOpensOnlyForAnArmyThatCanHire) {
     w.s().MercBand(3) = TMercBand{w.s().cities[city].crds, 7, 2, 1200, 8};
     const int army = c.army(w);
     if (w.s().armies[army].supply == 0) w.s().armies[army].supply = 10;
-    const int fleet = c.throughfleet ? w.s().armies[army].under == -1 ? FleetAt(w.s(), w.s().armies[army].crds) : -1 : -1;
+    const int fleet =
+        c.throughfleet ? w.s().armies[army].under == -1 ? FleetAt(w.s(), w.s().armies[army].crds) : -1 : -1;
     const OrderResult result = CanRecruitMercenaries(w.s(), army, fleet);
     if (c.message == nullptr) {
       EXPECT_TRUE(result.done);

@@ -17,12 +17,10 @@ TEST(MobilisationRate, FormulasAndTheEmptyNation) {
     int32_t troops;
     int16_t raised, lowered;
   } cases[] = {
-      {10, 300000, 1000, 14, 6},  // 1000 x 1000 div 300,000 = 3, plus 1
-      {98, 300000, 1000, 100, 94},
-      {2, 300000, 1000, 6, 0},    // never below 0
-      {10, 600000, 3000, 16, 4},
-      {10, 0, 1000, 10, 10},      // no population: unchanged
-      {10, -1, 50, 10, 10},       // a count fallen below 0: unchanged, not -49 or 60
+      {10, 300000, 1000, 14, 6},                                // 1000 x 1000 div 300,000 = 3, plus 1
+      {98, 300000, 1000, 100, 94},    {2, 300000, 1000, 6, 0},  // never below 0
+      {10, 600000, 3000, 16, 4},      {10, 0, 1000, 10, 10},    // no population: unchanged
+      {10, -1, 50, 10, 10},                                     // a count fallen below 0: unchanged, not -49 or 60
       {10, INT32_MIN, 32767, 10, 10},
   };
   for (const Case& c : cases) {
@@ -96,8 +94,9 @@ TEST(UnitNames, OrdinalsAndFirstFreeNumber) {
   struct Case {
     int n;
     const char* text;
-  } ordinals[] = {{1, "1st "}, {2, "2nd "}, {3, "3rd "}, {4, "4th "}, {11, "11th "}, {12, "12th "}, {13, "13th "},
-                  {21, "21st "}, {22, "22nd "}, {23, "23rd "}, {111, "111th "}, {112, "112th "}, {113, "113th "}, {101, "101st "}};
+  } ordinals[] = {{1, "1st "},     {2, "2nd "},     {3, "3rd "},     {4, "4th "},    {11, "11th "},
+                  {12, "12th "},   {13, "13th "},   {21, "21st "},   {22, "22nd "},  {23, "23rd "},
+                  {111, "111th "}, {112, "112th "}, {113, "113th "}, {101, "101st "}};
   for (const Case& c : ordinals) EXPECT_EQ(OrdinalNumber(c.n), c.text);
 
   SmallWorld w;
@@ -106,7 +105,7 @@ TEST(UnitNames, OrdinalsAndFirstFreeNumber) {
   w.AddArmy(1, {70, 50}, {{0, 1000}});
   SetText(w.s().armies[a].units[0].name, "1st Foot Battalion");
   SetText(w.s().armies[a].units[1].name, " 3rd Foot Battalion");
-  SetText(w.s().armies[a].units[2].name, "2nd Mercs");     // a mercenary: ignored
+  SetText(w.s().armies[a].units[2].name, "2nd Mercs");             // a mercenary: ignored
   SetText(w.s().armies[a].units[3].name, "2nd Guards Battalion");  // another type: ignored
   SetText(w.s().armies[2].units[0].name, "2nd Foot Battalion");    // another nation: ignored
   NameArmyUnit(w.s(), b, 0);
@@ -120,10 +119,10 @@ TEST(UnitNames, OrdinalsAndFirstFreeNumber) {
 
 TEST(FleetBuilding, NearestFreeCoastalCity) {
   SmallWorld w;
-  int capital = w.AddCity(0, {60, 55}, 10, true);    // inland
-  int far = w.AddCity(0, {40, 60}, 10, false);       // coast, 20 away
-  int near = w.AddCity(0, {79, 55}, 10, false);      // coast, 19 away
-  int tie = w.AddCity(0, {41, 55}, 10, false);       // beside the coast? no: x 41 has land all round
+  int capital = w.AddCity(0, {60, 55}, 10, true);  // inland
+  int far = w.AddCity(0, {40, 60}, 10, false);     // coast, 20 away
+  int near = w.AddCity(0, {79, 55}, 10, false);    // coast, 19 away
+  int tie = w.AddCity(0, {41, 55}, 10, false);     // beside the coast? no: x 41 has land all round
   (void)capital;
   (void)tie;
   EXPECT_EQ(FleetBuildCity(w.s(), 0), near);
@@ -151,7 +150,7 @@ TEST(FleetBuilding, OpeningChecksAndTheDialog) {
   w.ui.ClearRecord();
   EXPECT_FALSE(BuildFleetOpeningChecks(w.ctx));
   EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"A fleet of 10 ships will be ready in 12 weeks at Ostia.",
-                                                      "You do not have a free coastal city at this time."}));
+                                                     "You do not have a free coastal city at this time."}));
   w.s().fleets[0].weekno = -1;  // launched: the city is free again (fleet 0 off the map is ignored here)
   w.s().fleets[0].nat = -1;
   w.s().fleetstotal = 99;

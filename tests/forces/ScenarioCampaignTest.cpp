@@ -40,7 +40,9 @@ struct ScriptedDialogs : DialogRunner {
   }
 };
 
-bool FreeLand(const GameState& s, TCoords c) { return OnMap(c) && c.xcrd > 0 && c.ycrd > 0 && IsLandCode(s.Square(c)) && s.terrains[s.Square(c)].cost < 10; }
+bool FreeLand(const GameState& s, TCoords c) {
+  return OnMap(c) && c.xcrd > 0 && c.ycrd > 0 && IsLandCode(s.Square(c)) && s.terrains[s.Square(c)].cost < 10;
+}
 bool FreeWater(const GameState& s, TCoords c) { return OnMap(c) && IsWaterCode(s.Square(c)); }
 
 // The squares from start to the nearest square meeting goal, one step at a time over squares that
@@ -82,7 +84,8 @@ class Campaign : public ::testing::Test {
   GameState& s() { return ctx.state(); }
 
   void SetUp() override {
-    if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "no shipped scenario at " << MAREVAST_SCENARIO_FILE;
+    if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE))
+      GTEST_SKIP() << "no shipped scenario at " << MAREVAST_SCENARIO_FILE;
     ASSERT_TRUE(ReadScenario(s(), MAREVAST_SCENARIO_FILE).ok);
     SetUpNewGameWithSeed(ctx, 1);
     // The player leads the nation of the first fleet at sea, which will carry the army.
@@ -91,7 +94,8 @@ class Campaign : public ::testing::Test {
     ASSERT_GE(player, 0) << "the scenario has no fleet at sea";
     s().nations[player].human = 1;
     s().turn = static_cast<int16_t>(player);
-    s().playpos = static_cast<int16_t>(std::find(s().playorder.begin(), s().playorder.end(), player) - s().playorder.begin());
+    s().playpos =
+        static_cast<int16_t>(std::find(s().playorder.begin(), s().playorder.end(), player) - s().playorder.begin());
     map.InitializeForm();
     ExpectSound("set-up");
   }
@@ -170,7 +174,8 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
   int army = -1;
   {
     TArmyRecruits recruits(ctx);
-    recruits.ChangeCity(static_cast<int>(std::find(recruits.citynos.begin(), recruits.citynos.end(), capital) - recruits.citynos.begin()));
+    recruits.ChangeCity(static_cast<int>(std::find(recruits.citynos.begin(), recruits.citynos.end(), capital) -
+                                         recruits.citynos.begin()));
     auto line = std::find(recruits.slotnos.begin(), recruits.slotnos.end(), slot);
     ASSERT_NE(line, recruits.slotnos.end());
     MobiliseTarget target = FindMobiliseArmy(s(), player, slot);
@@ -193,7 +198,8 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
   Click(s().armies[army].crds);
   ASSERT_EQ(map.selected.armynum, army);
   dialogs.supply = [&](TAFSupply& d) {
-    auto line = std::find(d.lbx_providers.items.begin(), d.lbx_providers.items.end(), std::string(Text(s().cities[capital].name)));
+    auto line = std::find(d.lbx_providers.items.begin(), d.lbx_providers.items.end(),
+                          std::string(Text(s().cities[capital].name)));
     if (line != d.lbx_providers.items.begin() && line != d.lbx_providers.items.end())
       d.ChangeProvider(static_cast<int>(line - d.lbx_providers.items.begin()));
     ASSERT_EQ(d.citprv, capital);
@@ -216,11 +222,13 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
       for (int b = 0; b < mercbandcount; ++b) {
         const TMercBand& band = s().MercBand(b);
         int city = BandInUse(band) ? CityAt(s(), band.crds) : -1;
-        if (city >= 0 && AdjacentSquares(band.crds, c) && s().nations[player].relations[s().cities[city].nat] != relWar) return true;
+        if (city >= 0 && AdjacentSquares(band.crds, c) && s().nations[player].relations[s().cities[city].nat] != relWar)
+          return true;
       }
       return false;
     };
-    std::vector<TCoords> path = Path(s().armies[army].crds, [&](TCoords c) { return FreeLand(s(), c); }, bandbeside);
+    std::vector<TCoords> path = Path(
+        s().armies[army].crds, [&](TCoords c) { return FreeLand(s(), c); }, bandbeside);
     ASSERT_FALSE(path.empty()) << "no mercenary band can be reached";
     ASSERT_LE(path.size(), 12u) << "the nearest mercenary band is too far for this campaign";
     WalkArmy(army, path);
@@ -248,7 +256,10 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
   ASSERT_GE(fleet, 0);
   ASSERT_LE(TotalTroops(s(), army) / 500, s().fleets[fleet].ships);
   auto seareach = [&](TCoords water) {
-    return !Path(s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); }, [&](TCoords c) { return c == water; }).empty();
+    return !Path(
+                s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); },
+                [&](TCoords c) { return c == water; })
+                .empty();
   };
   TCoords berth{-1, -1};
   auto coastal = [&](TCoords land) {
@@ -263,14 +274,17 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
   };
   std::vector<TCoords> toCoast = coastal(s().armies[army].crds)
                                      ? std::vector<TCoords>{}
-                                     : Path(s().armies[army].crds, [&](TCoords c) { return FreeLand(s(), c); }, coastal);
+                                     : Path(
+                                           s().armies[army].crds, [&](TCoords c) { return FreeLand(s(), c); }, coastal);
   if (!toCoast.empty()) coastal(toCoast.back());
   ASSERT_GE(berth.xcrd, 0) << "no coast within reach of the army and its fleet";
   WalkArmy(army, toCoast);
   ExpectSound("walk to the coast");
 
   // The fleet sails to the berth beside the army, and the army embarks.
-  SailFleet(fleet, Path(s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); }, [&](TCoords c) { return c == berth; }));
+  SailFleet(fleet, Path(
+                       s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); },
+                       [&](TCoords c) { return c == berth; }));
   ASSERT_TRUE(s().fleets[fleet].crds == berth);
   ExpectSound("sail to the berth");
   if (s().armies[army].moves <= 0) NextCycle();
@@ -300,7 +314,9 @@ TEST_F(Campaign, RecruitTrainMobiliseSupplyHireEmbarkSailLandAndAssault) {
     });
   }
   ASSERT_GE(target, 0) << "no foreign city can be reached by sea";
-  SailFleet(fleet, Path(s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); }, [&](TCoords c) { return c == anchorage; }));
+  SailFleet(fleet, Path(
+                       s().fleets[fleet].crds, [&](TCoords c) { return FreeWater(s(), c); },
+                       [&](TCoords c) { return c == anchorage; }));
   ASSERT_TRUE(s().fleets[fleet].crds == anchorage);
   EXPECT_EQ(s().armies[army].crds, anchorage);  // the army travels aboard
   ExpectSound("voyage");

@@ -130,13 +130,16 @@ TEST(FortifyOrder, AcceptedClippedAndRefused) {
          w.AddArmy(1, {51, 51});
        },
        10, "You cannot fortify a city which is under siege.", 0},
-      {"an enemy not beside it", [](SmallWorld& w, int) {
+      {"an enemy not beside it",
+       [](SmallWorld& w, int) {
          w.SetRelation(0, 1, relWar);
          w.AddArmy(1, {53, 50});
        },
        10, nullptr, 40 + 1000},
-      {"at 100 %", [](SmallWorld& w, int c) { w.s().cities[c].fort = 100; }, 10, "This city cannot be fortified any further.", 0},
-      {"work under way", [](SmallWorld& w, int c) { w.s().cities[c].fort = 345; }, 10, "This city is already being fortified.", 0},
+      {"at 100 %", [](SmallWorld& w, int c) { w.s().cities[c].fort = 100; }, 10,
+       "This city cannot be fortified any further.", 0},
+      {"work under way", [](SmallWorld& w, int c) { w.s().cities[c].fort = 345; }, 10,
+       "This city is already being fortified.", 0},
       {"nothing ordered", nullptr, 0, "", 0},
   };
   for (const FortifyCase& c : cases) {

@@ -158,15 +158,13 @@ TEST(HelpPages, TheContentsPageLinksEveryPageAndEveryPageUsesTheStyleSheet) {
 
 // Every window and dialog of the game, for F1.
 constexpr const char* kWindows[] = {
-    "TPremierForm",   "TAreaMap",         "TUnitMap",        "TInformation",   "TBattleMap",
-    "TPickLeaders",   "TAboutMarevast",   "TCellAuto",       "TToEndTurn",     "THumanFalls",
-    "TPolitics",      "TChangeTax",       "TBalanceSheet",   "TArmyRecruits",  "TBuildFleet",
-    "TRecruitMercs",  "TFindCity",        "TAFSupply",       "TFortifyCity",   "TRepairFleet",
-    "TArmyToArmy",    "TChangeArmyUnits", "TRenameArmyUnit", "TSplitArmyUnit", "TFleetToFleet",
-    "TBattleOver",    "TBattlePols",      "THVHBatPols",     "TBattleDelays",   "HotSeatCover",
-    "TMailPlayers",   "TTurnPassword",
+    "TPremierForm", "TAreaMap", "TUnitMap", "TInformation", "TBattleMap", "TPickLeaders", "TAboutMarevast", "TCellAuto",
+    "TToEndTurn", "THumanFalls", "TPolitics", "TChangeTax", "TBalanceSheet", "TArmyRecruits", "TBuildFleet",
+    "TRecruitMercs", "TFindCity", "TAFSupply", "TFortifyCity", "TRepairFleet", "TArmyToArmy", "TChangeArmyUnits",
+    "TRenameArmyUnit", "TSplitArmyUnit", "TFleetToFleet", "TBattleOver", "TBattlePols", "THVHBatPols", "TBattleDelays",
+    "HotSeatCover", "TMailPlayers", "TTurnPassword",
     // The modes with a page of their own, by the help context they carry.
-    "TArmyToArmy/14", "TAFSupply/15",     "TFleetToFleet/18"};
+    "TArmyToArmy/14", "TAFSupply/15", "TFleetToFleet/18"};
 
 TEST(HelpTables, EveryWindowOpensAnAnchor) {
   std::vector<std::string> errors;
@@ -212,19 +210,19 @@ TEST_F(BrokenManual, EveryKindOfBrokenLinkIsReported) {
         R"re(<a href="a.html#here">ok</a> <a href="a.html#gone">x</a> <a href="missing.html">x</a>)re"
         R"re( <a href="#top">x</a> <a href="https://example.org/">x</a> <a name="self"></a><a href="#self">ok</a>)re");
   Write("a.html", R"re(<h2><a name="here"></a>Here</h2>)re");
-  EXPECT_EQ(Manual(dir_).BrokenLinks(),
-            (std::vector<std::string>{"index.html: a.html#gone: no anchor gone on a.html",
-                                      "index.html: missing.html: no file missing.html",
-                                      "index.html: #top: no anchor top on index.html",
-                                      "index.html: https://example.org/: leaves the manual"}));
+  EXPECT_EQ(
+      Manual(dir_).BrokenLinks(),
+      (std::vector<std::string>{
+          "index.html: a.html#gone: no anchor gone on a.html", "index.html: missing.html: no file missing.html",
+          "index.html: #top: no anchor top on index.html", "index.html: https://example.org/: leaves the manual"}));
 }
 
 TEST_F(BrokenManual, MalformedAndDuplicateTableLinesAreReported) {
   Write("t.tsv", "1\tindex.html#a\n1\tindex.html#b\nno tab here\n\tindex.html#c\n");
   std::vector<std::string> errors;
   ReadTable(dir_ / "t.tsv", errors);
-  EXPECT_EQ(errors, (std::vector<std::string>{"key 1 twice", "line 3 is not KEY<TAB>TARGET",
-                                              "line 4 is not KEY<TAB>TARGET"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"key 1 twice", "line 3 is not KEY<TAB>TARGET", "line 4 is not KEY<TAB>TARGET"}));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MailTestGame.h"
-#include "combat/TBattleMap.h"
 #include "combat/StrategicCombat.h"
+#include "combat/TBattleMap.h"
 #include "policy/Relations.h"
 #include "state/SavedGame.h"
 #include "state/SharedOps.h"
@@ -17,7 +17,8 @@ namespace {
 class MailGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
+    if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE))
+      GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
   }
 };
 

@@ -18,8 +18,8 @@ namespace marevast::test {
 std::string FreshFolder(const std::string& name) {
   // Test programs run side by side: each process and test has folders of its own.
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string folder = ::testing::TempDir() + "mail-" + std::to_string(::getpid()) + "-" +
-                             (test ? test->name() : "none") + "-" + name;
+  const std::string folder =
+      ::testing::TempDir() + "mail-" + std::to_string(::getpid()) + "-" + (test ? test->name() : "none") + "-" + name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

@@ -20,7 +20,8 @@ constexpr std::size_t versionAt = 8, gameidAt = 10, turnnoAt = 26, onturnAt = 30
 class TurnFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE)) GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
+    if (!std::filesystem::exists(MAREVAST_SCENARIO_FILE))
+      GTEST_SKIP() << "no scenario file at " << MAREVAST_SCENARIO_FILE;
     // Turn 1 made on a machine, its player's turn played: turn 2 is on the way to the next player.
     const Post made = CreateThreeHumanGame(314, "refusals");
     first = made.bytes;
@@ -185,7 +186,8 @@ TEST_F(TurnFileTest, ATurnAlreadyPlayedHereIsRefused) {
   std::vector<uint8_t> fork;
   other.turnWritten = [&](const std::vector<uint8_t>& b, const TurnFile&) { fork = b; };
   OpenTurn(other, first, Passwords().at(firstHeader.onturn));
-  RaiseRecruit(elsewhere->ctx, elsewhere->ctx.state().turn, elsewhere->ctx.state().nations[elsewhere->ctx.state().turn].capital, 3, 500);
+  RaiseRecruit(elsewhere->ctx, elsewhere->ctx.state().turn,
+               elsewhere->ctx.state().nations[elsewhere->ctx.state().turn].capital, 3, 500);
   ASSERT_TRUE(other.EndTurn());
   ASSERT_NE(fork, second);
   auto seen = NextMachine("replay-seen");

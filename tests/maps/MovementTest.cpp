@@ -127,7 +127,8 @@ TEST_F(MovementTest, WalkableLineFollowsTheWalksAnArmyWouldMake) {
   };
   const Case cases[] = {
       {"open plains", [](SmallWorld&) {}, Sq(45, 45), Sq(70, 60), true},
-      {"a city on the line, stepped round", [](SmallWorld& w) { w.AddCity(1, Sq(51, 50)); }, Sq(50, 50), Sq(60, 50), true},
+      {"a city on the line, stepped round", [](SmallWorld& w) { w.AddCity(1, Sq(51, 50)); }, Sq(50, 50), Sq(60, 50),
+       true},
       {"a city on the line between the sea and a city",
        [](SmallWorld& w) {
          w.AddCity(1, Sq(51, 50));
@@ -139,7 +140,8 @@ TEST_F(MovementTest, WalkableLineFollowsTheWalksAnArmyWouldMake) {
        [](SmallWorld& w) { w.Paint(55, 55, 55, 55, mountains); }, Sq(50, 50), Sq(60, 60), true},
       {"a range of high peaks across the way", [](SmallWorld& w) { w.Paint(55, 40, 55, 69, highMountains); },
        Sq(50, 50), Sq(60, 50), false},
-      {"to a city, visited from beside it", [](SmallWorld& w) { w.AddCity(1, Sq(60, 50)); }, Sq(50, 50), Sq(60, 50), true},
+      {"to a city, visited from beside it", [](SmallWorld& w) { w.AddCity(1, Sq(60, 50)); }, Sq(50, 50), Sq(60, 50),
+       true},
       {"across a bay", [](SmallWorld& w) { w.Paint(55, 45, 79, 55, 0); }, Sq(50, 50), Sq(70, 50), false},
   };
   for (const Case& c : cases) {
@@ -422,7 +424,7 @@ TEST_F(MovementTest, OrdersOffTheMapOrForRemovedUnitsChangeNothingUnsafe) {
   MoveArmy(w.ctx, army, Sq(-50, -50));
   MoveFleet(w.ctx, fleet, Sq(-5, 1));
   EXPECT_EQ(Army(army).crds, Sq(40, 40));  // the corner of the land block
-  EXPECT_EQ(Fleet(fleet).crds, Sq(0, 1));   // sails to the edge and stops there
+  EXPECT_EQ(Fleet(fleet).crds, Sq(0, 1));  // sails to the edge and stops there
   EXPECT_EQ(Fleet(fleet).moves, 19);
   EXPECT_TRUE(w.Sound());
   GameState before = w.s();

@@ -32,7 +32,7 @@ struct ReachCase {
   bool army;
   TCoords at;
   int16_t moves;
-  int expected;  // how many squares the reach holds
+  int expected;                          // how many squares the reach holds
   std::function<bool(TCoords)> allowed;  // every reached square satisfies it
 };
 
@@ -42,17 +42,19 @@ int Block(int r) { return (2 * r + 1) * (2 * r + 1) - 1; }
 std::vector<ReachCase> Cases() {
   auto nothing = [](SmallWorld&) {};
   return {
-      {"open land", nothing, true, Sq(50, 50), 3, Block(3), [](TCoords c) { return SquareDistance(c, Sq(50, 50)) <= 3; }},
+      {"open land", nothing, true, Sq(50, 50), 3, Block(3),
+       [](TCoords c) { return SquareDistance(c, Sq(50, 50)) <= 3; }},
       {"forest halves the reach", [](SmallWorld& w) { w.Paint(40, 40, 79, 69, forest); }, true, Sq(50, 50), 4, Block(2),
        [](TCoords c) { return SquareDistance(c, Sq(50, 50)) <= 2; }},
       // Mountains cost 4: with 4 moves the army climbs onto the ridge beside it and no further.
       {"mountains", [](SmallWorld& w) { w.Paint(52, 40, 79, 69, mountains); }, true, Sq(51, 50), 4, 5 * 9 - 1 + 3,
        [](TCoords c) { return c.xcrd < 52 || SquareDistance(c, Sq(51, 50)) == 1; }},
       // A river of squares no army enters, from the north shore to the south shore.
-      {"a river of blocked squares", [](SmallWorld& w) { w.Paint(53, 40, 53, 69, highMountains); }, true, Sq(50, 50), 10,
-       13 * 21 - 1, [](TCoords c) { return c.xcrd < 53; }},
+      {"a river of blocked squares", [](SmallWorld& w) { w.Paint(53, 40, 53, 69, highMountains); }, true, Sq(50, 50),
+       10, 13 * 21 - 1, [](TCoords c) { return c.xcrd < 53; }},
       {"the coast", nothing, true, Sq(41, 50), 3, 5 * 7 - 1, [](TCoords c) { return c.xcrd >= 40; }},
-      {"a fleet at sea off the coast", nothing, false, Sq(37, 50), 3, 6 * 7 - 1, [](TCoords c) { return c.xcrd <= 39; }},
+      {"a fleet at sea off the coast", nothing, false, Sq(37, 50), 3, 6 * 7 - 1,
+       [](TCoords c) { return c.xcrd <= 39; }},
       {"an army with no moves left", nothing, true, Sq(50, 50), 0, 0, [](TCoords) { return false; }},
       {"a fleet with no moves left", nothing, false, Sq(30, 50), 0, 0, [](TCoords) { return false; }},
   };

@@ -45,7 +45,8 @@ TEST(SetRelation, AnAllianceDrawsTheNewAllyIntoItsWars) {
   SetRelation(w.ctx, rome, carthage, relAlliance);
   EXPECT_EQ(Rel(w.s(), rome, carthage), relAlliance);
   EXPECT_EQ(Rel(w.s(), gaul, rome), relWar);
-  EXPECT_EQ(News(w.s()), (std::vector<std::string>{"Rome forms an alliance with Carthage.", "Rome declares war on Gaul."}));
+  EXPECT_EQ(News(w.s()),
+            (std::vector<std::string>{"Rome forms an alliance with Carthage.", "Rome declares war on Gaul."}));
   EXPECT_TRUE(w.Sound());
 }
 
@@ -107,8 +108,9 @@ TEST(ChosenRelations, EachChoiceIsCheckedAgainstTheOthers) {
     int with;
     std::string refusal;  // empty: agreed
   } cases[] = {
-      {"a computer nation at war refuses peace", [](SmallWorld& w, ChosenRelations&) { w.SetRelation(rome, carthage, relWar); },
-       peace, carthage, "Carthage does not want to make peace at this time."},
+      {"a computer nation at war refuses peace",
+       [](SmallWorld& w, ChosenRelations&) { w.SetRelation(rome, carthage, relWar); }, peace, carthage,
+       "Carthage does not want to make peace at this time."},
       {"a human nation at war makes peace",
        [](SmallWorld& w, ChosenRelations&) {
          w.SetRelation(rome, carthage, relWar);
@@ -117,8 +119,8 @@ TEST(ChosenRelations, EachChoiceIsCheckedAgainstTheOthers) {
        peace, carthage, ""},
       {"no trade while cooling off", [](SmallWorld& w, ChosenRelations&) { w.SetRelation(rome, carthage, -24); }, trade,
        carthage, "Carthage does not want to trade with you."},
-      {"no trade with an ally", [](SmallWorld& w, ChosenRelations&) { w.SetRelation(rome, carthage, relAlliance); }, trade,
-       carthage, "You cannot trade with Carthage."},
+      {"no trade with an ally", [](SmallWorld& w, ChosenRelations&) { w.SetRelation(rome, carthage, relAlliance); },
+       trade, carthage, "You cannot trade with Carthage."},
       {"no trade with a partner that has its fill",
        [](SmallWorld& w, ChosenRelations&) {
          for (int partner : {seleucid, ptolemaic, macedonia}) w.SetRelation(carthage, partner, relTrade);

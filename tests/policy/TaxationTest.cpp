@@ -11,7 +11,7 @@ namespace {
 TEST(DebtLimit, IsRoundedByItsSize) {
   struct Case {
     int32_t population, limit;
-  } cases[] = {{3000000, 6000}, {2600000, 5000}, {12000000, 20000}, {30000000, 20000},
+  } cases[] = {{3000000, 6000}, {2600000, 5000},  {12000000, 20000}, {30000000, 20000},
                {1234567, 2400}, {5250000, 10000}, {2500000, 5000},   {0, 0}};
   for (const Case& c : cases) {
     TNation n;
@@ -40,8 +40,8 @@ TEST(ChangeTax, SetsARateWithinTheLimitsOnly) {
     int nation, rate;
     bool done;
     int16_t after;
-  } cases[] = {{0, 0, true, 0}, {0, maxtaxrate, true, 40}, {0, maxtaxrate + 1, false, 40}, {0, -1, false, 40},
-               {nationcount, 10, false, 40}, {-1, 10, false, 40}};
+  } cases[] = {{0, 0, true, 0},    {0, maxtaxrate, true, 40},    {0, maxtaxrate + 1, false, 40},
+               {0, -1, false, 40}, {nationcount, 10, false, 40}, {-1, 10, false, 40}};
   for (const Case& c : cases) {
     const OrderResult result = ChangeTax(w.s(), c.nation, c.rate);
     EXPECT_EQ(result.done, c.done) << c.nation << " " << c.rate;
@@ -54,8 +54,10 @@ TEST(QuarterFigures, FollowTheTributeBaseAndTheNationsSize) {
   struct Case {
     int16_t tribute, taxrate, citytot;
     int32_t population, tax, tribute4, admin;
-  } cases[] = {{1000, 15, 0, 0, 150, 250, 0},       {-1000, 15, 2, 40000, -150, -250, 16},
-               {333, 40, 10, 199999, 133, 83, 79}, {0, 0, 1, 20000, 0, 0, 8}};
+  } cases[] = {{1000, 15, 0, 0, 150, 250, 0},
+               {-1000, 15, 2, 40000, -150, -250, 16},
+               {333, 40, 10, 199999, 133, 83, 79},
+               {0, 0, 1, 20000, 0, 0, 8}};
   for (const Case& c : cases) {
     TNation n;
     n.tribute = c.tribute;

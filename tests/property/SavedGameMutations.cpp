@@ -6,8 +6,8 @@
 // the computer (support/GameFileTrial.h) with every invariant checked.
 //
 // The files are tried in child processes, a batch each, so that a sanitizer's report (which ends
-// the process) is counted against the file it came with and the run goes on with the next. Mutation i of a run is fixed by the run's seed
-// and i, so any file the run reports is made again by the same options. Outcomes:
+// the process) is counted against the file it came with and the run goes on with the next. Mutation i of a run is fixed
+// by the run's seed and i, so any file the run reports is made again by the same options. Outcomes:
 //   refused        the loader refused the file (and left the game as it was)
 //   played clean   accepted and played with every invariant holding
 //   violation      accepted, then an invariant broke (or a refused file changed the game)
@@ -71,7 +71,20 @@ class Layout {
     const std::size_t fleetcount = armyrecords + 656 * static_cast<std::size_t>(armies);
     Table({fleetcount, 2, 1, 2});
     const int fleets = I16(b, fleetcount);
-    Record(fleetcount + 2, 26, fleets, {{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 2}, {10, 2}, {12, 2}, {14, 2}, {16, 2}, {18, 2}, {20, 2}, {22, 2}, {24, 2}});
+    Record(fleetcount + 2, 26, fleets,
+           {{0, 2},
+            {2, 2},
+            {4, 2},
+            {6, 2},
+            {8, 2},
+            {10, 2},
+            {12, 2},
+            {14, 2},
+            {16, 2},
+            {18, 2},
+            {20, 2},
+            {22, 2},
+            {24, 2}});
     const std::size_t nations = fleetcount + 2 + 26 * static_cast<std::size_t>(fleets);
     std::vector<Field> nation;
     for (int k = 0; k < 16; ++k) nation.push_back({38 + 2 * static_cast<std::size_t>(k), 2});
@@ -82,7 +95,8 @@ class Layout {
     for (std::size_t off : {1131, 1132, 1168}) nation.push_back({off, 1});
     for (std::size_t off = 1134; off <= 1166; off += 2) nation.push_back({off, 2});
     Record(nations, 1172, 16, nation);
-    for (int r = 0; r < 40; r += 3) Record(nations + 740 + 8 * static_cast<std::size_t>(r), 1172, 16, {{0, 2}, {2, 2}, {4, 2}, {6, 2}});
+    for (int r = 0; r < 40; r += 3)
+      Record(nations + 740 + 8 * static_cast<std::size_t>(r), 1172, 16, {{0, 2}, {2, 2}, {4, 2}, {6, 2}});
     const std::size_t bands = nations + 18752;
     Record(bands, 12, 50, {{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 2}, {10, 2}});
     const std::size_t newscount = bands + 600;
@@ -119,11 +133,12 @@ class Layout {
 
 // The values a field is set to: the edges of the fields' ranges and of the widths.
 int64_t BoundaryValue(int width, RandomGenerator& rng, int64_t old) {
-  static const int64_t narrow[] = {-32768, -32767, -10001, -10000, -1000, -25, -2, -1, 0, 1, 2, 9, 10, 11, 14, 15, 16,
-                                   24, 25, 30, 31, 39, 40, 50, 51, 58, 99, 100, 101, 199, 200, 247, 300, 333, 334, 347,
-                                   990, 991, 1000, 1001, 10000, 10001, 20000, 32766, 32767};
-  static const int64_t wide[] = {INT32_MIN, -2000000000, -1000000000, -999999999, -100000, -1, 0, 1, 100000,
-                                 999999999, 1000000000, 2000000000, INT32_MAX};
+  static const int64_t narrow[] = {-32768, -32767, -10001, -10000, -1000, -25,   -2,    -1,    0,    1,   2,   9,
+                                   10,     11,     14,     15,     16,    24,    25,    30,    31,   39,  40,  50,
+                                   51,     58,     99,     100,    101,   199,   200,   247,   300,  333, 334, 347,
+                                   990,    991,    1000,   1001,   10000, 10001, 20000, 32766, 32767};
+  static const int64_t wide[] = {INT32_MIN, -2000000000, -1000000000, -999999999, -100000,    -1,       0,
+                                 1,         100000,      999999999,   1000000000, 2000000000, INT32_MAX};
   static const int64_t bytes[] = {0, 1, 2, 127, 255};
   switch (rng.Random(8)) {
     case 0: return old + 1;
@@ -136,7 +151,8 @@ int64_t BoundaryValue(int width, RandomGenerator& rng, int64_t old) {
 }
 
 void Put(std::vector<uint8_t>& b, std::size_t at, int width, int64_t value) {
-  for (int i = 0; i < width && at + i < b.size(); ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
+  for (int i = 0; i < width && at + i < b.size(); ++i)
+    b[at + i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
 }
 
 int64_t Get(const std::vector<uint8_t>& b, std::size_t at, int width) {
@@ -148,7 +164,8 @@ int64_t Get(const std::vector<uint8_t>& b, std::size_t at, int width) {
 }
 
 // Mutation `index` of the run: base file and field drawn from (seed, index).
-std::vector<uint8_t> Mutate(const std::vector<std::vector<uint8_t>>& bases, uint32_t seed, uint32_t index, std::string& what) {
+std::vector<uint8_t> Mutate(const std::vector<std::vector<uint8_t>>& bases, uint32_t seed, uint32_t index,
+                            std::string& what) {
   RandomGenerator rng(seed * 2654435761u ^ (index * 40503u + 12345u));
   for (int warm = 0; warm < 4; ++warm) rng.Random(2);
   const int base = rng.Random(static_cast<int32_t>(bases.size()));
@@ -164,7 +181,8 @@ std::vector<uint8_t> Mutate(const std::vector<std::vector<uint8_t>>& bases, uint
   else
     Put(b, at, c.width, value);
   what = "base " + std::to_string(base) + ", offset " + std::to_string(every ? c.first : at) +
-         (every ? " in every record (stride " + std::to_string(c.stride) + ")" : std::string()) + " := " + std::to_string(value);
+         (every ? " in every record (stride " + std::to_string(c.stride) + ")" : std::string()) +
+         " := " + std::to_string(value);
   return b;
 }
 
@@ -189,13 +207,20 @@ bool Parse(int argc, char** argv, Options& o) {
     std::string_view arg = argv[i];
     long long n = 0;
     auto value = [&](long long low, long long high) { return i + 1 < argc && Number(argv[++i], low, high, n); };
-    if (arg == "--count" && value(1, 100000000)) o.count = static_cast<uint32_t>(n);
-    else if (arg == "--jobs" && value(1, 64)) o.jobs = static_cast<int>(n);
-    else if (arg == "--seed" && value(0, UINT32_MAX)) o.seed = static_cast<uint32_t>(n);
-    else if (arg == "--cycles" && value(6, 10000)) o.cycles = static_cast<int>(n);
-    else if (arg == "--keep" && i + 1 < argc) o.keep = argv[++i];
-    else if (!arg.starts_with("--")) o.files.emplace_back(arg);
-    else return false;
+    if (arg == "--count" && value(1, 100000000))
+      o.count = static_cast<uint32_t>(n);
+    else if (arg == "--jobs" && value(1, 64))
+      o.jobs = static_cast<int>(n);
+    else if (arg == "--seed" && value(0, UINT32_MAX))
+      o.seed = static_cast<uint32_t>(n);
+    else if (arg == "--cycles" && value(6, 10000))
+      o.cycles = static_cast<int>(n);
+    else if (arg == "--keep" && i + 1 < argc)
+      o.keep = argv[++i];
+    else if (!arg.starts_with("--"))
+      o.files.emplace_back(arg);
+    else
+      return false;
   }
   return o.count > 0 && !o.files.empty();
 }

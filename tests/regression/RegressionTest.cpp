@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "state/FileIO.h"
 #include "combat/BattleChecks.h"
+#include "state/FileIO.h"
 #include "state/HeadlessFrontend.h"
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
@@ -108,10 +108,10 @@ TEST(DamagedFiles, EachKindIsRefusedWithItsFirstFaultAndTheGameUntouched) {
 // both trial seeds and every invariant checked after every turn.
 TEST(ExtremeFiles, EachPlaysFortyEightCyclesWithEveryInvariantHolding) {
   if (!Base()) GTEST_SKIP() << "the world data is not built yet";
-  for (const char* file : {"play-nation-population-0.sav", "play-nation-population-minus-1.sav",
-                           "play-nation-population-minus-2-31.sav", "play-every-city-pop-32767.sav",
-                           "play-every-city-wealth-10000.sav", "play-unity-minus-10000.sav",
-                           "play-every-band-32766-men.sav", "play-last-week-of-1-bc.sav"}) {
+  for (const char* file :
+       {"play-nation-population-0.sav", "play-nation-population-minus-1.sav", "play-nation-population-minus-2-31.sav",
+        "play-every-city-pop-32767.sav", "play-every-city-wealth-10000.sav", "play-unity-minus-10000.sav",
+        "play-every-band-32766-men.sav", "play-last-week-of-1-bc.sav"}) {
     FileTrial trial = TrySavedGame(*Base(), Bytes(regression + "savedgame/" + file), TrialPlay{48});
     EXPECT_TRUE(trial.accepted) << file << ": " << trial.message;
     EXPECT_EQ(trial.fault, "") << file;

@@ -19,7 +19,7 @@ struct SurveyWorld : SmallWorld {
     north = AddCity(1, Sq(60, 40));
     bay = AddCity(1, Sq(69, 55));
     beyond = AddCity(1, Sq(70, 62));
-    for (TCoords& p : st.routepoints) p = Sq(30, 30);  // every sea waypoint off the north-west corner
+    for (TCoords& p : st.routepoints) p = Sq(30, 30);                   // every sea waypoint off the north-west corner
     for (int p = 26; p <= 58; ++p) st.routepoints[p - 1] = Sq(55, 42);  // every land one in the gap
   }
 };
@@ -48,7 +48,8 @@ TEST(RouteSurvey, NamesTheShoresAndTownsTheRoutesNeverReach) {
     EXPECT_TRUE(across) << "failed march to city " << f.city << " from " << f.start.xcrd << " " << f.start.ycrd;
   }
   const std::string report = SurveyReport(s, survey);
-  EXPECT_NE(report.find("Marches: " + std::to_string(survey.failedmarches.size()) + " of 12 fail"), std::string::npos) << report;
+  EXPECT_NE(report.find("Marches: " + std::to_string(survey.failedmarches.size()) + " of 12 fail"), std::string::npos)
+      << report;
   EXPECT_NE(report.find("where they ended:"), std::string::npos);
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <functional>
 #include <sstream>
 
@@ -45,8 +45,10 @@ std::string Joined(const std::vector<std::string>& lines) {
 GameState Compile(const Sources& src, const std::string& name, std::vector<std::string>* faults = nullptr) {
   GameState s;
   std::vector<std::string> out = CompileSources(WriteSourceDir(src, name), s);
-  if (faults) *faults = out;
-  else EXPECT_TRUE(out.empty()) << Joined(out);
+  if (faults)
+    *faults = out;
+  else
+    EXPECT_TRUE(out.empty()) << Joined(out);
   return s;
 }
 
@@ -121,20 +123,25 @@ TEST(ScenarioCompiler, ReportsEachFaultWithFileAndLine) {
       {"cities.txt", "| 60 | 5 | 20 | 5 | 15 | 10\n", "| 60 | 5 | 20 | 5 | 15\n", "cities.txt:1: expected 10 fields"},
       {"cities.txt", "| Nat0 | Nat1 |", "| Nat99 | Nat1 |", "cities.txt:1: unknown nation 'Nat99'"},
       {"cities.txt", "Town0 |", "TownWithALongName |", "longer than 13 characters"},
-      {"cities.txt", "| 60 | 5 | 20 |", "| 60 | 500 | 20 |", "supply (at most 10 x pop) must be a whole number from 0 to 50"},
+      {"cities.txt", "| 60 | 5 | 20 |", "| 60 | 500 | 20 |",
+       "supply (at most 10 x pop) must be a whole number from 0 to 50"},
       {"nations.txt", " | 600 | 10 | 15 | ", " | 600 | 10 | ", "nations.txt:1: expected 7 fields"},
       {"nations.txt", "| Town0 |", "| Atlantis |", "nations.txt:1: unknown city 'Atlantis'"},
-      {"relations.txt", "Nat2 | Nat3 | trade", "Nat1 | Nat0 | trade", "relations.txt:2: the pair Nat1 and Nat0 is already given on line 1"},
+      {"relations.txt", "Nat2 | Nat3 | trade", "Nat1 | Nat0 | trade",
+       "relations.txt:2: the pair Nat1 and Nat0 is already given on line 1"},
       {"relations.txt", "| -3", "| friends", "relation must be trade, alliance, war or a negative number"},
       {"leaders.txt", "Nat3 | Leader 3-0\n", "", "Nat3 has 11 leaders, must have 12"},
-      {"news.txt", "Opening line 2\n", std::string(61, 'x') + "\n", "news.txt:3: a news line has at most 60 characters"},
+      {"news.txt", "Opening line 2\n", std::string(61, 'x') + "\n",
+       "news.txt:3: a news line has at most 60 characters"},
       {"map.txt", "\n~~~~", "\nZ~~~", "unknown terrain character 'Z' at x 0"},
       {"map.txt", "\n~~~~", "\n~~~", "a map row must have 320 characters, found 319"},
       {"tables.txt", "routepoint | 9 |", "# routepoint | 9 |", "tables.txt: routepoint 9 is missing"},
       {"tables.txt", "season | 3 |", "harvest | 3 |", "unknown table 'harvest'"},
-      {"fleets.txt", "fleet | Nat0 | 110 100", "fleet | Nat0 | 60 40", "fleets.txt:1: the fleet at 60 40 is on a land square"},
+      {"fleets.txt", "fleet | Nat0 | 110 100", "fleet | Nat0 | 60 40",
+       "fleets.txt:1: the fleet at 60 40 is on a land square"},
       {"fleets.txt", "| 90 | 14", "| 90 | 3", "army 3 aboard belongs to another nation"},
-      {"mercenaries.txt", "template | Town0 | 1 |", "template | Town0 | 0 |", "mname must be a whole number from 1 to 51"},
+      {"mercenaries.txt", "template | Town0 | 1 |", "template | Town0 | 0 |",
+       "mname must be a whole number from 1 to 51"},
       {"armies.txt", "unit | 0 | 0 | 2000 | 5 | 2nd Foot Battalion\n", "", "army 14 has no units"},
   };
   for (const SourceDamage& d : cases) {
@@ -166,7 +173,7 @@ TEST(ScenarioCompiler, RefusesArmiesOnTheEdgeOrOffFreeLand) {
     TCoords square;
     const char* expected;
   } cases[] = {{{0, s.armies[0].crds.ycrd}, "armies.txt:1: an army never stands in map row or column 0"},
-               {s.cities[3].crds, "armies.txt:1: army 0 at " },
+               {s.cities[3].crds, "armies.txt:1: army 0 at "},
                {s.armies[1].crds, "armies.txt:3: army 1 at "}};
   for (const Case& c : cases) {
     Sources src = FixtureSources();
@@ -237,11 +244,13 @@ struct StateDamage {
 };
 
 TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
-  auto cityOf = [](const GameState& s, int nation, int k) {
-    return s.nations[nation].citylist[k];
-  };
+  auto cityOf = [](const GameState& s, int nation, int k) { return s.nations[nation].citylist[k]; };
   const StateDamage cases[] = {
-      {"a city in the sea", [](GameState& s) { s.cities[5].crds = {0, 60}; }, "city 5 (Town35) at 0 60 stands in the sea"},
+      {"a city in the sea",
+       [](GameState& s) {
+         s.cities[5].crds = {0, 60};
+       },
+       "city 5 (Town35) at 0 60 stands in the sea"},
       {"a mobilisation rate the rules overflow on", [](GameState& s) { s.nations[2].mobrate = 20000; },
        "nation 2 has mobrate 20000, outside 0..100"},
       {"a treasury near -2^31", [](GameState& s) { s.nations[3].money = -2147483000; },
@@ -251,8 +260,8 @@ TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
       {"a storm zone by the edge", [](GameState& s) { s.stormzones[4].xcrd = 3; },
        "storm zone 4 has centre column 3, outside 10..309"},
       {"two cities on one square", [](GameState& s) { s.cities[6].crds = s.cities[5].crds; }, "shares its square"},
-      {"a city code for the wrong size",
-       [](GameState& s) { s.Square(s.cities[17].crds) = 21; }, "city 17 (Town119) at"},
+      {"a city code for the wrong size", [](GameState& s) { s.Square(s.cities[17].crds) = 21; },
+       "city 17 (Town119) at"},
       {"a city hemmed in by sea",
        [](GameState& s) {
          TCoords c = s.cities[20].crds;
@@ -269,12 +278,19 @@ TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
          s.mapdata[c.xcrd + 1][c.ycrd] = 2;
        },
        "(1 square) joins the rest only through city 20"},
-      {"a storm zone near the edge", [](GameState& s) { s.stormzones[3] = {5, 60}; },
+      {"a storm zone near the edge",
+       [](GameState& s) {
+         s.stormzones[3] = {5, 60};
+       },
        "storm zone 3 at 5 60 lies closer than 10 squares to the map edge"},
-      {"a storm zone on land", [&](GameState& s) { s.stormzones[4] = s.cities[cityOf(s, 2, 1)].crds; }, "storm zone 4 at"},
+      {"a storm zone on land", [&](GameState& s) { s.stormzones[4] = s.cities[cityOf(s, 2, 1)].crds; },
+       "storm zone 4 at"},
       {"a template with name number 0", [](GameState& s) { s.MercTemplate(7).mname = 0; },
        "band template 7 has name number 0"},
-      {"a template away from any city", [](GameState& s) { s.MercTemplate(3).crds = {1, 1}; },
+      {"a template away from any city",
+       [](GameState& s) {
+         s.MercTemplate(3).crds = {1, 1};
+       },
        "band template 3 at 1 1 is not on a city square"},
       {"a template too big for its type", [](GameState& s) { s.MercTemplate(4).troops = 5000; },
        "band template 4 has 5000 men"},
@@ -304,14 +320,16 @@ TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
       {"a chain across the sea", [](GameState& s) { s.routelinks[1][0][1] = 32; }, "do not see each other"},
       {"a chain with another kind's point", [](GameState& s) { s.routelinks[0][2][1] = 40; },
        "names waypoint 40, which is not of its kind"},
-      {"a name without its end", [](GameState& s) { std::fill(std::begin(s.nations[0].name), std::end(s.nations[0].name), 'X'); },
+      {"a name without its end",
+       [](GameState& s) { std::fill(std::begin(s.nations[0].name), std::end(s.nations[0].name), 'X'); },
        "the name of nation 0 does not end within its 10 characters"},
   };
   for (const StateDamage& d : cases) {
     GameState s = Fixture();
     d.damage(s);
     std::string text = Joined(CheckScenario(s));
-    EXPECT_NE(text.find(d.expected), std::string::npos) << d.what << ": expected '" << d.expected << "'\n got:\n" << text;
+    EXPECT_NE(text.find(d.expected), std::string::npos) << d.what << ": expected '" << d.expected << "'\n got:\n"
+                                                        << text;
   }
 }
 
@@ -319,7 +337,8 @@ TEST(ScenarioChecker, FailsDamagedCopiesWithClearLines) {
 void MoveCity(GameState& s, int city, TCoords c) {
   s.Square(s.cities[city].crds) = codeFirstLand;
   s.cities[city].crds = c;
-  s.Square(c) = IsCityCapital(s, city) ? CapitalCode(s.cities[city].nat) : CityCode(s.cities[city].nat, s.cities[city].pop);
+  s.Square(c) =
+      IsCityCapital(s, city) ? CapitalCode(s.cities[city].nat) : CityCode(s.cities[city].nat, s.cities[city].pop);
 }
 
 // The first land square of column x, from row y on, with open sea on its west.
@@ -391,7 +410,8 @@ std::vector<uint8_t> Inflate(const std::vector<uint8_t>& z, std::size_t size) {
 
 TEST(ScenarioPicture, DeflateStreamsInflateBack) {
   std::vector<uint8_t> runs(100000, 7), mixed;
-  for (int i = 0; i < 70000; ++i) mixed.push_back(static_cast<uint8_t>((i * 2654435761u) >> 13 ^ (i % 300 < 40 ? 0 : i)));
+  for (int i = 0; i < 70000; ++i)
+    mixed.push_back(static_cast<uint8_t>((i * 2654435761u) >> 13 ^ (i % 300 < 40 ? 0 : i)));
   for (const auto& data : {runs, mixed, std::vector<uint8_t>{}, std::vector<uint8_t>{1, 2}}) {
     std::vector<uint8_t> z = ZlibCompress(data);
     EXPECT_EQ(Inflate(z, data.size()), data);
@@ -448,7 +468,8 @@ TEST(ScenarioProgram, ExitStatusSaysWhetherAllWasWell) {
 
 TEST(ShippedScenario, IsSoundAndRebuildsByteForByte) {
   std::vector<uint8_t> shipped;
-  if (!ReadWholeFile(MAREVAST_SCENARIO_FILE, scenarioFileSize, shipped)) GTEST_SKIP() << "the world data is not built yet";
+  if (!ReadWholeFile(MAREVAST_SCENARIO_FILE, scenarioFileSize, shipped))
+    GTEST_SKIP() << "the world data is not built yet";
   EXPECT_EQ(shipped.size(), scenarioFileSize);
   GameState s;
   ASSERT_TRUE(ReadScenario(s, MAREVAST_SCENARIO_FILE));

@@ -13,11 +13,11 @@
 
 #include "state/HeadlessFrontend.h"
 #include "state/SavedGame.h"
-#include "support/TestFiles.h"
 #include "support/SmallWorld.h"
+#include "support/TestFiles.h"
 #include "turns/PickLeaders.h"
-#include "views/Information.h"
 #include "views/DialogRunner.h"
+#include "views/Information.h"
 
 namespace marevast {
 namespace {
@@ -82,7 +82,8 @@ TEST_F(GameSessionTest, AWholeTurnEndsWithTheNextHumanTurn) {
   EXPECT_GT(ui.titles.size(), titles) << "his next turn began with its title";
   bool computerPlayed = false;
   for (int n = 0; n < nationcount; ++n)
-    if (n != human && s().nations[n].unity > 0) computerPlayed = computerPlayed || !(s().nations[n] == others->nations[n]);
+    if (n != human && s().nations[n].unity > 0)
+      computerPlayed = computerPlayed || !(s().nations[n] == others->nations[n]);
   EXPECT_TRUE(computerPlayed);
 }
 
@@ -136,7 +137,8 @@ TEST_F(GameSessionTest, AFileThatIsNoSavedGameLeavesTheGamePlaying) {
   WriteBytes(cut, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 5000));
   const std::string missing = TempPath("missing.sav");
   const Case cases[] = {
-      {"cut short", cut, "The file " + cut + " is not a saved game of Marevast 2: it ends after 5000 bytes, before the game does."},
+      {"cut short", cut,
+       "The file " + cut + " is not a saved game of Marevast 2: it ends after 5000 bytes, before the game does."},
       {"missing", missing, "Cannot open file " + missing + ": there is no such file."},
   };
   for (const Case& c : cases) {

@@ -86,8 +86,8 @@ std::optional<Wav> ParseWav(const std::vector<uint8_t>& b) {
 }
 
 int RunTool(const std::string& arguments, const fs::path& errorFile) {
-  const std::string command = std::string("'") + MAREVAST_SOUNDS_TOOL + "' " + arguments + " > /dev/null 2> '" +
-                              errorFile.string() + "'";
+  const std::string command =
+      std::string("'") + MAREVAST_SOUNDS_TOOL + "' " + arguments + " > /dev/null 2> '" + errorFile.string() + "'";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -100,9 +100,8 @@ std::string ReadText(const fs::path& path) {
 class SoundFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("marevast-sounds-test-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("marevast-sounds-test-" + std::to_string(getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

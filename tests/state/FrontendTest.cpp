@@ -44,8 +44,8 @@ struct Answers {
 
 // The terms of a peace between Rome and Carthage, as the end of a battle would draw them.
 const OfferedPeaceTerms offered{.win = 0, .lose = 1, .reparation = 100, .honourable = false};
-const HumanPeaceTerms betweenHumans{.win = 0, .lose = 1, .reparation = 100, .honourable = false, .peacemoney = 100,
-                                    .winlimit = 200, .loselimit = 200};
+const HumanPeaceTerms betweenHumans{
+    .win = 0, .lose = 1, .reparation = 100, .honourable = false, .peacemoney = 100, .winlimit = 200, .loselimit = 200};
 
 Answers AskEverything(Frontend& ui) {
   EndTurnCheck check;
@@ -70,7 +70,8 @@ struct PolicyCase {
 
 const std::vector<PolicyCase>& PolicyCases() {
   static const std::vector<PolicyCase> cases = {
-      {"go on without peace", goOnWithoutPeace,
+      {"go on without peace",
+       goOnWithoutPeace,
        {Answer::Yes, Answer::Yes, Answer::Yes, Answer::No, false, true, false}},
       {"agree to all", agreeToAll, {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes, true, true, false}},
       {"refuse everything",

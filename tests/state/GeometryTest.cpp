@@ -12,9 +12,9 @@ TEST(Geometry, OwnersAndSizeClassesOfCodes) {
   struct Case {
     int code, owner, sizeClass;
   };
-  const Case cases[] = {{0, -1, -1},  {11, -1, -1}, {19, -1, -1}, {20, 0, 0},   {83, 15, 3},  {84, 0, 0},
-                        {99, 15, 0},  {100, -1, -1}, {200, 0, 0}, {247, 15, 2}, {248, -1, -1}, {300, 0, 0},
-                        {333, 1, 2},  {347, 15, 2}, {348, -1, -1}};
+  const Case cases[] = {{0, -1, -1},   {11, -1, -1}, {19, -1, -1},  {20, 0, 0},   {83, 15, 3},
+                        {84, 0, 0},    {99, 15, 0},  {100, -1, -1}, {200, 0, 0},  {247, 15, 2},
+                        {248, -1, -1}, {300, 0, 0},  {333, 1, 2},   {347, 15, 2}, {348, -1, -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(CodeOwner(c.code), c.owner) << c.code;
     EXPECT_EQ(CodeSizeClass(c.code), c.sizeClass) << c.code;

@@ -22,7 +22,8 @@ void Populate(SmallWorld& w) {
 }
 
 bool Mentions(const std::vector<std::string>& lines, const std::string& text) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 TEST(Invariants, ASmallWorldIsSound) {
@@ -41,7 +42,8 @@ TEST(Invariants, EachBrokenRuleIsNamed) {
   const Case cases[] = {
       {"one-sided relation", [](GameState& s) { s.nations[0].relations[1] = relPeace; }, "relations not symmetric"},
       {"relation to itself", [](GameState& s) { s.nations[4].relations[4] = 1; }, "nation 4 has relation 1 to itself"},
-      {"city in the wrong list", [](GameState& s) { s.cities[1].nat = 1; }, "city 1 (City1) stands in the citylist of nation 0"},
+      {"city in the wrong list", [](GameState& s) { s.cities[1].nat = 1; },
+       "city 1 (City1) stands in the citylist of nation 0"},
       {"citytot off", [](GameState& s) { s.nations[1].citytot = 2; }, "nation 1 has citytot 2 but 1 cities listed"},
       {"city in two lists",
        [](GameState& s) {
@@ -51,16 +53,17 @@ TEST(Invariants, EachBrokenRuleIsNamed) {
        "stands 2 times in citylists"},
       {"city square lost its code", [](GameState& s) { s.Square(47, 47) = 2; }, "has square code 2"},
       {"capital without the capital code", [](GameState& s) { s.Square(45, 45) = 20 + 32; }, "(capital)"},
-      {"army symbol missing", [](GameState& s) { s.Square(46, 46) = 2; }, "army 0 of nation 0 at (46, 46) has square code 2"},
+      {"army symbol missing", [](GameState& s) { s.Square(46, 46) = 2; },
+       "army 0 of nation 0 at (46, 46) has square code 2"},
       {"stray army code", [](GameState& s) { s.Square(60, 60) = 205; }, "holds code 205 but 0 armies or fleets"},
       {"aboard without a carrier", [](GameState& s) { s.fleets[0].army = -1; }, "army 1 is aboard, but 0 fleets"},
       {"fleet on a square without its symbol", [](GameState& s) { s.Square(39, 45) = 0; }, "fleet 0 of nation 0"},
-      {"gap in the unit slots",
+      {"gap in the unit slots", [](GameState& s) { s.armies[0].units[0].troops = 0; }, "army 0 unit slot 0 is empty"},
+      {"gap in the recruits",
        [](GameState& s) {
-         s.armies[0].units[0].troops = 0;
+         s.nations[0].recruits[2] = TRecruit{0, 0, 100, 0};
        },
-       "army 0 unit slot 0 is empty"},
-      {"gap in the recruits", [](GameState& s) { s.nations[0].recruits[2] = TRecruit{0, 0, 100, 0}; }, "recruit slot 2 is in use after a free slot"},
+       "recruit slot 2 is in use after a free slot"},
       {"turn not the player in order", [](GameState& s) { s.turn = 3; }, "turn is 3 but playorder[0] is 0"},
       {"order not a permutation", [](GameState& s) { s.playorder[1] = 0; }, "nation 0 stands 2 times in playorder"},
       {"too many armies", [](GameState& s) { s.armiestotal = 201; }, "armiestotal is 201"},
@@ -101,8 +104,8 @@ TEST(Invariants, ALimitKeepsTheFirstLinesOfTheWholeList) {
   SmallWorld w;
   Populate(w);
   GameState& s = w.s();
-  s.season = 7;  // out of range
-  s.turn = 3;    // not the player in order
+  s.season = 7;                                      // out of range
+  s.turn = 3;                                        // not the player in order
   for (int y = 0; y < 6; ++y) s.Square(5, y) = 150;  // codes never stored
   const std::vector<std::string> all = CheckInvariants(s);
   ASSERT_GE(all.size(), 5u);

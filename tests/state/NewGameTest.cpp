@@ -96,7 +96,8 @@ StormFigures Storms(int season, int week, int cycles) {
       int farthest = -1;
       for (int dx = -10; dx <= 10; ++dx)
         for (int dy = -10; dy <= 10; ++dy)
-          if (w.s().Square(centre.xcrd + dx, centre.ycrd + dy) == codeStorm) farthest = std::max({farthest, std::abs(dx), std::abs(dy)});
+          if (w.s().Square(centre.xcrd + dx, centre.ycrd + dy) == codeStorm)
+            farthest = std::max({farthest, std::abs(dx), std::abs(dy)});
       if (farthest >= 0) ++figures.storms;
       figures.reach = std::max(figures.reach, farthest);
     }

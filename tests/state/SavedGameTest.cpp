@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "state/SavedGame.h"
 #include "combat/BattleChecks.h"
+#include "state/SavedGame.h"
 #include "state/SharedOps.h"
-#include "support/TestFiles.h"
 #include "support/SmallWorld.h"
+#include "support/TestFiles.h"
 
 namespace marevast {
 namespace {
@@ -56,7 +56,8 @@ void StartBattle(GameState& s) {
   s.batunits[20] = TBattleUnit{{11, 3}, 0, 0, 2000, 5, 70, 3, 0, -1, ""};
   s.batmap[11][3] = 20 + 1;  // light infantry, 2,000 of at most 4,000: the middle size
   for (int side = 0; side < 2; ++side)
-    std::copy(std::begin(s.armies[side].units[0].name), std::end(s.armies[side].units[0].name), s.batunits[side * 20].name);
+    std::copy(std::begin(s.armies[side].units[0].name), std::end(s.armies[side].units[0].name),
+              s.batunits[side * 20].name);
 }
 
 TEST(SavedGame, SizeFollowsTheCounts) {
@@ -113,17 +114,16 @@ TEST_P(SavedGameRoundTrip, SaveLoadSaveIsByteIdentical) {
   std::remove(again.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, SavedGameRoundTrip,
-    ::testing::Values(RoundTrip{"plain", [](SmallWorld&) {}},
-                      RoundTrip{"battle", [](SmallWorld& w) { StartBattle(w.s()); }},
-                      RoundTrip{"no_news", [](SmallWorld& w) { w.s().newslast = -1; }},
-                      RoundTrip{"no_armies",
-                                [](SmallWorld& w) {
-                                  for (int a = 0; a < w.s().armiestotal; ++a) RemoveArmy(w.ctx, a);
-                                  PackArmiesAndFleets(w.s());
-                                }}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Games, SavedGameRoundTrip,
+                         ::testing::Values(RoundTrip{"plain", [](SmallWorld&) {}},
+                                           RoundTrip{"battle", [](SmallWorld& w) { StartBattle(w.s()); }},
+                                           RoundTrip{"no_news", [](SmallWorld& w) { w.s().newslast = -1; }},
+                                           RoundTrip{"no_armies",
+                                                     [](SmallWorld& w) {
+                                                       for (int a = 0; a < w.s().armiestotal; ++a) RemoveArmy(w.ctx, a);
+                                                       PackArmiesAndFleets(w.s());
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(SavedGame, LoadingWithoutABattleKeepsTheBattleStateInMemory) {
   SmallWorld w;
@@ -197,12 +197,16 @@ TEST(SavedGame, EveryRefusalLeavesTheGameUntouched) {
       {"too many news lines", edited([&](auto& b) { Put16(b, countK, 40); }), "last news line is number 40"},
       {"news below -1", edited([&](auto& b) { Put16(b, countK, -2); }), "last news line is number -2"},
       {"a battle flag without its block", edited([](auto& b) { b.back() = 1; }), "and its counts make"},
-      {"a city of nation 16", edited([](auto& b) { Put16(b, 89600 + 18, 16); }), "city 0 (Roma) has nat 16, outside -1..15"},
+      {"a city of nation 16", edited([](auto& b) { Put16(b, 89600 + 18, 16); }),
+       "city 0 (Roma) has nat 16, outside -1..15"},
       {"an army off the map", edited([&](auto& b) { Put16(b, firstArmy, 320); }), "army 0 stands off the map"},
-      {"a fleet carrying army 3 of 3", edited([&](auto& b) { Put16(b, firstFleet + 22, 3); }), "fleet 0 has army 3, outside -1..2"},
-      {"a citylist entry beyond the cities", edited([&](auto& b) { Put16(b, firstNation + 72, 334); }), "nation 0 has a citylist entry 334, outside -32768..333"},
+      {"a fleet carrying army 3 of 3", edited([&](auto& b) { Put16(b, firstFleet + 22, 3); }),
+       "fleet 0 has army 3, outside -1..2"},
+      {"a citylist entry beyond the cities", edited([&](auto& b) { Put16(b, firstNation + 72, 334); }),
+       "nation 0 has a citylist entry 334, outside -32768..333"},
       {"a map code never stored", edited([](auto& b) { Put16(b, 0, 150); }), "unknown code 150"},
-      {"turn beyond the nations", edited([&](auto& b) { Put16(b, order + 36, 16); }), "the game has turn 16, outside 0..15"},
+      {"turn beyond the nations", edited([&](auto& b) { Put16(b, order + 36, 16); }),
+       "the game has turn 16, outside 0..15"},
       {"season 4", edited([&](auto& b) { Put16(b, order + 44, 4); }), "the game has season 4, outside 0..3"},
   };
   std::string path = TempPath("bad.sav");
@@ -241,7 +245,7 @@ TEST(SavedGame, AFailedSaveKeepsTheOldFileWhole) {
   ASSERT_TRUE(SaveGame(w.ctx, path));
   std::vector<uint8_t> old = FileBytes(path);
 
-  ::chmod(dir.c_str(), 0555);  // no new file can be made beside the old one
+  ::chmod(dir.c_str(), 0555);                        // no new file can be made beside the old one
   bool enforced = ::access(dir.c_str(), W_OK) != 0;  // root ignores the permission
   w.AddArmy(3, {60, 60});
   w.s().selarmy = 0;

@@ -103,8 +103,15 @@ TEST(ScenarioFile, RefusesMissingShortLongAndDamagedFilesWithoutTouchingTheGame)
   };
   std::string path = TempPath("bad.dat");
   std::vector<Case> cases = {
-      {"short", std::vector<uint8_t>(good.begin(), good.end() - 1), "is not a scenario file of Marevast 2: it is 140705"},
-      {"long", [&] { auto b = good; b.push_back(0); return b; }(), "it is longer than 140706 bytes"},
+      {"short", std::vector<uint8_t>(good.begin(), good.end() - 1),
+       "is not a scenario file of Marevast 2: it is 140705"},
+      {"long",
+       [&] {
+         auto b = good;
+         b.push_back(0);
+         return b;
+       }(),
+       "it is longer than 140706 bytes"},
       {"a nation beyond the table", damaged, "has nat 40, outside -1..15"},
       {"a map code never stored", badCode, "unknown code 150"},
   };
@@ -134,7 +141,9 @@ TEST(ScenarioFile, WriteFailureSaysCannotCreate) {
   std::string path = "/nonexistent-folder/x.dat";
   FileResult result = WriteScenario(w.s(), path);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.message, "Cannot create file " + path + ": no temporary file can be made beside it in /nonexistent-folder: its folder does not exist.");
+  EXPECT_EQ(result.message,
+            "Cannot create file " + path +
+                ": no temporary file can be made beside it in /nonexistent-folder: its folder does not exist.");
 }
 
 }  // namespace

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "combat/TBattleMap.h"
 #include "combat/BattleChecks.h"
 #include "combat/BattleEnd.h"
-#include "turns/TurnSequence.h"
+#include "combat/TBattleMap.h"
 #include "state/HeadlessFrontend.h"
 #include "state/Invariants.h"
 #include "state/NewGame.h"
 #include "state/SavedGame.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
+#include "turns/TurnSequence.h"
 
 namespace marevast {
 
@@ -67,7 +67,8 @@ std::string Play(GameContext& ctx, const TrialPlay& play) {
       if (s.battleon) return "a computer turn started a battle on the battlefield";
       const bool last = s.playpos == 0;
       if (play.everyturn || last)
-        if (std::string fault = Broken(s, "cycle " + std::to_string(cycle + 1) + ", after the turn of nation " + std::to_string(nation));
+        if (std::string fault = Broken(
+                s, "cycle " + std::to_string(cycle + 1) + ", after the turn of nation " + std::to_string(nation));
             !fault.empty())
           return fault;
       if (last) break;

@@ -19,9 +19,9 @@ namespace marevast {
 
 struct FileTrial {
   bool accepted = false;
-  std::string message;   // the loader's message for a refused file
-  std::string fault;     // empty when all went well: a refused load that changed the game, or the
-                         // first invariant the play broke, with when it broke
+  std::string message;  // the loader's message for a refused file
+  std::string fault;    // empty when all went well: a refused load that changed the game, or the
+                        // first invariant the play broke, with when it broke
 };
 
 // How an accepted file is played: cycles (at least a quarter, so that the quarterly processing

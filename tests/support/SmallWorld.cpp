@@ -12,17 +12,17 @@ namespace marevast {
 
 namespace {
 
-const char* const nationNames[nationcount] = {"Rome",      "Carthage", "Seleucid",  "Ptolemaic", "Macedonia", "Numidia",
-                                              "Gaul",      "Greece",   "Celtiberia", "Illyria",  "Dacia",     "Bithynia",
-                                              "Galatia",   "Armenia",  "Media",     "Thracia"};
+const char* const nationNames[nationcount] = {"Rome",    "Carthage", "Seleucid",   "Ptolemaic", "Macedonia", "Numidia",
+                                              "Gaul",    "Greece",   "Celtiberia", "Illyria",   "Dacia",     "Bithynia",
+                                              "Galatia", "Armenia",  "Media",      "Thracia"};
 
 struct TerrainRow {
   const char* name;
   int16_t cost;
 };
-const TerrainRow terrainRows[terraincount] = {{"Open sea", 1}, {"Storm", 2},  {"Plains", 1},         {"Farmland", 1},
-                                              {"Forest", 2},   {"Hills", 2},  {"Mountains", 4},      {"High mountain", 10},
-                                              {"Desert", 3},   {"Marsh", 3},  {"Steppe", 1},         {"Scrub", 2}};
+const TerrainRow terrainRows[terraincount] = {{"Open sea", 1}, {"Storm", 2}, {"Plains", 1},    {"Farmland", 1},
+                                              {"Forest", 2},   {"Hills", 2}, {"Mountains", 4}, {"High mountain", 10},
+                                              {"Desert", 3},   {"Marsh", 3}, {"Steppe", 1},    {"Scrub", 2}};
 
 void FillUnitTypes(GameState& s) {
   //                       name              short    moves maxsize shots range vuln init run strength
@@ -35,8 +35,10 @@ void FillUnitTypes(GameState& s) {
 }
 
 void FillNames(GameState& s) {
-  const char* const qualities[10] = {"Rabble", "Raw", "Green", "Poor", "Fair", "Average", "Good", "Veteran", "Elite", "Legendary"};
-  const char* const ratings[10] = {"Abysmal", "Very poor", "Poor", "Low", "Fair", "Moderate", "Good", "High", "Very high", "Superb"};
+  const char* const qualities[10] = {"Rabble",  "Raw",  "Green",   "Poor",  "Fair",
+                                     "Average", "Good", "Veteran", "Elite", "Legendary"};
+  const char* const ratings[10] = {"Abysmal",  "Very poor", "Poor", "Low",       "Fair",
+                                   "Moderate", "Good",      "High", "Very high", "Superb"};
   const char* const relations[5] = {"Peace", "Trade", "Ally", "War", "Truce"};
   for (int i = 0; i < 10; ++i) {
     SetText(s.qualitynames[i], qualities[i]);
@@ -70,7 +72,8 @@ void FillBattleTables(GameState& s) {
 
 void PaintSquares(GameState& s, int x0, int y0, int x1, int y1, int16_t code) {
   for (int x = std::max(0, std::min(x0, x1)); x <= std::min(maplength - 1, std::max(x0, x1)); ++x)
-    for (int y = std::max(0, std::min(y0, y1)); y <= std::min(mapheight - 1, std::max(y0, y1)); ++y) s.Square(x, y) = code;
+    for (int y = std::max(0, std::min(y0, y1)); y <= std::min(mapheight - 1, std::max(y0, y1)); ++y)
+      s.Square(x, y) = code;
 }
 
 void MakeSmallWorldState(GameState& s) {

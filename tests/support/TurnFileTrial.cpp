@@ -47,7 +47,8 @@ std::vector<uint8_t> Resigned(std::span<const uint8_t> bytes) {
     PutU32(b, at + costAt, k.key.cost.operations);
     PutU32(b, at + costAt + 4, k.key.cost.memoryKiB);
     std::copy(k.key.salt.begin(), k.key.salt.end(), b.begin() + static_cast<std::ptrdiff_t>(at + saltAt));
-    std::copy(k.key.publickey.begin(), k.key.publickey.end(), b.begin() + static_cast<std::ptrdiff_t>(at + publicKeyAt));
+    std::copy(k.key.publickey.begin(), k.key.publickey.end(),
+              b.begin() + static_cast<std::ptrdiff_t>(at + publicKeyAt));
   }
   b.resize(b.size() - signatureSize);
   AppendSignature(b, k.signing);

@@ -16,8 +16,8 @@ TEST(QuarterlyUpkeep, FleetsInServiceArmiesAndRecruitsAreCharged) {
   GameState& s = w.s();
   const int16_t port = static_cast<int16_t>(w.AddCity(1, {40, 45}, 10));
   w.AddFleet(0, {30, 30}, 20);
-  w.AddFleetBuilding(0, port);  // not yet in service: free
-  w.AddArmy(0, {50, 50}, {{0, 1000}, {4, 399}});  // 5 x 4 + 1 x 16
+  w.AddFleetBuilding(0, port);                           // not yet in service: free
+  w.AddArmy(0, {50, 50}, {{0, 1000}, {4, 399}});         // 5 x 4 + 1 x 16
   s.nations[0].recruits[0] = TRecruit{4, 1, 600, port};  // 3 x 8
   QuarterlyProcessing(w.ctx);
   EXPECT_EQ(s.nations[0].money, 1000 - 60 - 36 - 24);
@@ -54,7 +54,7 @@ TEST(QuarterlyCities, GrowthTributeAndTheNationsAccounts) {
   SmallWorld w;
   GameState& s = w.s();
   const int city = w.AddCity(0, {50, 50}, 10, true);  // popcap 20, wealth 20
-  w.AddCity(0, {60, 60}, 20);                          // popcap 40
+  w.AddCity(0, {60, 60}, 20);                         // popcap 40
   s.cities[1].loyalty = 90;
   s.cities[0].loyalty = 90;
   TNation& rome = s.nations[0];

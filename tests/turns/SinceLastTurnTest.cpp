@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <utility>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "combat/BattleChecks.h"
@@ -110,7 +110,8 @@ TEST_F(SinceLastTurnTest, ARecordIsKeptOnlyForHumanOrWatchedNationsAndOnlyOnce) 
 TEST_F(SinceLastTurnTest, NewsOfPeaceAndWarIsNotInTheRecord) {
   BeginSinceLastTurn(w.ctx, rome);
   AddNews(w.ctx, {NewsKind::WarDeclared, carthage, seleucid}, "Carthage declares war on Seleucid.");
-  AddNews(w.ctx, {NewsKind::AssaultFailed, carthage, gaul, static_cast<int16_t>(alesia)}, "Carthage fails to capture Alesia.");
+  AddNews(w.ctx, {NewsKind::AssaultFailed, carthage, gaul, static_cast<int16_t>(alesia)},
+          "Carthage fails to capture Alesia.");
   EndSinceLastTurn(w.ctx, rome);
   const std::vector<SinceEntry> expected = {{SinceKind::Battle, Sq(65, 60), "Carthage fails to capture Alesia."}};
   EXPECT_EQ(w.ctx.since[rome].entries, expected);

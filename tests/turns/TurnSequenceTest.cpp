@@ -278,8 +278,8 @@ TEST_F(EndTurnCheckTest, AFarAwayUnmovedFleetWarnsAndMakeMoreMovesChangesNothing
   const GameState before = w.s();
   EXPECT_FALSE(EndTurn(w.ctx));
   ASSERT_EQ(ui.endTurnWarnings.size(), 1u);
-  EXPECT_EQ(ui.endTurnWarnings[0],
-            (std::vector<std::string>{"A fleet of yours needs repairing.", "One of your fleets is not docked at its own city."}));
+  EXPECT_EQ(ui.endTurnWarnings[0], (std::vector<std::string>{"A fleet of yours needs repairing.",
+                                                             "One of your fleets is not docked at its own city."}));
   EXPECT_TRUE(w.s() == before);
   EXPECT_TRUE(ui.log.empty());
   // The same fleet having moved raises nothing.
@@ -345,9 +345,9 @@ TEST(MoveAllowances, MovedMeansTheMovesDifferFromTheCyclesAllowance) {
     int troopsAboard;
     int16_t allowance;
   } fleets[] = {
-      {55, 10, 100, 0, 30},      {45, 10, 100, 0, 30},  // (ships - 50) div 10 truncates toward zero
-      {35, 10, 100, 0, 31},      {100, 10, 100, 0, 25}, {20, 0, 100, 0, 30},
-      {20, 10, 50, 0, 28},       {20, 10, 100, 10000, 33 - 6},
+      {55, 10, 100, 0, 30}, {45, 10, 100, 0, 30},  // (ships - 50) div 10 truncates toward zero
+      {35, 10, 100, 0, 31}, {100, 10, 100, 0, 25},        {20, 0, 100, 0, 30},
+      {20, 10, 50, 0, 28},  {20, 10, 100, 10000, 33 - 6},
   };
   for (const FleetCase& c : fleets) {
     SmallWorld fw;
@@ -383,7 +383,8 @@ TEST_F(TurnTest, AbdicatingAsksFirstAndThenTheNextPlayerPlays) {
   Abdicate(w.ctx);
   Abdicate(w.ctx);
   EXPECT_EQ(w.s().nations[rome].human, 1);
-  EXPECT_EQ(ui.confirmations, (std::vector<std::string>{"Are you sure you want to abdicate ?", "Are you sure you want to abdicate ?"}));
+  EXPECT_EQ(ui.confirmations,
+            (std::vector<std::string>{"Are you sure you want to abdicate ?", "Are you sure you want to abdicate ?"}));
   Abdicate(w.ctx);
   EXPECT_EQ(w.s().nations[rome].human, 0);
   EXPECT_EQ(std::string(Text(w.s().nations[rome].leader)).rfind("Rome leader ", 0), 0u);
@@ -565,7 +566,9 @@ class InterruptedTurnTest : public TurnTest {
   }
 };
 
-TEST_F(InterruptedTurnTest, AfterABattleTheComputerTurnGoesOnWithoutRepeatingItself) { BattleEndsAndPlayResumes(false); }
+TEST_F(InterruptedTurnTest, AfterABattleTheComputerTurnGoesOnWithoutRepeatingItself) {
+  BattleEndsAndPlayResumes(false);
+}
 
 TEST_F(InterruptedTurnTest, InAGameLoadedDuringTheBattleToo) { BattleEndsAndPlayResumes(true); }
 

@@ -26,7 +26,8 @@ TEST(WeeklyCities, FortificationWorkGoesOnUnlessBesieged) {
     int16_t fort;
     bool besieged;
     int16_t after;
-  } cases[] = {{595, false, 100}, {1090, false, 100}, {5050, false, 4060}, {2030, true, 30}, {80, false, 80}, {100, true, 100}};
+  } cases[] = {{595, false, 100}, {1090, false, 100}, {5050, false, 4060},
+               {2030, true, 30},  {80, false, 80},    {100, true, 100}};
   for (const Case& c : cases) {
     SmallWorld w;
     const int city = w.AddCity(0, {50, 50}, 10);
@@ -73,7 +74,8 @@ TEST(WeeklyArmies, RationsMovesAndMorale) {
   w.s().seasons[0].forage = 50;
   const int field = w.AddArmy(0, {50, 50}, {{0, 4000}, {0, 4000}, {1, 4000}, {1, 4000}, {3, 2000}, {3, 2000}});
   w.s().armies[field].supply = 1000;
-  const int aboard = w.AddArmyAboard(0, w.AddFleet(0, {30, 30}, 40), {{0, 4000}, {0, 4000}, {1, 4000}, {1, 4000}, {3, 2000}, {3, 2000}});
+  const int aboard = w.AddArmyAboard(0, w.AddFleet(0, {30, 30}, 40),
+                                     {{0, 4000}, {0, 4000}, {1, 4000}, {1, 4000}, {3, 2000}, {3, 2000}});
   w.s().armies[aboard].supply = 1000;
   std::vector<UnitSpec> huge(20, UnitSpec{1, 5000});  // 100,000 men
   const int big = w.AddArmy(0, {60, 60}, huge);

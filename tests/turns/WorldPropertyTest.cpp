@@ -26,7 +26,8 @@ namespace marevast {
 namespace {
 
 TCoords RandomLand(RandomGenerator& r) {
-  return Sq(smallLandX0 + 1 + r.Random(smallLandX1 - smallLandX0 - 1), smallLandY0 + 1 + r.Random(smallLandY1 - smallLandY0 - 1));
+  return Sq(smallLandX0 + 1 + r.Random(smallLandX1 - smallLandX0 - 1),
+            smallLandY0 + 1 + r.Random(smallLandY1 - smallLandY0 - 1));
 }
 
 // A random world on the small map: every nation with a capital and a few cities (some on the
@@ -62,7 +63,8 @@ void BuildRandomWorld(SmallWorld& w, RandomGenerator& r) {
       std::vector<UnitSpec> units;
       for (int u = 0, count = 1 + r.Random(6); u < count; ++u)
         units.push_back(UnitSpec{static_cast<int16_t>(r.Random(5)), static_cast<int16_t>(500 + r.Random(3500)),
-                                 static_cast<int16_t>(3 + r.Random(7)), static_cast<int16_t>(r.Random(4) == 0 ? 1 + r.Random(50) : 0)});
+                                 static_cast<int16_t>(3 + r.Random(7)),
+                                 static_cast<int16_t>(r.Random(4) == 0 ? 1 + r.Random(50) : 0)});
       const int army = w.AddArmy(n, sq, units);
       s.armies[army].supply = static_cast<int16_t>(r.Random(600));
       s.armies[army].money = static_cast<int16_t>(r.Random(400));
@@ -95,7 +97,8 @@ void BuildRandomWorld(SmallWorld& w, RandomGenerator& r) {
 
 TCoords NearbySquare(const GameState& s, TCoords from, RandomGenerator& r) {
   (void)s;
-  return Sq(std::clamp(from.xcrd - 6 + r.Random(13), 1, maplength - 1), std::clamp(from.ycrd - 6 + r.Random(13), 1, mapheight - 1));
+  return Sq(std::clamp(from.xcrd - 6 + r.Random(13), 1, maplength - 1),
+            std::clamp(from.ycrd - 6 + r.Random(13), 1, mapheight - 1));
 }
 
 // The orders of the nation on turn, drawn from the orders' own generator and carried out through
@@ -116,8 +119,8 @@ void RandomOrders(GameContext& ctx, RandomGenerator& r) {
     bool attacked = false;
     for (int c = 0; c < citycount && !attacked; ++c) {
       const TCity& city = s.cities[c];
-      if (city.nat >= 0 && city.nat != t && s.nations[t].relations[city.nat] == relWar && AdjacentSquares(city.crds, army.crds) &&
-          r.Random(2) == 0) {
+      if (city.nat >= 0 && city.nat != t && s.nations[t].relations[city.nat] == relWar &&
+          AdjacentSquares(city.crds, army.crds) && r.Random(2) == 0) {
         ArmyAttacksCity(ctx, a, c);
         attacked = true;
       }
@@ -141,7 +144,8 @@ void RandomOrders(GameContext& ctx, RandomGenerator& r) {
     if (s.armies[a].nat != t || s.armies[a].under == -1) continue;
     for (int f = 0; f < s.fleetstotal; ++f) {
       const TFleet& fleet = s.fleets[f];
-      if (fleet.nat == t && fleet.weekno == -1 && fleet.army == -1 && AdjacentSquares(fleet.crds, s.armies[a].crds) && r.Random(2) == 0) {
+      if (fleet.nat == t && fleet.weekno == -1 && fleet.army == -1 && AdjacentSquares(fleet.crds, s.armies[a].crds) &&
+          r.Random(2) == 0) {
         Embark(ctx, a, f);
         break;
       }
@@ -161,7 +165,8 @@ void RandomOrders(GameContext& ctx, RandomGenerator& r) {
     }
     if (fought || s.fleets[f].nat != t) continue;
     MoveFleet(ctx, f, NearbySquare(s, fleet.crds, r));
-    if (s.fleets[f].nat == t && s.fleets[f].army >= 0 && r.Random(2) == 0) Land(ctx, f, NearbySquare(s, s.fleets[f].crds, r));
+    if (s.fleets[f].nat == t && s.fleets[f].army >= 0 && r.Random(2) == 0)
+      Land(ctx, f, NearbySquare(s, s.fleets[f].crds, r));
   }
 }
 

@@ -65,9 +65,7 @@ struct Program {
     form->show();
   }
   GameState& s() { return form->State(); }
-  TInformation& information() {
-    return dynamic_cast<QtInformation*>(form->Windows().information->Widget())->Model();
-  }
+  TInformation& information() { return dynamic_cast<QtInformation*>(form->Windows().information->Widget())->Model(); }
   // The autosave's notice when the information window shows one (not the news): the text of
   // its value column, the lines joined again, once the autosaves under way have said theirs.
   QString Notice() {
@@ -90,8 +88,8 @@ struct Program {
 TEST(Autosave, OpeningAnAutosaveIsNoNewTurnAndSaveThenAsksForAName) {
   struct Case {
     const char* opened;
-    bool rotates;      // the turn opened is another than the newest autosave's
-    bool restarted;    // opened in a program started afresh, which did not write the autosaves
+    bool rotates;    // the turn opened is another than the newest autosave's
+    bool restarted;  // opened in a program started afresh, which did not write the autosaves
   };
   for (const Case c : {Case{"autosave.sav", false, false}, Case{"autosave-1.sav", true, false},
                        Case{"autosave.sav", false, true}, Case{"autosave-1.sav", true, true}}) {
@@ -244,10 +242,12 @@ TEST(Autosave, AFailedAutosaveKeepsBothAndSaysSoOnceUntilOneWorksAgain) {
     const QString notice = p.Notice();
     EXPECT_TRUE(notice.startsWith(QStringLiteral("This turn was not autosaved."))) << notice.toStdString();
     EXPECT_TRUE(notice.contains(folder.Reason())) << notice.toStdString();
-    EXPECT_TRUE(notice.endsWith(QStringLiteral("autosave.sav and autosave-1.sav are kept as they were."))) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(QStringLiteral("autosave.sav and autosave-1.sav are kept as they were.")))
+        << notice.toStdString();
     for (const QString& name : QDir(path).entryList(QDir::Files))
-      EXPECT_TRUE(name == QStringLiteral("filler") || (name.startsWith(QStringLiteral("autosave")) &&
-                                                       !name.contains(QStringLiteral(".new")) && !name.contains(QStringLiteral(".tmp"))))
+      EXPECT_TRUE(name == QStringLiteral("filler") ||
+                  (name.startsWith(QStringLiteral("autosave")) && !name.contains(QStringLiteral(".new")) &&
+                   !name.contains(QStringLiteral(".tmp"))))
           << name.toStdString();
 
     EndTurnCarryingOn(*p.form);  // failing again: nothing more is said
@@ -296,7 +296,8 @@ TEST(Autosave, EachRunningCopyKeepsItsOwnAutosavesAndTheSecondSaysWhere) {
   EXPECT_TRUE(notice.contains(QStringLiteral("Another copy of Marevast 2 autosaves in"))) << notice.toStdString();
   EXPECT_TRUE(notice.contains(QStringLiteral("autosave (2).sav"))) << notice.toStdString();
 
-  const QString secondNewest = shared.filePath(AutosaveName(2)), secondPrevious = shared.filePath(PreviousAutosaveName(2));
+  const QString secondNewest = shared.filePath(AutosaveName(2)),
+                secondPrevious = shared.filePath(PreviousAutosaveName(2));
   ASSERT_TRUE(QFile::exists(secondNewest));
   const std::vector<uint8_t> secondsTurn = Bytes(secondNewest);
   const std::vector<uint8_t> firstsTurn = Bytes(shared.filePath(autosaveName));
@@ -374,7 +375,7 @@ TEST(Autosave, TheDataDirectoryFollowsTheXdgRules) {
       {"", "/home/p/", "/home/p/.local/share/Marevast 2"},
       {"relative/data", "/home/p", "/home/p/.local/share/Marevast 2"},  // a relative path is ignored
       {"/data/p", nullptr, "/data/p/Marevast 2"},
-      {nullptr, nullptr, ""},                                              // never "/.local/share"
+      {nullptr, nullptr, ""},  // never "/.local/share"
       {"relative/data", "", ""},
       {nullptr, "relative/home", ""},
   };
@@ -398,7 +399,8 @@ TEST(Autosave, WithNoHomeNothingIsWrittenAndThatIsSaidOnce) {
     Program p(QString{});
     NewGameWith(*p.form, {carthage});
     const QString notice = p.Notice();
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("The game is not autosaved: neither XDG_DATA_HOME nor HOME"))) << notice.toStdString();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("The game is not autosaved: neither XDG_DATA_HOME nor HOME")))
+        << notice.toStdString();
     EndTurnCarryingOn(*p.form);
     EXPECT_TRUE(p.Notice().isEmpty());
   }

@@ -75,7 +75,8 @@ TEST(AutosaveWorker, ASlowDiskLeavesTheEventLoopRunning) {
   QTemporaryDir folder;
   HeldDisk disk;
   QStringList told;
-  Autosaver autosaver(folder.path(), [&](const QString& notice) { told << notice; }, disk.Writer());
+  Autosaver autosaver(
+      folder.path(), [&](const QString& notice) { told << notice; }, disk.Writer());
   autosaver.Write(*g.now);
   ASSERT_TRUE(disk.started.try_acquire_for(std::chrono::seconds(10)));  // the write is on the disk now
 
@@ -95,10 +96,11 @@ TEST(AutosaveWorker, AFailedWriteIsToldFromTheEventLoopOnceItIsDone) {
   Games g;
   QTemporaryDir folder;
   QStringList told;
-  Autosaver autosaver(folder.path(), [&](const QString& notice) { told << notice; },
-                      [](const std::string& path, std::span<const uint8_t>) {
-                        return FileResult::Failure(CannotCreateMessage(path, "the disk is full"));
-                      });
+  Autosaver autosaver(
+      folder.path(), [&](const QString& notice) { told << notice; },
+      [](const std::string& path, std::span<const uint8_t>) {
+        return FileResult::Failure(CannotCreateMessage(path, "the disk is full"));
+      });
   autosaver.Write(*g.now);
   EXPECT_TRUE(told.isEmpty());  // nothing is said before the worker is done
   for (int waited = 0; waited < 1000 && told.isEmpty(); ++waited) {
@@ -120,18 +122,19 @@ TEST(AutosaveWorker, TwoTurnsAreWrittenOneAfterTheOtherInTheirOrder) {
   std::atomic<int> writing{0}, mostAtOnce{0};
   std::mutex order;
   std::vector<std::string> written;
-  Autosaver autosaver(folder.path(), [](const QString&) {},
-                      [&](const std::string& path, std::span<const uint8_t> bytes) {
-                        mostAtOnce = std::max(mostAtOnce.load(), ++writing);
-                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                        {
-                          const std::lock_guard lock(order);
-                          written.push_back(path);
-                        }
-                        const FileResult result = ReplaceFile(path, bytes);
-                        --writing;
-                        return result;
-                      });
+  Autosaver autosaver(
+      folder.path(), [](const QString&) {},
+      [&](const std::string& path, std::span<const uint8_t> bytes) {
+        mostAtOnce = std::max(mostAtOnce.load(), ++writing);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        {
+          const std::lock_guard lock(order);
+          written.push_back(path);
+        }
+        const FileResult result = ReplaceFile(path, bytes);
+        --writing;
+        return result;
+      });
   autosaver.Write(*g.now);
   autosaver.Write(*g.later);
   autosaver.Finish();
@@ -148,11 +151,12 @@ TEST(AutosaveWorker, AnAutosaverThatGoesWaitsForItsWriteAndLeavesTheFileWhole) {
   QTemporaryDir folder;
   bool told = false;
   {
-    Autosaver autosaver(folder.path(), [&](const QString&) { told = true; },
-                        [](const std::string& path, std::span<const uint8_t> bytes) {
-                          std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                          return ReplaceFile(path, bytes);
-                        });
+    Autosaver autosaver(
+        folder.path(), [&](const QString&) { told = true; },
+        [](const std::string& path, std::span<const uint8_t> bytes) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          return ReplaceFile(path, bytes);
+        });
     autosaver.Write(*g.now);
   }
   EXPECT_EQ(Bytes(QDir(folder.path()).filePath(autosaveName)), EncodeSavedGame(*g.now));

@@ -15,9 +15,9 @@
 #include "support/DialogTestSupport.h"
 #include "support/UiTestSupport.h"
 #include "ui/Art.h"
+#include "ui/PendingInput.h"
 #include "ui/QtBattleMap.h"
 #include "views/TBattlePols.h"
-#include "ui/PendingInput.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -111,7 +111,8 @@ TEST_P(OfferOfPeace, YesMakesPeaceAndNoLeavesTheWar) {
   ModalScript script;
   script.Then([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Offer of peace"));
-    EXPECT_EQ(LabelText(dialog, "lbl_result1"), QStringLiteral("After defeating you in battle Rome are willing to end"));
+    EXPECT_EQ(LabelText(dialog, "lbl_result1"),
+              QStringLiteral("After defeating you in battle Rome are willing to end"));
     EXPECT_EQ(LabelText(dialog, "lbl_terms1"), QString::fromStdString(model.lbl_terms1));
     Child<QAbstractButton>(dialog, accept ? QStringLiteral("btn_yes") : QStringLiteral("btn_no"))->click();
   });
@@ -160,8 +161,8 @@ TEST_P(PeaceBetweenHumans, TheMoneyMovesOnOkOnly) {
     Child<QAbstractButton>(dialog, ok ? QStringLiteral("btn_ok") : QStringLiteral("btn_cancel"))->click();
   });
   script.Run([&] { b.window->ToolButton(QtBattleMap::sb_surrender)->click(); });
-  ASSERT_EQ(script.seen, (QStringList{QStringLiteral("ConfirmBox"), QStringLiteral("TBattleOver"),
-                                      QStringLiteral("THVHBatPols")}));
+  ASSERT_EQ(script.seen,
+            (QStringList{QStringLiteral("ConfirmBox"), QStringLiteral("TBattleOver"), QStringLiteral("THVHBatPols")}));
   EXPECT_NE(shown, 0);
   EXPECT_EQ(s.nations[winner].money, winnerMoney + (ok ? shown : 0));
   EXPECT_EQ(s.nations[loser].money, loserMoney - (ok ? shown : 0));
@@ -211,7 +212,8 @@ TEST(RecolourIcon, EachPlaceholderTakesItsColourOnce) {
   // Colour 1 is white and colour 2 pure blue (0x00BBGGRR): a pixel just recoloured is not
   // recoloured again.
   const int32_t colours[3] = {0xFFFFFF, 0xFF0000, 0x0000FF};
-  const QImage out = RecolourIcon(QPixmap::fromImage(picture), colours).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage out =
+      RecolourIcon(QPixmap::fromImage(picture), colours).toImage().convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(out.pixel(0, 0), 0xFFFFFFFFu);
   EXPECT_EQ(out.pixel(1, 0), 0xFF0000FFu);
   EXPECT_EQ(out.pixel(2, 0), 0xFFFF0000u);

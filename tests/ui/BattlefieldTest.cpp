@@ -5,9 +5,9 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -104,9 +104,8 @@ TEST(Battlefield, AnAttackFromTheUnitMapOpensTheFieldForTheHumanToPlaceUnits) {
   ASSERT_TRUE(s.battleon);
   EXPECT_EQ(s.nations[g.attacker].relations[g.defender], relWar);
   EXPECT_TRUE(g.window->isVisible());
-  EXPECT_EQ(g.window->windowTitle().toStdString(),
-            g.Name(g.attacker) + "  v  " + g.Name(g.defender) + std::string(10, ' ') + g.Name(g.attacker) +
-                " to place units.");
+  EXPECT_EQ(g.window->windowTitle().toStdString(), g.Name(g.attacker) + "  v  " + g.Name(g.defender) +
+                                                       std::string(10, ' ') + g.Name(g.attacker) + " to place units.");
   EXPECT_EQ(g.window->size(), QSize(448, 414));
   // A tool window of the main window, not above every window: dialogs come over it.
   EXPECT_TRUE(g.window->windowFlags() & Qt::Tool);
@@ -123,8 +122,9 @@ TEST(Battlefield, AnAttackFromTheUnitMapOpensTheFieldForTheHumanToPlaceUnits) {
     const TCoords c = g.Model().Unit(r).crds;
     EXPECT_GE(c.ycrd, battlerows - 3);
     const int code = s.batmap[c.xcrd][c.ycrd];
-    const QImage expected = Picture(RecolourIcon(ArtFrame(QStringLiteral(":/art/battle/BatMapList.png"), code - 20, 0,
-                                                          QSize(32, 32)), s.nations[g.defender].colours));
+    const QImage expected =
+        Picture(RecolourIcon(ArtFrame(QStringLiteral(":/art/battle/BatMapList.png"), code - 20, 0, QSize(32, 32)),
+                             s.nations[g.defender].colours));
     EXPECT_EQ(Shown(g.window, c), expected) << "record " << r;
   }
   const TCoords field = EmptySquare(s, 5, 6);
@@ -142,10 +142,11 @@ TEST(Battlefield, AnAttackFromTheUnitMapOpensTheFieldForTheHumanToPlaceUnits) {
 
 TEST(Battlefield, ToolButtonsCarryTheirHints) {
   BattleGame g;
-  const char* hints[QtBattleMap::buttoncount] = {"Unit moves", "Friendly units", "Enemy units", "Cancel selection",
-                                                "End turn",   "Change pauses",  "Computer general on", "Surrender"};
+  const char* hints[QtBattleMap::buttoncount] = {"Unit moves",          "Friendly units", "Enemy units",
+                                                 "Cancel selection",    "End turn",       "Change pauses",
+                                                 "Computer general on", "Surrender"};
   const char* names[QtBattleMap::buttoncount] = {"sb_unitmoves", "sb_friendlyunits", "sb_enemyunits", "sb_cancel",
-                                                "sb_endturn",   "sb_pauses",        "sb_compgen",    "sb_surrender"};
+                                                 "sb_endturn",   "sb_pauses",        "sb_compgen",    "sb_surrender"};
   for (int b = 0; b < QtBattleMap::buttoncount; ++b) {
     QToolButton* button = g.window->ToolButton(static_cast<QtBattleMap::Button>(b));
     EXPECT_EQ(button->objectName(), QString::fromLatin1(names[b]));
@@ -257,10 +258,9 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
                                                              Qt::LeftButton, Qt::NoModifier));
     QWidget* endturn = g.window->ToolButton(QtBattleMap::sb_endturn);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-      QCoreApplication::postEvent(endturn, new QMouseEvent(type, QPointF(5, 5), endturn->mapToGlobal(QPointF(5, 5)),
-                                                           Qt::LeftButton, type == QEvent::MouseButtonPress
-                                                                               ? Qt::LeftButton : Qt::NoButton,
-                                                           Qt::NoModifier));
+      QCoreApplication::postEvent(
+          endturn, new QMouseEvent(type, QPointF(5, 5), endturn->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     g.ui.beforeLook = nullptr;
   };
   g.ui.sounds.clear();
@@ -268,7 +268,7 @@ TEST(Battlefield, TheComputerGeneralHandsBackOnAClickOnTheInformationWindow) {
 
   ASSERT_TRUE(s.battleon);
   EXPECT_FALSE(g.ui.sounds.empty());  // the general did act
-  EXPECT_EQ(s.batturn, turn);        // and the turn is still the player's
+  EXPECT_EQ(s.batturn, turn);         // and the turn is still the player's
   EXPECT_EQ(s.batside, 0);
   EXPECT_FALSE(g.Model().compgen[0]);
   EXPECT_TRUE(g.Model().cginterrupt);
@@ -308,7 +308,9 @@ TEST(Battlefield, ASurrenderEndsTheBattleAndOkWritesTheResultBack) {
   script.Then([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Battle ended"));
     EXPECT_FALSE(g.window->isVisible());
-    auto text = [&](const char* name) { return Child<QLabel>(dialog, QString::fromLatin1(name))->text().toStdString(); };
+    auto text = [&](const char* name) {
+      return Child<QLabel>(dialog, QString::fromLatin1(name))->text().toStdString();
+    };
     const std::string winner = g.Name(g.defender), loser = g.Name(g.attacker);
     EXPECT_EQ(text("lbl_victory"), winner + "'s  army  defeats  " + loser + "'s  army.");
     EXPECT_EQ(text("lbl_winner"), winner + "'s army");
@@ -337,7 +339,8 @@ TEST(Battlefield, ASurrenderEndsTheBattleAndOkWritesTheResultBack) {
     EXPECT_EQ(slot.troops, s.batunits[survivors[k]].troops) << k;
     EXPECT_GE(slot.quality, 6);
   }
-  EXPECT_EQ(std::string(Text(s.news[s.newslast])), g.Name(g.defender) + " destroys army of " + g.Name(g.attacker) + ".");
+  EXPECT_EQ(std::string(Text(s.news[s.newslast])),
+            g.Name(g.defender) + " destroys army of " + g.Name(g.attacker) + ".");
   // The human turn goes on.
   EXPECT_TRUE(g.f.form->Item(QStringLiteral("mn_Endturn"))->isEnabled());
   EXPECT_EQ(s.turn, g.attacker);

@@ -27,8 +27,8 @@
 #include <queue>
 #include <sstream>
 
-#include "combat/TBattleMap.h"
 #include "combat/BattleChecks.h"
+#include "combat/TBattleMap.h"
 #include "forces/Recruitment.h"
 #include "state/BlockQueries.h"
 #include "state/FileIO.h"
@@ -63,14 +63,30 @@ constexpr int battlesSought = 2;
 constexpr int turnsAloneAfterAbdication = 2;
 
 // Everything a player does in the campaign; each must happen at least once.
-const char* const actions[] = {
-    "recruit",          "mobilise",          "supply",           "hire mercenaries",
-    "march",            "embark",            "sail",             "land",
-    "assault a city",   "battle: deploy",    "battle: move",     "battle: attack",
-    "battle: end turn", "battle: computer general", "battle: general hands back",
-    "set taxes",        "change a treaty",   "balance sheet",    "save and open in a turn",
-    "save and open in a battle", "end turn warning: make more moves", "end turn warning: end turn",
-    "abdicate",         "play on alone"};
+const char* const actions[] = {"recruit",
+                               "mobilise",
+                               "supply",
+                               "hire mercenaries",
+                               "march",
+                               "embark",
+                               "sail",
+                               "land",
+                               "assault a city",
+                               "battle: deploy",
+                               "battle: move",
+                               "battle: attack",
+                               "battle: end turn",
+                               "battle: computer general",
+                               "battle: general hands back",
+                               "set taxes",
+                               "change a treaty",
+                               "balance sheet",
+                               "save and open in a turn",
+                               "save and open in a battle",
+                               "end turn warning: make more moves",
+                               "end turn warning: end turn",
+                               "abdicate",
+                               "play on alone"};
 
 // The Qt frontend with the sounds and the battle's pauses left out. A sound may also be the moment
 // the player clicks the information window to take a battle back from the computer general.
@@ -185,7 +201,8 @@ class Campaign {
     });
     script.Run(command);
     Check();
-    for (const auto& left : queue) unexpected << QStringLiteral("%1 never opened in %2").arg(left.first, QString::fromStdString(step));
+    for (const auto& left : queue)
+      unexpected << QStringLiteral("%1 never opened in %2").arg(left.first, QString::fromStdString(step));
     return script.seen;
   }
 
@@ -365,7 +382,8 @@ class Campaign {
            QTest::mouseClick(trade, Qt::LeftButton, {}, QPoint(8, trade->height() / 2));
            TapChild(dialog, QStringLiteral("btn_ok"));
          })}});
-    if (s().nations[n].relations[partner] == relTrade) Count("change a treaty", "trade with " + Name(s(), partner).toStdString());
+    if (s().nations[n].relations[partner] == relTrade)
+      Count("change a treaty", "trade with " + Name(s(), partner).toStdString());
   }
 
   // Raises a unit at the capital when none is training, and mobilises those that are ready.
@@ -432,12 +450,14 @@ class Campaign {
   }
   QStringList ClickStep(const std::string& step, TCoords c,
                         std::vector<std::pair<QString, ModalScript::Handler>> expected = {}) {
-    return Do(step, [&] { ClickSquare(c); }, std::move(expected));
+    return Do(
+        step, [&] { ClickSquare(c); }, std::move(expected));
   }
   void Select(TCoords c) { ClickStep("select", c); }
   void UnitMapButton(TUnitMap::Button b, const std::string& step,
                      std::vector<std::pair<QString, ModalScript::Handler>> expected) {
-    Do(step, [&] { Tap(unitmap().Button(b)); }, std::move(expected));
+    Do(
+        step, [&] { Tap(unitmap().Button(b)); }, std::move(expected));
   }
 
   bool FreeLand(TCoords c) {
@@ -473,7 +493,8 @@ class Campaign {
       if (std::any_of(around.begin(), around.end(), goal)) {
         std::vector<TCoords> path;
         for (int at = index(c); from[at] != -1; at = from[at])
-          path.insert(path.begin(), TCoords{static_cast<int16_t>(at / mapheight), static_cast<int16_t>(at % mapheight)});
+          path.insert(path.begin(),
+                      TCoords{static_cast<int16_t>(at / mapheight), static_cast<int16_t>(at % mapheight)});
         path.insert(path.begin(), start);
         return path;
       }
@@ -486,7 +507,9 @@ class Campaign {
     return {};
   }
 
-  bool ComputerNation(int nation) { return ValidNation(nation) && !s().nations[nation].human && s().nations[nation].unity > 0; }
+  bool ComputerNation(int nation) {
+    return ValidNation(nation) && !s().nations[nation].human && s().nations[nation].unity > 0;
+  }
   bool ComputerArmyOn(TCoords c) {
     if (!IsArmyCode(s().Square(c))) return false;
     const int a = ArmyAt(s(), c);
@@ -525,7 +548,8 @@ class Campaign {
       Select(here);
       ClickStep("march", path[i]);
       if (!ArmyInUse(s(), army) || s().armies[army].crds == here) return false;
-      Count("march", "army " + std::to_string(army) + " to " + std::to_string(path[i].xcrd) + "," + std::to_string(path[i].ycrd));
+      Count("march", "army " + std::to_string(army) + " to " + std::to_string(path[i].xcrd) + "," +
+                         std::to_string(path[i].ycrd));
     }
     return true;
   }
@@ -607,7 +631,8 @@ class Campaign {
                       if (dialog->isVisible()) TapChild(dialog, QStringLiteral("btn_ok"));
                     })}});
     if (ArmyInUse(s(), army) && UnitCount(s(), army) > units)
-      Count("hire mercenaries", "army " + std::to_string(army) + " now " + std::to_string(UnitCount(s(), army)) + " units");
+      Count("hire mercenaries",
+            "army " + std::to_string(army) + " now " + std::to_string(UnitCount(s(), army)) + " units");
   }
 
   void AttackArmy(int army, TCoords enemy) {
@@ -650,8 +675,8 @@ class Campaign {
         return;
       }
       const TCoords camp = s().armies[v.army].crds;
-      const std::vector<TCoords> path =
-          Path(fleet.crds, [this](TCoords c) { return FreeSea(c); }, [camp](TCoords c) { return c == camp; });
+      const std::vector<TCoords> path = Path(
+          fleet.crds, [this](TCoords c) { return FreeSea(c); }, [camp](TCoords c) { return c == camp; });
       if (path.empty()) {
         v.fleet = -1;
         return;
@@ -660,7 +685,8 @@ class Campaign {
       if (s().armies[v.army].moves <= 0) return;
       Select(camp);
       ClickStep("embark", s().fleets[v.fleet].crds);
-      if (s().fleets[v.fleet].army == v.army) Count("embark", "army " + std::to_string(v.army) + " on fleet " + std::to_string(v.fleet));
+      if (s().fleets[v.fleet].army == v.army)
+        Count("embark", "army " + std::to_string(v.army) + " on fleet " + std::to_string(v.fleet));
       return;
     }
     // Aboard: a square along the coast, then ashore.
@@ -678,7 +704,8 @@ class Campaign {
       Select(s().fleets[v.fleet].crds);
       ClickStep("land", land);
       if (s().fleets[v.fleet].army < 0 && ArmyInUse(s(), army)) {
-        Count("land", "army " + std::to_string(army) + " at " + std::to_string(land.xcrd) + "," + std::to_string(land.ycrd));
+        Count("land",
+              "army " + std::to_string(army) + " at " + std::to_string(land.xcrd) + "," + std::to_string(land.ycrd));
         v.over = true;
       }
       return;
@@ -701,7 +728,8 @@ class Campaign {
         return a >= 0 && a != field && s().armies[a].nat == n && s().armies[a].under >= 0 &&
                TotalTroops(s(), a) / shipRoom <= fleet.ships;
       };
-      const std::vector<TCoords> path = Path(fleet.crds, [this](TCoords c) { return FreeSea(c); }, carried);
+      const std::vector<TCoords> path = Path(
+          fleet.crds, [this](TCoords c) { return FreeSea(c); }, carried);
       if (path.empty() || (v.fleet >= 0 && path.size() >= shortest)) continue;
       const std::vector<TCoords> around = Around(path.back());
       v.fleet = fl;
@@ -717,7 +745,8 @@ class Campaign {
       Select(here);
       ClickStep("sail", path[i]);
       if (!FleetInUse(s(), fleet) || s().fleets[fleet].crds == here) return false;
-      Count("sail", "fleet " + std::to_string(fleet) + " to " + std::to_string(path[i].xcrd) + "," + std::to_string(path[i].ycrd));
+      Count("sail", "fleet " + std::to_string(fleet) + " to " + std::to_string(path[i].xcrd) + "," +
+                        std::to_string(path[i].ycrd));
     }
     return true;
   }
@@ -766,11 +795,12 @@ class Campaign {
     return out;
   }
   void FieldClick(const std::string& step, TCoords c) {
-    Do(step, [&] {
-      QTest::mouseClick(&battlemap(), Qt::LeftButton, {}, QtBattleMap::SquareRect(c.xcrd, c.ycrd).center());
-    });
+    Do(step,
+       [&] { QTest::mouseClick(&battlemap(), Qt::LeftButton, {}, QtBattleMap::SquareRect(c.xcrd, c.ycrd).center()); });
   }
-  void FieldButton(const std::string& step, QtBattleMap::Button b) { Do(step, [&] { Tap(battlemap().ToolButton(b)); }); }
+  void FieldButton(const std::string& step, QtBattleMap::Button b) {
+    Do(step, [&] { Tap(battlemap().ToolButton(b)); });
+  }
   bool EmptyField(TCoords c) {
     return c.xcrd >= 0 && c.xcrd < battlecols && c.ycrd >= 0 && c.ycrd < battlerows &&
            s().batmap[c.xcrd][c.ycrd] == battleemptysquare;
@@ -824,7 +854,8 @@ class Campaign {
   // Every unit of the side on move attacks an enemy beside it or steps toward the nearest one.
   void MoveSide() {
     for (int unit : Live(field().ownfirst)) {
-      for (int guard = 0; guard < 8 && s().battleon && field().InBattle(unit) && field().Unit(unit).moves > 0; ++guard) {
+      for (int guard = 0; guard < 8 && s().battleon && field().InBattle(unit) && field().Unit(unit).moves > 0;
+           ++guard) {
         const std::vector<int> enemies = Live(field().enemyfirst);
         if (enemies.empty()) return;
         const TCoords at = field().Unit(unit).crds;
@@ -862,8 +893,9 @@ class Campaign {
     quiet_.onSound = [&] {
       if (++sounds != 3) return;
       const QPointF at(20, 20);
-      QCoreApplication::postEvent(information, new QMouseEvent(QEvent::MouseButtonPress, at, information->mapToGlobal(at),
-                                                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+      QCoreApplication::postEvent(
+          information, new QMouseEvent(QEvent::MouseButtonPress, at, information->mapToGlobal(at), Qt::LeftButton,
+                                       Qt::LeftButton, Qt::NoModifier));
     };
     FieldButton("battle: computer general", QtBattleMap::sb_compgen);
     quiet_.onSound = nullptr;

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "state/SavedGame.h"
-#include "views/TPickLeaders.h"
 #include "support/UiTestSupport.h"
 #include "ui/ComputerPlayers.h"
 #include "ui/QtAboutMarevast.h"
 #include "ui/QtPickLeaders.h"
 #include "ui/QtPremierForm.h"
+#include "views/TPickLeaders.h"
 
 namespace marevast::ui::testing {
 namespace {

@@ -11,7 +11,8 @@ namespace {
 
 TEST(DesktopRun, StartsUnderXvfbAndQuitsThroughTheFileMenuWithoutErrors) {
   for (const char* tool : {"xvfb-run", "xdotool", "xwininfo"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      GTEST_SKIP() << tool << " is not installed";
   QTemporaryDir home;
   const QString errors = home.filePath(QStringLiteral("stderr.txt"));
   QProcess run;
@@ -21,9 +22,9 @@ TEST(DesktopRun, StartsUnderXvfbAndQuitsThroughTheFileMenuWithoutErrors) {
   env.insert(QStringLiteral("HOME"), home.path());
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
   run.setProcessEnvironment(env);
-  run.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"),
-                                         QStringLiteral(MAREVAST_XVFB_SCRIPT), QStringLiteral(MAREVAST_PROGRAM),
-                                         QStringLiteral(MAREVAST_GAME_DIR), errors});
+  run.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
+                                         QStringLiteral("-screen 0 1280x800x24"), QStringLiteral(MAREVAST_XVFB_SCRIPT),
+                                         QStringLiteral(MAREVAST_PROGRAM), QStringLiteral(MAREVAST_GAME_DIR), errors});
   ASSERT_TRUE(run.waitForFinished(60000)) << "the program did not quit";
   const QString output = QString::fromLocal8Bit(run.readAllStandardOutput());
   EXPECT_TRUE(output.contains(QStringLiteral("mapped"))) << output.toStdString();

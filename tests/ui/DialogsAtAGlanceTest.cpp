@@ -20,43 +20,42 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <cstdio>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTemporaryDir>
-#include <QRegularExpression>
+#include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <map>
 
 #include "combat/BattleEnd.h"
 #include "support/UiTestSupport.h"
-#include "views/TInformation.h"
-#include "views/TBattleOver.h"
-#include "views/TBattlePols.h"
-#include "views/THVHBatPols.h"
 #include "ui/BattleScreenshot.h"
 #include "ui/GameFont.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
-#include "ui/QtFrontend.h"
-#include "ui/ScreenshotScenes.h"
-#include "ui/Screenshots.h"
 #include "ui/QtBattleOver.h"
 #include "ui/QtBattlePols.h"
+#include "ui/QtFrontend.h"
 #include "ui/QtHVHBatPols.h"
 #include "ui/QtHumanFalls.h"
 #include "ui/QtPremierForm.h"
 #include "ui/QtRenameArmyUnit.h"
 #include "ui/QtSplitArmyUnit.h"
+#include "ui/ScreenshotScenes.h"
+#include "ui/Screenshots.h"
 #include "ui/UpDown.h"
 #include "ui/WindowRegistry.h"
-#include "views/TInformation.h"
+#include "views/TBattleOver.h"
+#include "views/TBattlePols.h"
 #include "views/TChangeArmyUnits.h"
+#include "views/THVHBatPols.h"
+#include "views/TInformation.h"
 #include "views/TRenameArmyUnit.h"
 #include "views/TSplitArmyUnit.h"
 
@@ -70,8 +69,9 @@ QStringList TextsThatDoNotFit(QWidget* window) {
   for (QLabel* label : window->findChildren<QLabel*>()) {
     if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull()) continue;
     if (label->window() != window) continue;
-    const QString text = label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                                                             : label->text();
+    const QString text = label->textFormat() == Qt::RichText
+                             ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                             : label->text();
     const QFontMetrics metrics(label->font());
     const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
     const QString what = QStringLiteral("%1 \"%2\"").arg(label->objectName(), text);
@@ -79,7 +79,8 @@ QStringList TextsThatDoNotFit(QWidget* window) {
       for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         if (metrics.horizontalAdvance(word) > room) cut << what + QStringLiteral(" (a word is wider than the label)");
       const int needed = label->heightForWidth(label->width());
-      if (needed > label->height()) cut << what + QStringLiteral(" needs %1 px of height, has %2").arg(needed).arg(label->height());
+      if (needed > label->height())
+        cut << what + QStringLiteral(" needs %1 px of height, has %2").arg(needed).arg(label->height());
     } else {
       for (const QString& line : text.split('\n')) {
         const int needed = metrics.horizontalAdvance(line);
@@ -95,7 +96,10 @@ QStringList TextsThatDoNotFit(QWidget* window) {
                                  : button->fontMetrics().horizontalAdvance(button->text()) +
                                        2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     if (needed > button->width())
-      cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(button->objectName(), button->text()).arg(needed).arg(button->width());
+      cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                 .arg(button->objectName(), button->text())
+                 .arg(needed)
+                 .arg(button->width());
   }
   return cut;
 }
@@ -103,12 +107,14 @@ QStringList TextsThatDoNotFit(QWidget* window) {
 // Where a label's text is drawn (its lines as wrapped, placed by the label's alignment), in the
 // window's coordinates.
 QRect DrawnText(QLabel* label, QWidget* window) {
-  const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+  const QRect room =
+      label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
   const QFontMetrics metrics(label->font());
   const QSize size = label->wordWrap()
                          ? metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text()).size()
                          : metrics.size(0, label->text());
-  const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size.boundedTo(room.size()), room);
+  const QRect drawn =
+      QStyle::alignedRect(label->layoutDirection(), label->alignment(), size.boundedTo(room.size()), room);
   return QRect(label->mapTo(window, drawn.topLeft()), drawn.size());
 }
 
@@ -149,7 +155,8 @@ QList<QWidget*> TabChain(QWidget* window) {
   QList<QWidget*> chain;
   QWidget* first = nullptr;
   for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-    if (w->window() != window || !w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (w->window() != window || !w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+      continue;
     first = w;
     break;
   }
@@ -204,23 +211,41 @@ QString SectionHeading(const QString& target) {
   QFile file(QDir(ManualFolder()).filePath(target.section('#', 0, 0)));
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QString html = QString::fromUtf8(file.readAll());
-  const QRegularExpression heading(QStringLiteral("<h[1-6]><a name=\"%1\"></a>(.*?)</h[1-6]>").arg(target.section('#', 1)));
+  const QRegularExpression heading(
+      QStringLiteral("<h[1-6]><a name=\"%1\"></a>(.*?)</h[1-6]>").arg(target.section('#', 1)));
   return QTextDocumentFragment::fromHtml(heading.match(html).captured(1)).toPlainText().simplified();
 }
 
 // The button of each dialog that Enter presses when no button has the focus.
 const std::map<QString, QString> defaultButtons = {
-    {"TPickLeaders", "btn_ok"},     {"TToEndTurn", "Button1"},         {"THumanFalls", "btn_ok"},
-    {"TAboutMarevast", "btn_ok"},   {"TPolitics", "btn_ok"},           {"TChangeTax", "btn_ok"},
-    {"TBalanceSheet", "btn_ok"},    {"TArmyRecruits", "btn_ok"},       {"TBuildFleet", "btn_ok"},
-    {"TFindCity", "btn_ok"},        {"TAFSupply", "btn_ok"},           {"TFortifyCity", "btn_ok"},
-    {"TRepairFleet", "btn_ok"},     {"TRecruitMercs", "btn_ok"},       {"TArmyToArmy", "btn_ok"},
-    {"TChangeArmyUnits", "btn_ok"}, {"TRenameArmyUnit", "btn_ok"},     {"TSplitArmyUnit", "btn_ok"},
-    {"TFleetToFleet", "btn_ok"},    {"TBattleOver", "btn_ok"},         {"TBattlePols", "btn_no"},
-    {"THVHBatPols", "btn_ok"},      {"TBattleDelays", "btn_ok"},       {"TMailPlayers", "btn_ok"},
+    {"TPickLeaders", "btn_ok"},
+    {"TToEndTurn", "Button1"},
+    {"THumanFalls", "btn_ok"},
+    {"TAboutMarevast", "btn_ok"},
+    {"TPolitics", "btn_ok"},
+    {"TChangeTax", "btn_ok"},
+    {"TBalanceSheet", "btn_ok"},
+    {"TArmyRecruits", "btn_ok"},
+    {"TBuildFleet", "btn_ok"},
+    {"TFindCity", "btn_ok"},
+    {"TAFSupply", "btn_ok"},
+    {"TFortifyCity", "btn_ok"},
+    {"TRepairFleet", "btn_ok"},
+    {"TRecruitMercs", "btn_ok"},
+    {"TArmyToArmy", "btn_ok"},
+    {"TChangeArmyUnits", "btn_ok"},
+    {"TRenameArmyUnit", "btn_ok"},
+    {"TSplitArmyUnit", "btn_ok"},
+    {"TFleetToFleet", "btn_ok"},
+    {"TBattleOver", "btn_ok"},
+    {"TBattlePols", "btn_no"},
+    {"THVHBatPols", "btn_ok"},
+    {"TBattleDelays", "btn_ok"},
+    {"TMailPlayers", "btn_ok"},
     {"TTurnPassword", "btn_ok"},
     // Windows without push buttons.
-    {"TCellAuto", ""},              {"HotSeatCover", ""},
+    {"TCellAuto", ""},
+    {"HotSeatCover", ""},
 };
 
 struct Findings {
@@ -251,9 +276,11 @@ void InspectDialog(QtPremierForm& form, QDialog* dialog, const QString& name, Fi
   for (QPushButton* b : dialog->findChildren<QPushButton*>())
     if (b->isDefault()) byDefault = b;
   const auto expected = defaultButtons.find(name);
-  if (expected == defaultButtons.end()) problem(QStringLiteral("has no default button on the list"));
+  if (expected == defaultButtons.end())
+    problem(QStringLiteral("has no default button on the list"));
   else if ((byDefault ? byDefault->objectName() : QString()) != expected->second)
-    problem(QStringLiteral("default button %1, not %2").arg(byDefault ? byDefault->objectName() : QStringLiteral("none"), expected->second));
+    problem(QStringLiteral("default button %1, not %2")
+                .arg(byDefault ? byDefault->objectName() : QStringLiteral("none"), expected->second));
 
   // Tab order, and every spinner in it.
   const QList<QWidget*> chain = TabChain(dialog);
@@ -331,7 +358,8 @@ class EveryDialog : public ::testing::TestWithParam<const char*> {
     QFont::insertSubstitution(QStringLiteral("Book Antiqua"), QString::fromLatin1(GetParam()));
     QFontDatabase::removeAllApplicationFonts();  // forgets the fonts matched so far
     const QString family = QFontInfo(GameFont(10)).family();
-    if (!family.startsWith(QString::fromLatin1(GetParam()))) GTEST_SKIP() << GetParam() << " is not installed (got " << family.toStdString() << ")";
+    if (!family.startsWith(QString::fromLatin1(GetParam())))
+      GTEST_SKIP() << GetParam() << " is not installed (got " << family.toStdString() << ")";
   }
 };
 
@@ -353,7 +381,8 @@ TEST_P(EveryDialog, WorksWithTheKeyboardAndShowsItsTextsWhole) {
   });
   for (const ScreenshotRegistration& shot : ScreenshotRegistrations()) shot.shoot(session);
   EXPECT_EQ(found.problems.join(QLatin1Char(10)).toStdString(), "");
-  for (const auto& [name, button] : defaultButtons) EXPECT_TRUE(found.dialogs.contains(name)) << name.toStdString() << " was not seen";
+  for (const auto& [name, button] : defaultButtons)
+    EXPECT_TRUE(found.dialogs.contains(name)) << name.toStdString() << " was not seen";
 }
 
 // The message boxes show the buttons their questions name, and the default (Enter) and Escape
@@ -370,10 +399,15 @@ TEST(MessageBoxes, ShowTheirButtonsAndDefaultToTheHarmlessAnswer) {
   };
   const Case cases[] = {
       {"disband", [&] { return frontend.Confirm("Are you sure you want to disband this army ?"); },
-       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No, marevast::Answer::No, marevast::Answer::Cancel},
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No, marevast::Answer::No,
+       marevast::Answer::Cancel},
       {"surrender", [&] { return frontend.ConfirmYesNo("Are you sure you want to surrender ?"); },
        QMessageBox::Yes | QMessageBox::No, QMessageBox::No, marevast::Answer::No, marevast::Answer::No},
-      {"refusal", [&] { frontend.ShowMessage("This army already has 20 units."); return marevast::Answer::Yes; },
+      {"refusal",
+       [&] {
+         frontend.ShowMessage("This army already has 20 units.");
+         return marevast::Answer::Yes;
+       },
        QMessageBox::Ok, QMessageBox::Ok, marevast::Answer::Yes, marevast::Answer::Yes},
   };
   for (const Case& c : cases) {
@@ -416,7 +450,8 @@ TEST_P(EveryDialog, ThePeaceAndBattleDialogsFitEveryPairOfNations) {
       if (a == b) continue;
       std::copy(std::begin(names.nations[a].name), std::end(names.nations[a].name), s.nations[attacker].name);
       std::copy(std::begin(names.nations[b].name), std::end(names.nations[b].name), s.nations[defender].name);
-      const QString pair = FromGameText(Text(s.nations[attacker].name)) + QStringLiteral(" v ") + FromGameText(Text(s.nations[defender].name));
+      const QString pair = FromGameText(Text(s.nations[attacker].name)) + QStringLiteral(" v ") +
+                           FromGameText(Text(s.nations[defender].name));
       for (bool attackerHuman : {true, false}) {
         s.nations[attacker].human = attackerHuman ? 1 : 0;
         s.nations[defender].human = attackerHuman ? 0 : 1;
@@ -451,7 +486,8 @@ TEST_P(EveryDialog, TheOpeningNewsFitsTheInformationWindow) {
   QStringList past;
   for (int i = 0; i <= s.newslast; ++i) {
     const QString line = FromGameText(Text(s.news[i]));
-    if (metrics.horizontalAdvance(line) > room) past << QStringLiteral("\"%1\" needs %2 px, has %3").arg(line).arg(metrics.horizontalAdvance(line)).arg(room);
+    if (metrics.horizontalAdvance(line) > room)
+      past << QStringLiteral("\"%1\" needs %2 px, has %3").arg(line).arg(metrics.horizontalAdvance(line)).arg(room);
   }
   ASSERT_GT(s.newslast, 10);
   EXPECT_EQ(past.join(QLatin1Char(10)).toStdString(), "");
@@ -483,7 +519,8 @@ TEST_P(EveryDialog, TheDialogsThatNameACityALeaderOrAUnitFitTheLongest) {
   session.InspectInstead([&](QWidget* window, const QString& name) {
     for (const QString& text : TextsThatDoNotFit(window) + TextsOverOthers(window)) cut << name + ' ' + text;
   });
-  const QStringList naming = {"TArmyRecruits", "TAFSupply", "TFortifyCity", "TRecruitMercs", "TBuildFleet", "THumanFalls"};
+  const QStringList naming = {"TArmyRecruits", "TAFSupply",   "TFortifyCity",
+                              "TRecruitMercs", "TBuildFleet", "THumanFalls"};
   for (const ScreenshotRegistration& shot : ScreenshotRegistrations())
     if (naming.contains(shot.className)) shot.shoot(session);
 
@@ -497,7 +534,8 @@ TEST_P(EveryDialog, TheDialogsThatNameACityALeaderOrAUnitFitTheLongest) {
       fallen.nations[n].money = -123456;
       fallen.year = 251;
       QtHumanFalls report(THumanFalls(fallen, n), &session.Form());
-      for (const QString& text : TextsThatDoNotFit(&report) + TextsOverOthers(&report)) cut << QStringLiteral("THumanFalls ") + text;
+      for (const QString& text : TextsThatDoNotFit(&report) + TextsOverOthers(&report))
+        cut << QStringLiteral("THumanFalls ") + text;
     }
 
   GameContext game = session.Form().Context();
@@ -507,10 +545,12 @@ TEST_P(EveryDialog, TheDialogsThatNameACityALeaderOrAUnitFitTheLongest) {
   SetText(owner.army.units[0].name, longestUnit);
   TRenameArmyUnit rename(owner, 0);
   QtRenameArmyUnit renameDialog(rename, &session.Form());
-  for (const QString& text : TextsThatDoNotFit(&renameDialog) + TextsOverOthers(&renameDialog)) cut << QStringLiteral("TRenameArmyUnit ") + text;
+  for (const QString& text : TextsThatDoNotFit(&renameDialog) + TextsOverOthers(&renameDialog))
+    cut << QStringLiteral("TRenameArmyUnit ") + text;
   TSplitArmyUnit split(owner, 0);
   QtSplitArmyUnit splitDialog(split, &session.Form());
-  for (const QString& text : TextsThatDoNotFit(&splitDialog) + TextsOverOthers(&splitDialog)) cut << QStringLiteral("TSplitArmyUnit ") + text;
+  for (const QString& text : TextsThatDoNotFit(&splitDialog) + TextsOverOthers(&splitDialog))
+    cut << QStringLiteral("TSplitArmyUnit ") + text;
   EXPECT_EQ(cut.join(QLatin1Char(10)).toStdString(), "") << "widest city: " << widestCity;
 }
 

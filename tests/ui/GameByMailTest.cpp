@@ -6,13 +6,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
-#include <QDir>
 
 #include "mail/TurnFile.h"
 #include "state/ScenarioFile.h"
@@ -156,8 +156,8 @@ TEST_F(GameByMailTest, OpeningAsksThePasswordShowsTheCoverAndEndTurnWritesTheNex
   open.Run([&] { f.form->Item(QStringLiteral("mn_Open"))->trigger(); });
   EXPECT_EQ(refused, QStringLiteral("This is not the password of %1.").arg(onturn));
   ASSERT_GE(open.seen.size(), 4);
-  EXPECT_EQ(open.seen.mid(0, 4), (QStringList{QStringLiteral("TTurnPassword"), QStringLiteral("MessageBox"), QStringLiteral("TTurnPassword"),
-                                              QStringLiteral("HotSeatCover")}));
+  EXPECT_EQ(open.seen.mid(0, 4), (QStringList{QStringLiteral("TTurnPassword"), QStringLiteral("MessageBox"),
+                                              QStringLiteral("TTurnPassword"), QStringLiteral("HotSeatCover")}));
   EXPECT_NE(coverNation, nullptr);
   EXPECT_TRUE(f.form->Windows().unitMap->Widget()->isVisible());
   EXPECT_TRUE(f.form->windowTitle().contains(onturn + QStringLiteral("'s turn")));
@@ -179,7 +179,8 @@ TEST_F(GameByMailTest, OpeningAsksThePasswordShowsTheCoverAndEndTurnWritesTheNex
   EXPECT_EQ(made.signer, player);
   EXPECT_EQ(made.onturn, next);
   const QString nextName = FromGameText(Text(f.form->State().nations[next].name));
-  EXPECT_TRUE(said.contains(QStringLiteral("It is %1's turn: send the file to %1's player").arg(nextName))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("It is %1's turn: send the file to %1's player").arg(nextName)))
+      << said.toStdString();
   EXPECT_FALSE(f.form->Windows().unitMap->Widget()->isVisible());
   EXPECT_FALSE(f.form->Item(QStringLiteral("mn_Endturn"))->isEnabled());
 

@@ -54,10 +54,14 @@ TEST(HelpWindow, AWindowsKeysOpenItsPageAndTheCaptionNamesIt) {
   HelpWindow help(ManualFolder(), nullptr);
   const PageCase cases[] = {
       {{"TUnitMap/3", "TUnitMap"}, "The unit map", "Marevast 2 Help - The unit map"},
-      {{"TBalanceSheet/1", "TBalanceSheet", "TPremierForm/1", "TPremierForm"}, "The economy", "Marevast 2 Help - Balance sheet"},
+      {{"TBalanceSheet/1", "TBalanceSheet", "TPremierForm/1", "TPremierForm"},
+       "The economy",
+       "Marevast 2 Help - Balance sheet"},
       {{"TArmyToArmy/14", "TArmyToArmy"}, "Reorganising armies and fleets", "Marevast 2 Help - Split army"},
       {{"TArmyToArmy/13", "TArmyToArmy"}, "Reorganising armies and fleets", "Marevast 2 Help - Army to army transfer"},
-      {{"MessageBox/8", "MessageBox", "TArmyRecruits/8", "TArmyRecruits"}, "Recruiting", "Marevast 2 Help - Army recruits"},
+      {{"MessageBox/8", "MessageBox", "TArmyRecruits/8", "TArmyRecruits"},
+       "Recruiting",
+       "Marevast 2 Help - Army recruits"},
       {{}, "Marevast 2 - Contents", "Marevast 2 Help - Marevast 2 - Contents"},
       {{"NoSuchWindow"}, "Marevast 2 - Contents", "Marevast 2 Help - Marevast 2 - Contents"},
   };
@@ -71,7 +75,8 @@ TEST(HelpWindow, AWindowsKeysOpenItsPageAndTheCaptionNamesIt) {
     if (source.hasFragment()) {
       QFile page(source.toLocalFile());
       ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-      EXPECT_TRUE(page.readAll().contains("name=\"" + source.fragment().toUtf8() + "\"")) << source.toString().toStdString();
+      EXPECT_TRUE(page.readAll().contains("name=\"" + source.fragment().toUtf8() + "\""))
+          << source.toString().toStdString();
     }
   }
 }
@@ -88,7 +93,8 @@ TEST(HelpWindow, TheContentsListEveryPageUnderItsOwnTitle) {
     QFile source(file);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << file.toStdString();
     page.setHtml(QString::fromUtf8(source.readAll()));
-    EXPECT_EQ(contents->item(i)->text().toStdString(), page.metaInformation(QTextDocument::DocumentTitle).toStdString());
+    EXPECT_EQ(contents->item(i)->text().toStdString(),
+              page.metaInformation(QTextDocument::DocumentTitle).toStdString());
   }
   std::set<QString> pages;
   for (const QString& name : QDir(ManualFolder()).entryList({QStringLiteral("*.html")}, QDir::Files))
@@ -98,7 +104,8 @@ TEST(HelpWindow, TheContentsListEveryPageUnderItsOwnTitle) {
   // A page picked in the contents is shown.
   const int unitMap = Texts(contents).indexOf(QStringLiteral("The unit map"));
   ASSERT_GE(unitMap, 0);
-  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualItemRect(contents->item(unitMap)).center());
+  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                    contents->visualItemRect(contents->item(unitMap)).center());
   EXPECT_EQ(Shown(&help), QStringLiteral("The unit map"));
 }
 
@@ -113,7 +120,8 @@ TEST(HelpWindow, SearchShowsThePagesHoldingEveryWord) {
             Page(QStringLiteral("Contents"), QStringLiteral("<a href=\"elephants.html\">War elephants</a> "
                                                             "<a href=\"ships.html#oars\">Oars</a>")));
   WriteFile(dir.filePath(QStringLiteral("elephants.html")),
-            Page(QStringLiteral("Elephants"), QStringLiteral("<p>Carthage fields <a href=\"ships.html\">elephants</a>.</p>")));
+            Page(QStringLiteral("Elephants"),
+                 QStringLiteral("<p>Carthage fields <a href=\"ships.html\">elephants</a>.</p>")));
   WriteFile(dir.filePath(QStringLiteral("ships.html")),
             Page(QStringLiteral("Ships"), QStringLiteral("<p>Carthage builds triremes.</p>")));
   HelpWindow help(dir.path(), nullptr);
@@ -201,8 +209,10 @@ TEST(HelpWindow, AMissingHelpFolderIsAMessageInTheWindow) {
 
 TEST(HelpWindow, AWindowWhosePageIsMissingOpensTheContents) {
   QTemporaryDir dir;
-  WriteFile(dir.filePath(QStringLiteral("index.html")), Page(QStringLiteral("Contents"), QStringLiteral("<p>Pages</p>")));
-  WriteFile(dir.filePath(QStringLiteral("windows.tsv")), QStringLiteral("TUnitMap\tunitmap.html#unit-map\nnot a line\n"));
+  WriteFile(dir.filePath(QStringLiteral("index.html")),
+            Page(QStringLiteral("Contents"), QStringLiteral("<p>Pages</p>")));
+  WriteFile(dir.filePath(QStringLiteral("windows.tsv")),
+            QStringLiteral("TUnitMap\tunitmap.html#unit-map\nnot a line\n"));
   HelpWindow help(dir.path(), nullptr);
   help.ShowPage({QStringLiteral("TUnitMap")});
   EXPECT_EQ(Shown(&help), QStringLiteral("Contents"));

@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTest>
-#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QToolButton>
 #include <cstring>
 
-#include "state/FileIO.h"
 #include "combat/BattleChecks.h"
+#include "state/FileIO.h"
 #include "state/SavedGame.h"
 #include "state/SharedOps.h"
 #include "support/UiTestSupport.h"
@@ -34,24 +34,33 @@ struct ItemCase {
   bool turn;
 };
 const ItemCase items[] = {
-    {"mn_Newgame", true, true},        {"mn_Open", true, true},          {"mn_Save", false, true},
-    {"mn_SaveAs", false, true},        {"mn_Exit", true, true},          {"mn_Endturn", false, true},
-    {"mn_Newplayer", false, true},     {"mn_Newnation", false, true},    {"mn_Abdicate", false, true},
-    {"mn_News", false, true},          {"mn_Politics", false, true},     {"mn_Taxation", false, true},
-    {"mn_Balancesheet", false, true},  {"mn_Newunit", false, true},      {"mn_Buildfleet", false, true},
-    {"mn_Rome", false, true},          {"mn_Carthage", false, true},     {"mn_Thracia", false, true},
-    {"mn_Allnations", false, true},    {"mn_Showcities", false, true},   {"mn_Showcapital", false, true},
-    {"mn_Showarmies", false, true},    {"mn_Showfleets", false, true},   {"mn_Showall", false, true},
-    {"mn_Mercenaries", false, true},   {"mn_Lightinfantry", false, true}, {"mn_Heavyinfantry", false, true},
-    {"mn_Archers", false, true},       {"mn_Lightcavalry", false, true}, {"mn_Heavycavalry", false, true},
-    {"mn_Allmercs", false, true},      {"mn_Findcity", false, true},     {"mn_Army", false, true},
-    {"mn_Supplyarmy", false, true},    {"mn_Recruitmercs", false, true}, {"mn_Transferunit", false, true},
-    {"mn_Splitarmy", false, true},     {"mn_Joinarmies", false, true},   {"mn_Changeunits", false, true},
-    {"mn_Disbandarmy", false, true},   {"mn_Fleet", false, true},        {"mn_Supplyfleet", false, true},
-    {"mn_Repairfleet", false, true},   {"mn_Transferships", false, true}, {"mn_Splitfleet", false, true},
-    {"mn_Joinfleets", false, true},    {"mn_Scuttlefleet", false, true}, {"mn_City", false, true},
-    {"mn_Fortifycity", false, true},   {"mn_Cancelselection", false, true}, {"mn_Helptopics", true, true},
-    {"mn_Showhints", true, true},      {"mn_About", true, true},
+    {"mn_Newgame", true, true},        {"mn_Open", true, true},
+    {"mn_Save", false, true},          {"mn_SaveAs", false, true},
+    {"mn_Exit", true, true},           {"mn_Endturn", false, true},
+    {"mn_Newplayer", false, true},     {"mn_Newnation", false, true},
+    {"mn_Abdicate", false, true},      {"mn_News", false, true},
+    {"mn_Politics", false, true},      {"mn_Taxation", false, true},
+    {"mn_Balancesheet", false, true},  {"mn_Newunit", false, true},
+    {"mn_Buildfleet", false, true},    {"mn_Rome", false, true},
+    {"mn_Carthage", false, true},      {"mn_Thracia", false, true},
+    {"mn_Allnations", false, true},    {"mn_Showcities", false, true},
+    {"mn_Showcapital", false, true},   {"mn_Showarmies", false, true},
+    {"mn_Showfleets", false, true},    {"mn_Showall", false, true},
+    {"mn_Mercenaries", false, true},   {"mn_Lightinfantry", false, true},
+    {"mn_Heavyinfantry", false, true}, {"mn_Archers", false, true},
+    {"mn_Lightcavalry", false, true},  {"mn_Heavycavalry", false, true},
+    {"mn_Allmercs", false, true},      {"mn_Findcity", false, true},
+    {"mn_Army", false, true},          {"mn_Supplyarmy", false, true},
+    {"mn_Recruitmercs", false, true},  {"mn_Transferunit", false, true},
+    {"mn_Splitarmy", false, true},     {"mn_Joinarmies", false, true},
+    {"mn_Changeunits", false, true},   {"mn_Disbandarmy", false, true},
+    {"mn_Fleet", false, true},         {"mn_Supplyfleet", false, true},
+    {"mn_Repairfleet", false, true},   {"mn_Transferships", false, true},
+    {"mn_Splitfleet", false, true},    {"mn_Joinfleets", false, true},
+    {"mn_Scuttlefleet", false, true},  {"mn_City", false, true},
+    {"mn_Fortifycity", false, true},   {"mn_Cancelselection", false, true},
+    {"mn_Helptopics", true, true},     {"mn_Showhints", true, true},
+    {"mn_About", true, true},
 };
 
 // Captions and shortcuts as the player sees them.
@@ -61,21 +70,34 @@ struct CaptionCase {
   const char* shortcut;
 };
 const CaptionCase captions[] = {
-    {"mn_Newgame", "New", "Ctrl+Shift+N"}, {"mn_Open", "Open", "Ctrl+O"},   {"mn_Save", "Save", "Ctrl+S"},
-    {"mn_Endturn", "End turn", "Ctrl+E"}, {"mn_Sincelastturn", "Since your last turn", "Ctrl+T"},
-    {"mn_Nextunit", "Next army or fleet", "Ctrl+U"}, {"mn_Centreselection", "Centre on selection", "Ctrl+G"},
-    {"mn_Showreach", "Show reach", "Ctrl+R"}, {"mn_Exit", "Close", ""},          {"mn_News", "News", "Shift+W"},
-    {"mn_Balancesheet", "Balance sheet", "Shift+B"}, {"mn_Showcities", "Show cities", "Shift+C"},
-    {"mn_Showcapital", "Show capital", "Shift+P"},   {"mn_Showarmies", "Show armies", "Shift+A"},
-    {"mn_Showfleets", "Show fleets", "Shift+F"},     {"mn_Showall", "Show all", "Shift+L"},
-    {"mn_Lightinfantry", "Light infantry", "Shift+1"}, {"mn_Heavycavalry", "Heavy cavalry", "Shift+5"},
-    {"mn_Allmercs", "All mercenaries", "Shift+M"},   {"mn_Findcity", "Find a city", "Shift+D"},
-    {"mn_Cancelselection", "Cancel selection", "Shift+X"}, {"mn_Mercenaries", "Show mercenaries", ""},
-    {"mn_About", "About Marevast", ""},   {"mn_Allnations", "All nations", ""},
+    {"mn_Newgame", "New", "Ctrl+Shift+N"},
+    {"mn_Open", "Open", "Ctrl+O"},
+    {"mn_Save", "Save", "Ctrl+S"},
+    {"mn_Endturn", "End turn", "Ctrl+E"},
+    {"mn_Sincelastturn", "Since your last turn", "Ctrl+T"},
+    {"mn_Nextunit", "Next army or fleet", "Ctrl+U"},
+    {"mn_Centreselection", "Centre on selection", "Ctrl+G"},
+    {"mn_Showreach", "Show reach", "Ctrl+R"},
+    {"mn_Exit", "Close", ""},
+    {"mn_News", "News", "Shift+W"},
+    {"mn_Balancesheet", "Balance sheet", "Shift+B"},
+    {"mn_Showcities", "Show cities", "Shift+C"},
+    {"mn_Showcapital", "Show capital", "Shift+P"},
+    {"mn_Showarmies", "Show armies", "Shift+A"},
+    {"mn_Showfleets", "Show fleets", "Shift+F"},
+    {"mn_Showall", "Show all", "Shift+L"},
+    {"mn_Lightinfantry", "Light infantry", "Shift+1"},
+    {"mn_Heavycavalry", "Heavy cavalry", "Shift+5"},
+    {"mn_Allmercs", "All mercenaries", "Shift+M"},
+    {"mn_Findcity", "Find a city", "Shift+D"},
+    {"mn_Cancelselection", "Cancel selection", "Shift+X"},
+    {"mn_Mercenaries", "Show mercenaries", ""},
+    {"mn_About", "About Marevast", ""},
+    {"mn_Allnations", "All nations", ""},
 };
 
 // The buttons after sb_Open, shown only during a game.
-const char* const turnButtons[] = {"sb_Save", "sb_Endturn", "sb_News", "sb_Pols", "sb_Tax", "sb_Balance",
+const char* const turnButtons[] = {"sb_Save",    "sb_Endturn",  "sb_News", "sb_Pols",    "sb_Tax",       "sb_Balance",
                                    "sb_Newunit", "sb_Newfleet", "sb_Rome", "sb_Thracia", "sb_Allnations"};
 
 void ExpectMenus(QtPremierForm& form, bool inTurn) {
@@ -167,8 +189,8 @@ TEST(MainWindow, CtrlAndShiftKeysNeedExactlyTheirModifier) {
   SendKey(f.form.get(), Qt::Key_A, Qt::ControlModifier);
   SendKey(f.form.get(), Qt::Key_Q, Qt::ControlModifier);
   SendKey(f.form.get(), Qt::Key_L, Qt::ControlModifier);
-  EXPECT_EQ(areaMap.commands,
-            (std::vector<AreaMapCommand>{AreaMapCommand::ShowArmies, AreaMapCommand::ShowCapital, AreaMapCommand::ShowAll}));
+  EXPECT_EQ(areaMap.commands, (std::vector<AreaMapCommand>{AreaMapCommand::ShowArmies, AreaMapCommand::ShowCapital,
+                                                           AreaMapCommand::ShowAll}));
   f.form->Windows().areaMap = nullptr;
 }
 

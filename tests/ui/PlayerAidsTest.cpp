@@ -36,7 +36,8 @@ struct PlayerAids : CarthageTurn {
   // The middle of the unit map's view.
   TCoords ViewCentre() {
     const TNation& n = s().nations[carthage];
-    return TCoords{static_cast<int16_t>(n.viewx + model().Cols() / 2), static_cast<int16_t>(n.viewy + model().Rows() / 2)};
+    return TCoords{static_cast<int16_t>(n.viewx + model().Cols() / 2),
+                   static_cast<int16_t>(n.viewy + model().Rows() / 2)};
   }
   // A square of the code kind next to c, or (-1, -1).
   TCoords Beside(TCoords c, const std::function<bool(int16_t)>& kind) {
@@ -49,7 +50,8 @@ struct PlayerAids : CarthageTurn {
   }
   int OwnFleet() {
     for (int f = 0; f < FleetsInUse(s()); ++f)
-      if (s().fleets[f].nat == carthage && s().fleets[f].weekno == -1 && Beside(s().fleets[f].crds, IsWaterCode).xcrd >= 0)
+      if (s().fleets[f].nat == carthage && s().fleets[f].weekno == -1 &&
+          Beside(s().fleets[f].crds, IsWaterCode).xcrd >= 0)
         return f;
     return -1;
   }
@@ -119,11 +121,19 @@ TEST_F(PlayerAids, AClickThatGivesNoOrderSaysWhyOnTheStatusLine) {
     QString reason;
   };
   const Case cases[] = {
-      {"nothing selected", [&] { unitmap().Button(TUnitMap::sb_cancel)->click(); }, [&] { return OpenLandAround(home)[0]; },
-       QStringLiteral("Select one of your armies or fleets to move it.")},
-      {"an army with no moves", [&] { s().armies[army].moves = 0; Click(home); }, [&] { return OpenLandAround(home)[0]; },
-       QStringLiteral("This army has no moves left.")},
-      {"an army sent to sea", [&] { s().armies[army].moves = 5; Click(home); },
+      {"nothing selected", [&] { unitmap().Button(TUnitMap::sb_cancel)->click(); },
+       [&] { return OpenLandAround(home)[0]; }, QStringLiteral("Select one of your armies or fleets to move it.")},
+      {"an army with no moves",
+       [&] {
+         s().armies[army].moves = 0;
+         Click(home);
+       },
+       [&] { return OpenLandAround(home)[0]; }, QStringLiteral("This army has no moves left.")},
+      {"an army sent to sea",
+       [&] {
+         s().armies[army].moves = 5;
+         Click(home);
+       },
        [&] {
          for (int r = 1; r < 8; ++r)
            for (int dx = -r; dx <= r; ++dx)
@@ -134,8 +144,12 @@ TEST_F(PlayerAids, AClickThatGivesNoOrderSaysWhyOnTheStatusLine) {
          return TCoords{};
        },
        QStringLiteral("An army cannot march onto the sea.")},
-      {"a foreign army out of reach", [&] { s().armies[army].moves = 5; Click(home); }, [&] { return away; },
-       QStringLiteral("The army of Numidia is not beside this army.")},
+      {"a foreign army out of reach",
+       [&] {
+         s().armies[army].moves = 5;
+         Click(home);
+       },
+       [&] { return away; }, QStringLiteral("The army of Numidia is not beside this army.")},
       {"a fleet with no moves",
        [&] {
          s().fleets[fleet].moves = 0;
@@ -220,7 +234,8 @@ TEST(EndTurnPointing, AShowButtonOrADoubleClickOnALineChoosesItsArmy) {
     int chosen;
   };
   const Case cases[] = {
-      {"Show beside the second line", [](QtToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("btn_show2"))->click(); }, 1},
+      {"Show beside the second line",
+       [](QtToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("btn_show2"))->click(); }, 1},
       {"a double click on the first line",
        [](QtToEndTurn& d) { QTest::mouseDClick(Child<QLabel>(&d, QStringLiteral("lbl_line1")), Qt::LeftButton); }, 0},
       {"Make more moves", [](QtToEndTurn& d) { Child<QPushButton>(&d, QStringLiteral("Button1"))->click(); }, -1},
@@ -286,7 +301,7 @@ TEST_F(PlayerAids, EachNewKeyDoesItsCommand) {
 TEST_F(PlayerAids, NoTwoKeysOfTheMenusAndTheMainWindowClash) {
   // The keys the main window handles itself, and the help key every window has.
   std::map<QString, QString> owners = {
-      {"Ctrl+A", "KeyPressed"}, {"Ctrl+C", "KeyPressed"}, {"Ctrl+F", "KeyPressed"}, {"Ctrl+L", "KeyPressed"},
+      {"Ctrl+A", "KeyPressed"}, {"Ctrl+C", "KeyPressed"}, {"Ctrl+F", "KeyPressed"},  {"Ctrl+L", "KeyPressed"},
       {"Ctrl+Q", "KeyPressed"}, {"Ctrl+N", "KeyPressed"}, {"Shift+N", "KeyPressed"}, {"F1", "help"}};
   int listed = 0;
   std::function<void(QMenu*)> walk = [&](QMenu* menu) {

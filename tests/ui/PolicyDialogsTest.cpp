@@ -4,21 +4,22 @@
 
 #include <QRadioButton>
 #include <QSlider>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "policy/Relations.h"
-#include "views/TBalanceSheet.h"
-#include "views/TChangeTax.h"
 #include "state/SharedOps.h"
 #include "support/DialogTestSupport.h"
+#include "views/TBalanceSheet.h"
+#include "views/TChangeTax.h"
 
 namespace marevast::ui::testing {
 namespace {
 
 QStringList NewsList(const GameState& s) {
   QStringList lines;
-  for (int i = 0; i <= s.newslast; ++i) lines << QString::fromLatin1(Text(s.news[i]).data(), int(Text(s.news[i]).size()));
+  for (int i = 0; i <= s.newslast; ++i)
+    lines << QString::fromLatin1(Text(s.news[i]).data(), int(Text(s.news[i]).size()));
   return lines;
 }
 
@@ -118,16 +119,17 @@ TEST(BalanceSheetWindow, ShowsTheFiguresOfTheRulesForTheNationOnTurn) {
   d.Play();
   const TBalanceSheet expected(d.s(), rome);
   const std::pair<const char*, const std::string*> figures[] = {
-      {"lbl_tax", &expected.texts.tax},         {"lbl_tribute", &expected.texts.tribute},
-      {"lbl_trade", &expected.texts.trade},     {"lbl_totrev", &expected.texts.totrev},
-      {"lbl_admin", &expected.texts.admin},     {"lbl_fleets", &expected.texts.fleets},
+      {"lbl_tax", &expected.texts.tax},           {"lbl_tribute", &expected.texts.tribute},
+      {"lbl_trade", &expected.texts.trade},       {"lbl_totrev", &expected.texts.totrev},
+      {"lbl_admin", &expected.texts.admin},       {"lbl_fleets", &expected.texts.fleets},
       {"lbl_recruits", &expected.texts.recruits}, {"lbl_regs", &expected.texts.regs},
-      {"lbl_mercs", &expected.texts.mercs},     {"lbl_totexp", &expected.texts.totexp},
-      {"lbl_balance", &expected.texts.balance}, {"lbl_debtlimit", &expected.texts.debtlimit}};
+      {"lbl_mercs", &expected.texts.mercs},       {"lbl_totexp", &expected.texts.totexp},
+      {"lbl_balance", &expected.texts.balance},   {"lbl_debtlimit", &expected.texts.debtlimit}};
   ModalScript script;
   script.Then(Work([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Balance sheet"));
-    for (const auto& [label, text] : figures) EXPECT_EQ(LabelText(dialog, label), QString::fromStdString(*text)) << label;
+    for (const auto& [label, text] : figures)
+      EXPECT_EQ(LabelText(dialog, label), QString::fromStdString(*text)) << label;
     EXPECT_EQ(LabelText(dialog, "lbl_tax").trimmed(), QStringLiteral("150"));
     EXPECT_EQ(LabelText(dialog, "lbl_debtlimit").trimmed(), QStringLiteral("6,000"));
     Click(dialog, "btn_ok");

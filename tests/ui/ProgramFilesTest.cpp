@@ -77,10 +77,10 @@ TEST(ProgramFiles, ANameThatIsNotUtf8IsFoundByTheBytesItShowsAs) {
     std::string local;
   };
   const Case cases[] = {
-      {"saves-\xef\xbf\xbd/caf\xef\xbf\xbd.sav", one},                        // each part of the path from its folder
+      {"saves-\xef\xbf\xbd/caf\xef\xbf\xbd.sav", one},  // each part of the path from its folder
       {"saves-\xef\xbf\xbd/new \xc3\xa9.sav", Local(dir, "saves-\xe9/new \xc3\xa9.sav")},  // a new file in it
-      {"twin\xef\xbf\xbd.sav", Local(dir, "twin\xef\xbf\xbd.sav")},            // two files show so: neither is guessed
-      {"real\xef\xbf\xbd.sav", Local(dir, "real\xef\xbf\xbd.sav")},            // a real replacement character first
+      {"twin\xef\xbf\xbd.sav", Local(dir, "twin\xef\xbf\xbd.sav")},  // two files show so: neither is guessed
+      {"real\xef\xbf\xbd.sav", Local(dir, "real\xef\xbf\xbd.sav")},  // a real replacement character first
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -147,8 +147,9 @@ TEST(ProgramFiles, TheProgramOpensASavedGameNamedOnItsCommandLineInAnyBytes) {
   run.setProcessEnvironment(env);
   run.setWorkingDirectory(dir.path());
   // A QProcess argument is text; the shell hands the program the byte itself.
-  run.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351.sav')\""),
-                                        QStringLiteral(MAREVAST_PROGRAM)});
+  run.start(QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351.sav')\""),
+             QStringLiteral(MAREVAST_PROGRAM)});
   ASSERT_TRUE(run.waitForStarted());
   const QString autosave = QDir(dir.path()).filePath(QStringLiteral(".local/share/Marevast 2/") + autosaveName);
   for (int waited = 0; waited < 300 && !QFileInfo::exists(autosave) && run.state() == QProcess::Running; ++waited)
@@ -231,12 +232,14 @@ TEST(ProgramFiles, NewWithADamagedScenarioLeavesTheGameInProgressPlaying) {
 // with a failure instead of opening the saved game named on its command line over empty tables.
 TEST(ProgramFiles, OnADisplayTheProgramWithoutItsScenarioEndsOnceTheMessageIsAnswered) {
   for (const char* tool : {"xvfb-run", "xdotool"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      GTEST_SKIP() << tool << " is not installed";
   MainWindowFixture f(8);
   QTemporaryDir work;
   ASSERT_TRUE(ReplaceFile(LocalPath(work.filePath(QStringLiteral("game.sav"))), SecondTurn(f)));
   ASSERT_TRUE(ReplaceFile(LocalPath(work.filePath(scenarioFileName)), std::vector<uint8_t>(10, 7)));
-  const QString script = QFileInfo(QStringLiteral(MAREVAST_XVFB_SCRIPT)).absoluteDir().filePath(QStringLiteral("answer_under_xvfb.sh"));
+  const QString script =
+      QFileInfo(QStringLiteral(MAREVAST_XVFB_SCRIPT)).absoluteDir().filePath(QStringLiteral("answer_under_xvfb.sh"));
   QProcess run;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -244,8 +247,9 @@ TEST(ProgramFiles, OnADisplayTheProgramWithoutItsScenarioEndsOnceTheMessageIsAns
   env.insert(QStringLiteral("HOME"), work.path());
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), work.path());
   run.setProcessEnvironment(env);
-  run.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"), script,
-                                         QStringLiteral(MAREVAST_PROGRAM), work.path(), QStringLiteral("game.sav")});
+  run.start(QStringLiteral("xvfb-run"),
+            {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"), script,
+             QStringLiteral(MAREVAST_PROGRAM), work.path(), QStringLiteral("game.sav")});
   const bool ended = run.waitForFinished(60000);
   if (!ended) run.kill();
   ASSERT_TRUE(ended) << "the program went on after the message";

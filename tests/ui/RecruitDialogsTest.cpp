@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
-#include <QToolTip>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "forces/Recruitment.h"
 #include "state/SharedOps.h"

@@ -14,9 +14,9 @@ namespace {
 
 struct RefusalCase {
   const char* name;
-  std::function<void(DialogFixture&)> world;     // builds the world, plays it, selects
-  std::function<void(DialogFixture&)> open;      // the menu item or unit map order
-  std::function<void(QWidget*)> work;            // in the dialog (null: the refusal comes first)
+  std::function<void(DialogFixture&)> world;  // builds the world, plays it, selects
+  std::function<void(DialogFixture&)> open;   // the menu item or unit map order
+  std::function<void(QWidget*)> work;         // in the dialog (null: the refusal comes first)
   QString message;
 };
 
@@ -35,7 +35,8 @@ const RefusalCase refusals[] = {
      },
      [](DialogFixture& d) { d.f.form->Item(QStringLiteral("mn_Politics"))->trigger(); },
      [](QWidget* dialog) {
-       QTest::mouseClick(Child<QRadioButton>(dialog, QStringLiteral("RadioButton5")), Qt::LeftButton, {}, QPoint(8, 10));
+       QTest::mouseClick(Child<QRadioButton>(dialog, QStringLiteral("RadioButton5")), Qt::LeftButton, {},
+                         QPoint(8, 10));
        EXPECT_TRUE(Child<QRadioButton>(dialog, QStringLiteral("RadioButton8"))->isChecked()) << "war is shown again";
        Click(dialog, "btn_cancel");
      },
@@ -78,7 +79,9 @@ const RefusalCase refusals[] = {
      },
      QStringLiteral("Your army has too little money to pay these mercenaries.")},
     {"renaming two units at once",
-     [](DialogFixture& d) { ArmyNextToRoma(d, {{0, 1000}, {1, 1000}}); },
+     [](DialogFixture& d) {
+       ArmyNextToRoma(d, {{0, 1000}, {1, 1000}});
+     },
      [](DialogFixture& d) { d.Map().ChangeUnitDetails(); },
      [](QWidget* dialog) {
        ClickRows(dialog, "lbx_units", {0, 1});
@@ -87,7 +90,9 @@ const RefusalCase refusals[] = {
      },
      QStringLiteral("You can only rename 1 unit at a time.")},
     {"joining units too large together",
-     [](DialogFixture& d) { ArmyNextToRoma(d, {{2, 1500}, {2, 1000}}); },  // archers: at most 2,000 men
+     [](DialogFixture& d) {
+       ArmyNextToRoma(d, {{2, 1500}, {2, 1000}});
+     },  // archers: at most 2,000 men
      [](DialogFixture& d) { d.Map().ChangeUnitDetails(); },
      [](QWidget* dialog) {
        ClickRows(dialog, "lbx_units", {0, 1});

@@ -51,7 +51,7 @@ TEST(ArmyToArmyWindow, UnitsSuppliesAndMoneyMoveBetweenTwoArmiesOnOK) {
     EXPECT_EQ(Lines(dialog, "lbx_units1").size(), 1);
     EXPECT_EQ(Lines(dialog, "lbx_units2").size(), 3);
     EXPECT_EQ(LabelText(dialog, "lbl_army2").simplified(), QStringLiteral("3 units 5,500 troops"));
-    ClickArrow(dialog, "ud_supp10", SpinDirection::Down);  // down gives to the second army
+    ClickArrow(dialog, "ud_supp10", SpinDirection::Down);   // down gives to the second army
     ClickArrow(dialog, "ud_mon100", SpinDirection::Up, 2);  // up brings to the first
     EXPECT_EQ(LabelText(dialog, "lbl_army1supp"), QStringLiteral("0"));
     EXPECT_EQ(LabelText(dialog, "lbl_army2supp"), QStringLiteral("15"));
@@ -145,8 +145,8 @@ TEST(ChangeUnitsWindow, ARenamedUnitKeepsOnlyWhatTheGameFilesCanHold) {
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), LabelText(rename, "lbl_oldname"));
     field->selectAll();
-    Type(field, QStringLiteral("Légion Ωmega of the long name"));  // Ω has no byte in the files
-    EXPECT_EQ(field->text(), QStringLiteral("Légion mega of the long"));        // 23 characters
+    Type(field, QStringLiteral("Légion Ωmega of the long name"));         // Ω has no byte in the files
+    EXPECT_EQ(field->text(), QStringLiteral("Légion mega of the long"));  // 23 characters
     Click(rename, "btn_ok");
   }));
   script.Run([&] { d.Map().ChangeUnitDetails(); });
@@ -165,7 +165,7 @@ TEST(FleetToFleetWindow, ShipsSuppliesAndMoneyMoveBetweenTwoFleetsOnOK) {
   ModalScript script;
   script.Then(Work([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Fleet to fleet transfer"));
-    ClickArrow(dialog, "ud_ships10", SpinDirection::Up);   // 10 ships to the first fleet
+    ClickArrow(dialog, "ud_ships10", SpinDirection::Up);    // 10 ships to the first fleet
     ClickArrow(dialog, "ud_supply100", SpinDirection::Up);  // as much as 20 ships hold: 120
     ClickArrow(dialog, "ud_money100", SpinDirection::Up, 3);
     EXPECT_EQ(LabelText(dialog, "lbl_flt1ships"), QStringLiteral("20"));

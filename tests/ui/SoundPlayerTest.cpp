@@ -140,7 +140,8 @@ struct ChildRun {
 };
 
 ChildRun RunThisTestAsChild(const QString& role, const QTemporaryDir& runtime, const QString& wrapper = {},
-                            const QStringList& wrapperArgs = {}, const QString& platform = QStringLiteral("offscreen")) {
+                            const QStringList& wrapperArgs = {},
+                            const QString& platform = QStringLiteral("offscreen")) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const QStringList testArgs{QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())};
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -148,7 +149,8 @@ ChildRun RunThisTestAsChild(const QString& role, const QTemporaryDir& runtime, c
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   // A sound server that is not there, whatever the machine has.
-  env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime.filePath(QStringLiteral("no-sound-server")));
+  env.insert(QStringLiteral("PULSE_SERVER"),
+             QStringLiteral("unix:") + runtime.filePath(QStringLiteral("no-sound-server")));
   env.remove(QStringLiteral("QT_LOGGING_RULES"));
   QProcess child;
   child.setProcessEnvironment(env);
@@ -249,9 +251,10 @@ TEST(SoundWait, AClickDuringASoundIsHeldBackUntilItEnds) {
     bool sent = false;
     QElapsedTimer sinceSent;
     QTimer::singleShot(0, &button, [&] {
-      QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-                                                    QString::number(button.winId()), QStringLiteral("100"), QStringLiteral("50"),
-                                                    QStringLiteral("click"), QStringLiteral("1")});
+      QProcess::execute(QStringLiteral("xdotool"),
+                        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                         QString::number(button.winId()), QStringLiteral("100"), QStringLiteral("50"),
+                         QStringLiteral("click"), QStringLiteral("1")});
       sent = true;
       sinceSent.start();
     });
@@ -264,11 +267,12 @@ TEST(SoundWait, AClickDuringASoundIsHeldBackUntilItEnds) {
     return;
   }
   for (const char* tool : {"xvfb-run", "xdotool"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      GTEST_SKIP() << tool << " is not installed";
   QTemporaryDir runtime;
-  const ChildRun run = RunThisTestAsChild(QStringLiteral("x11"), runtime, QStringLiteral("xvfb-run"),
-                                          {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24")},
-                                          QStringLiteral("xcb"));
+  const ChildRun run = RunThisTestAsChild(
+      QStringLiteral("x11"), runtime, QStringLiteral("xvfb-run"),
+      {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24")}, QStringLiteral("xcb"));
   EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
   EXPECT_TRUE(run.out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.out.toStdString();
 }

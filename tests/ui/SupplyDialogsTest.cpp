@@ -62,12 +62,14 @@ TEST(SupplyWindow, SuppliesAreBoughtFromAForeignCity) {
     // No caption stands without its spinner: every "10s" and "100s" shown has its spinner beside it.
     int captions = 0;
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
-      if (!label->isVisible() || (label->text() != QStringLiteral("10s") && label->text() != QStringLiteral("100s"))) continue;
+      if (!label->isVisible() || (label->text() != QStringLiteral("10s") && label->text() != QStringLiteral("100s")))
+        continue;
       ++captions;
       bool spinnerBelow = false;
       for (UpDown* spinner : dialog->findChildren<UpDown*>())
-        spinnerBelow = spinnerBelow || (spinner->isVisible() && label->geometry().center().x() == spinner->geometry().center().x() &&
-                                        spinner->y() == label->geometry().bottom() + 1);
+        spinnerBelow = spinnerBelow ||
+                       (spinner->isVisible() && label->geometry().center().x() == spinner->geometry().center().x() &&
+                        spinner->y() == label->geometry().bottom() + 1);
       EXPECT_TRUE(spinnerBelow) << label->text().toStdString() << " at " << label->x() << "," << label->y();
     }
     EXPECT_EQ(captions, 2);  // the two buying spinners'

@@ -171,7 +171,8 @@ TEST_F(TCellAutoTest, AFailedSaveIsReportedInAMessageBoxAndTheWindowStaysOpen) {
   });
   Click(window, "sb_Save");
   EXPECT_EQ(shown, "Cannot create file " + target + ": the temporary file " + target + ".tmp" +
-                       QString::number(::getpid()) + " beside it cannot be made, for something else of that name is in the way.");
+                       QString::number(::getpid()) +
+                       " beside it cannot be made, for something else of that name is in the way.");
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(QFile::exists(target));
 }

@@ -2,8 +2,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "views/Information.h"
 #include "support/PlaySurface.h"
+#include "views/Information.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -53,8 +53,8 @@ TEST_F(CarthageTurn, TheNewsButtonShowsTheNewsScrolledToItsEnd) {
 TEST_F(CarthageTurn, APendingLeftClickOnTheInformationWindowIsTakenOnce) {
   auto post = [](QWidget* window, Qt::MouseButton button) {
     const QPointF at(20, 20);
-    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, at, window->mapToGlobal(at), button,
-                                                        button, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        window, new QMouseEvent(QEvent::MouseButtonPress, at, window->mapToGlobal(at), button, button, Qt::NoModifier));
   };
   InformationWindow* window = f.form->Windows().information;
   EXPECT_FALSE(window->TakeLeftClick());

@@ -1,9 +1,9 @@
 // The unit map window clicked on its real pixels, on the shipped scenario as Carthage.
 #include <QMessageBox>
 #include <QScreen>
-#include <QWheelEvent>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "support/PlaySurface.h"
 #include "ui/HelpWindow.h"
@@ -29,7 +29,8 @@ TEST_F(CarthageTurn, ClicksSelectLookAskAndMove) {
   // The army is painted in Carthage's colours: every purple pixel of the picture in colour 1.
   const QRect square = unitmap().SquareRect(home);
   const QImage before = SquareOf(Painted(&unitmap()), square);
-  const QImage sheet = ArtImage(QStringLiteral(":/art/map/ArmiesList.png"), CodeSizeClass(s().Square(home)), QSize(32, 32));
+  const QImage sheet =
+      ArtImage(QStringLiteral(":/art/map/ArmiesList.png"), CodeSizeClass(s().Square(home)), QSize(32, 32));
   int purple = 0;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
@@ -252,13 +253,16 @@ TEST_F(CarthageTurn, AShrunkUnitMapShowsNoStalePixels) {
   for (QSize smaller : {QSize(600, 500), QSize(400, 333), QSize(271, 301)}) {
     unitmap().resize(smaller);
     QCoreApplication::processEvents();
-    const QImage shown = unitmap().screen()->grabWindow(unitmap().winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        unitmap().screen()->grabWindow(unitmap().winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage fresh = Painted(&unitmap());
     ASSERT_EQ(shown.size(), fresh.size()) << smaller.width();
     EXPECT_TRUE(shown == fresh) << smaller.width() << "x" << smaller.height();
     // The scroll bars stand on the window's edges.
-    EXPECT_EQ(unitmap().findChild<QScrollBar*>(QStringLiteral("ScrollBarV"))->geometry().right(), unitmap().width() - 1);
-    EXPECT_EQ(unitmap().findChild<QScrollBar*>(QStringLiteral("ScrollBarH"))->geometry().bottom(), unitmap().height() - 1);
+    EXPECT_EQ(unitmap().findChild<QScrollBar*>(QStringLiteral("ScrollBarV"))->geometry().right(),
+              unitmap().width() - 1);
+    EXPECT_EQ(unitmap().findChild<QScrollBar*>(QStringLiteral("ScrollBarH"))->geometry().bottom(),
+              unitmap().height() - 1);
   }
 }
 
@@ -270,7 +274,8 @@ TEST_F(CarthageTurn, TheWheelScrollsTheMap) {
   const int lines = QApplication::wheelScrollLines();
   auto turn = [&](QPoint delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const QPointF at = unitmap().MapArea().center();
-    QWheelEvent wheel(at, unitmap().mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, unitmap().mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(&unitmap(), &wheel);
   };
   struct Case {
@@ -308,7 +313,8 @@ TEST_F(CarthageTurn, LayoutsNoScreenHoldsAreFittedOntoTheScreen) {
   QCoreApplication::processEvents();
   const QRect screen = unitmap().screen()->availableGeometry();
   const int bars = f.form->centralWidget()->mapToGlobal(QPoint(0, QtPremierForm::toolbarheight)).y();
-  for (QWidget* window : {static_cast<QWidget*>(&areamap()), static_cast<QWidget*>(&unitmap()), static_cast<QWidget*>(&information())}) {
+  for (QWidget* window :
+       {static_cast<QWidget*>(&areamap()), static_cast<QWidget*>(&unitmap()), static_cast<QWidget*>(&information())}) {
     SCOPED_TRACE(window->objectName().toStdString());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(screen.contains(window->frameGeometry()));

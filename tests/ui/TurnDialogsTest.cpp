@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -14,13 +14,13 @@
 #include "state/HeadlessFrontend.h"
 #include "state/ScenarioFile.h"
 #include "support/UiTestSupport.h"
-#include "views/TPickLeaders.h"
 #include "turns/TurnSequence.h"
 #include "ui/GameText.h"
 #include "ui/QtAboutMarevast.h"
 #include "ui/QtHumanFalls.h"
 #include "ui/QtPickLeaders.h"
 #include "ui/QtToEndTurn.h"
+#include "views/TPickLeaders.h"
 
 namespace marevast::ui::testing {
 namespace {
@@ -130,7 +130,8 @@ TEST(EndTurnDialog, ShowsAtMostFiveFindingsAndItsTwoChoices) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("End turn ?"));
   EXPECT_EQ(dialog.size(), QSize(420, 265));
   for (int i = 1; i <= 5; ++i)
-    EXPECT_EQ(Child<QLabel>(&dialog, QStringLiteral("lbl_line%1").arg(i))->text(), QString::fromStdString(lines[0])) << i;
+    EXPECT_EQ(Child<QLabel>(&dialog, QStringLiteral("lbl_line%1").arg(i))->text(), QString::fromStdString(lines[0]))
+        << i;
   EXPECT_EQ(Child<QLabel>(&dialog, QStringLiteral("lbl_line6")), nullptr);
   EXPECT_EQ(Child<QPushButton>(&dialog, QStringLiteral("btn_ok"))->text(), QStringLiteral("End turn"));
   EXPECT_EQ(Child<QPushButton>(&dialog, QStringLiteral("Button1"))->text(), QStringLiteral("Make more moves"));
@@ -163,7 +164,8 @@ TEST(HumanFallsDialog, ShowsEveryLineOfTheReport) {
     ASSERT_FALSE(text->empty()) << name;
     EXPECT_EQ(Child<QLabel>(&dialog, QString::fromLatin1(name))->text(), FromGameText(*text)) << name;
   }
-  EXPECT_EQ(Child<QLabel>(&dialog, QStringLiteral("lbl_result2"))->text(), QStringLiteral("Your nation has been conquerred by Rome."));
+  EXPECT_EQ(Child<QLabel>(&dialog, QStringLiteral("lbl_result2"))->text(),
+            QStringLiteral("Your nation has been conquerred by Rome."));
 }
 
 TEST(AboutBox, NamesTheProgramAndItsVersionAndItsSecondButtonOpensTheAutomaton) {

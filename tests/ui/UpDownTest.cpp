@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "ui/UpDown.h"
@@ -45,7 +45,8 @@ TEST(UpDown, AHeldArrowStopsWhenAClickBringsUpAMessageBox) {
   int clicks = 0;
   QObject::connect(&spinner, &UpDown::Clicked, [&](SpinDirection) {
     if (++clicks != 2) return;  // the first repeat
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Marevast 2"), QStringLiteral("Stop"), QMessageBox::Ok, &window);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Marevast 2"), QStringLiteral("Stop"), QMessageBox::Ok,
+                    &window);
     QTimer::singleShot(500, &box, [&box] {
       QTest::mouseRelease(&box, Qt::LeftButton);  // the player lets go over the box
       box.accept();
@@ -78,7 +79,8 @@ TEST(UpDown, TakesTheFocusAndAnswersTheArrowAndPageKeys) {
   for (Qt::Key key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_A})
     QTest::keyClick(&spinner, key);
   QTest::keyClick(&spinner, Qt::Key_Up, Qt::ControlModifier);
-  EXPECT_EQ(reported, (std::vector<SpinDirection>{SpinDirection::Up, SpinDirection::Up, SpinDirection::Down, SpinDirection::Down}));
+  EXPECT_EQ(reported, (std::vector<SpinDirection>{SpinDirection::Up, SpinDirection::Up, SpinDirection::Down,
+                                                  SpinDirection::Down}));
   spinner.hide();
   EXPECT_FALSE(caption->isVisible());
   spinner.show();

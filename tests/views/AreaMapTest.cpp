@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "views/DialogRunner.h"
-#include "views/TUnitMap.h"
 #include "support/SmallWorld.h"
+#include "views/DialogRunner.h"
 #include "views/TAreaMap.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 namespace {
@@ -127,7 +127,11 @@ TEST_F(AreaMapWorld, WhatEachShowOperationMarks) {
       {"every city", 16, &TAreaMap::ShowCities, TAreaMap::pointCity, {{50, 50}, {60, 45}, {70, 60}, {44, 68}}},
       {"living capitals", 16, &TAreaMap::ShowCapital, TAreaMap::pointCapital, {{50, 50}, {70, 60}}},
       {"Carthage's capital", 1, &TAreaMap::ShowCapital, TAreaMap::pointCapital, {{70, 60}}},
-      {"every army, one aboard", 16, &TAreaMap::ShowArmies, TAreaMap::pointArmy, {{51, 50}, {71, 60}, {45, 66}, {39, 40}}},
+      {"every army, one aboard",
+       16,
+       &TAreaMap::ShowArmies,
+       TAreaMap::pointArmy,
+       {{51, 50}, {71, 60}, {45, 66}, {39, 40}}},
       {"Rome's fleets in service", 0, &TAreaMap::ShowFleets, TAreaMap::pointFleet, {{38, 50}, {39, 40}}},
       {"archers", 0, &TAreaMap::ShowMercsAr, TAreaMap::pointMercs + 2, {{60, 45}}},
       {"heavy cavalry", 0, &TAreaMap::ShowMercsHC, TAreaMap::pointMercs + 4, {{70, 60}}},
@@ -174,7 +178,7 @@ TEST_F(AreaMapWorld, TheOldestOfFiftyRequestsIsDropped) {
   Shownat(5);
   area.ShowFindCity(carthage);
   EXPECT_EQ(area.drawlast, 49);
-  EXPECT_EQ(area.drawlist[0].argument, 1);   // the first request is gone
+  EXPECT_EQ(area.drawlist[0].argument, 1);  // the first request is gone
   EXPECT_EQ(area.drawlist[48].argument, 49 % 17);
   EXPECT_EQ(area.drawlist[49], (TAreaMap::DrawEntry{TAreaMap::drawFoundCity, static_cast<int16_t>(carthage)}));
 }
@@ -247,12 +251,9 @@ TEST_F(AreaMapWorld, ResizingKeepsTheMapsProportions) {
   struct Case {
     int width, height, expectedWidth, expectedHeight;
   } cases[] = {
-      {640, 170, 320, 170},   // a 320-pixel-wide map 140 pixels high
-      {200, 100, 320, 170},   // the smallest map is one pixel a square
-      {320, 300, 320, 170},
-      {1000, 300, 617, 300},
-      {700, 400, 700, 336},
-      {320, 170, 320, 170},
+      {640, 170, 320, 170},  // a 320-pixel-wide map 140 pixels high
+      {200, 100, 320, 170},  // the smallest map is one pixel a square
+      {320, 300, 320, 170}, {1000, 300, 617, 300}, {700, 400, 700, 336}, {320, 170, 320, 170},
   };
   for (const Case& c : cases) {
     area.firstsize = false;
@@ -283,9 +284,7 @@ TEST_F(AreaMapWorld, AClickMovesTheUnitMapsView) {
   struct Case {
     int width, height, x, y, viewx, viewy;
   } cases[] = {
-      {320, 170, 100, 80, 96, 46},
-      {640, 310, 200, 100, 98, 33},
-      {320, 170, 2, 10, 0, 0},  // clamped at the top left
+      {320, 170, 100, 80, 96, 46}, {640, 310, 200, 100, 98, 33}, {320, 170, 2, 10, 0, 0},  // clamped at the top left
   };
   for (const Case& c : cases) {
     area.layout.clientwidth = c.width;

@@ -25,7 +25,8 @@ struct RecruitWorld : ::testing::Test {
   void AddRecruit(int city, int troops, int ready = 0, int type = 0) {
     for (TRecruit& r : Rome().recruits)
       if (r.troops == 0) {
-        r = TRecruit{static_cast<int16_t>(ready), static_cast<int16_t>(type), static_cast<int16_t>(troops), static_cast<int16_t>(city)};
+        r = TRecruit{static_cast<int16_t>(ready), static_cast<int16_t>(type), static_cast<int16_t>(troops),
+                     static_cast<int16_t>(city)};
         return;
       }
   }
@@ -87,7 +88,7 @@ TEST_F(RecruitWorld, RecruitRefusals) {
   EXPECT_EQ(Rome().recruits[39].troops, 800);
   EXPECT_EQ(Rome().recruits[39].utype, 1);
   EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"Your mobilisation rate is already 100%.",
-                                                      "You have reached your limit of 40 units."}));
+                                                     "You have reached your limit of 40 units."}));
 }
 
 TEST_F(RecruitWorld, OnlyTheCapitalOrAFortifiedCityRecruits) {
@@ -135,7 +136,8 @@ TEST_F(RecruitWorld, CityListAndInitialCity) {
   AddRecruit(fortified, 700, 20, 4);
   TArmyRecruits d(w.ctx);
   EXPECT_EQ(d.lbx_cities.items, (std::vector<std::string>{"All cities", "ROMA", "Ostia", "Capua"}));
-  EXPECT_EQ(d.citynos, (std::vector<int16_t>{-1, static_cast<int16_t>(capital), static_cast<int16_t>(town), static_cast<int16_t>(fortified)}));
+  EXPECT_EQ(d.citynos, (std::vector<int16_t>{-1, static_cast<int16_t>(capital), static_cast<int16_t>(town),
+                                             static_cast<int16_t>(fortified)}));
   EXPECT_EQ(d.cityno, town);
   EXPECT_EQ(d.lbx_cities.ItemIndex(), 2);
   EXPECT_EQ(d.lbx_units.items, (std::vector<std::string>{"L.Inf  500  Green", "Archers  600  Rabble"}));
@@ -144,7 +146,7 @@ TEST_F(RecruitWorld, CityListAndInitialCity) {
   EXPECT_EQ(d.lbl_create, "Create unit at Roma");
   EXPECT_EQ(d.lbl_cityat, "Units at all cities");
   EXPECT_EQ(d.lbx_units.items, (std::vector<std::string>{"L.Inf  500  Green  Ostia", "Archers  600  Rabble  Ostia",
-                                                        "H.Cav  700  Average  Capua"}));
+                                                         "H.Cav  700  Average  Capua"}));
 }
 
 TEST_F(RecruitWorld, RecruitAwayFromTheCapitalOffersAllCities) {

@@ -14,7 +14,9 @@
 namespace marevast {
 namespace {
 
-std::vector<UnitSpec> Units(int count, int16_t troops, int16_t type = 0) { return std::vector<UnitSpec>(count, UnitSpec{type, troops}); }
+std::vector<UnitSpec> Units(int count, int16_t troops, int16_t type = 0) {
+  return std::vector<UnitSpec>(count, UnitSpec{type, troops});
+}
 
 // Sub-dialogs of "Change units" scripted by the test.
 struct ScriptedDialogs : DialogRunner {
@@ -103,7 +105,8 @@ TEST(ArmyToArmy, DisbandNeedsAnOwnCityForRegulars) {
     EXPECT_EQ(ArmyUnitsUsed(d.army1), 2);
     d.Army1Disband();  // far from any own city: only the mercenary goes
     EXPECT_EQ(w.ui.confirmations, (std::vector<std::string>(2, "Are you sure you want to disband 2 units.")));
-    EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"An army must be near its own city to disband a regular unit."}));
+    EXPECT_EQ(w.ui.messages,
+              (std::vector<std::string>{"An army must be near its own city to disband a regular unit."}));
     EXPECT_EQ(ArmyUnitsUsed(d.army1), 1);
     EXPECT_EQ(d.army1.units[0].troops, 3000);
     EXPECT_EQ(d.mobrate, 20);
@@ -140,7 +143,8 @@ TEST(ArmyToArmy, SuppliesMoneyAndTheExcessOnOK) {
   w.s().armies[a1].money = 950;
   w.s().armies[a2].money = 30;
   TArmyToArmy d(w.ctx, a1);
-  d.ChangeSupply(TArmyToArmy::SupplySpinner::ud_supp10, SpinDirection::Up);  // army 1 has no room: 2,000 div 100 + 1 = 21
+  d.ChangeSupply(TArmyToArmy::SupplySpinner::ud_supp10,
+                 SpinDirection::Up);  // army 1 has no room: 2,000 div 100 + 1 = 21
   EXPECT_EQ(d.army1.supply, 50);
   d.ChangeMoney(TArmyToArmy::MoneySpinner::ud_mon100, SpinDirection::Up);  // up to 1000 only
   EXPECT_EQ(d.army1.money, 980);
@@ -289,9 +293,10 @@ TEST(ChangeUnits, RenameAndSplitChecksAndResults) {
   d.SplitUnit();
   d.lbx_units.SelectOnly(0);
   d.SplitUnit();
-  EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"You can only rename 1 unit at a time.", "You can only split 1 unit at a time.",
-                                                      "You can only rename regular units.", "You can only split regular units.",
-                                                      "This unit is too small to split."}));
+  EXPECT_EQ(w.ui.messages,
+            (std::vector<std::string>{"You can only rename 1 unit at a time.", "You can only split 1 unit at a time.",
+                                      "You can only rename regular units.", "You can only split regular units.",
+                                      "This unit is too small to split."}));
   dialogs.rename = [](TRenameArmyUnit& r) {
     EXPECT_EQ(r.lbl_oldname, "light infantry");
     r.ed_newname = "The Emperor's Own Legion of Rome";

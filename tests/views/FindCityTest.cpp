@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "views/DialogRunner.h"
-#include "views/TUnitMap.h"
 #include "support/SmallWorld.h"
+#include "views/DialogRunner.h"
 #include "views/TAreaMap.h"
 #include "views/TFindCity.h"
+#include "views/TUnitMap.h"
 
 namespace marevast {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(FindCityWorld, ChoosingACityMovesTheUnitMapAndMarksIt) {
     int city;
     int viewx, viewy, marker;
   } cases[] = {
-      {3, corner, 1, 0, TAreaMap::pointCity},         // (5, 3): half the view is 4 squares either way
+      {3, corner, 1, 0, TAreaMap::pointCity},  // (5, 3): half the view is 4 squares either way
       {1, carthago, 66, 56, TAreaMap::pointCapital},
       {2, hippo, 71, 46, TAreaMap::pointCity},
   };
@@ -93,7 +93,8 @@ TEST_F(FindCityWorld, ChoosingACityMovesTheUnitMapAndMarksIt) {
     EXPECT_EQ(w.s().nations[1].viewy, c.viewy) << find.lbx_cities[c.line];
     EXPECT_EQ(areaview.markers, (std::vector<int>{c.marker}));
     EXPECT_EQ(areaview.ops, (std::vector<RasterOp>{RasterOp::NotOr}));
-    EXPECT_EQ(area.drawlist[area.drawlast], (TAreaMap::DrawEntry{TAreaMap::drawFoundCity, static_cast<int16_t>(c.city)}));
+    EXPECT_EQ(area.drawlist[area.drawlast],
+              (TAreaMap::DrawEntry{TAreaMap::drawFoundCity, static_cast<int16_t>(c.city)}));
   }
   EXPECT_FALSE(find.closed);  // the dialog stays open until OK
   find.OK();

@@ -106,7 +106,7 @@ TEST(FleetToFleet, AFleetCarryingAnArmyKeepsItsLastShip) {
     int f1 = w.AddFleet(0, {20, 20}, c.armyOnFirst ? 30 : 10);
     int f2 = w.AddFleet(0, {21, 20}, c.armyOnFirst ? 10 : 30);
     int aboard = w.AddArmyAboard(0, c.armyOnFirst ? f1 : f2, {{0, 400}});
-      TFleetToFleet d(w.ctx, f1);
+    TFleetToFleet d(w.ctx, f1);
     const SpinDirection away = c.armyOnFirst ? SpinDirection::Down : SpinDirection::Up;
     for (int i = 0; i < c.clicks; ++i) d.ChangeShips(c.spinner, away);
     EXPECT_EQ(d.fleet1.ships, c.firstShips);

@@ -16,10 +16,13 @@ TEST(InformationNotice, TheTextIsWrappedIntoTheValueColumnWithItsDashesAsWritten
   const std::string path = "/home/p/.local/share/Marevast 2/autosave-1 (2).sav";
   const Case cases[] = {
       {"one line", "Written.", {"Autosave -Written."}},
-      {"at blanks", "This turn was not autosaved. The disk is full.",
+      {"at blanks",
+       "This turn was not autosaved. The disk is full.",
        {"Autosave -This turn was not autosaved. The", "-disk is full."}},
       {"a word longer than the column is cut", std::string(40, 'x'), {"Autosave -" + std::string(34, 'x'), "-xxxxxx"}},
-      {"a path keeps its dashes", "In " + path, {"Autosave -In /home/p/.local/share/Marevast", "-2/autosave-1 (2).sav"}},
+      {"a path keeps its dashes",
+       "In " + path,
+       {"Autosave -In /home/p/.local/share/Marevast", "-2/autosave-1 (2).sav"}},
       {"nothing", "", {}},
   };
   for (const Case& c : cases) {
@@ -42,7 +45,8 @@ TEST(InformationNotice, TheTextIsWrappedIntoTheValueColumnWithItsDashesAsWritten
 TEST(InformationNotice, ANoticeTooLongForTheWindowKeepsItsFirstFortyLines) {
   SmallWorld w;
   std::string text;
-  for (int i = 0; i < 60; ++i) text += "line" + std::to_string(i) + std::string(30 - std::to_string(i).size(), '.') + " ";
+  for (int i = 0; i < 60; ++i)
+    text += "line" + std::to_string(i) + std::string(30 - std::to_string(i).size(), '.') + " ";
   ShowInformationNotice(w.ctx, "Autosave", text);
   ASSERT_EQ(w.s().infolast, infolinecount - 1);
   EXPECT_EQ(Text(w.s().infolines[infolinecount - 1]).substr(0, 7), "-line39");

@@ -54,7 +54,8 @@ TEST(Information, NationStatusAndRelations) {
   SetText(w.s().infolines[0], "Unit moves of Rome's army.");
   EXPECT_TRUE(IsUnitMovesText(w.s()));
   std::string row = std::string("Legio I") + std::string(20, ' ') + "3     12Carthage cavalry";
-  EXPECT_EQ(UnitMovesColumns(row), (std::array<std::string, 3>{"Legio I" + std::string(20, ' '), "3     1", "2Carthage cavalry"}));
+  EXPECT_EQ(UnitMovesColumns(row),
+            (std::array<std::string, 3>{"Legio I" + std::string(20, ' '), "3     1", "2Carthage cavalry"}));
   EXPECT_EQ(UnitMovesColumns("short"), (std::array<std::string, 3>{"short", "", ""}));
 
   ShowNationStatus(w.ctx, 1);  // another nation: no rate, no treasury
@@ -76,10 +77,11 @@ TEST(Information, CityDetails) {
   w.s().nations[0].recruits[0] = TRecruit{0, 0, 800, static_cast<int16_t>(roma)};
   w.s().nations[0].recruits[1] = TRecruit{0, 1, 1200, static_cast<int16_t>(roma)};
   ShowCityDetails(w.ctx, {50, 50});
-  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{"City -Roma  (capital of Rome)", "Controlled by -Rome", "Allegiance to -Carthage",
-                                                     "Population -30,000    (50%)", "Loyalty -High",
-                                                     "Fortification -50%  (under construction)   (2,000)",
-                                                     "Tribute -20  talents", "Supply -150  tons"}));
+  EXPECT_EQ(InfoLines(w.s()),
+            (std::vector<std::string>{"City -Roma  (capital of Rome)", "Controlled by -Rome", "Allegiance to -Carthage",
+                                      "Population -30,000    (50%)", "Loyalty -High",
+                                      "Fortification -50%  (under construction)   (2,000)", "Tribute -20  talents",
+                                      "Supply -150  tons"}));
   struct Case {
     int16_t wealth;
     const char* word;
@@ -102,12 +104,12 @@ TEST(Information, ArmyDetailsOnLandAndAboard) {
   w.s().armies[army].moves = 3;
   ShowArmyDetails(w.ctx, {50, 50});
   // Costs: 1000 div 200 x 4 = 20, 3000 div 200 x 8 = 120; the mercenaries 2 x 4 x 7 div 5 = 11.
-  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{
-                              "Army of Rome", "Moves -3", "Supply -45 tons  (100%)", "Morale -Good", "Money -120 talents",
-                              "Terrain -Plains", "  ", "light infantry-1,500     ", "heavy infantry-3,000     ",
-                              "archers-0         ", "light cavalry-0         ", "heavy cavalry-0         ",
-                              "Total troops -4,500     ", "No. of units-3", "  ", "Regulars cost-140  talents per quarter",
-                              "Mercenary pay-11  talents per quarter"}));
+  EXPECT_EQ(InfoLines(w.s()),
+            (std::vector<std::string>{
+                "Army of Rome", "Moves -3", "Supply -45 tons  (100%)", "Morale -Good", "Money -120 talents",
+                "Terrain -Plains", "  ", "light infantry-1,500     ", "heavy infantry-3,000     ", "archers-0         ",
+                "light cavalry-0         ", "heavy cavalry-0         ", "Total troops -4,500     ", "No. of units-3",
+                "  ", "Regulars cost-140  talents per quarter", "Mercenary pay-11  talents per quarter"}));
 
   int foreign = w.AddArmy(1, {60, 60}, {{2, 700}});
   (void)foreign;
@@ -155,8 +157,8 @@ TEST(Information, FleetDetailsOfAnEmptyOrForeignFleet) {
   EXPECT_EQ(Text(w.s().infolines[7]), "Sea-rough");
   w.AddFleet(2, {30, 30}, 10);
   ShowFleetDetails(w.ctx, {30, 30});
-  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{"Fleet of Seleucid", "Moves -", "Ships -10", "Repair -", "Supply -", "Money -",
-                                                     "Capacity -5,000 troops", "Sea-calm"}));
+  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{"Fleet of Seleucid", "Moves -", "Ships -10", "Repair -",
+                                                        "Supply -", "Money -", "Capacity -5,000 troops", "Sea-calm"}));
 }
 
 TEST(Information, UnitsOfArmiesAndFleetsAndMercenaries) {
@@ -164,8 +166,9 @@ TEST(Information, UnitsOfArmiesAndFleetsAndMercenaries) {
   int army = w.AddArmy(0, {50, 50}, {{0, 1000, 5}, {4, 12000, 9}});
   (void)army;
   ShowArmyUnits(w.ctx, {50, 50});
-  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{"Army of Rome", "light infantry   light infantry   1,000   Average",
-                                                     "heavy cavalry   heavy cavalry   12,000   Legendary"}));
+  EXPECT_EQ(InfoLines(w.s()),
+            (std::vector<std::string>{"Army of Rome", "light infantry   light infantry   1,000   Average",
+                                      "heavy cavalry   heavy cavalry   12,000   Legendary"}));
   // Another nation's army composes nothing: the previous text stays, and is printed again.
   w.AddArmy(1, {60, 60}, {{0, 1000}});
   int prints = w.ui.infoPrints;
@@ -183,7 +186,8 @@ TEST(Information, UnitsOfArmiesAndFleetsAndMercenaries) {
   w.s().MercBand(3) = TMercBand{w.s().cities[city].crds, 5, 2, 900, 7};
   w.s().MercBand(8) = TMercBand{w.s().cities[city].crds, 6, 1, -1, 7};  // empty slot
   ShowCityUnits(w.ctx, {70, 60});
-  EXPECT_EQ(InfoLines(w.s()), (std::vector<std::string>{"Mercenaries at Gades", "Band 5    archers   900       Veteran"}));
+  EXPECT_EQ(InfoLines(w.s()),
+            (std::vector<std::string>{"Mercenaries at Gades", "Band 5    archers   900       Veteran"}));
   // Fifty bands at one city fill the 40 lines and no more.
   for (int b = 0; b < mercbandcount; ++b) w.s().MercBand(b) = TMercBand{w.s().cities[city].crds, 5, 2, 900, 7};
   ShowCityUnits(w.ctx, {70, 60});
@@ -197,9 +201,13 @@ TEST(AbbreviationTip, SpellsOutQualityMoraleMovesAndShots) {
     const char* piece;
     const char* starts;  // the tip begins so; "" for no tip
   };
-  const Case cases[] = {{"Q Elite", "Q: the unit's quality"}, {"M Superb", "M: the unit's morale"},
-                        {" mv  sh", "mv: moves left this turn; sh: shots left"}, {"Quintus", ""},
-                        {"Hastati LtInf", ""}, {"1,200", ""}, {"", ""}};
+  const Case cases[] = {{"Q Elite", "Q: the unit's quality"},
+                        {"M Superb", "M: the unit's morale"},
+                        {" mv  sh", "mv: moves left this turn; sh: shots left"},
+                        {"Quintus", ""},
+                        {"Hastati LtInf", ""},
+                        {"1,200", ""},
+                        {"", ""}};
   for (const Case& c : cases) {
     const std::string tip = AbbreviationTip(c.piece), starts = c.starts;
     if (starts.empty()) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "views/Information.h"
 #include "state/SharedOps.h"
 #include "support/SmallWorld.h"
+#include "views/Information.h"
 #include "views/TInformation.h"
 
 namespace marevast {
@@ -97,7 +97,7 @@ TEST_F(InformationWorld, LinesAreSplitAtTheirFirstDashAndConquestsAreRed) {
   EXPECT_EQ(PiecesOnRow(6 * 16), (std::vector<InfoPiece>{{3, 96, "Tax rate ", false}, {103, 96, "10%", false}}));
   EXPECT_EQ(PiecesOnRow(13 * 16), (std::vector<InfoPiece>{{3, 208, "   ( Seleucid conquerred by Rome )", true}}));
   EXPECT_EQ(PiecesOnRow(11 * 16), (std::vector<InfoPiece>{{3, 176, "  ", false}}));  // the nation shown
-  EXPECT_TRUE(PiecesOnRow(27 * 16).empty());  // nothing past the last line
+  EXPECT_TRUE(PiecesOnRow(27 * 16).empty());                                         // nothing past the last line
 }
 
 TEST_F(InformationWorld, UnitMovesAreDrawnInColumns) {
@@ -170,9 +170,9 @@ TEST_F(InformationWorld, OpeningOnTheNewsShowsTheNewest) {
     bool barShown;
     int position;
   } cases[] = {
-      {5, 200, false, 0},    // 192 pixels once rounded to whole lines
-      {40, 208, true, 28},   // 39 - (208 - 15) div 16 + 1
-      {40, 96, true, 30},    // as far as the bar goes
+      {5, 200, false, 0},   // 192 pixels once rounded to whole lines
+      {40, 208, true, 28},  // 39 - (208 - 15) div 16 + 1
+      {40, 96, true, 30},   // as far as the bar goes
   };
   for (const Case& c : cases) {
     w.s().newslast = -1;

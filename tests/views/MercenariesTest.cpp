@@ -25,7 +25,7 @@ struct MercWorld : ::testing::Test {
 
 TEST_F(MercWorld, ListsTenBandsTheFirstNineAndTheLast) {
   for (int b = 0; b < 11; ++b) Band(b * 2, static_cast<int16_t>(b + 1), 0, 500, 6);
-  Band(30, 40, 0, -1, 6);  // empty
+  Band(30, 40, 0, -1, 6);                                   // empty
   w.s().MercBand(31) = TMercBand{{60, 60}, 41, 0, 500, 6};  // elsewhere
   TRecruitMercs d(w.ctx, army);
   EXPECT_EQ(d.lbl_city, "Units at Roma");

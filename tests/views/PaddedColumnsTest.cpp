@@ -52,7 +52,8 @@ TEST(PaddedColumns, EachColumnStartsWhereTheWidestBeforeItEnds) {
 // A unit named with a double blank keeps its whole name in the first column when the list says
 // how many fields its lines have, or when another line has fewer.
 TEST(PaddedColumns, ANameWithADoubleBlankStaysInTheFirstColumn) {
-  const std::vector<std::string> units = {"2nd Foot  Battalion  LtInf   2,400  Fair", "Hamilcar's Guard  HvInf   3,000  Elite"};
+  const std::vector<std::string> units = {"2nd Foot  Battalion  LtInf   2,400  Fair",
+                                          "Hamilcar's Guard  HvInf   3,000  Elite"};
   for (int maxfields : {0, 4}) {
     const PaddedColumns columns = LayOutPaddedColumns(units, Proportional, 8, maxfields);
     ASSERT_EQ(columns.fields, 4) << maxfields;

@@ -20,7 +20,7 @@ TEST(SquarePictures, EachCodeShowsItsListAndImage) {
       {84 + 1, {ImageList::Capitals, 1, -1}},
       {200 + 16 * 2 + 1, {ImageList::Armies, 2, 1}},
       {300 + 16 * 1 + 9, {ImageList::Fleets, 1, 9}},
-      {15, {ImageList::Terrain, 0, -1}},   // never stored: open sea
+      {15, {ImageList::Terrain, 0, -1}},  // never stored: open sea
       {250, {ImageList::Terrain, 0, -1}},
   };
   for (const Case& c : cases) EXPECT_EQ(PictureOfCode(c.code), c.picture) << c.code;

@@ -52,7 +52,8 @@ TEST(HumanFallsReport, TellsWhyTheGameEnded) {
     LeaderFall fall;
     std::string result2;
   } cases[] = {
-      {334, 260, 1, 300, LeaderFall::MediterraneanConquered, "You have conquerred the Mediterranean, a unique achievement."},
+      {334, 260, 1, 300, LeaderFall::MediterraneanConquered,
+       "You have conquerred the Mediterranean, a unique achievement."},
       {9, 250, 1, 300, LeaderFall::YearsRunOut, "You have reached the end of your allotted 20 years."},
       {9, 260, -1, 400, LeaderFall::ArmyUnpaid, "Your army have deposed you because they have not been paid."},
       {9, 260, -1, 399, LeaderFall::Unpopular, "Your unpopularity has forced the army to overthrow you."},

@@ -37,7 +37,7 @@ TEST(PickLeadersDialog, TickingAndUntickingABox) {
   EXPECT_TRUE(dialog.rows[2].focused);
   dialog.SetLeaderText(2, "Antiochus the Great of the Seleucid line");
   EXPECT_EQ(dialog.rows[2].text, "Antiochus the Great of th");  // 25 characters
-  dialog.HumanOrComputer(2);  // unticked: the name comes back
+  dialog.HumanOrComputer(2);                                    // unticked: the name comes back
   EXPECT_FALSE(dialog.rows[2].ticked);
   EXPECT_FALSE(dialog.rows[2].textEnabled);
   EXPECT_EQ(dialog.rows[2].text, "Seleucid leader 0");

@@ -115,8 +115,9 @@ TEST_F(PoliticsTest, TradeIsRefusedWithAnAllyAnEnemyAndBeyondThreePartners) {
   EXPECT_EQ(p.newrel[macedonia], relTrade);
   EXPECT_EQ(p.newrel[gaul], relTrade);
   EXPECT_EQ(p.newrel[greece], relPeace);
-  EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"You cannot trade with Seleucid.", "You cannot trade with Ptolemaic.",
-                                                     "You can only trade with 3 nations."}));
+  EXPECT_EQ(w.ui.messages,
+            (std::vector<std::string>{"You cannot trade with Seleucid.", "You cannot trade with Ptolemaic.",
+                                      "You can only trade with 3 nations."}));
 }
 
 TEST_F(PoliticsTest, EndingAPresentTradeFreesTheCountOfThePartner) {

@@ -11,7 +11,8 @@ namespace {
 
 EndTurnCheck Findings(int count) {
   EndTurnCheck check{true, {}};
-  for (int i = 0; i < count; ++i) check.findings.push_back({"finding " + std::to_string(i), TCoords{int16_t(i), int16_t(2 * i)}});
+  for (int i = 0; i < count; ++i)
+    check.findings.push_back({"finding " + std::to_string(i), TCoords{int16_t(i), int16_t(2 * i)}});
   return check;
 }
 

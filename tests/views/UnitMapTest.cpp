@@ -225,8 +225,8 @@ TEST_F(UnitMapWorld, WindowGeometry) {
     EXPECT_EQ(map.clientwidth, c.snappedwidth) << c.width;
     EXPECT_EQ(map.clientheight, c.snappedheight) << c.height;
   }
-  map.clientwidth = 271;  // 8 columns
-  map.clientheight = 301; // 8 rows
+  map.clientwidth = 271;       // 8 columns
+  map.clientheight = 301;      // 8 rows
   map.AreaMapClicked(315, 5);  // as far east as the scroll bar goes
   EXPECT_EQ(w.s().nations[0].viewx, 312);
   EXPECT_EQ(w.s().nations[0].viewy, 5);
@@ -251,7 +251,8 @@ TEST_F(UnitMapWorld, TheLastColumnAndRowCanBeScrolledToAndClicked) {
     const TNation& n = w.s().nations[0];
     EXPECT_EQ(n.viewx + map.Cols() - 1, 319) << c.width;
     EXPECT_EQ(n.viewy + map.Rows() - 1, 139) << c.height;
-    const int x = (map.Cols() - 1) * TUnitMap::squaresize + 5, y = TUnitMap::maptop + (map.Rows() - 1) * TUnitMap::squaresize + 5;
+    const int x = (map.Cols() - 1) * TUnitMap::squaresize + 5,
+              y = TUnitMap::maptop + (map.Rows() - 1) * TUnitMap::squaresize + 5;
     ASSERT_EQ(map.SquareAt(x, y), (TCoords{319, 139})) << c.width;
     map.UnitMapClick(MouseButton::Left, map.SquareAt(x, y));
     EXPECT_EQ(map.selected.armynum, army) << c.width;
@@ -356,7 +357,8 @@ TEST_F(UnitMapWorld, OrderRefusals) {
     before.selarmy = w.s().selarmy;
     before.selfleet = w.s().selfleet;
     before.infolines[0][0] = w.s().infolines[0][0];
-    EXPECT_TRUE(before.armies == w.s().armies && before.fleets == w.s().fleets && before.mapdata == w.s().mapdata) << c.message;
+    EXPECT_TRUE(before.armies == w.s().armies && before.fleets == w.s().fleets && before.mapdata == w.s().mapdata)
+        << c.message;
   }
   (void)lone;
   (void)fleet;
@@ -419,8 +421,8 @@ TEST_F(UnitMapWorld, AdjacentPartners) {
   int a = w.AddArmy(0, {50, 50});
   int b = w.AddArmy(0, {51, 51});
   int c = w.AddArmy(0, {49, 50});
-  w.AddArmy(1, {50, 51});  // another nation's
-  w.AddArmy(0, {53, 53});  // two squares or more away
+  w.AddArmy(1, {50, 51});                // another nation's
+  w.AddArmy(0, {53, 53});                // two squares or more away
   EXPECT_EQ(AdjacentArmy(w.s(), a), c);  // the last in number order
   EXPECT_EQ(AdjacentArmy(w.s(), b), a);
   RemoveArmy(w.ctx, c);
@@ -614,7 +616,6 @@ TEST_F(UnitMapWorld, MercenaryOrderChecks) {
   EXPECT_EQ(dialogs.opened, opened + 1);
 }
 
-
 // ---- What the player is shown beside the rules ----
 
 TEST_F(UnitMapWorld, AClickThatGivesNoOrderSaysWhyAndChangesNothing) {
@@ -632,60 +633,69 @@ TEST_F(UnitMapWorld, AClickThatGivesNoOrderSaysWhyAndChangesNothing) {
          w.s().armies[w.AddArmy(0, {50, 50})].moves = 0;
          Click({50, 50});
        },
-       {51, 50}, "This army has no moves left."},
+       {51, 50},
+       "This army has no moves left."},
       {"an enemy city two squares away",
        [&] {
          w.AddCity(1, {52, 50}, 10, false, "Felsina");
          w.AddArmy(0, {50, 50});
          Click({50, 50});
        },
-       {52, 50}, "Felsina is not beside this army."},
+       {52, 50},
+       "Felsina is not beside this army."},
       {"an army walled in",
        [&] {
          w.Paint(51, 49, 51, 51, highMountains);
          w.AddArmy(0, {50, 50});
          Click({50, 50});
        },
-       {52, 50}, "This army cannot go that way this turn."},
+       {52, 50},
+       "This army cannot go that way this turn."},
       {"an army sent to sea",
        [&] {
          w.AddArmy(0, {41, 50});
          Click({41, 50});
        },
-       {38, 50}, "An army cannot march onto the sea."},
+       {38, 50},
+       "An army cannot march onto the sea."},
       {"a fleet with no moves told to sail",
        [&] {
          w.s().fleets[w.AddFleet(0, {35, 50})].moves = 0;
          Click({35, 50});
        },
-       {33, 50}, "This fleet has no moves left."},
+       {33, 50},
+       "This fleet has no moves left."},
       {"a fleet with no moves beside an enemy fleet",
        [&] {
          w.s().fleets[w.AddFleet(0, {35, 50})].moves = 0;
          w.AddFleet(1, {36, 50});
          Click({35, 50});
        },
-       {36, 50}, "This fleet has no moves left."},
+       {36, 50},
+       "This fleet has no moves left."},
       {"a fleet with no army told to land",
        [&] {
          w.AddFleet(0, {39, 50});
          Click({39, 50});
        },
-       {40, 50}, "This fleet carries no army to land."},
+       {40, 50},
+       "This fleet carries no army to land."},
       {"a fleet sent against a city",
        [&] {
          w.AddCity(1, {40, 51}, 10, false, "Felsina");
          w.AddFleet(0, {39, 50});
          Click({39, 50});
        },
-       {40, 51}, "A fleet cannot attack a city."},
+       {40, 51},
+       "A fleet cannot attack a city."},
       {"an army sent against a fleet",
        [&] {
          w.AddFleet(1, {39, 50});
          w.AddArmy(0, {40, 50});
          Click({40, 50});
        },
-       {39, 50}, "An army cannot attack a fleet."},
+       {39, 50},
+       "An army cannot attack a fleet."},
       {"an army boarding a fleet that carries one",
        [&] {
          const int fleet = w.AddFleet(0, {39, 50}, 50);
@@ -693,7 +703,8 @@ TEST_F(UnitMapWorld, AClickThatGivesNoOrderSaysWhyAndChangesNothing) {
          w.AddArmy(0, {40, 50});
          Click({40, 50});
        },
-       {39, 50}, "The army cannot board: this fleet already carries an army."},
+       {39, 50},
+       "The army cannot board: this fleet already carries an army."},
       {"nothing selected", [] {}, {50, 50}, "Select one of your armies or fleets to move it."},
   };
   for (const Case& c : cases) {
@@ -733,7 +744,8 @@ TEST_F(UnitMapWorld, TheAttackQuestionAndTheStatusLineCarryTheAttacksFigures) {
   const int enemy = w.AddArmy(2, {49, 51}, {{0, 3000}, {4, 1500}});
   Click({50, 50});
   map.Hover({49, 51});
-  EXPECT_EQ(map.StatusLine(), "Your army: 1,000 men. The army of " + std::string(Text(w.s().nations[2].name)) + ": 4,500 men.");
+  EXPECT_EQ(map.StatusLine(),
+            "Your army: 1,000 men. The army of " + std::string(Text(w.s().nations[2].name)) + ": 4,500 men.");
   EXPECT_GE(enemy, 0);
 }
 

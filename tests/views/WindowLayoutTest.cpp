@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "views/DialogRunner.h"
 #include "combat/BattleChecks.h"
-#include "views/TUnitMap.h"
 #include "state/SavedGame.h"
 #include "support/SmallWorld.h"
+#include "views/DialogRunner.h"
 #include "views/TAreaMap.h"
 #include "views/TInformation.h"
+#include "views/TUnitMap.h"
 #include "views/WindowLayout.h"
 
 namespace marevast {

@@ -94,7 +94,9 @@ class MonkeyFileDialogs : public ui::FileDialogs {
     switch (rng_.Weighted({20, 45, 12, 8, 8, 7})) {
       case 0: return {};  // Cancel
       case 1: return dir.filePath(QStringLiteral("game%1.sav").arg(rng_.Below(3) + 1));
-      case 2: return QDir(autosaves_).filePath(rng_.Percent(50) ? QStringLiteral("autosave.sav") : QStringLiteral("autosave-1.sav"));
+      case 2:
+        return QDir(autosaves_)
+            .filePath(rng_.Percent(50) ? QStringLiteral("autosave.sav") : QStringLiteral("autosave-1.sav"));
       case 3: return CutCopy();
       case 4: return NoSavedGame();
       default: return dir.filePath(QStringLiteral("missing.sav"));
@@ -145,7 +147,8 @@ uint64_t Digest(const GameState& s) {
 }  // namespace
 
 Monkey::Monkey(MonkeyOptions options)
-    : options_(std::move(options)), rng_(options_.seed),
+    : options_(std::move(options)),
+      rng_(options_.seed),
       watchdog_(longestEvent, "seed " + std::to_string(options_.seed)) {
   const QDir work(options_.workFolder);
   fileDialogs_ = std::make_unique<MonkeyFileDialogs>(rng_, work.filePath(QStringLiteral("saves")),
@@ -156,7 +159,8 @@ Monkey::Monkey(MonkeyOptions options)
 Monkey::~Monkey() = default;
 
 int Monkey::Run() {
-  std::printf("marevast-monkey: seed %llu, %ld events\n", static_cast<unsigned long long>(options_.seed), options_.events);
+  std::printf("marevast-monkey: seed %llu, %ld events\n", static_cast<unsigned long long>(options_.seed),
+              options_.events);
   uint64_t digest = 0;
   for (;;) {
     StartProgram();
@@ -341,8 +345,8 @@ void Monkey::PrintSummary() const {
     const auto found = windowsSeen_.find(QString::fromLatin1(name));
     return found == windowsSeen_.end() ? 0L : found->second;
   };
-  std::printf("turns played: %ld human, %ld computer; battles %ld; falls of leaders %ld\n", humanTurns_,
-              computerTurns_, battles_, seen("THumanFalls"));
+  std::printf("turns played: %ld human, %ld computer; battles %ld; falls of leaders %ld\n", humanTurns_, computerTurns_,
+              battles_, seen("THumanFalls"));
   std::printf("new games %ld, games ended %ld, program started %ld times\n", seen("TPickLeaders"), gamesEnded_,
               programStarts_);
   std::printf("games seen mid-change from a dialog and sound once its rule finished: %ld\n", midChangeChecks_);
@@ -449,7 +453,8 @@ Monkey::Event Monkey::Click(QWidget* widget, QPoint pos, const char* kind) {
   Qt::KeyboardModifiers modifiers;
   if (rng_.Percent(15)) {
     static const std::vector<Qt::KeyboardModifiers> choices = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
-                                                               Qt::ControlModifier | Qt::ShiftModifier, Qt::MetaModifier};
+                                                               Qt::ControlModifier | Qt::ShiftModifier,
+                                                               Qt::MetaModifier};
     modifiers = rng_.Pick(choices);
   }
   const bool twice = rng_.Percent(5);
@@ -457,8 +462,9 @@ Monkey::Event Monkey::Click(QWidget* widget, QPoint pos, const char* kind) {
   const QPoint at = widget->mapTo(window, pos);
   QWidget* under = window->childAt(at);
   ++kinds_[kind];
-  return {ModifierNames(modifiers) + ButtonName(button) + (twice ? " double" : "") + " click at (" + std::to_string(at.x()) +
-              "," + std::to_string(at.y()) + ") on " + Utf8(NameOf(window)) + " / " + Utf8(NameOf(under ? under : window)),
+  return {ModifierNames(modifiers) + ButtonName(button) + (twice ? " double" : "") + " click at (" +
+              std::to_string(at.x()) + "," + std::to_string(at.y()) + ") on " + Utf8(NameOf(window)) + " / " +
+              Utf8(NameOf(under ? under : window)),
           [this, window = QPointer<QWidget>(window), at, button, modifiers, twice] {
             if (window) MouseClick(window, at, button, modifiers, twice);
           }};
@@ -473,9 +479,9 @@ Monkey::Event Monkey::ChildClick(QWidget* window) {
   for (QWidget* child : window->findChildren<QWidget*>()) {
     if (!Shown(child) || child->window() != window) continue;
     all.push_back(child);
-    if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) || qobject_cast<QAbstractSlider*>(child) ||
-        qobject_cast<QListWidget*>(child) || qobject_cast<QComboBox*>(child) || qobject_cast<QAbstractSpinBox*>(child) ||
-        qobject_cast<QMenuBar*>(child))
+    if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
+        qobject_cast<QAbstractSlider*>(child) || qobject_cast<QListWidget*>(child) || qobject_cast<QComboBox*>(child) ||
+        qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QMenuBar*>(child))
       controls.push_back(child);
   }
   if (all.empty()) return RandomClick(window);
@@ -489,23 +495,52 @@ Monkey::Event Monkey::Key(QWidget* window) {
     const char* name;
     const char* text;
   };
-  static const std::vector<KeyChoice> keys = {
-      {Qt::Key_A, "A", "a"}, {Qt::Key_B, "B", "b"}, {Qt::Key_C, "C", "c"}, {Qt::Key_F, "F", "f"},
-      {Qt::Key_L, "L", "l"}, {Qt::Key_N, "N", "n"}, {Qt::Key_P, "P", "p"}, {Qt::Key_Q, "Q", "q"},
-      {Qt::Key_S, "S", "s"}, {Qt::Key_W, "W", "w"}, {Qt::Key_X, "X", "x"}, {Qt::Key_E, "E", "e"},
-      {Qt::Key_0, "0", "0"}, {Qt::Key_1, "1", "1"}, {Qt::Key_5, "5", "5"}, {Qt::Key_9, "9", "9"},
-      {Qt::Key_F1, "F1", ""}, {Qt::Key_F2, "F2", ""}, {Qt::Key_F4, "F4", ""}, {Qt::Key_F10, "F10", ""},
-      {Qt::Key_Escape, "Escape", "\x1b"}, {Qt::Key_Return, "Return", "\r"}, {Qt::Key_Enter, "Enter", "\r"},
-      {Qt::Key_Tab, "Tab", "\t"}, {Qt::Key_Backtab, "Backtab", ""}, {Qt::Key_Space, "Space", " "},
-      {Qt::Key_Backspace, "Backspace", "\b"}, {Qt::Key_Delete, "Delete", ""}, {Qt::Key_Home, "Home", ""},
-      {Qt::Key_End, "End", ""}, {Qt::Key_PageUp, "PageUp", ""}, {Qt::Key_PageDown, "PageDown", ""},
-      {Qt::Key_Left, "Left", ""}, {Qt::Key_Right, "Right", ""}, {Qt::Key_Up, "Up", ""}, {Qt::Key_Down, "Down", ""},
-      {Qt::Key_Plus, "+", "+"}, {Qt::Key_Minus, "-", "-"}, {Qt::Key_Comma, ",", ","}, {Qt::Key_Eacute, "\xc3\xa9", "\xc3\xa9"}};
+  static const std::vector<KeyChoice> keys = {{Qt::Key_A, "A", "a"},
+                                              {Qt::Key_B, "B", "b"},
+                                              {Qt::Key_C, "C", "c"},
+                                              {Qt::Key_F, "F", "f"},
+                                              {Qt::Key_L, "L", "l"},
+                                              {Qt::Key_N, "N", "n"},
+                                              {Qt::Key_P, "P", "p"},
+                                              {Qt::Key_Q, "Q", "q"},
+                                              {Qt::Key_S, "S", "s"},
+                                              {Qt::Key_W, "W", "w"},
+                                              {Qt::Key_X, "X", "x"},
+                                              {Qt::Key_E, "E", "e"},
+                                              {Qt::Key_0, "0", "0"},
+                                              {Qt::Key_1, "1", "1"},
+                                              {Qt::Key_5, "5", "5"},
+                                              {Qt::Key_9, "9", "9"},
+                                              {Qt::Key_F1, "F1", ""},
+                                              {Qt::Key_F2, "F2", ""},
+                                              {Qt::Key_F4, "F4", ""},
+                                              {Qt::Key_F10, "F10", ""},
+                                              {Qt::Key_Escape, "Escape", "\x1b"},
+                                              {Qt::Key_Return, "Return", "\r"},
+                                              {Qt::Key_Enter, "Enter", "\r"},
+                                              {Qt::Key_Tab, "Tab", "\t"},
+                                              {Qt::Key_Backtab, "Backtab", ""},
+                                              {Qt::Key_Space, "Space", " "},
+                                              {Qt::Key_Backspace, "Backspace", "\b"},
+                                              {Qt::Key_Delete, "Delete", ""},
+                                              {Qt::Key_Home, "Home", ""},
+                                              {Qt::Key_End, "End", ""},
+                                              {Qt::Key_PageUp, "PageUp", ""},
+                                              {Qt::Key_PageDown, "PageDown", ""},
+                                              {Qt::Key_Left, "Left", ""},
+                                              {Qt::Key_Right, "Right", ""},
+                                              {Qt::Key_Up, "Up", ""},
+                                              {Qt::Key_Down, "Down", ""},
+                                              {Qt::Key_Plus, "+", "+"},
+                                              {Qt::Key_Minus, "-", "-"},
+                                              {Qt::Key_Comma, ",", ","},
+                                              {Qt::Key_Eacute, "\xc3\xa9", "\xc3\xa9"}};
   const KeyChoice& key = rng_.Pick(keys);
   static const std::vector<Qt::KeyboardModifiers> modifierChoices = {
-      Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
-      Qt::ControlModifier | Qt::ShiftModifier, Qt::MetaModifier};
-  const Qt::KeyboardModifiers modifiers = modifierChoices[static_cast<std::size_t>(rng_.Weighted({55, 15, 15, 7, 5, 3}))];
+      Qt::NoModifier,  Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::ControlModifier | Qt::ShiftModifier,
+      Qt::MetaModifier};
+  const Qt::KeyboardModifiers modifiers =
+      modifierChoices[static_cast<std::size_t>(rng_.Weighted({55, 15, 15, 7, 5, 3}))];
   QString text;
   if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
     text = QString::fromUtf8(key.text);
@@ -546,7 +581,9 @@ Monkey::Event Monkey::MenuItem() {
   int total = 0;
   std::vector<int> weights;
   for (QAction* item : items) {
-    const int weight = item->objectName() == QStringLiteral("mn_Exit") ? 1 : EndsTheGame(item) ? (inProgress ? 1 : 10) : 20;
+    const int weight = item->objectName() == QStringLiteral("mn_Exit") ? 1
+                       : EndsTheGame(item)                             ? (inProgress ? 1 : 10)
+                                                                       : 20;
     weights.push_back(weight);
     total += weight;
   }

@@ -6,7 +6,9 @@
 namespace marevast::monkey {
 
 Watchdog::Watchdog(std::chrono::seconds allowed, std::string context)
-    : allowed_(allowed), context_(std::move(context)), lastBeat_(std::chrono::steady_clock::now()),
+    : allowed_(allowed),
+      context_(std::move(context)),
+      lastBeat_(std::chrono::steady_clock::now()),
       thread_([this] { Watch(); }) {}
 
 Watchdog::~Watchdog() {

@@ -44,15 +44,17 @@ int main(int argc, char** argv) {
   marevast::ui::SetUpApplication();
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Sends the game's windows random events and checks the game after each."));
+  parser.setApplicationDescription(
+      QStringLiteral("Sends the game's windows random events and checks the game after each."));
   parser.addHelpOption();
-  const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("How many events to send."), QStringLiteral("n"),
-                                  QStringLiteral("10000"));
+  const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("How many events to send."),
+                                  QStringLiteral("n"), QStringLiteral("10000"));
   const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("The seed of the run."), QStringLiteral("s"),
                                 QStringLiteral("1"));
   const QCommandLineOption trace(QStringLiteral("trace"), QStringLiteral("Print every event as it is sent."));
   const QCommandLineOption gameDir(QStringLiteral("game-dir"),
-                                   QStringLiteral("The game directory (scenario, sounds, help)."), QStringLiteral("dir"));
+                                   QStringLiteral("The game directory (scenario, sounds, help)."),
+                                   QStringLiteral("dir"));
   parser.addOptions({events, seed, trace, gameDir});
   parser.process(app);
 

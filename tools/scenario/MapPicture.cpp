@@ -13,16 +13,17 @@ namespace {
 
 constexpr int S = pictureScale;
 
-constexpr Rgb terrainColours[terraincount] = {
-    {58, 100, 168},  {80, 80, 120},   {172, 196, 112}, {214, 210, 96},  {52, 112, 52},  {160, 150, 92},
-    {128, 100, 72},  {236, 236, 240}, {232, 208, 150}, {92, 146, 126},  {198, 186, 120}, {150, 162, 104}};
+constexpr Rgb terrainColours[terraincount] = {{58, 100, 168},  {80, 80, 120},  {172, 196, 112}, {214, 210, 96},
+                                              {52, 112, 52},   {160, 150, 92}, {128, 100, 72},  {236, 236, 240},
+                                              {232, 208, 150}, {92, 146, 126}, {198, 186, 120}, {150, 162, 104}};
 constexpr Rgb black{0, 0, 0}, white{255, 255, 255};
 constexpr Rgb routeColours[4] = {{120, 220, 255}, {255, 140, 0}, {230, 30, 30}, {255, 230, 0}};
 
 Rgb NationColour(int n) {
   if (n < 0 || n >= nationcount) return {255, 0, 255};
   uint32_t c = static_cast<uint32_t>(newGameColours[n][0]);  // 0x00BBGGRR
-  return {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>((c >> 8) & 0xFF), static_cast<uint8_t>((c >> 16) & 0xFF)};
+  return {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>((c >> 8) & 0xFF),
+          static_cast<uint8_t>((c >> 16) & 0xFF)};
 }
 
 // A 3 x 5 pixel digit font, one row of three bits per line, for the route point numbers.
@@ -58,7 +59,9 @@ int TerrainUnder(const GameState& s, int x, int y) {
   return codeFirstLand;  // a city square: its terrain is not kept
 }
 
-TCoords Centre(TCoords c) { return {static_cast<int16_t>(c.xcrd * S + S / 2), static_cast<int16_t>(c.ycrd * S + S / 2)}; }
+TCoords Centre(TCoords c) {
+  return {static_cast<int16_t>(c.xcrd * S + S / 2), static_cast<int16_t>(c.ycrd * S + S / 2)};
+}
 
 }  // namespace
 
@@ -94,8 +97,10 @@ Image RenderScenario(const GameState& s) {
   for (int c = 0; c < citycount; ++c) {
     const TCity& city = s.cities[c];
     if (!OnMap(city.crds)) continue;
-    if (IsCityCapital(s, c)) Mark(img, city.crds, 8, NationColour(city.nat), white);
-    else Mark(img, city.crds, 4 + CitySizeClass(city.pop), NationColour(city.nat), black);
+    if (IsCityCapital(s, c))
+      Mark(img, city.crds, 8, NationColour(city.nat), white);
+    else
+      Mark(img, city.crds, 4 + CitySizeClass(city.pop), NationColour(city.nat), black);
   }
   for (int a = 0; a < s.armiestotal; ++a) {
     const TArmy& army = s.armies[a];

@@ -6,7 +6,8 @@
 
 namespace marevast::scenario {
 
-Image::Image(int width, int height, Rgb fill) : width_(width), height_(height), pixels_(std::size_t(width) * height * 3) {
+Image::Image(int width, int height, Rgb fill)
+    : width_(width), height_(height), pixels_(std::size_t(width) * height * 3) {
   FillRect(0, 0, width, height, fill);
 }
 
@@ -36,8 +37,14 @@ void Image::Line(int x0, int y0, int x1, int y1, Rgb c) {
     Set(x0, y0, c);
     if (x0 == x1 && y0 == y1) break;
     int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 
@@ -74,16 +81,21 @@ constexpr std::array<int, 29> lengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11, 
                                             31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> lengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                              2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<int, 30> distBase = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                                          193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<int, 30> distExtra = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
+constexpr std::array<int, 30> distBase = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                          33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                          1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<int, 30> distExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                            6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 void Symbol(BitWriter& w, int sym) {  // the fixed literal/length code
-  if (sym < 144) w.Code(0x30 + sym, 8);
-  else if (sym < 256) w.Code(0x190 + sym - 144, 9);
-  else if (sym < 280) w.Code(sym - 256, 7);
-  else w.Code(0xC0 + sym - 280, 8);
+  if (sym < 144)
+    w.Code(0x30 + sym, 8);
+  else if (sym < 256)
+    w.Code(0x190 + sym - 144, 9);
+  else if (sym < 280)
+    w.Code(sym - 256, 7);
+  else
+    w.Code(0xC0 + sym - 280, 8);
 }
 
 void Match(BitWriter& w, int length, int distance) {
@@ -131,9 +143,7 @@ std::vector<uint8_t> ZlibCompress(const std::vector<uint8_t>& data) {
   w.Bits(1, 1);  // the only block, and the last
   w.Bits(1, 2);  // fixed Huffman codes
   std::vector<int> head(hashSize, -1), prev(data.size(), -1);
-  auto hash = [&](std::size_t i) {
-    return ((data[i] << 10) ^ (data[i + 1] << 5) ^ data[i + 2]) & (hashSize - 1);
-  };
+  auto hash = [&](std::size_t i) { return ((data[i] << 10) ^ (data[i + 1] << 5) ^ data[i + 2]) & (hashSize - 1); };
   auto insert = [&](std::size_t i) {
     if (i + minMatch > data.size()) return;
     int h = hash(i);

@@ -232,14 +232,16 @@ std::string SurveyReport(const GameState& scenario, const RouteSurvey& survey, i
     out << "  " << goals << ":";
     for (size_t i = 0; i < cities.size() && static_cast<int>(i) < top; ++i) {
       const TCity& c = scenario.cities[cities[i].second];
-      out << (i ? "," : "") << " " << Text(c.name) << " (" << c.crds.xcrd << " " << c.crds.ycrd << ") " << cities[i].first;
+      out << (i ? "," : "") << " " << Text(c.name) << " (" << c.crds.xcrd << " " << c.crds.ycrd << ") "
+          << cities[i].first;
     }
     std::vector<std::pair<int, std::pair<int, int>>> ends;
     for (auto [square, n] : byend) ends.push_back({n, square});
     std::stable_sort(ends.begin(), ends.end(), [](auto& a, auto& b) { return a.first > b.first; });
     out << "\n  where they ended:";
     for (size_t i = 0; i < ends.size() && static_cast<int>(i) < top; ++i)
-      out << (i ? "," : "") << " " << ends[i].second.first << " " << ends[i].second.second << " (" << ends[i].first << ")";
+      out << (i ? "," : "") << " " << ends[i].second.first << " " << ends[i].second.second << " (" << ends[i].first
+          << ")";
     out << "\n";
   };
   char line[160];

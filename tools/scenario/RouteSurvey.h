@@ -23,10 +23,10 @@ namespace marevast::scenario {
 struct SurveyLimits {
   int voyagecycles = 25;  // a fleet sails 30 squares a cycle
   int fleetmoves = 30;
-  int marchcycles = 80;   // an army of the size the computer fields walks 8 a cycle
+  int marchcycles = 80;  // an army of the size the computer fields walks 8 a cycle
   int armymoves = 8;
-  int marchreach = 120;   // steps of the shortest walk
-  int threads = 0;        // 0: as many as the machine has
+  int marchreach = 120;  // steps of the shortest walk
+  int threads = 0;       // 0: as many as the machine has
 };
 
 struct RouteFailure {

@@ -5,8 +5,8 @@
 
 #include "computer/ComputerMovement.h"
 #include "forces/Recruitment.h"
-#include "state/Geometry.h"
 #include "state/FieldRanges.h"
+#include "state/Geometry.h"
 #include "state/Invariants.h"
 #include "state/ScenarioFile.h"
 #include "state/SharedOps.h"
@@ -15,8 +15,8 @@ namespace marevast::scenario {
 
 namespace {
 
-constexpr int minNationCities = 8;   // a nation of fewer than 6 falls at its next loss
-constexpr int stormMargin = 10;      // storm blocks reach 10 squares from their centre
+constexpr int minNationCities = 8;  // a nation of fewer than 6 falls at its next loss
+constexpr int stormMargin = 10;     // storm blocks reach 10 squares from their centre
 
 std::string Sq(TCoords c) { return std::to_string(c.xcrd) + " " + std::to_string(c.ycrd); }
 
@@ -42,7 +42,9 @@ class Checker {
 
  private:
   void Fault(const std::string& text) { out_.push_back(text); }
-  std::string CityName(int c) const { return "city " + std::to_string(c) + " (" + std::string(Text(s_.cities[c].name)) + ")"; }
+  std::string CityName(int c) const {
+    return "city " + std::to_string(c) + " (" + std::string(Text(s_.cities[c].name)) + ")";
+  }
   std::string NationName(int n) const { return std::string(Text(s_.nations[n].name)); }
 
   // Every value in its range, and the invariants as a new game starts from the scenario: what the
@@ -75,8 +77,10 @@ class Checker {
   void TextField(const char (&field)[N], const std::string& what, bool mayBeEmpty = false) {
     bool ended = false;
     for (std::size_t i = 0; i < N; ++i) ended = ended || field[i] == '\0';
-    if (!ended) Fault(what + " does not end within its " + std::to_string(N - 1) + " characters");
-    else if (!mayBeEmpty && Text(field).empty()) Fault(what + " is empty");
+    if (!ended)
+      Fault(what + " does not end within its " + std::to_string(N - 1) + " characters");
+    else if (!mayBeEmpty && Text(field).empty())
+      Fault(what + " is empty");
     for (char c : Text(field))
       if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) {
         Fault(what + " holds a character outside printable ASCII");
@@ -111,7 +115,8 @@ class Checker {
     for (int i = 0; i < newslines; ++i) TextField(s_.news[i], "news line " + std::to_string(i), i > openingnewslast);
     for (int a = 0; a < scenarioArmies; ++a)
       for (int u = 0; u < armyunitslots && s_.armies[a].units[u].troops >= 1; ++u)
-        TextField(s_.armies[a].units[u].name, "the name of unit " + std::to_string(u) + " of army " + std::to_string(a), true);
+        TextField(s_.armies[a].units[u].name, "the name of unit " + std::to_string(u) + " of army " + std::to_string(a),
+                  true);
   }
 
   bool FreeLandBeside(TCoords c) const {
@@ -141,7 +146,8 @@ class Checker {
               std::to_string(expected) + " for its owner and size");
       auto [it, fresh] = at.emplace(std::make_pair(city.crds.xcrd, city.crds.ycrd), c);
       if (!fresh) Fault(CityName(c) + " shares its square " + Sq(city.crds) + " with " + CityName(it->second));
-      if (!FreeLandBeside(city.crds)) Fault(CityName(c) + " at " + Sq(city.crds) + " has no free land square beside it");
+      if (!FreeLandBeside(city.crds))
+        Fault(CityName(c) + " at " + Sq(city.crds) + " has no free land square beside it");
       if (city.popcap <= 0) Fault(CityName(c) + " has popcap " + std::to_string(city.popcap) + " (must be above 0)");
       if (city.supply < 0 || city.supply > 10 * city.pop)
         Fault(CityName(c) + " holds " + std::to_string(city.supply) + " tons of supply (0..10 x pop)");
@@ -177,14 +183,16 @@ class Checker {
         }
     for (const auto& [mass, parts] : sizes) {
       if (parts.size() < 2) continue;
-      auto mainland = std::max_element(parts.begin(), parts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+      auto mainland =
+          std::max_element(parts.begin(), parts.end(), [](auto& a, auto& b) { return a.second < b.second; });
       for (const auto& [piece, count] : parts) {
         if (piece == mainland->first) continue;
         std::string through;
         for (int c = 0; c < citycount; ++c) {
           bool touches = false;
           const auto thispiece = piece;  // clang 14 lets no lambda capture a structured binding
-          VisitBlock(s_.cities[c].crds, [&](TCoords q) { touches = touches || pieces[q.xcrd * mapheight + q.ycrd] == thispiece; });
+          VisitBlock(s_.cities[c].crds,
+                     [&](TCoords q) { touches = touches || pieces[q.xcrd * mapheight + q.ycrd] == thispiece; });
           if (touches) through += (through.empty() ? "" : ", ") + CityName(c);
         }
         Fault("the land at " + Sq(first[piece]) + " (" + std::to_string(count) + (count == 1 ? " square" : " squares") +
@@ -242,7 +250,8 @@ class Checker {
         Fault(NationName(n) + " has population " + std::to_string(nat.population) + ", its cities hold " +
               std::to_string(population));
       if (tribute != nat.tribute)
-        Fault(NationName(n) + " has tribute " + std::to_string(nat.tribute) + ", its cities give " + std::to_string(tribute));
+        Fault(NationName(n) + " has tribute " + std::to_string(nat.tribute) + ", its cities give " +
+              std::to_string(tribute));
       if (coastal && FleetBuildCity(s_, n) < 0)
         Fault(NationName(n) + " has a city on the coast but none where a fleet can be built");
       // The citylist is kept in city-name order.
@@ -286,7 +295,8 @@ class Checker {
       }
       if (fleet.under != codeSea && fleet.under != codeStorm)
         Fault("fleet " + std::to_string(f) + " at " + Sq(fleet.crds) + " is not on water");
-      if (EasternWaters(fleet.crds)) Fault("fleet " + std::to_string(f) + " at " + Sq(fleet.crds) + " is in the eastern waters");
+      if (EasternWaters(fleet.crds))
+        Fault("fleet " + std::to_string(f) + " at " + Sq(fleet.crds) + " is in the eastern waters");
       if (fleet.ships < 1 || fleet.ships > 100)
         Fault("fleet " + std::to_string(f) + " has " + std::to_string(fleet.ships) + " ships (1..100)");
     }
@@ -328,7 +338,8 @@ class Checker {
 
   void Seasons() {
     if (s_.seasons[harshseason].forage >= 40)
-      Fault("season 3, the harsh one, has forage " + std::to_string(s_.seasons[harshseason].forage) + " (below 40 wanted)");
+      Fault("season 3, the harsh one, has forage " + std::to_string(s_.seasons[harshseason].forage) +
+            " (below 40 wanted)");
     for (int t = 0; t < unittypecount; ++t)
       if (s_.unittypes[t].maxsize < 25) Fault("unit type " + std::to_string(t) + " has maxsize below 25");
   }
@@ -365,7 +376,8 @@ class Checker {
           open.mapdata[x][y] = a >= 0 ? s_.armies[a].under : codeFirstLand;
         }
     auto joined = [&](int kind, TCoords a, TCoords b) {
-      return kind == 0 ? StraightPath(open, a, b) && StraightPath(open, b, a) : PassablePath(open, a, b) && PassablePath(open, b, a);
+      return kind == 0 ? StraightPath(open, a, b) && StraightPath(open, b, a)
+                       : PassablePath(open, a, b) && PassablePath(open, b, a);
     };
     for (int kind = 0; kind < 4; ++kind) {
       const RouteKindPoints& k = routekinds[kind];
@@ -379,8 +391,10 @@ class Checker {
         bool water = WaterKind(s_.Square(c));
         Zone zone = RouteZone(s_, c);
         if (kind == 0) {
-          if (!water) Fault(what + " is not on water");
-          else if (EasternWaters(c)) Fault(what + " is in the eastern waters");
+          if (!water)
+            Fault(what + " is not on water");
+          else if (EasternWaters(c))
+            Fault(what + " is in the eastern waters");
         } else if (water) {
           Fault(what + " is not on land");
         } else if (RouteKind(s_, c) != kind) {
@@ -417,7 +431,8 @@ class Checker {
                   " do not see each other both ways by a straight " + (kind == 0 ? "sea" : "walkable land") + " path");
         }
       }
-      if (!hubInChain) Fault("the hub " + std::to_string(k.hub) + " of route kind " + std::to_string(kind) + " is in no chain");
+      if (!hubInChain)
+        Fault("the hub " + std::to_string(k.hub) + " of route kind " + std::to_string(kind) + " is in no chain");
     }
   }
 

@@ -17,8 +17,8 @@ namespace marevast::scenario {
 // every edge; band templates on city squares with valid name numbers (1..51), types, sizes and
 // qualities; a fleet-building city for every nation with a city on the coast; every text ended
 // within its field; season 3 harsh (forage below 40); the sea regions and route data (waypoints
-// on their kind of square and zone, each sea region on one side of the sea limits, chains of their kind's points, consecutive points of a chain
-// joined both ways by a straight path of their kind that the units' walks follow).
+// on their kind of square and zone, each sea region on one side of the sea limits, chains of their kind's points,
+// consecutive points of a chain joined both ways by a straight path of their kind that the units' walks follow).
 std::vector<std::string> CheckScenario(const GameState& s);
 
 }  // namespace marevast::scenario

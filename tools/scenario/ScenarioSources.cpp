@@ -21,7 +21,9 @@ constexpr int newsSourceLines = openingnewslast + 1;
 
 // Field sizes of the texts (characters, without the terminating NUL).
 template <std::size_t N>
-constexpr std::size_t Room(const char (&)[N]) { return N - 1; }
+constexpr std::size_t Room(const char (&)[N]) {
+  return N - 1;
+}
 
 }  // namespace
 
@@ -95,9 +97,7 @@ class Compiler {
   }
 
  private:
-  bool Lines(const char* file, std::vector<SourceLine>& lines) {
-    return ReadSourceLines(dir_, file, diag_, lines);
-  }
+  bool Lines(const char* file, std::vector<SourceLine>& lines) { return ReadSourceLines(dir_, file, diag_, lines); }
 
   int NationByName(FieldReader& f, const std::string& name) {
     auto it = nationByName_.find(name);
@@ -125,15 +125,16 @@ class Compiler {
     for (int y = 0; y < mapheight; ++y) {
       const std::string& row = lines[y].text;
       if (row.size() != static_cast<std::size_t>(maplength)) {
-        diag_.Error(file, lines[y].number, "a map row must have " + std::to_string(maplength) +
-                                               " characters, found " + std::to_string(row.size()));
+        diag_.Error(
+            file, lines[y].number,
+            "a map row must have " + std::to_string(maplength) + " characters, found " + std::to_string(row.size()));
         continue;
       }
       for (int x = 0; x < maplength; ++x) {
         int code = TerrainOfChar(row[x]);
         if (code < 0) {
-          diag_.Error(file, lines[y].number, std::string("unknown terrain character '") + row[x] + "' at x " +
-                                                 std::to_string(x));
+          diag_.Error(file, lines[y].number,
+                      std::string("unknown terrain character '") + row[x] + "' at x " + std::to_string(x));
           break;
         }
         terrain_[x][y] = static_cast<int8_t>(code);
@@ -150,9 +151,9 @@ class Compiler {
     if (!Lines(file, lines)) return;
     Coverage terrain("terrain", 0, terraincount), unittype("unittype", 0, unittypecount),
         battletype("battletype", 0, 5), matchup("matchups row", 0, unittypecount), season("season", 0, seasoncount),
-        quality("quality", 0, 10), rating("rating", 0, 10), relname("relationname", 0, 5),
-        searegion("searegion", 0, 8), sealimit("sealimit", 0, 6), storm("stormzone", 0, stormzonecount),
-        point("routepoint", 1, routepointcount), link("routelink", 0, 21), params("battleparams", 0, 1);
+        quality("quality", 0, 10), rating("rating", 0, 10), relname("relationname", 0, 5), searegion("searegion", 0, 8),
+        sealimit("sealimit", 0, 6), storm("stormzone", 0, stormzonecount), point("routepoint", 1, routepointcount),
+        link("routelink", 0, 21), params("battleparams", 0, 1);
     std::string s;
     for (const SourceLine& line : lines) {
       FieldReader f(diag_, file, line);
@@ -168,8 +169,9 @@ class Compiler {
           t.cost = static_cast<int16_t>(cost);
         }
       } else if (key == "unittype") {
-        if (!f.Expect(12, "unittype | n | name | shortname | batmoves | maxsize | batshots | batrange | batvuln | "
-                          "initcost | runcost | strength"))
+        if (!f.Expect(12,
+                      "unittype | n | name | shortname | batmoves | maxsize | batshots | batrange | batvuln | "
+                      "initcost | runcost | strength"))
           continue;
         int n = f.Number(1, 0, unittypecount - 1, "unit type");
         TUnitType u;
@@ -225,9 +227,12 @@ class Compiler {
         std::string word = f.Text(2, rel ? Room(s_.relationnames[0]) : Room(s_.qualitynames[0]), "word");
         Coverage& cov = key == "quality" ? quality : key == "rating" ? rating : relname;
         if (f.ok() && cov.Take(f, n)) {
-          if (key == "quality") SetText(s_.qualitynames[n], word);
-          else if (key == "rating") SetText(s_.ratingnames[n], word);
-          else SetText(s_.relationnames[n], word);
+          if (key == "quality")
+            SetText(s_.qualitynames[n], word);
+          else if (key == "rating")
+            SetText(s_.ratingnames[n], word);
+          else
+            SetText(s_.relationnames[n], word);
         }
       } else if (key == "searegion") {
         if (!f.Expect(3, "searegion | n | xfrom xto yfrom yto")) continue;
@@ -313,8 +318,8 @@ class Compiler {
     std::vector<SourceLine> lines;
     if (!Lines(file, lines)) return;
     if (lines.size() != citycount) {
-      diag_.Error(file, "must hold exactly " + std::to_string(citycount) + " cities, found " +
-                            std::to_string(lines.size()));
+      diag_.Error(file,
+                  "must hold exactly " + std::to_string(citycount) + " cities, found " + std::to_string(lines.size()));
       return;
     }
     std::map<std::pair<int, int>, int> atSquare;
@@ -357,8 +362,10 @@ class Compiler {
       int value = word == "trade" ? relTrade : word == "alliance" ? relAlliance : word == "war" ? relWar : 0;
       if (value == 0) {
         std::optional<int32_t> v = ParseNumber(word, -32768, -1);
-        if (v) value = *v;
-        else f.Fail("relation must be trade, alliance, war or a negative number, not '" + word + "'");
+        if (v)
+          value = *v;
+        else
+          f.Fail("relation must be trade, alliance, war or a negative number, not '" + word + "'");
       }
       if (!f.ok()) continue;
       if (a == b) {
@@ -435,8 +442,9 @@ class Compiler {
       std::string text = Trim(lines[i].text);
       if (text == "_") text = " ";
       if (text.size() > static_cast<std::size_t>(newswidth))
-        diag_.Error(file, lines[i].number, "a news line has at most " + std::to_string(newswidth) +
-                                               " characters, this one " + std::to_string(text.size()));
+        diag_.Error(file, lines[i].number,
+                    "a news line has at most " + std::to_string(newswidth) + " characters, this one " +
+                        std::to_string(text.size()));
       else
         SetText(s_.news[i], text);
     }
@@ -530,7 +538,8 @@ class Compiler {
       if (fl.army >= 0) {
         const TArmy& a = s_.armies[fl.army];
         if (a.nat != fl.nat) f.Fail("army " + std::to_string(fl.army) + " aboard belongs to another nation");
-        if (!(a.crds == fl.crds)) f.Fail("army " + std::to_string(fl.army) + " aboard must stand on the fleet's square");
+        if (!(a.crds == fl.crds))
+          f.Fail("army " + std::to_string(fl.army) + " aboard must stand on the fleet's square");
         for (int other = 0; other < n; ++other)
           if (s_.fleets[other].army == fl.army) f.Fail("army " + std::to_string(fl.army) + " is aboard two fleets");
       }
@@ -550,8 +559,10 @@ class Compiler {
         if (!f.Expect(2, "mercname | name")) continue;
         std::string name = f.Text(1, Room(s_.mercnames[0]), "band name", names == 0);
         if (!f.ok()) continue;
-        if (names == mercnamecount) f.Fail("there are exactly " + std::to_string(mercnamecount) + " band names");
-        else SetText(s_.mercnames[names++], name);
+        if (names == mercnamecount)
+          f.Fail("there are exactly " + std::to_string(mercnamecount) + " band names");
+        else
+          SetText(s_.mercnames[names++], name);
       } else if (key == "template") {
         if (!f.Expect(6, "template | city | mname | utype | troops | quality")) continue;
         int city = CityByName(f, f.Field(1));
@@ -604,8 +615,8 @@ class Compiler {
       nat.startmoney = nat.money;
       nat.startcities = nat.citytot;
       if (s_.cities[nat.capital].nat != n)
-        diag_.Error("nations.txt", nationLines_[n].number, std::string(Text(s_.cities[nat.capital].name)) +
-                                                               " is not held by " + std::string(Text(nat.name)));
+        diag_.Error("nations.txt", nationLines_[n].number,
+                    std::string(Text(s_.cities[nat.capital].name)) + " is not held by " + std::string(Text(nat.name)));
     }
     for (int c = 0; c < citycount; ++c) {
       const TCity& city = s_.cities[c];
@@ -629,8 +640,9 @@ class Compiler {
       if (army.crds.xcrd == 0 || army.crds.ycrd == 0)
         diag_.Error("armies.txt", armyLine_[a], "an army never stands in map row or column 0 (" + where + ")");
       else if (!IsLandCode(code))
-        diag_.Error("armies.txt", armyLine_[a], "army " + std::to_string(a) + " at " + where +
-                                                    " is not on free land (square code " + std::to_string(code) + ")");
+        diag_.Error("armies.txt", armyLine_[a],
+                    "army " + std::to_string(a) + " at " + where + " is not on free land (square code " +
+                        std::to_string(code) + ")");
       army.under = code;
       s_.Square(army.crds) = static_cast<int16_t>(codeArmyBase + 16 * ArmySizeClass(TotalTroops(s_, a)) + army.nat);
     }
@@ -730,19 +742,23 @@ class Writer {
   void Map() {
     std::string text =
         "# Marevast 2 strategic map, 320 columns x 140 rows, generated by tools/mapgen/generate.js\n"
-        "# (coastlines: Natural Earth 1:10m land via the npm package world-atlas; land kinds: tools/mapgen/terrain.js).\n"
-        "# Frame: column x covers longitude -10.5 + 0.2168 x .. (x + 1), row y covers latitude 52.8 N - 0.1657 y .. (y + 1);\n"
+        "# (coastlines: Natural Earth 1:10m land via the npm package world-atlas; land kinds: "
+        "tools/mapgen/terrain.js).\n"
+        "# Frame: column x covers longitude -10.5 + 0.2168 x .. (x + 1), row y covers latitude 52.8 N - 0.1657 y .. (y "
+        "+ 1);\n"
         "#   col = floor((lon + 10.5) / 0.2168), row = floor((52.8 - lat) / 0.1657).\n"
         "# Legend: ~ open sea (0), . plains (2), \" farmland (3), f forest (4), h hills (5), m mountains (6),\n"
         "#   M high mountains (7, impassable), d desert (8), w marsh (9), s steppe (10), b scrub (11).\n";
     for (int y = 0; y < mapheight; ++y) {
       for (int x = 0; x < maplength; ++x) {
         int code = s_.mapdata[x][y];
-        if (IsCityCode(code)) code = CoveredTerrain(x, y);
+        if (IsCityCode(code))
+          code = CoveredTerrain(x, y);
         else if (IsArmyCode(code)) {
           int a = ArmyAt(s_, {static_cast<int16_t>(x), static_cast<int16_t>(y)});
           code = a >= 0 ? s_.armies[a].under : codeFirstLand;
-        } else if (IsFleetCode(code) || code == codeStorm) code = codeSea;
+        } else if (IsFleetCode(code) || code == codeStorm)
+          code = codeSea;
         char c = TerrainChar(code);
         if (c == '?') {
           faults_.push_back("map square " + std::to_string(x) + " " + std::to_string(y) + " holds code " +
@@ -761,8 +777,8 @@ class Writer {
     for (int n = 0; n < terraincount; ++n) t += Row("terrain", n, Text(s_.terrains[n].name), s_.terrains[n].cost);
     for (int n = 0; n < unittypecount; ++n) {
       const TUnitType& u = s_.unittypes[n];
-      t += Row("unittype", n, Text(u.name), Text(u.shortname), u.batmoves, u.maxsize, u.batshots, u.batrange,
-               u.batvuln, u.initcost, u.runcost, u.strength);
+      t += Row("unittype", n, Text(u.name), Text(u.shortname), u.batmoves, u.maxsize, u.batshots, u.batrange, u.batvuln,
+               u.initcost, u.runcost, u.strength);
     }
     for (int n = 0; n < 5; ++n) t += Row("battletype", n, List(s_.battletypes[n], 4));
     t += Row("battleparams", List(s_.battleparams, 5));
@@ -809,7 +825,10 @@ class Writer {
       for (int b = a + 1; b < nationcount; ++b) {
         int v = s_.nations[a].relations[b];
         if (v == relPeace) continue;
-        std::string word = v == relTrade ? "trade" : v == relAlliance ? "alliance" : v == relWar ? "war" : std::to_string(v);
+        std::string word = v == relTrade      ? "trade"
+                           : v == relAlliance ? "alliance"
+                           : v == relWar      ? "war"
+                                              : std::to_string(v);
         if (v > relWar) faults_.push_back("relation " + std::to_string(v) + " has no source form");
         t += Row(NationName(a), NationName(b), word);
       }

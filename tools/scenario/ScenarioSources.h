@@ -20,9 +20,9 @@
 namespace marevast::scenario {
 
 // The source files in the order they are read.
-inline const char* const sourceFiles[] = {"map.txt", "tables.txt", "nations.txt", "cities.txt",
-                                          "relations.txt", "recruits.txt", "leaders.txt", "news.txt",
-                                          "armies.txt", "fleets.txt", "mercenaries.txt"};
+inline const char* const sourceFiles[] = {"map.txt",       "tables.txt",   "nations.txt",    "cities.txt",
+                                          "relations.txt", "recruits.txt", "leaders.txt",    "news.txt",
+                                          "armies.txt",    "fleets.txt",   "mercenaries.txt"};
 
 // The character of each terrain code in map.txt ('?' for codes without one).
 char TerrainChar(int code);

@@ -87,8 +87,7 @@ const std::string& FieldReader::Field(std::size_t field) const {
 
 bool FieldReader::Expect(std::size_t count, const char* layout) {
   if (line_.fields.size() == count) return true;
-  Fail("expected " + std::to_string(count) + " fields (" + layout + "), found " +
-       std::to_string(line_.fields.size()));
+  Fail("expected " + std::to_string(count) + " fields (" + layout + "), found " + std::to_string(line_.fields.size()));
   return false;
 }
 

@@ -80,8 +80,10 @@ int main(int argc, char** argv) {
   if (command == "check" && args.size() == 2) {
     if (!Read(args[1], s)) return 1;
     std::vector<std::string> faults = scenario::CheckScenario(s);
-    if (faults.empty()) std::cout << args[1] << ": no faults\n";
-    else std::cerr << args[1] << ": " << faults.size() << " faults\n";
+    if (faults.empty())
+      std::cout << args[1] << ": no faults\n";
+    else
+      std::cerr << args[1] << ": " << faults.size() << " faults\n";
     return Report(faults);
   }
   if (command == "routes" && args.size() == 2) {

@@ -133,12 +133,13 @@ void TakeTurnStart(const GameState& s, TurnStart& t) {
       const TargetScore as = ScoreArmyTarget(s, a), cs = ScoreCityTarget(s, a);
       target = as.score > 100 || cs.score > 100;
       // The target it goes for first (an army before a city, as the army phase chooses).
-      const TCoords goal = as.score > 100 ? s.armies[as.target].crds : (cs.score > 100 ? s.cities[cs.target].crds : TCoords{});
+      const TCoords goal =
+          as.score > 100 ? s.armies[as.target].crds : (cs.score > 100 ? s.cities[cs.target].crds : TCoords{});
       overwater = target && NeedsFleet(s, army.crds, goal);
     }
     const bool guarding = watched && threatened && SquareDistance(army.crds, cap) <= 1;
-    t.armies[a] = {army.nat, army.under, army.moves, army.crds, mine ? TotalTroops(s, a) : 0, watched, target,
-                   overwater, guarding, watched && landward, watched && NextToEnemy(s, a)};
+    t.armies[a] = {army.nat, army.under, army.moves, army.crds,           mine ? TotalTroops(s, a) : 0, watched,
+                   target,   overwater,  guarding,   watched && landward, watched && NextToEnemy(s, a)};
   }
   for (int b = 0; b < mercbandcount; ++b) t.bandtroops[b] = s.MercBand(b).troops;
   for (int n = 0; n < nationcount; ++n) t.unity[n] = s.nations[n].unity;
@@ -279,7 +280,8 @@ void GameRun::CountTurn(const TurnStart& before) {
       continue;
     }
     ++m.armyturnsatwar;
-    const bool fought = TotalTroops(s, a) < was.troops || (army.moves < was.moves && (was.nextenemy || NextToEnemy(s, a)));
+    const bool fought =
+        TotalTroops(s, a) < was.troops || (army.moves < was.moves && (was.nextenemy || NextToEnemy(s, a)));
     if (was.target && !fought && army.under != -1 && SquareDistance(army.crds, anchor) <= hoverReach) {
       if (++hover % turnsPerSeason == 0) ++m.hoverseasons;
     } else {
@@ -338,8 +340,8 @@ void GameRun::PlayTurn(double& millis) {
 // What the watched nation was told at the start of the turn it just played.
 void GameRun::PrintSinceLastTurn(int nation) const {
   const GameState& s = ctx_.state();
-  std::printf("Since %s's last turn (week %d, season %d, %d BC):\n", std::string(Text(s.nations[nation].name)).c_str(), s.week,
-              s.season, s.year);
+  std::printf("Since %s's last turn (week %d, season %d, %d BC):\n", std::string(Text(s.nations[nation].name)).c_str(),
+              s.week, s.season, s.year);
   const std::vector<std::string> lines = SinceLastTurnLines(ctx_.since[nation]);
   if (lines.empty()) std::printf("  nothing\n");
   for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
@@ -388,7 +390,8 @@ GameResult GameRun::Play(std::atomic<int64_t>* progress) {
       PlayTurn(millis);
       if (s.battleon) {
         result_.ok = false;
-        result_.failure = describe(result_.names[nation]) + ": a tactical battle is in progress, which no computer side can fight here";
+        result_.failure = describe(result_.names[nation]) +
+                          ": a tactical battle is in progress, which no computer side can fight here";
       } else if (options_.check) {
         std::vector<std::string> broken = CheckInvariants(s);
         if (!broken.empty()) {

@@ -51,13 +51,13 @@
 namespace marevast::sim {
 
 struct GameOptions {
-  std::string scenario;   // the scenario file
-  std::string load;       // a saved game to start from; empty for a new game
-  int cycles = 20 * 24;   // cycles to play (24 a year)
-  bool check = false;     // CheckInvariants after every turn; the first violation ends the game
-  bool idle = false;      // no nation acts; only the weekly and quarterly processing run
-  std::string save;       // where to save the final position; empty for nowhere
-  int since = -1;         // a nation whose "since your last turn" record is printed at each of its turns
+  std::string scenario;                  // the scenario file
+  std::string load;                      // a saved game to start from; empty for a new game
+  int cycles = 20 * 24;                  // cycles to play (24 a year)
+  bool check = false;                    // CheckInvariants after every turn; the first violation ends the game
+  bool idle = false;                     // no nation acts; only the weekly and quarterly processing run
+  std::string save;                      // where to save the final position; empty for nowhere
+  int since = -1;                        // a nation whose "since your last turn" record is printed at each of its turns
   std::bitset<nationcount> challenging;  // the nations the challenging computer leads
 };
 
@@ -83,21 +83,21 @@ struct Summary {
   int64_t warsdeclared = 0, alliances = 0, peaces = 0;
   int64_t battles = 0, fleetssunk = 0, fleetslost = 0, fleetsbuilt = 0, depositions = 0;
   int64_t mercshired = 0, embarkations = 0, landings = 0;
-  int64_t armyturnsatwar = 0;  // army turns at war with an enemy city reachable
-  int64_t idleturnsatwar = 0;  // of those, the idle ones
-  int64_t idlewithtarget = 0;  // of the idle ones, those with a target scoring above 100
-  int64_t idleforfleet = 0;    // of those, the ones that need a fleet to reach their target
-  int64_t idleguarding = 0;    // idle ones standing by their threatened capital
-  int64_t idlelandward = 0;    // idle ones with an enemy city in their own route zone
-  int64_t stuckseasons = 0;    // whole seasons an army stood idle at war
-  int64_t stuckwithtarget = 0; // of those, seasons it ended with a target scoring above 100
-  int64_t stuckforfleet = 0;   // of those, seasons it ended waiting for a fleet
-  int64_t stuckguarding = 0;   // seasons it ended guarding its threatened capital
-  int64_t seasonsaboard = 0;   // whole seasons an army spent aboard a fleet (a voyage that never ends)
-  int64_t hoverseasons = 0;    // whole seasons an army with a target stayed within two squares of one spot
-  int64_t fallenearly = 0;     // nations fallen in the first three years (270..268 BC)
+  int64_t armyturnsatwar = 0;   // army turns at war with an enemy city reachable
+  int64_t idleturnsatwar = 0;   // of those, the idle ones
+  int64_t idlewithtarget = 0;   // of the idle ones, those with a target scoring above 100
+  int64_t idleforfleet = 0;     // of those, the ones that need a fleet to reach their target
+  int64_t idleguarding = 0;     // idle ones standing by their threatened capital
+  int64_t idlelandward = 0;     // idle ones with an enemy city in their own route zone
+  int64_t stuckseasons = 0;     // whole seasons an army stood idle at war
+  int64_t stuckwithtarget = 0;  // of those, seasons it ended with a target scoring above 100
+  int64_t stuckforfleet = 0;    // of those, seasons it ended waiting for a fleet
+  int64_t stuckguarding = 0;    // seasons it ended guarding its threatened capital
+  int64_t seasonsaboard = 0;    // whole seasons an army spent aboard a fleet (a voyage that never ends)
+  int64_t hoverseasons = 0;     // whole seasons an army with a target stayed within two squares of one spot
+  int64_t fallenearly = 0;      // nations fallen in the first three years (270..268 BC)
   std::array<int64_t, nationcount> assaults{};  // assaults made by each nation, won or lost
-  int firstfall = 0;           // the year (BC) the first nation fell; 0 when none did
+  int firstfall = 0;                            // the year (BC) the first nation fell; 0 when none did
 
   void Add(const Summary& other);
 };
@@ -105,8 +105,8 @@ struct Summary {
 struct GameResult {
   uint32_t seed = 0;
   bool ok = true;
-  std::string failure;         // what stopped the game early (an invariant broken, a bad file)
-  int cycles = 0;              // cycles played
+  std::string failure;  // what stopped the game early (an invariant broken, a bad file)
+  int cycles = 0;       // cycles played
   std::vector<YearRow> years;
   Summary summary;
   std::vector<double> cyclemillis;  // time of each cycle's play (checks and counting excluded)

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <atomic>
+#include <bitset>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -188,7 +188,9 @@ void PrintYears(const GameResult& r) {
 }
 
 void PrintSummary(const Summary& m, const std::array<std::string, nationcount>& names) {
-  auto line = [](const char* what, int64_t value) { std::printf("  %-34s %lld\n", what, static_cast<long long>(value)); };
+  auto line = [](const char* what, int64_t value) {
+    std::printf("  %-34s %lld\n", what, static_cast<long long>(value));
+  };
   line("cities captured", m.citiescaptured);
   line("assaults failed", m.assaultsfailed);
   line("defections and revolts", m.defections);
@@ -206,22 +208,26 @@ void PrintSummary(const Summary& m, const std::array<std::string, nationcount>& 
   line("armies embarked", m.embarkations);
   line("armies landed", m.landings);
   line("nations fallen by the end of 268 BC", m.fallenearly);
-  std::printf("  %-34s %s\n", "first nation fell", m.firstfall ? (std::to_string(m.firstfall) + " BC").c_str() : "never");
+  std::printf("  %-34s %s\n", "first nation fell",
+              m.firstfall ? (std::to_string(m.firstfall) + " BC").c_str() : "never");
   std::printf("  %-34s %lld of %lld army turns (%.1f%%), %lld whole seasons\n", "idle at war, enemy city reachable",
               static_cast<long long>(m.idleturnsatwar), static_cast<long long>(m.armyturnsatwar),
               m.armyturnsatwar ? 100.0 * m.idleturnsatwar / m.armyturnsatwar : 0.0,
               static_cast<long long>(m.stuckseasons));
   std::printf("  %-34s %lld army turns, %lld of them waiting for a fleet\n", "  of them with a target above 100",
               static_cast<long long>(m.idlewithtarget), static_cast<long long>(m.idleforfleet));
-  std::printf("  %-34s %lld army turns\n", "  of them with an enemy city by land", static_cast<long long>(m.idlelandward));
+  std::printf("  %-34s %lld army turns\n", "  of them with an enemy city by land",
+              static_cast<long long>(m.idlelandward));
   std::printf("  %-34s %lld army turns\n", "  of them guarding their capital", static_cast<long long>(m.idleguarding));
   std::printf("  %-34s %lld with a target above 100, %lld of them waiting for a fleet; %lld guarding the capital\n",
-              "  whole seasons ended", static_cast<long long>(m.stuckwithtarget), static_cast<long long>(m.stuckforfleet),
-              static_cast<long long>(m.stuckguarding));
-  std::printf("  %-34s %lld whole seasons\n", "at war with a target, got nowhere", static_cast<long long>(m.hoverseasons));
+              "  whole seasons ended", static_cast<long long>(m.stuckwithtarget),
+              static_cast<long long>(m.stuckforfleet), static_cast<long long>(m.stuckguarding));
+  std::printf("  %-34s %lld whole seasons\n", "at war with a target, got nowhere",
+              static_cast<long long>(m.hoverseasons));
   line("whole seasons spent aboard a fleet", m.seasonsaboard);
   std::printf("  assaults by nation:");
-  for (int n = 0; n < nationcount; ++n) std::printf(" %s %lld", names[n].c_str(), static_cast<long long>(m.assaults[n]));
+  for (int n = 0; n < nationcount; ++n)
+    std::printf(" %s %lld", names[n].c_str(), static_cast<long long>(m.assaults[n]));
   std::printf("\n");
 }
 
@@ -301,8 +307,9 @@ std::vector<GameResult> PlayGames(const Options& o, const GameOptions& game) {
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   for (std::thread& t : threads) t.join();
-  if (!o.quiet) std::fprintf(stderr, "\rgames %d/%d, cycles %lld/%lld\n", o.games, o.games,
-                             static_cast<long long>(progress.load()), static_cast<long long>(totalcycles));
+  if (!o.quiet)
+    std::fprintf(stderr, "\rgames %d/%d, cycles %lld/%lld\n", o.games, o.games, static_cast<long long>(progress.load()),
+                 static_cast<long long>(totalcycles));
   return results;
 }
 
@@ -350,7 +357,8 @@ int RunSeats(const Options& o) {
     const double was = static_cast<double>(base[n]) / games;
     const double now = static_cast<double>(n % 2 == 0 ? withevens[n] : withodds[n]) / games;
     if (now < was) ++worse;
-    std::printf("    %2d %-32s %7.2f  %11.2f  %+6.2f%s\n", n, names[n].c_str(), was, now, now - was, now < was ? "  worse" : "");
+    std::printf("    %2d %-32s %7.2f  %11.2f  %+6.2f%s\n", n, names[n].c_str(), was, now, now - was,
+                now < was ? "  worse" : "");
   }
   for (int parity = 0; parity < 2; ++parity) {
     int64_t was = 0, now = 0;
@@ -358,9 +366,10 @@ int RunSeats(const Options& o) {
       was += base[n];
       now += parity == 0 ? withevens[n] : withodds[n];
     }
-    std::printf("  %s-numbered nations challenging: %lld cities under the classic computer, %lld challenging (%+.1f%%)\n",
-                parity == 0 ? "even" : "odd", static_cast<long long>(was), static_cast<long long>(now),
-                was ? 100.0 * static_cast<double>(now - was) / static_cast<double>(was) : 0.0);
+    std::printf(
+        "  %s-numbered nations challenging: %lld cities under the classic computer, %lld challenging (%+.1f%%)\n",
+        parity == 0 ? "even" : "odd", static_cast<long long>(was), static_cast<long long>(now),
+        was ? 100.0 * static_cast<double>(now - was) / static_cast<double>(was) : 0.0);
   }
   std::printf("  nations doing worse challenging than classic: %d\n", worse);
 
@@ -385,7 +394,8 @@ int RunSeats(const Options& o) {
               static_cast<long long>(h.citiescaptured));
   std::printf("  %-40s %12lld %12lld\n", "wars declared", static_cast<long long>(c.warsdeclared),
               static_cast<long long>(h.warsdeclared));
-  std::printf("  %-40s %12lld %12lld\n", "peace treaties", static_cast<long long>(c.peaces), static_cast<long long>(h.peaces));
+  std::printf("  %-40s %12lld %12lld\n", "peace treaties", static_cast<long long>(c.peaces),
+              static_cast<long long>(h.peaces));
   std::printf("  %-40s %12d %12d\n", "wars still on at the end", classicwars, challengingwars);
   std::printf("  %-40s %12lld %12lld\n", "nations fallen", static_cast<long long>(c.nationsfallen),
               static_cast<long long>(h.nationsfallen));

@@ -45,8 +45,7 @@ Signal Oars() {
 
 // An arrow or a javelin in flight: noise through a band that falls in pitch as it passes, with the
 // flutter of the fletching or the spin of the shaft.
-Signal Whoosh(Noise& noise, double length, double fromHz, double toHz, double q, double flutterHz,
-              double peakAt) {
+Signal Whoosh(Noise& noise, double length, double fromHz, double toHz, double q, double flutterHz, double peakAt) {
   Signal s(static_cast<size_t>(SampleCount(length)));
   // Two band-passes in a row narrow the band, so it sings rather than hisses.
   Biquad first(Kind::BandPass, fromHz, q);
@@ -150,8 +149,8 @@ Signal CityFalls() {
     const double at = 0.05 + 1.2 * std::pow(noise.Uniform(0.0, 1.0), 1.6);
     const double pitch = noise.Uniform(700, 2800);
     const double gain = 1.3 * (1.0 - at / 1.4);
-    MixInto(s, NoiseBurst(noise, 0.12, Biquad(Kind::BandPass, pitch, 5.0), 0.0005, noise.Uniform(0.012, 0.035)),
-            at, gain);
+    MixInto(s, NoiseBurst(noise, 0.12, Biquad(Kind::BandPass, pitch, 5.0), 0.0005, noise.Uniform(0.012, 0.035)), at,
+            gain);
   }
   s.resize(static_cast<size_t>(SampleCount(length)), 0.0f);
   return s;

@@ -10,8 +10,8 @@ namespace marevast::sounds {
 inline constexpr int kGameSoundCount = 10;
 
 struct GameSound {
-  int number;                  // 1 .. kGameSoundCount
-  const char* what;            // what the game plays it for
+  int number;                    // 1 .. kGameSoundCount
+  const char* what;              // what the game plays it for
   std::vector<int16_t> samples;  // mono, kSampleRate Hz
 };
 

@@ -128,8 +128,8 @@ Signal MetalStrike(Noise& noise, double seconds, double fundamental, double deca
     const double phase0 = noise.Uniform(0.0, 2.0 * kPi);
     for (size_t i = 0; i < out.size(); ++i) {
       const double t = static_cast<double>(i) / kSampleRate;
-      out[i] += static_cast<float>(kAmps[k] * std::sin(2.0 * kPi * freq * t + phase0) *
-                                   Percussive(t, 0.0008, partialDecay));
+      out[i] +=
+          static_cast<float>(kAmps[k] * std::sin(2.0 * kPi * freq * t + phase0) * Percussive(t, 0.0008, partialDecay));
     }
   }
   MixInto(out, NoiseBurst(noise, 0.03, Biquad(Biquad::Kind::HighPass, 2500, 0.7), 0.0004, 0.006), 0.0, 1.2);
@@ -149,7 +149,8 @@ Signal HornNote(double seconds, double freq, double glideTo) {
     if (t > seconds - release) env *= std::max(0.0, std::sin(0.5 * kPi * (seconds - t) / release));
     // The last third of a note may sag in pitch (a horn player running out of breath).
     double f = freq;
-    if (glideTo > 0.0 && t > seconds * 0.66) f = freq * std::pow(glideTo / freq, (t - seconds * 0.66) / (seconds * 0.34));
+    if (glideTo > 0.0 && t > seconds * 0.66)
+      f = freq * std::pow(glideTo / freq, (t - seconds * 0.66) / (seconds * 0.34));
     const double vibrato = t > 0.25 ? 1.0 + 0.004 * std::sin(2.0 * kPi * 5.2 * t) : 1.0;
     phase += 2.0 * kPi * f * vibrato / kSampleRate;
     double sample = 0.0;

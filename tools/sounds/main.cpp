@@ -13,8 +13,9 @@ using namespace marevast::sounds;
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: marevast-sounds OUT_DIR\n"
-                         "Writes the game's sounds Sound1.WAV .. Sound10.WAV into OUT_DIR.\n");
+    std::fprintf(stderr,
+                 "usage: marevast-sounds OUT_DIR\n"
+                 "Writes the game's sounds Sound1.WAV .. Sound10.WAV into OUT_DIR.\n");
     return 2;
   }
   const fs::path outDir = argv[1];

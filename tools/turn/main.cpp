@@ -35,7 +35,8 @@ namespace marevast {
 namespace {
 
 constexpr const char* usage =
-    "Usage: marevast-turn new --humans Rome,Carthage --passwords FILE [--seed S] [--shared-folder] --output GAME.mvturn\n"
+    "Usage: marevast-turn new --humans Rome,Carthage --passwords FILE [--seed S] [--shared-folder] --output "
+    "GAME.mvturn\n"
     "  or:  marevast-turn new --from GAME.sav --passwords FILE [--shared-folder] --output GAME.mvturn\n"
     "  or:  marevast-turn info FILE\n"
     "  or:  marevast-turn verify FILE\n"
@@ -227,8 +228,8 @@ int Info(const Options& o) {
   std::string challenging;
   for (int n = 0; n < nationcount; ++n)
     if (file.challenging >> n & 1) challenging += (challenging.empty() ? "" : ", ") + NationName(game, n);
-  std::printf("Computer   %s\n", challenging.empty() ? "classic for every computer nation"
-                                                     : ("challenging for " + challenging).c_str());
+  std::printf("Computer   %s\n",
+              challenging.empty() ? "classic for every computer nation" : ("challenging for " + challenging).c_str());
   std::printf("Signature  holds: signed by %s, %s\n", NationName(game, file.signer).c_str(),
               file.turnno == 1 ? "who begins the game" : "whose turn came last");
   std::map<int, int> waiting;
@@ -248,7 +249,8 @@ int Verify(const Options& o) {
   GameState game;
   FileResult result = Check(o, file, game);
   if (!result) return Refuse(result.message);
-  std::printf("%s: turn %u, whole and signed by %s.\n", o.file.c_str(), file.turnno, NationName(game, file.signer).c_str());
+  std::printf("%s: turn %u, whole and signed by %s.\n", o.file.c_str(), file.turnno,
+              NationName(game, file.signer).c_str());
   return 0;
 }
 
@@ -265,7 +267,8 @@ int Export(const Options& o) {
   if (file.onturn != noNationOnTurn) {
     const auto password = passwords.find(file.onturn);
     SigningKey key;
-    if (password == passwords.end()) return Refuse("The password file has no password of " + NationName(game, file.onturn) + ".");
+    if (password == passwords.end())
+      return Refuse("The password file has no password of " + NationName(game, file.onturn) + ".");
     if (!UnlockNationKey(*file.KeyOf(file.onturn), password->second, key))
       return Refuse("This is not the password of " + NationName(game, file.onturn) + ".");
   }

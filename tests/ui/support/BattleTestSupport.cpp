@@ -1,7 +1,7 @@
 #include "support/BattleTestSupport.h"
 
-#include <QDialog>
 #include <gtest/gtest.h>
+#include <QDialog>
 
 #include "support/UiTestSupport.h"
 

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "views/DialogRunner.h"
 #include "ui/UpDown.h"
+#include "views/DialogRunner.h"
 
 namespace marevast::ui::testing {
 

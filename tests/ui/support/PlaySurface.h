@@ -88,7 +88,8 @@ struct CarthageTurn : ::testing::Test {
   // A Carthaginian army on land with at least two open land squares beside it.
   int OwnArmyWithRoom() {
     for (int a = 0; a < ArmiesInUse(s()); ++a)
-      if (s().armies[a].nat == carthage && s().armies[a].under >= 0 && OpenLandAround(s().armies[a].crds).size() >= 2) return a;
+      if (s().armies[a].nat == carthage && s().armies[a].under >= 0 && OpenLandAround(s().armies[a].crds).size() >= 2)
+        return a;
     return -1;
   }
   int ArmyOf(int nation) {

@@ -14,9 +14,9 @@ namespace marevast::ui::testing {
 
 namespace {
 
-constexpr const char* nationNames[] = {"Rome",  "Carthage", "Seleucid", "Ptolemaic", "Macedonia", "Numidia",
-                                       "Gaul",  "Greece",   "Celtiberia", "Illyria", "Dacia",     "Bithynia",
-                                       "Galatia", "Armenia", "Media",   "Thracia"};
+constexpr const char* nationNames[] = {"Rome",    "Carthage", "Seleucid",   "Ptolemaic", "Macedonia", "Numidia",
+                                       "Gaul",    "Greece",   "Celtiberia", "Illyria",   "Dacia",     "Bithynia",
+                                       "Galatia", "Armenia",  "Media",      "Thracia"};
 
 }  // namespace
 
@@ -127,7 +127,8 @@ ModalScript::Handler CarryOn() {
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
       QAbstractButton* yes = box->button(QMessageBox::Yes);
       (yes ? yes : box->button(QMessageBox::Ok))->click();
-    } else if (window->objectName() == QStringLiteral("TToEndTurn") || window->objectName() == QStringLiteral("THumanFalls")) {
+    } else if (window->objectName() == QStringLiteral("TToEndTurn") ||
+               window->objectName() == QStringLiteral("THumanFalls")) {
       Child<QAbstractButton>(window, QStringLiteral("btn_ok"))->click();
     } else if (auto* dialog = qobject_cast<QDialog*>(window)) {
       dialog->accept();
