@@ -199,6 +199,36 @@ void SeekPeace(GameContext& ctx) {
 
 namespace {
 
+// Whether an army of the nation on turn, or its two strongest on land joined, could carry the
+// assault on a city of the other within gatherReach squares that it can reach (by land, or the
+// nation has a fleet): a war with no city to take only bled the armies that tried.
+bool CityToTake(const GameState& s, int other) {
+  const int me = s.turn;
+  const bool fleet = HasFleet(s, me);
+  int first = -1;
+  int32_t firststrength = 0, secondstrength = 0;
+  for (int a = 0; a < ArmiesInUse(s); ++a) {
+    if (s.armies[a].nat != me || !OnLand(s.armies[a])) continue;
+    const int32_t strength = AssaultStrength(s, a);
+    if (first < 0 || strength > firststrength) {
+      secondstrength = firststrength;
+      first = a;
+      firststrength = strength;
+    } else {
+      secondstrength = std::max(secondstrength, strength);
+    }
+  }
+  if (first < 0) return false;
+  const TCoords from = s.armies[first].crds;
+  for (int c = 0; c < citycount; ++c) {
+    const TCity& city = s.cities[c];
+    if (city.nat != other || !OnMap(city.crds) || SquareDistance(from, city.crds) > gatherReach) continue;
+    if (AssaultedDefence(s, first, c) >= firststrength + secondstrength) continue;
+    if (fleet || !NeedsFleet(s, from, city.crds)) return true;
+  }
+  return false;
+}
+
 // How much stronger (in eighths) the armies of the nation on turn are than the other's with its
 // allies', when that is above warRatio and a war on the other is one to choose: its power above
 // 10/8 of the other's, no ally that with the other outnumbers its cities, and a way to come at
@@ -214,7 +244,7 @@ int64_t WarOdds(const GameState& s, int other) {
   const int64_t odds = int64_t{ArmiesStrength(s, me)} * 8 / theirs;
   // Any nation our armies can come at, as a player may attack any nation, whatever the
   // nation's enemies and whatever wars are already being fought (the costlier test last).
-  return odds > warRatio && CanFight(s, me, other) ? odds : 0;
+  return odds > warRatio && CanFight(s, me, other) && CityToTake(s, other) ? odds : 0;
 }
 
 }  // namespace
