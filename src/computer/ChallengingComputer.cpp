@@ -560,9 +560,10 @@ int16_t CityToGuard(const GameState& s, int army) {
 
 bool Gone(const GameState& s, int army) { return s.armies[army].nat != s.turn; }
 
-// Free land two squares from the city, nearest the army and reached over land, where an army too
-// weak for the city waits for the armies that gather in it; none when there is no such square.
-TCoords StagingPost(const GameState& s, int army, TCoords city) {
+// Free land two squares from the city, nearest the army and reached over land (or by sea, with
+// bysea), where an army too weak for the city waits for the armies that gather in it; none when
+// there is no such square.
+TCoords StagingPost(const GameState& s, int army, TCoords city, bool bysea) {
   const TCoords from = s.armies[army].crds;
   if (SquareDistance(from, city) <= stagingDistance + 1) return TCoords{-1, -1};
   TCoords best{-1, -1};
@@ -573,7 +574,7 @@ TCoords StagingPost(const GameState& s, int army, TCoords city) {
       if (!OnMap(c) || SquareDistance(c, city) != stagingDistance || !IsLandCode(s.Square(c))) continue;
       const int d = SquareDistance(c, from);
       if (OnMap(best) && d >= bestdistance) continue;
-      if (NeedsFleet(s, from, c)) continue;
+      if (!bysea && NeedsFleet(s, from, c)) continue;
       best = c;
       bestdistance = d;
     }
@@ -622,8 +623,11 @@ void ActArmy(GameContext& ctx, const TransportPlan& plan, int army, bool joined)
       } else if (cs.target >= 0 && !ArmyMoved(s, army)) {
         // Too weak for any city, with none to join: wait near the best one for those that
         // gather in it.
-        const TCoords post = StagingPost(s, army, s.cities[cs.target].crds);
-        if (OnMap(post)) MoveComputerArmy(ctx, army, post, -1);
+        // A city across water is waited for across it: the army sails there with a fleet of
+        // its own, as those that gather later do.
+        const bool bysea = fleet >= 0 && NeedsFleet(s, s.armies[army].crds, s.cities[cs.target].crds);
+        const TCoords post = StagingPost(s, army, s.cities[cs.target].crds, bysea);
+        if (OnMap(post)) MoveComputerArmy(ctx, army, post, bysea ? fleet : int16_t{-1});
       }
     }
   }
