@@ -7,17 +7,19 @@
 // - Force is concentrated: an army too weak for any city joins a nearby own army with which it
 //   could take one (they walk together and JoinArmies when side by side), or, at war, gathers in
 //   a stronger own army; the strongest, with no one to join, waits two squares from the best
-//   city for them. An army goes for an enemy army only when it is no farther than the best city.
+//   city for them, sailing there with a fleet when the city lies across water. An army goes for an enemy army only when
+//   it is no farther than the best city.
 // - Sea transport is planned: at the start of the army phase every army that must cross water is
 //   given its own fleet, nearest pairs first, and calls only that one; an army with no fleet of
 //   its own calls only a free fleet no plan gave away. No later caller takes a fleet from the
 //   army it serves. Fleets are ordered by need: one, a second above 25 cities, a third above 50,
 //   and one more while an enemy can only be reached by sea; and at least one for every army that
 //   must cross water, beside those already carrying one.
-// - Wars are chosen that can be fought: a nation the nation's armies can reach and whose armies,
-//   with its allies', are clearly weaker, whether or not it counts the nation among its enemies,
-//   whatever wars are already on and however mobilised the nation is, as a player may attack
-//   any nation (in the harsh season no war is begun). An army makes first for a city whose fall
+// - Wars are chosen that can be fought: a nation the nation's armies can reach, whose armies,
+//   with its allies', are clearly weaker and with a city near the nation's strongest army that
+//   it, joined by the next strongest, could take, whether or not it counts the nation among its
+//   enemies, whatever wars are already on and however mobilised the nation is, as a player may
+//   attack any nation (in the harsh season no war is begun). An army makes first for a city whose fall
 //   takes the whole of its nation. A war that neither side can fight (across water with no fleet
 //   on either side) is ended by a peace offer; a nation the challenging computer leads accepts
 //   such an offer by the same reckoning, the classic computer never does (it makes peace only
@@ -35,7 +37,7 @@
 //   nation has a fleet or it stands in the route zone of one of the nation's cities. Recruits are
 //   raised only with money in hand, and not while a needed fleet cannot yet be paid for; money
 //   beyond that and a reserve keeps recruits in training for an army to carry a war with (a
-//   hoarded treasury took no city), while the mobilisation rate stays below 20 at peace, 70 at war.
+//   hoarded treasury took no city), while the mobilisation rate stays below 20 at peace, 50 at war.
 // - Border cities, those an enemy city or army can come at, are fortified as a player fortifies
 //   them, the capital first, then the small cities (a point costs the city's population).
 // - The capital is defended as the classic computer defends it, and an army with nothing to do

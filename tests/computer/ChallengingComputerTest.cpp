@@ -1,13 +1,16 @@
 // The challenging computer on small worlds: force joined before an assault, armies and fleets
 // joined only side by side, fleets planned so that no army takes another's, peace where a war
-// cannot be fought, wars chosen, an ally only where a player's proposal is accepted, cities whose
-// fall takes their nation gone for first, taxes held low, recruiting only against threats that
-// can come, border cities fortified (the whole games are in WholeGameTest.cpp).
+// cannot be fought, wars chosen where a city can be taken, armies waiting across water, an ally
+// only where a player's proposal is accepted, cities whose fall takes their nation gone for
+// first, taxes held low, recruiting only against threats that can come, border cities
+// fortified (the whole games are in WholeGameTest.cpp).
 #include <gtest/gtest.h>
 
+#include "combat/StrategicCombat.h"
 #include "computer/ChallengingComputer.h"
 #include "computer/ComputerMovement.h"
 #include "computer/ComputerTurn.h"
+#include "maps/Movement.h"
 #include "policy/Relations.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
@@ -232,11 +235,12 @@ TEST(ChallengingComputer, SmallArmiesFarApartAreNotMergedWhereTheyStand) {
 // Rome, strong, beside Carthage, weak; Carthage does not count Rome among its enemies.
 struct WarWorld {
   SmallWorld w;
+  int army, theircity;
   WarWorld() {
     GameState& s = w.s();
     w.AddCity(0, Sq(50, 55), 50, true);
-    w.AddArmy(0, Sq(52, 55), HeavyInfantry(40000));
-    w.AddCity(1, Sq(70, 55), 10, true);
+    army = w.AddArmy(0, Sq(52, 55), HeavyInfantry(40000));
+    theircity = w.AddCity(1, Sq(70, 55), 10, true);
     w.AddArmy(1, Sq(68, 55), HeavyInfantry(5000));
     s.nations[0].unity = 900;
     s.nations[1].unity = 400;
@@ -278,13 +282,45 @@ TEST(ChallengingComputer, WarIsChosenOnAWeakNationWhateverItsEnemiesAndTheWarsAl
   }
 }
 
+// A war is weighed by a city it can take: the neighbour's fortified capital is beyond our army
+// alone, not beyond it joined by a second one.
+TEST(ChallengingComputer, WarIsChosenOnlyWhereAnArmyAloneOrJoinedCanTakeACity) {
+  struct Case {
+    const char* what;
+    bool fortified, secondarmy;
+    int choice;
+  };
+  const Case cases[] = {
+      {"the open capital falls to our army", false, false, 1},
+      {"the fortified capital is too strong for it", true, false, -1},
+      {"the fortified capital falls to two armies joined", true, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WarWorld ww;
+    GameState& s = ww.w.s();
+    if (c.fortified) {
+      TCity& city = s.cities[ww.theircity];
+      city.fort = 99;
+      city.loyalty = 59;
+      city.pop = 40;
+      ASSERT_GE(AssaultedDefence(s, ww.army, ww.theircity), AssaultStrength(s, ww.army));
+    }
+    if (c.secondarmy) {
+      const int second = ww.w.AddArmy(0, Sq(52, 60), HeavyInfantry(40000));
+      ASSERT_LT(AssaultedDefence(s, ww.army, ww.theircity), AssaultStrength(s, ww.army) + AssaultStrength(s, second));
+    }
+    EXPECT_EQ(WarChoice(ww.w.ctx), c.choice);
+  }
+}
+
 TEST(ChallengingComputer, AnAllyIsTheLargestComputerNationAtPeaceAndAtWarWithNoOne) {
   SmallWorld w;
   GameState& s = w.s();
   w.AddCity(0, Sq(50, 55), 10, true);
   for (int k = 0; k < 3; ++k) w.AddCity(1, Sq(60 + 3 * k, 45), 10, k == 0);  // the largest, but at war
   for (int k = 0; k < 2; ++k) w.AddCity(2, Sq(60 + 3 * k, 55), 10, k == 0);  // the one chosen
-  w.AddCity(3, Sq(60, 65), 10, true);
+  const int third = w.AddCity(3, Sq(60, 65), 10, true);
   w.AddCity(4, Sq(70, 65), 10, true);
   w.SetRelation(1, 4, relWar);
   w.ctx.challenging.set(0);
@@ -296,8 +332,9 @@ TEST(ChallengingComputer, AnAllyIsTheLargestComputerNationAtPeaceAndAtWarWithNoO
   w.SetRelation(0, 2, -5);  // cooling off after a treaty ended
   EXPECT_EQ(AllyChoice(s), 3);
 
-  s.nations[0].population = 3000000;  // now nation 3 is one to conquer
+  s.nations[0].population = 3000000;  // now nation 3 is one to conquer, its capital open to us
   w.AddArmy(0, Sq(52, 55), HeavyInfantry(20000));
+  s.cities[third].loyalty = 20;
   s.nations[0].unity = 900;
   EXPECT_EQ(AllyChoice(s), -1);
   s.nations[3].unity = 990;
@@ -381,6 +418,30 @@ TEST(ChallengingComputer, SmallFleetsFarApartAreNotMergedWhereTheyStand) {
   classic.AddFleet(0, Sq(30, 70), 20);
   MergeSmallFleet(classic.ctx);
   EXPECT_EQ(FleetsOf(classic.s(), 0), 1);
+}
+
+// An army too weak for the only enemy city, across the water, with no army to join: it does not
+// stand still for the war (or go home) but calls a fleet to carry it to wait beside the city.
+TEST(ChallengingComputer, AnArmyTooWeakForACityAcrossTheWaterSailsToWaitBesideIt) {
+  SmallWorld w;
+  GameState& s = w.s();
+  IslandAcrossTheSea(w);
+  w.AddCity(0, Sq(50, 55), 10, true);
+  const int army = w.AddArmy(0, Sq(60, 50), HeavyInfantry(8000));
+  s.armies[army].moves = ArmyMoveAllowance(s, army);  // the week's moves, none used yet
+  const int fleet = w.AddFleet(0, Sq(36, 55), 100);
+  const int city = w.AddCity(1, Sq(120, 55), 30, true);
+  w.SetRelation(0, 1, relWar);
+  w.ctx.challenging.set(0);
+  const TargetScore cs = ScoreCityTarget(s, army);
+  ASSERT_EQ(cs.target, city);
+  ASSERT_LE(cs.score, 85) << "too weak to go for it";
+  ASSERT_EQ(RallyPartner(s, army), -1);
+
+  ChallengingArmyMoves(w.ctx);
+  EXPECT_TRUE(OnMap(s.fleets[fleet].route)) << "the fleet was called";
+  EXPECT_TRUE(ArmyMoved(s, army)) << "the army is on its way to the fleet";
+  EXPECT_TRUE(w.Sound());
 }
 
 // Carthage down to three cities, farther than the open cities of a large nation: Carthage's
