@@ -47,7 +47,7 @@ constexpr int32_t richTreasury = 2000, offenceValue = 20000;
 // at most lowTaxRate (at 10 or less every city's loyalty grows each season).
 constexpr int32_t lowTaxReserve = 2000;
 constexpr int lowTaxRate = 10;
-constexpr int mobilisedAtPeace = 20, mobilisedAtWar = 50;
+constexpr int mobilisedAtPeace = 20, mobilisedAtWar = 70;
 // A fleet of fewer than smallFleetShips ships sails to join an own empty fleet within
 // fleetJoinReach squares.
 constexpr int smallFleetShips = 60, fleetJoinReach = 33;
