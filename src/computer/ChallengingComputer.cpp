@@ -396,6 +396,15 @@ void ChallengingMilitary(GameContext& ctx) {
   // point of it costs unity and harvest.
   if (nation.money > reserve + richTreasury && nation.mobrate < (AtWar(s, me) ? mobilisedAtWar : mobilisedAtPeace))
     deficit = std::max(deficit, offenceValue);
+  // A neighbour whose armies outweigh ours by the ratio at which a war is declared is kept at
+  // bay: ours are raised to within that ratio of its.
+  const int32_t own = ArmiesStrength(s, me);
+  for (int k = 0; k < nationcount; ++k) {
+    const int rel = Rel(s, me, k);
+    if (k == me || s.nations[k].unity < 1 || (rel != relPeace && rel != relTrade)) continue;
+    const int32_t bay = static_cast<int32_t>(int64_t{ArmiesStrength(s, k)} * 8 / warRatio) - own;
+    if (bay > deficit && CanFight(s, k, me)) deficit = bay;
+  }
   if (deficit > 0 && nation.money > reserve) ComputerRecruit(ctx, deficit);
   SetSeasonTaxes(ctx, mine, threat);
   // With money in hand the rate stays low enough that the cities' loyalty grows every season

@@ -34,10 +34,12 @@
 //   where every city's loyalty and the nation's unity grow: no city revolts, a captured one
 //   settles, and with unity of 650 or more no city goes over to an enemy that takes one nearby.
 // - Recruiting answers the threats that can reach the nation: an enemy army counts only when its
-//   nation has a fleet or it stands in the route zone of one of the nation's cities. Recruits are
-//   raised only with money in hand, and not while a needed fleet cannot yet be paid for; money
-//   beyond that and a reserve keeps recruits in training for an army to carry a war with (a
-//   hoarded treasury took no city), while the mobilisation rate stays below 20 at peace, 70 at war.
+//   nation has a fleet or it stands in the route zone of one of the nation's cities; a nation at
+//   peace that can come at it and whose armies outweigh its own by the ratio at which a war is
+//   declared is answered by raising its own to within that ratio. Recruits are raised only with
+//   money in hand, and not while a needed fleet cannot yet be paid for; money beyond that and a
+//   reserve keeps recruits in training for an army to carry a war with (a hoarded treasury took
+//   no city), while the mobilisation rate stays below 20 at peace, 70 at war.
 // - Border cities, those an enemy city or army can come at, are fortified as a player fortifies
 //   them, the capital first, then the small cities (a point costs the city's population).
 // - The capital is defended as the classic computer defends it, and an army with nothing to do

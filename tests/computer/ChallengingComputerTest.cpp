@@ -2,8 +2,8 @@
 // joined only side by side, fleets planned so that no army takes another's, peace where a war
 // cannot be fought, wars chosen where a city can be taken, armies waiting across water, an ally
 // only where a player's proposal is accepted, cities whose fall takes their nation gone for
-// first, taxes held low, recruiting only against threats that can come, border cities
-// fortified (the whole games are in WholeGameTest.cpp).
+// first, taxes held low, recruiting only against threats that can come and against neighbours
+// strong enough to declare war, border cities fortified (the whole games are in WholeGameTest.cpp).
 #include <gtest/gtest.h>
 
 #include "combat/StrategicCombat.h"
@@ -31,6 +31,13 @@ void IslandAcrossTheSea(SmallWorld& w) {
   const int16_t west[4] = {30, 90, 30, 80};
   std::copy(west, west + 4, w.s().searegions[0]);
   w.Paint(118, 52, 124, 58, 2);
+}
+
+// Our capital on the land block and theirs where it is given (the island lies at x 118..124).
+void TwoCapitals(SmallWorld& w, TCoords theirs) {
+  IslandAcrossTheSea(w);
+  w.AddCity(0, Sq(60, 55), 20, true);
+  w.AddCity(1, theirs, 20, true);
 }
 
 // Two armies of 10,000 three squares apart, a city of defence 12,500 six squares off: each alone
@@ -148,10 +155,8 @@ TEST(ChallengingComputer, PeaceIsSoughtInAWarAcrossTheWaterThatNeitherCanFight) 
     SCOPED_TRACE(c.what);
     SmallWorld w;
     GameState& s = w.s();
-    IslandAcrossTheSea(w);
-    w.AddCity(0, Sq(60, 55), 20, true);
+    TwoCapitals(w, Sq(120, 55));
     w.AddArmy(0, Sq(62, 55), HeavyInfantry(20000));
-    w.AddCity(1, Sq(120, 55), 20, true);
     if (c.ourfleet) w.AddFleet(0, Sq(30, 50), 20);
     if (c.theirfleet) w.AddFleet(1, Sq(130, 50), 20);
     w.SetRelation(0, 1, relWar);
@@ -176,9 +181,7 @@ TEST(ChallengingComputer, RecruitsOnlyAgainstAnArmyThatCanReachTheNation) {
     SCOPED_TRACE(reaches ? "the enemy army stands on our land" : "the enemy army cannot cross the sea");
     SmallWorld w;
     GameState& s = w.s();
-    IslandAcrossTheSea(w);
-    w.AddCity(0, Sq(60, 55), 20, true);
-    w.AddCity(1, Sq(120, 55), 20, true);
+    TwoCapitals(w, Sq(120, 55));
     const int enemy = w.AddArmy(1, reaches ? Sq(70, 45) : Sq(121, 53), HeavyInfantry(40000));
     w.SetRelation(0, 1, relWar);
     s.nations[0].money = 4000;  // enough for recruits, not so much that it raises an army at will
@@ -192,6 +195,39 @@ TEST(ChallengingComputer, RecruitsOnlyAgainstAnArmyThatCanReachTheNation) {
       EXPECT_GT(recruits, 0);
     else
       EXPECT_EQ(recruits, 0);
+    EXPECT_TRUE(w.Sound());
+  }
+}
+
+// At peace, recruits keep a neighbour at bay whose armies outweigh ours by the ratio at which a
+// war is declared, when it can come at us.
+TEST(ChallengingComputer, RecruitsAtPeaceAgainstANeighbourStrongEnoughToDeclareWar) {
+  struct Case {
+    const char* what;
+    TCoords theirs;
+    int theirtroops;
+    bool recruits;
+  };
+  const Case cases[] = {
+      {"a far stronger neighbour on our land", Sq(70, 45), 40000, true},
+      {"a neighbour not strong enough to declare war", Sq(70, 45), 12000, false},
+      {"a far stronger neighbour across the sea with no fleet", Sq(121, 53), 40000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallWorld w;
+    GameState& s = w.s();
+    TwoCapitals(w, c.theirs.xcrd > 100 ? Sq(120, 55) : Sq(75, 45));
+    w.AddArmy(0, Sq(58, 55), HeavyInfantry(10000));
+    w.AddArmy(1, c.theirs, HeavyInfantry(c.theirtroops));
+    w.SetRelation(0, 1, relPeace);
+    s.nations[0].money = 4000;  // enough for recruits, not so much that it raises an army at will
+    s.nations[0].population = 2000000;
+    w.ctx.challenging.set(0);
+    ChallengingMilitary(w.ctx);
+    int recruits = 0;
+    for (const TRecruit& r : s.nations[0].recruits) recruits += r.troops > 0 ? 1 : 0;
+    EXPECT_EQ(recruits > 0, c.recruits);
     EXPECT_TRUE(w.Sound());
   }
 }
