@@ -5,6 +5,7 @@
 
 #include "combat/StrategicCombat.h"
 #include "computer/ComputerCommon.h"
+#include "forces/ForceLimits.h"
 #include "forces/Orders.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
@@ -386,7 +387,7 @@ int16_t ArmySupplyCity(const GameState& s, int army) {
     int score;
     if (own && city.supply > k) {
       score = d - (IsCityCapital(s, c) ? 20 : 0);
-    } else if (!own && atwar && Rel(s, s.turn, city.nat) < relWar && city.supply > k + 80 && a.money > k / 5) {
+    } else if (!own && atwar && Rel(s, s.turn, city.nat) < relWar && city.supply > k + 80 && a.money > SupplyPrice(k)) {
       score = d + 20;
     } else {
       continue;

@@ -21,6 +21,10 @@ inline int32_t FleetSupplyCapacity(int32_t ships) { return ships * 8; }
 // its treasury.
 inline constexpr int16_t maxCarriedMoney = 1000;
 
+// A city that sells supplies asks a talent for every five tons.
+inline constexpr int32_t suppliesPerTalent = 5;
+inline int32_t SupplyPrice(int32_t tons) { return tons / suppliesPerTalent; }
+
 // Condition and fortification are percentages: 100 is whole, and no order goes beyond it.
 inline constexpr int16_t fullCondition = 100;
 inline constexpr int16_t fullFortification = 100;

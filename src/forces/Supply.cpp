@@ -105,7 +105,7 @@ int16_t SuppliesForSale(const GameState& s, SupplyHolder holder, int city, int w
   int32_t amount = std::max(0, wanted);
   amount = std::min<int32_t>(amount, s.cities[city].supply);
   amount = std::min<int32_t>(amount, FreeSupplyRoom(s, holder));
-  amount = std::min<int32_t>(amount, money * 5);
+  amount = std::min<int32_t>(amount, money * suppliesPerTalent);
   // A city without supplies or a holder in debt sells nothing (never a negative amount).
   return static_cast<int16_t>(std::max<int32_t>(0, amount));
 }
@@ -119,8 +119,8 @@ OrderResult BuySupplies(GameContext& ctx, int nation, SupplyHolder holder, int c
   const int16_t bought = static_cast<int16_t>(std::clamp<int32_t>(amount, 0, std::max<int16_t>(0, c.supply)));
   HeldSupply(s, holder) = static_cast<int16_t>(HeldSupply(s, holder) + bought);
   c.supply = static_cast<int16_t>(c.supply - bought);
-  if (ValidNation(c.nat)) AddToTreasury(s.nations[c.nat].money, bought / 5);
-  HeldMoney(s, holder) = static_cast<int16_t>(HeldMoney(s, holder) - bought / 5);
+  if (ValidNation(c.nat)) AddToTreasury(s.nations[c.nat].money, SupplyPrice(bought));
+  HeldMoney(s, holder) = static_cast<int16_t>(HeldMoney(s, holder) - SupplyPrice(bought));
   return OrderResult::Done(bought);
 }
 

@@ -304,7 +304,7 @@ void ArmyVisitsCity(GameState& s, int city, int army) {
   int16_t amount = std::min(static_cast<int16_t>(ArmySupplyNeed(TotalTroops(s, army)) - a.supply), c.supply);
   if (c.nat != a.nat) {
     amount = std::min(amount, static_cast<int16_t>(a.money / 5));
-    int16_t pay = static_cast<int16_t>(amount / 5);
+    int16_t pay = static_cast<int16_t>(SupplyPrice(amount));
     a.money = static_cast<int16_t>(a.money - pay);
     PayOwner(s, city, pay);
   } else if (a.nat >= 0 && a.nat < nationcount) {
@@ -329,7 +329,7 @@ void FleetVisitsCity(GameState& s, int city, int fleet) {
   int16_t amount = std::min(static_cast<int16_t>(FleetSupplyCapacity(f.ships) - f.supply), c.supply);
   if (c.nat != f.nat) {
     amount = std::min(amount, static_cast<int16_t>(f.money / 5));
-    int16_t pay = static_cast<int16_t>(amount / 5);
+    int16_t pay = static_cast<int16_t>(SupplyPrice(amount));
     f.money = static_cast<int16_t>(f.money - pay);
     PayOwner(s, city, pay);
   } else if (s.turn >= 0 && s.turn < nationcount) {

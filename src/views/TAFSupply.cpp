@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forces/ForceLimits.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
 
@@ -111,7 +112,7 @@ void TAFSupply::PrintNumbers() {
   lbl_prvsupps = Provider().Any() ? std::to_string(ProvidedSupply(s, Provider())) : "";
   lbl_afsupps = std::to_string(HeldSupply(s, Holder()));
   lbl_buysupplies = std::to_string(supps);
-  lbl_buycost = std::to_string(supps / 5);
+  lbl_buycost = std::to_string(SupplyPrice(supps));
   lbl_natbal = fltprv >= 0 ? std::to_string(s.fleets[fltprv].money) : CommaNumberSigned(s.nations[s.turn].money);
   lbl_money = std::to_string(HeldMoney(s, Holder()));
 }
