@@ -15,6 +15,7 @@
 #include "forces/Supply.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
+#include "policy/Taxation.h"
 #include "state/BlockQueries.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
@@ -26,9 +27,13 @@ using namespace computer;
 namespace {
 
 // A war is declared only on a nation whose armies, with its allies', are weaker than the
-// nation's own by this ratio (in eighths), and then one turn in warChance on average.
-constexpr int32_t warRatio = 12;
-constexpr int warChance = 4;
+// nation's own by this ratio (in eighths), and then one turn in warChance on average. A nation of
+// more than powerRatio times the other's power (NationPower) can outrecruit it: armies merely
+// stronger than its (powerWarRatio) will do. No new war while maxFronts wars with a city to take
+// are being fought.
+constexpr int32_t warRatio = 12, powerWarRatio = 8;
+constexpr int64_t powerRatio = 2;
+constexpr int warChance = 4, maxFronts = 2;
 // Talents kept in hand beyond a fleet's price when ordering it (as the classic computer, which
 // orders none with 3,000 or less).
 constexpr int32_t fleetReserve = 2000;
@@ -38,15 +43,22 @@ constexpr int guardReach = 20, guardThreat = 8;
 // How far from a city too strong for it an army waits for the armies gathering in it.
 constexpr int stagingDistance = 2;
 // Border cities are fortified up to fortifyTo per cent, at most fortifyOrders a turn, while the
-// treasury keeps fortifyReserve talents; a border city has an enemy within borderReach squares.
+// treasury keeps fortifyReserve talents; a border city has a foreign city or an enemy army within
+// borderReach squares.
 constexpr int fortifyTo = 90, fortifyOrders = 2, borderReach = 12;
 constexpr int32_t fortifyReserve = 2500;
-// Beyond richTreasury talents in hand, recruits in training are kept at a value of offenceValue.
-constexpr int32_t richTreasury = 2000, offenceValue = 20000;
-// In the last cycle of a season, with more than lowTaxReserve talents in hand, the tax rate is
-// at most lowTaxRate (at 10 or less every city's loyalty grows each season).
+// Beyond richTreasury talents in hand, recruits in training are kept at a value of offenceValue,
+// or of the nation's population divided by offencePeople when that is more.
+constexpr int32_t richTreasury = 2000, offenceValue = 20000, offencePeople = 50;
+// At war, recruits are raised on credit down to this share (in per cent) of the debt bound.
+constexpr int32_t warCredit = 50;
+// The season's tax rate: at most lowTaxRate (at 10 or less every city's loyalty grows each
+// season) while a city other than the capital is below restlessLoyalty (a city below 30
+// revolts), or while more than lowTaxReserve talents are in hand; at least contentTaxRate while
+// the nation is content: unity of contentUnity or more and no city below contentLoyalty.
 constexpr int32_t lowTaxReserve = 2000;
-constexpr int lowTaxRate = 10;
+constexpr int lowTaxRate = 10, restlessLoyalty = 45;
+constexpr int contentTaxRate = 30, contentUnity = 900, contentLoyalty = 60;
 constexpr int mobilisedAtPeace = 20, mobilisedAtWar = 70;
 // A fleet of fewer than smallFleetShips ships sails to join an own empty fleet within
 // fleetJoinReach squares.
@@ -199,10 +211,11 @@ void SeekPeace(GameContext& ctx) {
 
 namespace {
 
-// Whether an army of the nation on turn, or its two strongest on land joined, could carry the
-// assault on a city of the other within gatherReach squares that it can reach (by land, or the
-// nation has a fleet): a war with no city to take only bled the armies that tried.
-bool CityToTake(const GameState& s, int other) {
+// How far from the strongest army on land of the nation on turn lies the nearest city of the other
+// within gatherReach squares whose assault that army, joined by the next strongest, could carry
+// and that it can reach (by land, or the nation has a fleet); -1 for none: a war with no city to
+// take only bled the armies that tried.
+int NearestCityToTake(const GameState& s, int other) {
   const int me = s.turn;
   const bool fleet = HasFleet(s, me);
   int first = -1;
@@ -218,33 +231,48 @@ bool CityToTake(const GameState& s, int other) {
       secondstrength = std::max(secondstrength, strength);
     }
   }
-  if (first < 0) return false;
+  if (first < 0) return -1;
   const TCoords from = s.armies[first].crds;
+  int nearest = -1;
   for (int c = 0; c < citycount; ++c) {
     const TCity& city = s.cities[c];
-    if (city.nat != other || !OnMap(city.crds) || SquareDistance(from, city.crds) > gatherReach) continue;
+    if (city.nat != other || !OnMap(city.crds)) continue;
+    const int d = SquareDistance(from, city.crds);
+    if (d > gatherReach || (nearest >= 0 && d >= nearest)) continue;
     if (AssaultedDefence(s, first, c) >= firststrength + secondstrength) continue;
-    if (fleet || !NeedsFleet(s, from, city.crds)) return true;
+    if (fleet || !NeedsFleet(s, from, city.crds)) nearest = d;
   }
-  return false;
+  return nearest;
 }
 
-// How much stronger (in eighths) the armies of the nation on turn are than the other's with its
-// allies', when that is above warRatio and a war on the other is one to choose: its power above
-// 10/8 of the other's, no ally that with the other outnumbers its cities, and a way to come at
-// it; 0 otherwise.
-int64_t WarOdds(const GameState& s, int other) {
+// A war on the other as the nation on turn weighs it: how much stronger (in eighths) its armies
+// are than the other's with its allies', and how far its strongest army is from the nearest city
+// to take (NearestCityToTake).
+struct WarProspect {
+  int64_t odds = 0;   // 0: not a war to choose
+  int distance = -1;  // -1 with odds 0
+};
+
+// The war is one to choose when its power is above 10/8 of the other's, the other has no ally
+// that with it outnumbers its cities, its armies are stronger than the other's with its allies'
+// by warRatio (by powerWarRatio with powerRatio times its power), and it can come at a city to
+// take.
+WarProspect WeighWar(const GameState& s, int other) {
   const int me = s.turn;
-  if (other == me || s.nations[other].unity < 1) return 0;
-  if (RelationStats(s, other).strongAlliance || NationPower(s, me) * 8 / NationPower(s, other) <= 10) return 0;
+  if (other == me || s.nations[other].unity < 1) return {};
+  const int64_t power = int64_t{NationPower(s, me)} * 8 / NationPower(s, other);
+  if (RelationStats(s, other).strongAlliance || power <= 10) return {};
   // The war brings in the other's allies: their armies count against ours.
   int64_t theirs = ArmiesStrength(s, other) + 1;
   for (int k = 0; k < nationcount; ++k)
     if (k != me && Rel(s, other, k) == relAlliance) theirs += ArmiesStrength(s, k);
   const int64_t odds = int64_t{ArmiesStrength(s, me)} * 8 / theirs;
+  if (odds <= (power > powerRatio * 8 ? powerWarRatio : warRatio)) return {};
   // Any nation our armies can come at, as a player may attack any nation, whatever the
-  // nation's enemies and whatever wars are already being fought (the costlier test last).
-  return odds > warRatio && CanFight(s, me, other) && CityToTake(s, other) ? odds : 0;
+  // nation's enemies (the costlier tests last).
+  if (!CanFight(s, me, other)) return {};
+  const int distance = NearestCityToTake(s, other);
+  return distance >= 0 ? WarProspect{odds, distance} : WarProspect{};
 }
 
 }  // namespace
@@ -253,15 +281,24 @@ int WarChoice(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
   if (s.season == harshseason) return -1;
+  // Force is not spread over more fronts: a war with a city to take is one; a war no army can
+  // carry to a city (far away, or every city too strong) is not.
+  int fronts = 0;
+  for (int e = 0; e < nationcount; ++e)
+    if (e != me && Rel(s, me, e) == relWar && s.nations[e].unity >= 1 && NearestCityToTake(s, e) >= 0) ++fronts;
+  if (fronts >= maxFronts) return -1;
+  // The war nearest the strongest army, the best odds on ties: a city near at hand falls before
+  // the armies marching to a far one run out of supplies.
   int best = -1;
-  int64_t bestratio = warRatio;
+  WarProspect bestwar;
   for (int i = 0; i < nationcount; ++i) {
     const int rel = Rel(s, me, i);
     if (rel != relPeace && rel != relTrade) continue;
-    const int64_t ratio = WarOdds(s, i);
-    if (ratio > bestratio) {
+    const WarProspect war = WeighWar(s, i);
+    if (war.odds == 0) continue;
+    if (best < 0 || war.distance < bestwar.distance || (war.distance == bestwar.distance && war.odds > bestwar.odds)) {
       best = i;
-      bestratio = ratio;
+      bestwar = war;
     }
   }
   return best;
@@ -277,7 +314,7 @@ int AllyChoice(const GameState& s) {
     const int rel = Rel(s, me, k);
     if (rel != relPeace && rel != relTrade) continue;
     if (WarCount(s, k) > 0) continue;
-    if (WarOdds(s, k) > 0) continue;  // a nation to conquer, not to ally with
+    if (WeighWar(s, k).odds > 0) continue;  // a nation to conquer, not to ally with
     if (best >= 0 && s.nations[k].citytot <= s.nations[best].citytot) continue;
     // Only a partner that would accept the alliance from a player choosing the same relations.
     ChosenRelations chosen = CurrentRelations(s, me);
@@ -332,11 +369,14 @@ void ChallengingBuildFleet(GameContext& ctx) {
 
 int16_t CityToFortify(const GameState& s) {
   const int me = s.turn;
-  if (!AtWar(s, me)) return -1;
-  // The enemy cities, and the enemy armies that can come at the nation, found once.
-  std::vector<TCoords> enemycities, enemyarmies;
-  for (int e = 0; e < citycount; ++e)
-    if (ValidNation(s.cities[e].nat) && Rel(s, me, s.cities[e].nat) == relWar) enemycities.push_back(s.cities[e].crds);
+  // The cities of every nation but its allies, at war or at peace (a border too strong to cross
+  // keeps the peace), and the enemy armies that can come at the nation, found once.
+  std::vector<TCoords> foreigncities, enemyarmies;
+  for (int e = 0; e < citycount; ++e) {
+    const int owner = s.cities[e].nat;
+    if (ValidNation(owner) && owner != me && s.nations[owner].unity >= 1 && Rel(s, me, owner) != relAlliance)
+      foreigncities.push_back(s.cities[e].crds);
+  }
   for (int a = 0; a < ArmiesInUse(s); ++a)
     if (ValidNation(s.armies[a].nat) && Rel(s, me, s.armies[a].nat) == relWar && ArmyThreatens(s, a, me))
       enemyarmies.push_back(s.armies[a].crds);
@@ -345,9 +385,10 @@ int16_t CityToFortify(const GameState& s) {
   for (int c = 0; c < citycount; ++c) {
     const TCity& city = s.cities[c];
     if (city.nat != me || city.fort >= fortifyTo || city.pop <= 0 || CityBesieged(s, c)) continue;
-    // Threatened: an enemy city or army within borderReach squares in the city's route zone.
+    // Threatened: a foreign city in the city's route zone or an enemy army within borderReach
+    // squares.
     const bool border =
-        std::any_of(enemycities.begin(), enemycities.end(),
+        std::any_of(foreigncities.begin(), foreigncities.end(),
                     [&](TCoords e) {
                       return SquareDistance(city.crds, e) <= borderReach && !DifferentZone(s, city.crds, e);
                     }) ||
@@ -378,6 +419,27 @@ void FortifyBorderCities(GameContext& ctx) {
   }
 }
 
+void SetChallengingTaxes(GameState& s) {
+  const int me = s.turn;
+  TNation& nation = s.nations[me];
+  if (s.week != 11) return;
+  bool restless = false, content = nation.unity >= contentUnity;
+  for (int c = 0; c < citycount; ++c) {
+    const TCity& city = s.cities[c];
+    if (city.nat != me) continue;
+    restless = restless || (city.loyalty < restlessLoyalty && !IsCityCapital(s, c));
+    content = content && city.loyalty >= contentLoyalty;
+  }
+  // A content nation's taxes pay for its wars; a restless city's loyalty, or money in hand, keeps
+  // the rate where loyalty grows every season, and unity with it: no city revolts, and a captured
+  // one settles.
+  if (content)
+    nation.taxrate =
+        static_cast<int16_t>(std::max(contentTaxRate, nation.money > lowTaxReserve ? 0 : int{nation.taxrate}));
+  else if (restless || nation.money > lowTaxReserve)
+    nation.taxrate = static_cast<int16_t>(std::min<int>(nation.taxrate, lowTaxRate));
+}
+
 void ChallengingMilitary(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
@@ -395,7 +457,7 @@ void ChallengingMilitary(GameContext& ctx) {
   // small, and a treasury hoarded took no city. The mobilisation rate is held low at peace: every
   // point of it costs unity and harvest.
   if (nation.money > reserve + richTreasury && nation.mobrate < (AtWar(s, me) ? mobilisedAtWar : mobilisedAtPeace))
-    deficit = std::max(deficit, offenceValue);
+    deficit = std::max({deficit, offenceValue, nation.population / offencePeople});
   // A neighbour whose armies outweigh ours by the ratio at which a war is declared is kept at
   // bay: ours are raised to within that ratio of its.
   const int32_t own = ArmiesStrength(s, me);
@@ -405,12 +467,11 @@ void ChallengingMilitary(GameContext& ctx) {
     const int32_t bay = static_cast<int32_t>(int64_t{ArmiesStrength(s, k)} * 8 / warRatio) - own;
     if (bay > deficit && CanFight(s, k, me)) deficit = bay;
   }
-  if (deficit > 0 && nation.money > reserve) ComputerRecruit(ctx, deficit);
+  // At war the recruits may be paid on credit, as far as half the debt a leader survives.
+  const int32_t credit = AtWar(s, me) ? DebtBound(nation) * warCredit / 100 : 0;
+  if (deficit > 0 && nation.money > reserve - credit) ComputerRecruit(ctx, deficit);
   SetSeasonTaxes(ctx, mine, threat);
-  // With money in hand the rate stays low enough that the cities' loyalty grows every season
-  // and unity with it: no city revolts, and a captured one settles.
-  if (s.week == 11 && nation.money > lowTaxReserve)
-    nation.taxrate = static_cast<int16_t>(std::min<int>(nation.taxrate, lowTaxRate));
+  SetChallengingTaxes(s);
 
   ChallengingBuildFleet(ctx);
   FortifyBorderCities(ctx);

@@ -16,32 +16,41 @@
 //   and one more while an enemy can only be reached by sea; and at least one for every army that
 //   must cross water, beside those already carrying one.
 // - Wars are chosen that can be fought: a nation the nation's armies can reach, whose armies,
-//   with its allies', are clearly weaker and with a city near the nation's strongest army that
-//   it, joined by the next strongest, could take, whether or not it counts the nation among its
-//   enemies, whatever wars are already on and however mobilised the nation is, as a player may
-//   attack any nation (in the harsh season no war is begun). An army makes first for a city whose fall
-//   takes the whole of its nation. A war that neither side can fight (across water with no fleet
-//   on either side) is ended by a peace offer; a nation the challenging computer leads accepts
-//   such an offer by the same reckoning, the classic computer never does (it makes peace only
-//   after a battle), and a human-led nation is offered nothing (the rules give a computer no
-//   peace offer to a player).
+//   with its allies', are clearly weaker (merely weaker than the armies of a nation of more than
+//   twice its power, which can outrecruit it) and with a city near the nation's strongest army
+//   that it, joined by the next strongest, could take, whether or not it counts the nation among
+//   its enemies and however mobilised the nation is, as a player may attack any nation; of those,
+//   the one whose city lies nearest (a far war kept the armies marching for supplies and took
+//   nothing). No war is begun in the harsh season, nor while two wars with a city to take are on.
+//   An army makes first for a city whose fall takes the whole of its nation. A war that neither
+//   side can fight (across water with no fleet on either side) is ended by a peace offer; a nation
+//   the challenging computer leads accepts such an offer by the same reckoning, the classic
+//   computer never does (it makes peace only after a battle), and a human-led nation is offered
+//   nothing (the rules give a computer no peace offer to a player).
 // - A nation without an ally allies with the largest computer nation at peace with it that fights
 //   no war, is not one to conquer (one WarChoice would take) and accepts the alliance as it would
 //   a player's (ChooseAlliance: the proposer at war with no one): with an ally whose cities and
 //   its own outnumber a nation's, that nation declares no war on it (as the classic computer
 //   declares none on a nation with such an alliance).
-// - In the last cycle of a season a nation with money in hand keeps its tax rate at 10 or less,
-//   where every city's loyalty and the nation's unity grow: no city revolts, a captured one
-//   settles, and with unity of 650 or more no city goes over to an enemy that takes one nearby.
+// - In the last cycle of a season a content nation (unity of 900 or more, every city's loyalty 60
+//   or more) raises its tax rate to 30 at least, for the money its wars need. Otherwise, while a
+//   city other than the capital is restless (loyalty below 45; a city below 30 revolts) or money
+//   is in hand, it keeps the rate at 10 or less, where every city's loyalty and the nation's unity
+//   grow: no city revolts, a captured one settles, and with unity of 650 or more no city goes over
+//   to an enemy that takes one nearby.
 // - Recruiting answers the threats that can reach the nation: an enemy army counts only when its
 //   nation has a fleet or it stands in the route zone of one of the nation's cities; a nation at
 //   peace that can come at it and whose armies outweigh its own by the ratio at which a war is
 //   declared is answered by raising its own to within that ratio. Recruits are raised only with
-//   money in hand, and not while a needed fleet cannot yet be paid for; money beyond that and a
-//   reserve keeps recruits in training for an army to carry a war with (a hoarded treasury took
-//   no city), while the mobilisation rate stays below 20 at peace, 70 at war.
-// - Border cities, those an enemy city or army can come at, are fortified as a player fortifies
-//   them, the capital first, then the small cities (a point costs the city's population).
+//   money in hand (at war, on credit down to half the debt bound, where a leader is deposed), and
+//   not while a needed fleet cannot yet be paid for; money beyond that and a reserve keeps
+//   recruits in training for an army to carry a war with (a hoarded treasury took no city), worth
+//   20,000 or a fiftieth of the nation's people, while the mobilisation rate stays below 20 at
+//   peace, 70 at war.
+// - Border cities, those a foreign city or an enemy army can come at, are fortified as a player
+//   fortifies them, at war and at peace (a border too strong to cross keeps the peace, and a
+//   fortification stands until assaults wear it down), the capital first, then the small cities
+//   (a point costs the city's population).
 // - The capital is defended as the classic computer defends it, and an army with nothing to do
 //   guards the own city an enemy army threatens most before it regroups.
 // - Mercenary bands are taken on in the cities the armies visit and sought out by armies too weak
@@ -96,10 +105,15 @@ int AllyChoice(const GameState& s);
 void ChallengingDiplomacy(GameContext& ctx);
 
 // The strength of the armies that can reach the nation on turn against its own, recruiting to
-// close the gap with the money in hand, the season's taxes (held low with money in hand), fleets
-// by need, and tidying units and fleets.
+// close the gap with the money in hand, the season's taxes (SetChallengingTaxes), fleets by need,
+// fortification, and tidying units and fleets.
 void ChallengingMilitary(GameContext& ctx);
-// The own city to fortify next: one that an enemy city or army can come at within a few squares,
+// In the last cycle of a season, after the classic computer's change of rate (SetSeasonTaxes):
+// a content nation taxes at 30 or more; otherwise a restless city or money in hand holds the
+// rate at 10 or less. See the header comment.
+void SetChallengingTaxes(GameState& s);
+// The own city to fortify next: one that a foreign city (of a nation not allied with it, in the
+// city's route zone) or an enemy army can come at within a few squares,
 // not besieged and not yet at the height the computer builds to, the capital first and then
 // the small cities (a point of fortification adds as much defence anywhere and costs the city's
 // population in talents); -1 for none.

@@ -2,8 +2,9 @@
 // joined only side by side, fleets planned so that no army takes another's, peace where a war
 // cannot be fought, wars chosen where a city can be taken, armies waiting across water, an ally
 // only where a player's proposal is accepted, cities whose fall takes their nation gone for
-// first, taxes held low, recruiting only against threats that can come and against neighbours
-// strong enough to declare war, border cities fortified (the whole games are in WholeGameTest.cpp).
+// first, taxes raised when content and held low for a restless city, recruiting only against
+// threats that can come and against neighbours strong enough to declare war, on credit at war and
+// growing with the people, border cities fortified (the whole games are in WholeGameTest.cpp).
 #include <gtest/gtest.h>
 
 #include "combat/StrategicCombat.h"
@@ -232,21 +233,100 @@ TEST(ChallengingComputer, RecruitsAtPeaceAgainstANeighbourStrongEnoughToDeclareW
   }
 }
 
-TEST(ChallengingComputer, FortifiesTheCapitalAnEnemyCanComeAtThroughThePlayersOrder) {
-  SmallWorld w;
-  GameState& s = w.s();
-  const int capital = w.AddCity(0, Sq(60, 55), 20, true);
-  const int inland = w.AddCity(0, Sq(45, 45), 5);  // far from any enemy
-  w.AddCity(1, Sq(68, 55), 10);
-  w.SetRelation(0, 1, relWar);
-  s.nations[0].money = 10000;
-  EXPECT_EQ(CityToFortify(s), capital);
-  FortifyBorderCities(w.ctx);
-  EXPECT_GT(s.cities[capital].fort, 100) << "work under way";
-  EXPECT_EQ(s.cities[inland].fort, 0);
-  EXPECT_LT(s.nations[0].money, 10000);
-  EXPECT_GE(s.nations[0].money, 2500) << "the reserve is kept";
-  EXPECT_TRUE(w.Sound());
+int RecruitCount(const GameState& s, int nation) {
+  int recruits = 0;
+  for (const TRecruit& r : s.nations[nation].recruits) recruits += r.troops > 0 ? 1 : 0;
+  return recruits;
+}
+
+// At war against an army on our land, recruits are raised on credit as far as half the debt
+// bound (4,000 talents for 2,000,000 people); at peace no debt is run up for them.
+TEST(ChallengingComputer, RecruitsAtWarOnCreditDownToHalfTheDebtBound) {
+  struct Case {
+    const char* what;
+    bool atwar;
+    int32_t money;
+    bool recruits;
+  };
+  const Case cases[] = {
+      {"at war, 1,000 in debt", true, -1000, true},
+      {"at war, 2,100 in debt", true, -2100, false},
+      {"at peace, 1,000 in debt", false, -1000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallWorld w;
+    GameState& s = w.s();
+    TwoCapitals(w, Sq(75, 45));
+    w.AddFleet(0, Sq(36, 55), 60);  // no fleet to save for
+    w.AddArmy(0, Sq(58, 55), HeavyInfantry(10000));
+    w.AddArmy(1, Sq(70, 45), HeavyInfantry(40000));
+    w.SetRelation(0, 1, c.atwar ? relWar : relPeace);
+    s.nations[0].money = c.money;
+    s.nations[0].population = 2000000;
+    w.ctx.challenging.set(0);
+    ChallengingMilitary(w.ctx);
+    EXPECT_EQ(RecruitCount(s, 0) > 0, c.recruits);
+    EXPECT_TRUE(w.Sound());
+  }
+}
+
+// With money in hand and no threat, recruits in training are kept at 20,000 or a fiftieth of the
+// nation's people: 30,000 in training are enough for 1,000,000 people, not for 5,000,000.
+TEST(ChallengingComputer, RecruitsInTrainingGrowWithThePeople) {
+  for (const auto& [people, raises] : {std::pair{1000000, false}, std::pair{5000000, true}}) {
+    SCOPED_TRACE(testing::Message() << people << " people");
+    SmallWorld w;
+    GameState& s = w.s();
+    const int capital = w.AddCity(0, Sq(60, 55), 20, true);
+    w.AddFleet(0, Sq(36, 55), 60);
+    TNation& n = s.nations[0];
+    int32_t training = 0;
+    for (int k = 0; training < 30000 && k < recruitslots; ++k) {
+      n.recruits[k] = TRecruit{};
+      n.recruits[k].troops = 30000;
+      n.recruits[k].utype = HeavyInfantry(30000).front().utype;
+      n.recruits[k].ready = 0;
+      n.recruits[k].city = static_cast<int16_t>(capital);
+      training += RecruitValue(s, n.recruits[k]);
+    }
+    ASSERT_GE(training, 30000);
+    ASSERT_LT(training, 40000);
+    const int before = RecruitCount(s, 0);
+    n.money = 10000;
+    n.population = people;
+    w.ctx.challenging.set(0);
+    ChallengingMilitary(w.ctx);
+    EXPECT_EQ(RecruitCount(s, 0) > before, raises);
+    EXPECT_TRUE(w.Sound());
+  }
+}
+
+// The capital eight squares from a foreign city is fortified at war and at peace, not beside an
+// ally; a town far from any is left as it is.
+TEST(ChallengingComputer, FortifiesTheCapitalAForeignNationCanComeAtThroughThePlayersOrder) {
+  for (int rel : {relWar, relPeace, relAlliance}) {
+    SCOPED_TRACE(testing::Message() << "relation " << rel);
+    SmallWorld w;
+    GameState& s = w.s();
+    const int capital = w.AddCity(0, Sq(60, 55), 20, true);
+    const int inland = w.AddCity(0, Sq(45, 45), 5);  // far from any foreign city
+    w.AddCity(1, Sq(68, 55), 10, true);
+    w.SetRelation(0, 1, rel);
+    s.nations[0].money = 10000;
+    FortifyBorderCities(w.ctx);
+    EXPECT_EQ(s.cities[inland].fort, 0);
+    if (rel == relAlliance) {
+      EXPECT_EQ(CityToFortify(s), -1);
+      EXPECT_EQ(s.cities[capital].fort, 0);
+      EXPECT_EQ(s.nations[0].money, 10000);
+    } else {
+      EXPECT_GT(s.cities[capital].fort, 100) << "work under way";
+      EXPECT_LT(s.nations[0].money, 10000);
+      EXPECT_GE(s.nations[0].money, 2500) << "the reserve is kept";
+    }
+    EXPECT_TRUE(w.Sound());
+  }
 }
 
 // Two small armies five squares apart with nothing to fight: the classic computer merges one into
@@ -288,24 +368,37 @@ struct WarWorld {
 TEST(ChallengingComputer, WarIsChosenOnAWeakNationWhateverItsEnemiesAndTheWarsAlreadyOn) {
   struct Case {
     const char* what;
-    bool otherwar, strongally, mobilised, harsh, theirarmy;
+    int otherwars;  // wars on with a city to take (each nation's capital 15 squares off)
+    bool farwar, strongally, mobilised, harsh;
+    int theirtroops;  // besides the 5,000 in WarWorld
+    bool lesspower;   // Carthage as populous as Rome and united enough to have over half its power
     int choice;
   };
   const Case cases[] = {
-      {"a weak neighbour that does not count us among its enemies", false, false, false, false, false, 1},
-      {"the same while a war with a third nation is on", true, false, false, false, false, 1},
-      {"the same mobilised above 40", false, false, true, false, false, 1},
-      {"an ally of the neighbour's outnumbers us with it", false, true, false, false, false, -1},
-      {"no war is begun in the harsh season", false, false, false, true, false, -1},
-      {"the neighbour's armies are not clearly weaker", false, false, false, false, true, -1},
+      {"a weak neighbour that does not count us among its enemies", 0, false, false, false, false, 0, false, 1},
+      {"the same while a war with a third nation is on", 1, false, false, false, false, 0, false, 1},
+      {"not while two wars with a city to take are on", 2, false, false, false, false, 0, false, -1},
+      {"a war with no city in reach is no front", 1, true, false, false, false, 0, false, 1},
+      {"the same mobilised above 40", 0, false, false, true, false, 0, false, 1},
+      {"an ally of the neighbour's outnumbers us with it", 0, false, true, false, false, 0, false, -1},
+      {"no war is begun in the harsh season", 0, false, false, false, true, 0, false, -1},
+      {"armies merely stronger will do for a nation of twice its power", 0, false, false, false, false, 30000, false,
+       1},
+      {"not for a nation of less than twice its power", 0, false, false, false, false, 30000, true, -1},
+      {"the neighbour's armies are as strong as ours", 0, false, false, false, false, 40000, false, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WarWorld ww;
     GameState& s = ww.w.s();
-    if (c.otherwar) {
-      ww.w.AddCity(2, Sq(60, 70), 10, true);
-      ww.w.SetRelation(0, 2, relWar);
+    for (int k = 0; k < c.otherwars; ++k) {
+      ww.w.AddCity(2 + k, Sq(52 + 8 * k, 70), 10, true);
+      ww.w.SetRelation(0, 2 + k, relWar);
+    }
+    if (c.farwar) {
+      IslandAcrossTheSea(ww.w);
+      ww.w.AddCity(5, Sq(121, 55), 10, true);  // across the water, and we have no fleet
+      ww.w.SetRelation(0, 5, relWar);
     }
     if (c.strongally) {
       for (int k = 0; k < 3; ++k) ww.w.AddCity(3, Sq(44 + 3 * k, 70), 10, k == 0);
@@ -313,8 +406,35 @@ TEST(ChallengingComputer, WarIsChosenOnAWeakNationWhateverItsEnemiesAndTheWarsAl
     }
     if (c.mobilised) s.nations[0].mobrate = 50;
     if (c.harsh) s.season = harshseason;
-    if (c.theirarmy) ww.w.AddArmy(1, Sq(72, 50), HeavyInfantry(30000));
+    if (c.theirtroops > 0) ww.w.AddArmy(1, Sq(72, 50), HeavyInfantry(c.theirtroops));
+    if (c.lesspower) {
+      s.nations[1].population = s.nations[0].population;
+      s.nations[1].unity = 600;
+      const int64_t ratio = int64_t{NationPower(s, 0)} * 8 / NationPower(s, 1);
+      ASSERT_GT(ratio, 10);
+      ASSERT_LE(ratio, 16);
+    }
     EXPECT_EQ(WarChoice(ww.w.ctx), c.choice);
+  }
+}
+
+// Of two weak neighbours, the war is made on the one with a city nearest our strongest army,
+// though the farther one's armies are the weaker.
+TEST(ChallengingComputer, WarIsChosenOnTheNeighbourWithTheNearestCityToTake) {
+  for (bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped ? "the other neighbour nearer" : "Carthage nearer");
+    SmallWorld w;
+    GameState& s = w.s();
+    w.AddCity(0, Sq(50, 55), 50, true);
+    w.AddArmy(0, Sq(52, 55), HeavyInfantry(40000));
+    const int near = swapped ? 2 : 1, far = swapped ? 1 : 2;
+    w.AddCity(near, Sq(62, 55), 10, true);
+    w.AddArmy(near, Sq(64, 55), HeavyInfantry(5000));
+    w.AddCity(far, Sq(75, 65), 10, true);
+    for (int n : {1, 2}) s.nations[n].unity = 400;
+    s.nations[0].unity = 900;
+    w.ctx.challenging.set(0);
+    EXPECT_EQ(WarChoice(w.ctx), near);
   }
 }
 
@@ -508,21 +628,34 @@ TEST(ChallengingComputer, AnArmyGoesFirstForACityWhoseFallTakesItsWholeNation) {
   EXPECT_TRUE(w.Sound());
 }
 
-TEST(ChallengingComputer, TaxesAreHeldLowInTheSeasonsLastCycleWithMoneyInHand) {
+// The season's last cycle sets the rate: 30 or more for a content nation, 10 or less for one with
+// a restless city or money in hand, the classic computer's rate otherwise.
+TEST(ChallengingComputer, TaxesRiseWhenTheNationIsContentAndFallForARestlessCityOrMoneyInHand) {
   struct Case {
-    int week;
+    const char* what;
+    int week, unity, capitalloyalty, townloyalty;
     int32_t money;
     int16_t rate;
   };
-  const Case cases[] = {{11, 50000, 10}, {11, 1500, 30}, {9, 50000, 30}};
+  const Case cases[] = {
+      {"content, little money: raised", 11, 900, 70, 70, 1500, 30},
+      {"content, money in hand: raised all the same", 11, 900, 70, 70, 50000, 30},
+      {"unity below 900, money in hand: held low", 11, 899, 70, 70, 50000, 10},
+      {"unity below 900, little money: the classic rate", 11, 899, 70, 70, 1500, 20},
+      {"a town below 45: held low", 11, 900, 70, 44, 1500, 10},
+      {"a town below 60 but not restless: the classic rate", 11, 900, 70, 50, 1500, 20},
+      {"the capital alone below 45 is never restless", 11, 900, 40, 70, 1500, 20},
+      {"not in the season's last cycle", 9, 900, 70, 44, 50000, 20},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "week " << c.week << ", " << c.money << " talents");
+    SCOPED_TRACE(c.what);
     SmallWorld w;
     GameState& s = w.s();
-    w.AddCity(0, Sq(50, 55), 20, true);
+    s.cities[w.AddCity(0, Sq(50, 55), 20, true)].loyalty = static_cast<int16_t>(c.capitalloyalty);
+    s.cities[w.AddCity(0, Sq(56, 55), 20)].loyalty = static_cast<int16_t>(c.townloyalty);
     s.week = static_cast<int16_t>(c.week);
-    s.nations[0].unity = 900;
-    s.nations[0].taxrate = 30;
+    s.nations[0].unity = static_cast<int16_t>(c.unity);
+    s.nations[0].taxrate = 20;
     s.nations[0].money = c.money;
     s.nations[0].population = 100000000;  // so rich that the classic rule alone lowers nothing
     w.ctx.challenging.set(0);
