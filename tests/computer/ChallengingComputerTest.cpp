@@ -176,6 +176,12 @@ TEST(ChallengingComputer, PeaceIsSoughtInAWarAcrossTheWaterThatNeitherCanFight) 
   }
 }
 
+int RecruitCount(const GameState& s, int nation) {
+  int recruits = 0;
+  for (const TRecruit& r : s.nations[nation].recruits) recruits += r.troops > 0 ? 1 : 0;
+  return recruits;
+}
+
 // A strong enemy army: on the island with no fleet to bring it (no threat), or on our land block.
 TEST(ChallengingComputer, RecruitsOnlyAgainstAnArmyThatCanReachTheNation) {
   for (bool reaches : {false, true}) {
@@ -190,78 +196,40 @@ TEST(ChallengingComputer, RecruitsOnlyAgainstAnArmyThatCanReachTheNation) {
     w.ctx.challenging.set(0);
     EXPECT_EQ(ArmyThreatens(s, enemy, 0), reaches);
     ChallengingMilitary(w.ctx);
-    int recruits = 0;
-    for (const TRecruit& r : s.nations[0].recruits) recruits += r.troops > 0 ? 1 : 0;
-    if (reaches)
-      EXPECT_GT(recruits, 0);
-    else
-      EXPECT_EQ(recruits, 0);
+    EXPECT_EQ(RecruitCount(s, 0) > 0, reaches);
     EXPECT_TRUE(w.Sound());
   }
 }
 
 // At peace, recruits keep a neighbour at bay whose armies outweigh ours by the ratio at which a
-// war is declared, when it can come at us.
-TEST(ChallengingComputer, RecruitsAtPeaceAgainstANeighbourStrongEnoughToDeclareWar) {
+// war is declared, when it can come at us. At war against its army on our land they are raised on
+// credit as far as half the debt bound (4,000 talents for 2,000,000 people); at peace no debt is
+// run up for them. 1,500 talents pay for recruits, too few to raise an army at will.
+TEST(ChallengingComputer, RecruitsAgainstANeighbourThatCanComeAtUsOnCreditOnlyAtWar) {
   struct Case {
     const char* what;
     TCoords theirs;
-    int theirtroops;
+    int theirtroops, rel;
+    int32_t money;
     bool recruits;
   };
   const Case cases[] = {
-      {"a far stronger neighbour on our land", Sq(70, 45), 40000, true},
-      {"a neighbour not strong enough to declare war", Sq(70, 45), 12000, false},
-      {"a far stronger neighbour across the sea with no fleet", Sq(121, 53), 40000, false},
+      {"at peace, a far stronger neighbour on our land", Sq(70, 45), 40000, relPeace, 1500, true},
+      {"at peace, a neighbour not strong enough to declare war", Sq(70, 45), 12000, relPeace, 1500, false},
+      {"at peace, a far stronger neighbour across the sea with no fleet", Sq(121, 53), 40000, relPeace, 1500, false},
+      {"at peace, the stronger neighbour on our land, 1,000 in debt", Sq(70, 45), 40000, relPeace, -1000, false},
+      {"at war with it, 1,000 in debt", Sq(70, 45), 40000, relWar, -1000, true},
+      {"at war with it, 2,100 in debt", Sq(70, 45), 40000, relWar, -2100, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SmallWorld w;
     GameState& s = w.s();
     TwoCapitals(w, c.theirs.xcrd > 100 ? Sq(120, 55) : Sq(75, 45));
-    w.AddArmy(0, Sq(58, 55), HeavyInfantry(10000));
-    w.AddArmy(1, c.theirs, HeavyInfantry(c.theirtroops));
-    w.SetRelation(0, 1, relPeace);
-    s.nations[0].money = 4000;  // enough for recruits, not so much that it raises an army at will
-    s.nations[0].population = 2000000;
-    w.ctx.challenging.set(0);
-    ChallengingMilitary(w.ctx);
-    int recruits = 0;
-    for (const TRecruit& r : s.nations[0].recruits) recruits += r.troops > 0 ? 1 : 0;
-    EXPECT_EQ(recruits > 0, c.recruits);
-    EXPECT_TRUE(w.Sound());
-  }
-}
-
-int RecruitCount(const GameState& s, int nation) {
-  int recruits = 0;
-  for (const TRecruit& r : s.nations[nation].recruits) recruits += r.troops > 0 ? 1 : 0;
-  return recruits;
-}
-
-// At war against an army on our land, recruits are raised on credit as far as half the debt
-// bound (4,000 talents for 2,000,000 people); at peace no debt is run up for them.
-TEST(ChallengingComputer, RecruitsAtWarOnCreditDownToHalfTheDebtBound) {
-  struct Case {
-    const char* what;
-    bool atwar;
-    int32_t money;
-    bool recruits;
-  };
-  const Case cases[] = {
-      {"at war, 1,000 in debt", true, -1000, true},
-      {"at war, 2,100 in debt", true, -2100, false},
-      {"at peace, 1,000 in debt", false, -1000, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SmallWorld w;
-    GameState& s = w.s();
-    TwoCapitals(w, Sq(75, 45));
     w.AddFleet(0, Sq(36, 55), 60);  // no fleet to save for
     w.AddArmy(0, Sq(58, 55), HeavyInfantry(10000));
-    w.AddArmy(1, Sq(70, 45), HeavyInfantry(40000));
-    w.SetRelation(0, 1, c.atwar ? relWar : relPeace);
+    w.AddArmy(1, c.theirs, HeavyInfantry(c.theirtroops));
+    w.SetRelation(0, 1, c.rel);
     s.nations[0].money = c.money;
     s.nations[0].population = 2000000;
     w.ctx.challenging.set(0);
