@@ -23,14 +23,9 @@
 namespace marevast {
 namespace {
 
-class SilentFrontend : public UnattendedFrontend {
- public:
-  SilentFrontend() : UnattendedFrontend(goOnWithoutPeace) {}
-};
-
 // The position every benchmark starts from; nullptr (with the reason) without a scenario file.
 struct Position {
-  SilentFrontend ui;
+  UnattendedFrontend ui{goOnWithoutPeace};
   std::unique_ptr<GameContext> ctx;
   std::string error;
 };
@@ -70,7 +65,7 @@ struct Game {
     ctx->frontend = &ui;
     state.ResumeTiming();
   }
-  SilentFrontend ui;
+  UnattendedFrontend ui{goOnWithoutPeace};
   std::unique_ptr<GameContext> ctx;
 };
 

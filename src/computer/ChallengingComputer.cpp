@@ -79,10 +79,12 @@ ZoneSet CityZones(const GameState& s, int nation) {
   return zones;
 }
 
-int32_t ArmiesStrength(const GameState& s, int nation) {
-  int32_t total = 0;
+// The strength of every nation's armies, in one pass over them.
+using NationStrengths = std::array<int32_t, nationcount>;
+NationStrengths ArmiesStrengths(const GameState& s) {
+  NationStrengths total{};
   for (int a = 0; a < ArmiesInUse(s); ++a)
-    if (s.armies[a].nat == nation) total += ArmyStrength(s, a);
+    if (ValidNation(s.armies[a].nat)) total[s.armies[a].nat] += ArmyStrength(s, a);
   return total;
 }
 
@@ -211,36 +213,49 @@ void SeekPeace(GameContext& ctx) {
 
 namespace {
 
+// What the nation on turn weighs every war with, found once a turn: the strength of each nation's
+// armies, its own two strongest armies on land by assault, and whether it has a fleet.
+struct WarMeans {
+  NationStrengths armies{};
+  int first = -1;  // the strongest army on land; -1 for none
+  int32_t firststrength = 0, secondstrength = 0;
+  bool fleet = false;
+};
+
+WarMeans MeasureWarMeans(const GameState& s) {
+  const int me = s.turn;
+  WarMeans m;
+  m.armies = ArmiesStrengths(s);
+  m.fleet = HasFleet(s, me);
+  for (int a = 0; a < ArmiesInUse(s); ++a) {
+    if (s.armies[a].nat != me || !OnLand(s.armies[a])) continue;
+    const int32_t strength = AssaultStrength(s, a);
+    if (m.first < 0 || strength > m.firststrength) {
+      m.secondstrength = m.firststrength;
+      m.first = a;
+      m.firststrength = strength;
+    } else {
+      m.secondstrength = std::max(m.secondstrength, strength);
+    }
+  }
+  return m;
+}
+
 // How far from the strongest army on land of the nation on turn lies the nearest city of the other
 // within gatherReach squares whose assault that army, joined by the next strongest, could carry
 // and that it can reach (by land, or the nation has a fleet); -1 for none: a war with no city to
 // take only bled the armies that tried.
-int NearestCityToTake(const GameState& s, int other) {
-  const int me = s.turn;
-  const bool fleet = HasFleet(s, me);
-  int first = -1;
-  int32_t firststrength = 0, secondstrength = 0;
-  for (int a = 0; a < ArmiesInUse(s); ++a) {
-    if (s.armies[a].nat != me || !OnLand(s.armies[a])) continue;
-    const int32_t strength = AssaultStrength(s, a);
-    if (first < 0 || strength > firststrength) {
-      secondstrength = firststrength;
-      first = a;
-      firststrength = strength;
-    } else {
-      secondstrength = std::max(secondstrength, strength);
-    }
-  }
-  if (first < 0) return -1;
-  const TCoords from = s.armies[first].crds;
+int NearestCityToTake(const GameState& s, const WarMeans& m, int other) {
+  if (m.first < 0) return -1;
+  const TCoords from = s.armies[m.first].crds;
   int nearest = -1;
   for (int c = 0; c < citycount; ++c) {
     const TCity& city = s.cities[c];
     if (city.nat != other || !OnMap(city.crds)) continue;
     const int d = SquareDistance(from, city.crds);
     if (d > gatherReach || (nearest >= 0 && d >= nearest)) continue;
-    if (AssaultedDefence(s, first, c) >= firststrength + secondstrength) continue;
-    if (fleet || !NeedsFleet(s, from, city.crds)) nearest = d;
+    if (AssaultedDefence(s, m.first, c) >= m.firststrength + m.secondstrength) continue;
+    if (m.fleet || !NeedsFleet(s, from, city.crds)) nearest = d;
   }
   return nearest;
 }
@@ -257,21 +272,21 @@ struct WarProspect {
 // that with it outnumbers its cities, its armies are stronger than the other's with its allies'
 // by warRatio (by powerWarRatio with powerRatio times its power), and it can come at a city to
 // take.
-WarProspect WeighWar(const GameState& s, int other) {
+WarProspect WeighWar(const GameState& s, const WarMeans& m, int other) {
   const int me = s.turn;
   if (other == me || s.nations[other].unity < 1) return {};
   const int64_t power = int64_t{NationPower(s, me)} * 8 / NationPower(s, other);
   if (RelationStats(s, other).strongAlliance || power <= 10) return {};
   // The war brings in the other's allies: their armies count against ours.
-  int64_t theirs = ArmiesStrength(s, other) + 1;
+  int64_t theirs = m.armies[other] + 1;
   for (int k = 0; k < nationcount; ++k)
-    if (k != me && Rel(s, other, k) == relAlliance) theirs += ArmiesStrength(s, k);
-  const int64_t odds = int64_t{ArmiesStrength(s, me)} * 8 / theirs;
+    if (k != me && Rel(s, other, k) == relAlliance) theirs += m.armies[k];
+  const int64_t odds = int64_t{m.armies[me]} * 8 / theirs;
   if (odds <= (power > powerRatio * 8 ? powerWarRatio : warRatio)) return {};
   // Any nation our armies can come at, as a player may attack any nation, whatever the
   // nation's enemies (the costlier tests last).
   if (!CanFight(s, me, other)) return {};
-  const int distance = NearestCityToTake(s, other);
+  const int distance = NearestCityToTake(s, m, other);
   return distance >= 0 ? WarProspect{odds, distance} : WarProspect{};
 }
 
@@ -281,11 +296,12 @@ int WarChoice(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
   if (s.season == harshseason) return -1;
+  const WarMeans means = MeasureWarMeans(s);
   // Force is not spread over more fronts: a war with a city to take is one; a war no army can
   // carry to a city (far away, or every city too strong) is not.
   int fronts = 0;
-  for (int e = 0; e < nationcount; ++e)
-    if (e != me && Rel(s, me, e) == relWar && s.nations[e].unity >= 1 && NearestCityToTake(s, e) >= 0) ++fronts;
+  for (int e = 0; e < nationcount && fronts < maxFronts; ++e)
+    if (e != me && Rel(s, me, e) == relWar && s.nations[e].unity >= 1 && NearestCityToTake(s, means, e) >= 0) ++fronts;
   if (fronts >= maxFronts) return -1;
   // The war nearest the strongest army, the best odds on ties: a city near at hand falls before
   // the armies marching to a far one run out of supplies.
@@ -294,7 +310,7 @@ int WarChoice(GameContext& ctx) {
   for (int i = 0; i < nationcount; ++i) {
     const int rel = Rel(s, me, i);
     if (rel != relPeace && rel != relTrade) continue;
-    const WarProspect war = WeighWar(s, i);
+    const WarProspect war = WeighWar(s, means, i);
     if (war.odds == 0) continue;
     if (best < 0 || war.distance < bestwar.distance || (war.distance == bestwar.distance && war.odds > bestwar.odds)) {
       best = i;
@@ -306,20 +322,25 @@ int WarChoice(GameContext& ctx) {
 
 int AllyChoice(const GameState& s) {
   const int me = s.turn;
+  // No computer nation accepts an alliance from a nation at war (ChooseAlliance).
+  if (AtWar(s, me)) return -1;
   for (int k = 0; k < nationcount; ++k)
     if (k != me && Rel(s, me, k) == relAlliance) return -1;
+  const WarMeans means = MeasureWarMeans(s);
+  ChosenRelations chosen = CurrentRelations(s, me);
   int best = -1;
   for (int k = 0; k < nationcount; ++k) {
     if (k == me || s.nations[k].unity < 1 || s.nations[k].citytot <= 0 || s.nations[k].human != 0) continue;
     const int rel = Rel(s, me, k);
     if (rel != relPeace && rel != relTrade) continue;
     if (WarCount(s, k) > 0) continue;
-    if (WeighWar(s, k).odds > 0) continue;  // a nation to conquer, not to ally with
     if (best >= 0 && s.nations[k].citytot <= s.nations[best].citytot) continue;
+    if (WeighWar(s, means, k).odds > 0) continue;  // a nation to conquer, not to ally with
     // Only a partner that would accept the alliance from a player choosing the same relations.
-    ChosenRelations chosen = CurrentRelations(s, me);
+    const int16_t was = chosen[k];
     chosen[k] = relAlliance;
     if (ChooseAlliance(s, me, k, chosen).done) best = k;
+    chosen[k] = was;
   }
   return best;
 }
@@ -335,10 +356,11 @@ void ChallengingDiplomacy(GameContext& ctx) {
 
 int FleetShips(const GameState& s) { return std::min<int>(maxFleetShips, s.nations[s.turn].citytot + 50); }
 
-int32_t FleetPrice(const GameState& s) { return FleetShips(s) * 10; }
+int32_t FleetPrice(const GameState& s) { return FleetOrderCost(FleetShips(s)); }
 
-int FleetsWanted(const GameState& s) {
+bool WantsAnotherFleet(const GameState& s) {
   const int me = s.turn;
+  const int fleets = FleetsOf(s, me);
   const int cities = s.nations[me].citytot;
   int wanted = 1 + (cities > 25 ? 1 : 0) + (cities > 50 ? 1 : 0);
   // An enemy reached only by sea wants one more.
@@ -350,19 +372,19 @@ int FleetsWanted(const GameState& s) {
       break;
     }
   }
+  if (fleets < wanted) return true;
   // A fleet for every army that must cross water, beside those already carrying one.
   int busy = 0;
   for (int f = 0; f < FleetsInUse(s); ++f)
     if (s.fleets[f].nat == me && s.fleets[f].army >= 0) ++busy;
-  return std::max(wanted, busy + PlanTransport(s).seekers);
+  return fleets < busy + static_cast<int>(TransportSeekers(s).size());
 }
 
 void ChallengingBuildFleet(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
   if (s.fleetstotal >= fleetLimitForOrder) return;
-  if (s.nations[me].money <= FleetPrice(s) + fleetReserve) return;
-  if (FleetsOf(s, me) >= FleetsWanted(s)) return;
+  if (s.nations[me].money <= FleetPrice(s) + fleetReserve || !WantsAnotherFleet(s)) return;
   const int16_t city = FleetBuildCity(s, me);
   if (city >= 0) OrderFleet(s, me, city, FleetShips(s));
 }
@@ -419,6 +441,11 @@ void FortifyBorderCities(GameContext& ctx) {
   }
 }
 
+namespace {
+
+// In the last cycle of a season, after the classic computer's change of rate (SetSeasonTaxes):
+// a content nation taxes at 30 or more; otherwise a restless city or money in hand holds the
+// rate at 10 or less. See the header comment.
 void SetChallengingTaxes(GameState& s) {
   const int me = s.turn;
   TNation& nation = s.nations[me];
@@ -440,6 +467,8 @@ void SetChallengingTaxes(GameState& s) {
     nation.taxrate = static_cast<int16_t>(std::min<int>(nation.taxrate, lowTaxRate));
 }
 
+}  // namespace
+
 void ChallengingMilitary(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
@@ -450,8 +479,7 @@ void ChallengingMilitary(GameContext& ctx) {
   const auto [mine, threat] = WeighForces(s, EitherCanFight, ArmyThreatens);
 
   // Money in hand pays for recruits; a fleet the nation needs and cannot yet pay comes first.
-  const int32_t reserve =
-      FleetsOf(s, me) < FleetsWanted(s) && s.fleetstotal < fleetLimitForOrder ? FleetPrice(s) + fleetReserve : 0;
+  const int32_t reserve = s.fleetstotal < fleetLimitForOrder && WantsAnotherFleet(s) ? FleetPrice(s) + fleetReserve : 0;
   int32_t deficit = threat - mine;
   // Money that lies idle raises an army to carry a war with: recruits are cheap, their upkeep
   // small, and a treasury hoarded took no city. The mobilisation rate is held low at peace: every
@@ -460,11 +488,11 @@ void ChallengingMilitary(GameContext& ctx) {
     deficit = std::max({deficit, offenceValue, nation.population / offencePeople});
   // A neighbour whose armies outweigh ours by the ratio at which a war is declared is kept at
   // bay: ours are raised to within that ratio of its.
-  const int32_t own = ArmiesStrength(s, me);
+  const NationStrengths armies = ArmiesStrengths(s);
   for (int k = 0; k < nationcount; ++k) {
     const int rel = Rel(s, me, k);
     if (k == me || s.nations[k].unity < 1 || (rel != relPeace && rel != relTrade)) continue;
-    const int32_t bay = static_cast<int32_t>(int64_t{ArmiesStrength(s, k)} * 8 / warRatio) - own;
+    const int32_t bay = static_cast<int32_t>(int64_t{armies[k]} * 8 / warRatio) - armies[me];
     if (bay > deficit && CanFight(s, k, me)) deficit = bay;
   }
   // At war the recruits may be paid on credit, as far as half the debt a leader survives.
@@ -481,13 +509,12 @@ void ChallengingMilitary(GameContext& ctx) {
 void JoinSmallFleets(GameContext& ctx) {
   GameState& s = ctx.state();
   const int me = s.turn;
-  auto empty = [&](int f) { return s.fleets[f].nat == me && s.fleets[f].weekno == -1 && s.fleets[f].army < 0; };
   for (int f = 0; f < FleetsInUse(s); ++f) {
     // A small fleet no army called this turn, with moves left.
     if (!FreeFleet(s, f) || s.fleets[f].ships >= smallFleetShips || OnMap(s.fleets[f].route)) continue;
     int partner = -1, bestdistance = 0;
     for (int o = 0; o < FleetsInUse(s); ++o) {
-      if (o == f || !empty(o) || s.fleets[f].ships + s.fleets[o].ships > maxFleetShips) continue;
+      if (o == f || !EmptyFleetInService(s, o) || s.fleets[f].ships + s.fleets[o].ships > maxFleetShips) continue;
       const int d = SquareDistance(s.fleets[f].crds, s.fleets[o].crds);
       if (d <= fleetJoinReach && (partner < 0 || d < bestdistance)) {
         partner = o;
@@ -503,9 +530,7 @@ void JoinSmallFleets(GameContext& ctx) {
   }
 }
 
-TransportPlan PlanTransport(const GameState& s) {
-  TransportPlan plan;
-  plan.fleet.fill(-1);
+std::vector<int> TransportSeekers(const GameState& s) {
   std::vector<int> seekers;
   for (int a = 0; a < ArmiesInUse(s); ++a) {
     const TArmy& army = s.armies[a];
@@ -513,7 +538,13 @@ TransportPlan PlanTransport(const GameState& s) {
     const Decision d = Decide(s, a);
     if (d.goal != Goal::None && NeedsFleet(s, army.crds, d.square)) seekers.push_back(a);
   }
-  plan.seekers = static_cast<int>(seekers.size());
+  return seekers;
+}
+
+TransportPlan PlanTransport(const GameState& s) {
+  TransportPlan plan;
+  plan.fleet.fill(-1);
+  std::vector<int> seekers = TransportSeekers(s);
   std::vector<int> free;
   for (int f = 0; f < FleetsInUse(s); ++f)
     if (FreeFleet(s, f)) free.push_back(f);

@@ -63,6 +63,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "state/GameContext.h"
 
@@ -105,13 +106,9 @@ int AllyChoice(const GameState& s);
 void ChallengingDiplomacy(GameContext& ctx);
 
 // The strength of the armies that can reach the nation on turn against its own, recruiting to
-// close the gap with the money in hand, the season's taxes (SetChallengingTaxes), fleets by need,
-// fortification, and tidying units and fleets.
+// close the gap with the money in hand, the season's taxes (see the header comment), fleets by
+// need, fortification, and tidying units and fleets.
 void ChallengingMilitary(GameContext& ctx);
-// In the last cycle of a season, after the classic computer's change of rate (SetSeasonTaxes):
-// a content nation taxes at 30 or more; otherwise a restless city or money in hand holds the
-// rate at 10 or less. See the header comment.
-void SetChallengingTaxes(GameState& s);
 // The own city to fortify next: one that a foreign city (of a nation not allied with it, in the
 // city's route zone) or an enemy army can come at within a few squares,
 // not besieged and not yet at the height the computer builds to, the capital first and then
@@ -121,8 +118,9 @@ int16_t CityToFortify(const GameState& s);
 // Orders fortification work at such cities, as a player does in "Fortify <city>", while the
 // treasury keeps a reserve.
 void FortifyBorderCities(GameContext& ctx);
-// How many fleets the nation on turn wants: see the header comment.
-int FleetsWanted(const GameState& s);
+// Whether the nation on turn has fewer fleets (being built included) than it wants: see the
+// header comment.
+bool WantsAnotherFleet(const GameState& s);
 // The ships of a fleet it orders, as the classic computer sizes them (cities + 50, at most 100),
 // and their price (10 talents a ship): a small nation pays no more than it can keep at sea.
 int FleetShips(const GameState& s);
@@ -136,9 +134,11 @@ void ChallengingBuildFleet(GameContext& ctx);
 struct TransportPlan {
   std::array<int16_t, maxarmies> fleet{};
   std::array<bool, maxfleets> given{};
-  int seekers = 0;  // the armies that must cross water, with a fleet or without
 };
 TransportPlan PlanTransport(const GameState& s);
+// The armies it plans for: those of the nation on turn on land with moves left whose goal lies
+// across water.
+std::vector<int> TransportSeekers(const GameState& s);
 // The fleet the army calls: its own from the plan, else the nearest free fleet the plan did not
 // give to another army and no call has taken this turn; -1 for none.
 int16_t TransportFor(const GameState& s, const TransportPlan& plan, int army);

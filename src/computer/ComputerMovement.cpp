@@ -575,10 +575,12 @@ bool NeedsFleet(const GameState& s, TCoords from, TCoords goal) {
   return !PassablePath(s, from, goal) && !IsSquare(RoutePoint(s, RouteKind(s, from), from, goal));
 }
 
-bool FreeFleet(const GameState& s, int fleet) {
+bool EmptyFleetInService(const GameState& s, int fleet) {
   const TFleet& f = s.fleets[fleet];
-  return f.nat == s.turn && f.army < 0 && f.weekno == -1 && f.moves > 0;
+  return f.nat == s.turn && f.army < 0 && f.weekno == -1;
 }
+
+bool FreeFleet(const GameState& s, int fleet) { return EmptyFleetInService(s, fleet) && s.fleets[fleet].moves > 0; }
 
 int16_t NearestFreeFleet(const GameState& s, int army) {
   const TCoords from = s.armies[army].crds;

@@ -177,7 +177,8 @@ bool NeedsFleet(const GameState& s, TCoords from, TCoords goal);
 // way), or the one a plan gave it (-1: none).
 inline constexpr int16_t nearestFreeFleet = -2;
 
-// A fleet of the nation on turn in service, with no army aboard and moves left.
+// A fleet of the nation on turn in service with no army aboard; a free one has moves left too.
+bool EmptyFleetInService(const GameState& s, int fleet);
 bool FreeFleet(const GameState& s, int fleet);
 // The nearest such fleet to the army (first on ties); -1 for none.
 int16_t NearestFreeFleet(const GameState& s, int army);

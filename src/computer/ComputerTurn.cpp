@@ -361,15 +361,13 @@ void MergeSmallArmy(GameContext& ctx) {
 
 void MergeSmallFleet(GameContext& ctx) {
   GameState& s = ctx.state();
-  const int me = s.turn;
   const int total = FleetsInUse(s);
-  auto emptyinservice = [&](const TFleet& f) { return f.nat == me && f.army < 0 && f.weekno == -1; };
   for (int i = 0; i < total; ++i) {
     TFleet& small = s.fleets[i];
-    if (!emptyinservice(small) || small.ships >= 40) continue;
+    if (!EmptyFleetInService(s, i) || small.ships >= 40) continue;
     for (int j = 0; j < total; ++j) {
       TFleet& other = s.fleets[j];
-      if (j == i || !emptyinservice(other)) continue;
+      if (j == i || !EmptyFleetInService(s, j)) continue;
       if (SquareDistance(small.crds, other.crds) >= 34 || small.ships + other.ships >= maxFleetShips) continue;
       JoinFleets(ctx, i, j);
       return;
