@@ -116,7 +116,7 @@ PeaceDialog ConcludeBattle(GameContext& ctx, const BattleOutcome& o) {
 
   TNation& wn = s.nations[o.winnat];
   TNation& ln = s.nations[o.losenat];
-  wn.unity = static_cast<int16_t>(std::min<int64_t>(ranges::unity.hi, wn.unity + 25));
+  RaiseUnity(wn.unity, 25);
   LowerUnity(ln.unity, 25);
   AddNews(ctx, {NewsKind::ArmyDestroyed, o.winnat, o.losenat, -1, w.crds},
           std::string(Text(wn.name)) + " destroys army of " + std::string(Text(ln.name)) + ".");

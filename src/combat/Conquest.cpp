@@ -126,7 +126,7 @@ void CaptureCity(GameContext& ctx, int city, int army) {
   TransferCityList(s, city, w);
   TNation& wn = s.nations[w];
   TNation& ln = s.nations[l];
-  wn.unity = std::min<int16_t>(ranges::unity.hi, Keep16(wn.unity + 9));
+  RaiseUnity(wn.unity, 9);
   GainCity(s, w, city, 4);
   LowerUnity(ln.unity, 15);
   LoseCity(s, l, city);
@@ -170,7 +170,7 @@ void CityDefects(GameContext& ctx, int city, int nation) {
   c.nat = static_cast<int16_t>(nation);
   TNation& n = s.nations[nation];
   TNation& ln = s.nations[l];
-  n.unity = std::min<int16_t>(ranges::unity.hi, Keep16(n.unity + 3));
+  RaiseUnity(n.unity, 3);
   GainCity(s, nation, city, 6);
   ln.unity = std::max<int16_t>(250, Keep16(ln.unity - 20));
   LoseCity(s, l, city);
@@ -240,7 +240,7 @@ void ConquerNation(GameContext& ctx, int loser, int winner) {
     c.loyalty = Keep16(c.loyalty + ctx.rng.Random(6));
     GainCity(s, winner, i, 6);
   }
-  w.unity = std::min<int16_t>(ranges::unity.hi, Keep16(w.unity + 50));
+  RaiseUnity(w.unity, 50);
   if (l.money > 0) AddToTreasury(w.money, l.money);
   for (int i = 0; i < nationcount; ++i) {
     SetRelation(ctx, loser, i, relPeace);

@@ -6,8 +6,8 @@
 #include "combat/BattleEnd.h"
 #include "combat/Conquest.h"
 #include "combat/TBattleMap.h"
+#include "forces/ForceLimits.h"
 #include "policy/Relations.h"
-#include "state/FieldRanges.h"
 #include "state/SharedOps.h"
 #include "state/WideArithmetic.h"
 
@@ -112,7 +112,7 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
   TArmy& w = s.armies[winner];
   const TArmy& l = s.armies[loser];
   TakeSpoils(w, l);
-  if (attackerWins) w.supply = Keep16(std::min<int32_t>(w.supply, TotalTroops(s, winner) / 100));
+  if (attackerWins) w.supply = Keep16(std::min<int32_t>(w.supply, ArmySupplyNeed(TotalTroops(s, winner))));
   for (TArmyUnit& u : w.units) {
     if (u.troops <= 0) continue;
     u.quality = std::max<int16_t>(6, u.quality);
@@ -120,7 +120,7 @@ void ArmyAttacksArmy(GameContext& ctx, int attacker, int defender) {
   }
   RemoveArmy(ctx, loser);
   LowerUnity(s.nations[nl].unity, 25);
-  s.nations[nw].unity = std::min<int16_t>(ranges::unity.hi, Keep16(s.nations[nw].unity + 25));
+  RaiseUnity(s.nations[nw].unity, 25);
   AddNews(ctx, {NewsKind::ArmyDestroyed, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, w.crds},
           Name(s, nw) + " destroys army of " + Name(s, nl) + ".");
   if (ctx.rng.Random(5) < 2 && MaySueForPeace(s.nations[nl])) BattlePeace(ctx, nw, nl);
@@ -240,7 +240,7 @@ void FleetAttacksFleet(GameContext& ctx, int attacker, int defender) {
   const int nw = attackerWins ? na : nd, nl = attackerWins ? nd : na;
   const int sunk = s.fleets[loser].ships / 2;
   LowerUnity(s.nations[nl].unity, sunk);
-  s.nations[nw].unity = std::min<int16_t>(ranges::unity.hi, Keep16(s.nations[nw].unity + sunk));
+  RaiseUnity(s.nations[nw].unity, sunk);
   FleetBattleLosses(ctx, winner, attackerWins ? s2 : s1, attackerWins ? s1 : s2);
   RemoveFleet(ctx, loser);
   AddNews(ctx, {NewsKind::FleetSunk, static_cast<int16_t>(nw), static_cast<int16_t>(nl), -1, s.fleets[winner].crds},

@@ -56,17 +56,13 @@ void MoveArmySupplies(TArmy& giver, TArmy& receiver, int step) {
   MoveUpTo(giver.supply, receiver.supply, step, ArmySupplyCapacity(ArmyMen(receiver)) - receiver.supply);
 }
 
-void MoveArmyMoney(TArmy& giver, TArmy& receiver, int step) {
-  MoveUpTo(giver.money, receiver.money, step, maxCarriedMoney - receiver.money);
-}
-
 UnitTransfer TransferUnit(const GameState& s, TArmy& giver, int slot, TArmy& receiver, int receiverfleet) {
   const TArmyUnit unit = giver.units[slot];
   const int used = ArmyUnitsUsed(receiver);
   const int32_t men = ArmyMen(receiver) + unit.troops;
   if (used >= armyunitslots) return UnitTransfer::NoRoom;
   if (men > maxArmyTroops) return UnitTransfer::TooLarge;
-  if (receiverfleet >= 0 && men / shipRoom > s.fleets[receiverfleet].ships) return UnitTransfer::NoSpace;
+  if (receiverfleet >= 0 && !FleetCanCarry(s.fleets[receiverfleet].ships, men)) return UnitTransfer::NoSpace;
   receiver.units[used] = unit;
   receiver.moves = 0;
   RemoveUnitShifting(giver, slot);
@@ -93,6 +89,10 @@ std::string DisbandQuestion(int count) {
   return "Are you sure you want to disband " + std::to_string(count) + " unit" + (count > 1 ? "s" : "") + ".";
 }
 
+namespace {
+
+// An army keeps ArmySupplyNeed of its men (an army without units counts 1 man) after a
+// reorganisation; the rest goes to the other army.
 void ShedExcessSupply(TArmy& army, TArmy& other) {
   const int32_t cap = ArmySupplyNeed(std::max<int32_t>(1, ArmyMen(army)));
   if (army.supply > cap) {
@@ -100,6 +100,8 @@ void ShedExcessSupply(TArmy& army, TArmy& other) {
     army.supply = static_cast<int16_t>(cap);
   }
 }
+
+}  // namespace
 
 OrderResult CanSplitArmyUnit(const GameState& s, const TArmy& army, int slot) {
   const TArmyUnit& unit = army.units[slot];

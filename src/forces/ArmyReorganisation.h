@@ -24,10 +24,9 @@ void RemoveUnitShifting(TArmy& army, int slot);
 // The army a transfer pairs with the army: one of its nation beside it.
 TransferPartner ArmyTransferPartner(const GameState& s, int army);
 
-// Supplies and money between two army records: up to step, within the giver's store and the
-// receiver's room (ArmySupplyCapacity of its men, maxCarriedMoney).
+// Supplies between two army records: up to step, within the giver's store and the receiver's room
+// (ArmySupplyCapacity of its men). Money moves by MoveCarriedMoney.
 void MoveArmySupplies(TArmy& giver, TArmy& receiver, int step);
-void MoveArmyMoney(TArmy& giver, TArmy& receiver, int step);
 
 // What became of a unit offered to another army record.
 enum class UnitTransfer { Moved, NoRoom, TooLarge, NoSpace };
@@ -45,10 +44,6 @@ bool DisbandArmyUnit(const GameState& s, int nation, TArmy& army, int slot, int1
 inline constexpr const char* disbandAwayMessage = "An army must be near its own city to disband a regular unit.";
 // "Are you sure you want to disband 3 units."
 std::string DisbandQuestion(int count);
-
-// An army keeps ArmySupplyNeed of its men (an army without units counts 1 man) after a
-// reorganisation; the rest goes to the other army.
-void ShedExcessSupply(TArmy& army, TArmy& other);
 
 // Whether the unit in slot can be split: refused with "You can only split regular units.",
 // FullArmyMessage and "This unit is too small to split." (below two fifths of its type's maxsize).

@@ -33,6 +33,10 @@ int16_t AdjacentFleet(const GameState& s, int fleet) {
   return found;
 }
 
+int16_t CarryingFleet(const GameState& s, int army) {
+  return ArmyInUse(s, army) && s.armies[army].under == -1 ? FleetAt(s, s.armies[army].crds) : int16_t{-1};
+}
+
 int16_t NewFleetNear(GameContext& ctx, int fleet) {
   GameState& s = ctx.state();
   if (!FleetInUse(s, fleet)) return -1;
@@ -85,10 +89,6 @@ bool MoveFleetShips(TFleet& giver, TFleet& receiver, int step) {
 
 void MoveFleetSupplies(TFleet& giver, TFleet& receiver, int step) {
   MoveUpTo(giver.supply, receiver.supply, step, FleetSupplyCapacity(receiver.ships) - receiver.supply);
-}
-
-void MoveFleetMoney(TFleet& giver, TFleet& receiver, int step) {
-  MoveUpTo(giver.money, receiver.money, step, maxCarriedMoney - receiver.money);
 }
 
 void UndoSplitFleet(GameContext& ctx, int fleet, int16_t splitsquare) {

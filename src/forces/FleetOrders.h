@@ -22,6 +22,9 @@ int16_t NewFleetRecord(GameState& s, int nation, TCoords crds);
 
 // The last fleet in service of the same nation standing next to the fleet; -1 for none.
 int16_t AdjacentFleet(const GameState& s, int fleet);
+// The fleet carrying the army: an army aboard has no square under it (under -1) and shares its
+// fleet's square. -1 for an army ashore or not in service.
+int16_t CarryingFleet(const GameState& s, int army);
 
 // A fleet is split only from this many ships.
 inline constexpr int16_t minShipsToSplit = 20;
@@ -42,11 +45,10 @@ TransferPartner FleetTransferPartner(const GameState& s, int fleet);
 // True when that ship alone stopped the move short (the window says keepOneShipMessage).
 bool MoveFleetShips(TFleet& giver, TFleet& receiver, int step);
 inline constexpr const char* keepOneShipMessage = "A fleet carrying an army must keep at least one ship.";
-// Supplies and money between two fleet records: up to step, within the giver's store and the
-// receiver's room (FleetSupplyCapacity of its ships, measured on the records, so ships moved first
-// make room; maxCarriedMoney).
+// Supplies between two fleet records: up to step, within the giver's store and the receiver's
+// room (FleetSupplyCapacity of its ships, measured on the records, so ships moved first make room).
+// Money moves by MoveCarriedMoney.
 void MoveFleetSupplies(TFleet& giver, TFleet& receiver, int step);
-void MoveFleetMoney(TFleet& giver, TFleet& receiver, int step);
 
 // Writes the two fleet records of a transfer back (fleet 2 the one beside fleet 1, or the new
 // fleet of a split, which covered splitsquare). A fleet left without ships is removed, its money

@@ -12,6 +12,10 @@ void MoveUpTo(int16_t& giver, int16_t& receiver, int step, int32_t room) {
   receiver = static_cast<int16_t>(receiver + amount);
 }
 
+void MoveCarriedMoney(int16_t& giver, int16_t& receiver, int step) {
+  MoveUpTo(giver, receiver, step, maxCarriedMoney - receiver);
+}
+
 std::string TroopLimitText() { return CommaNumberSigned(maxArmyTroops); }
 
 std::string FullArmyMessage() { return "This army already has " + std::to_string(armyunitslots) + " units."; }

@@ -20,6 +20,9 @@ inline int32_t FleetSupplyCapacity(int32_t ships) { return ships * 8; }
 // Money is moved into an army or fleet only up to this total; a resupplied army hands the rest to
 // its treasury.
 inline constexpr int16_t maxCarriedMoney = 1000;
+// A fleet carries shipRoom troops a ship: it can take an army whose troops div shipRoom are no more
+// than its ships.
+inline bool FleetCanCarry(int32_t ships, int32_t troops) { return troops / shipRoom <= ships; }
 
 // A city that sells supplies asks a talent for every five tons.
 inline constexpr int32_t suppliesPerTalent = 5;
@@ -39,6 +42,8 @@ inline int32_t FleetOrderCost(int32_t ships) { return ships * 10; }
 // Moves up to step from giver to receiver: never more than the giver holds or the receiver's room
 // (neither counted below 0). Every transfer between two armies or two fleets clips so.
 void MoveUpTo(int16_t& giver, int16_t& receiver, int step, int32_t room);
+// Money between two armies or two fleets: up to step, the receiver up to maxCarriedMoney.
+void MoveCarriedMoney(int16_t& giver, int16_t& receiver, int step);
 
 // The army or fleet a transfer dialog pairs with the one it opens for: the empty one of a split
 // when there is one beside it, else the last one beside it (number -1: none).

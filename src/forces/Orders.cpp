@@ -13,7 +13,8 @@ OrderResult RaiseRecruit(GameContext& ctx, int nation, int city, int utype, int 
   GameState& s = ctx.state();
   if (!ValidNation(nation)) return OrderResult::Refused();
   TNation& n = s.nations[nation];
-  if (n.recruits[recruitslots - 1].troops > 0) return OrderResult::Refused("You have reached your limit of 40 units.");
+  if (n.recruits[recruitslots - 1].troops > 0)
+    return OrderResult::Refused("You have reached your limit of " + std::to_string(recruitslots) + " units.");
   if (n.mobrate >= 100) return OrderResult::Refused("Your mobilisation rate is already 100%.");
   if (ValidCity(city) && city != n.capital && CurrentFortification(s.cities[city].fort) < 75)
     return OrderResult::Refused("This city's fortification has fallen below 75%.");
@@ -43,7 +44,7 @@ OrderResult CanRecruitMercenaries(const GameState& s, int army, int fleet) {
     return OrderResult::Refused("You cannot recruit from an enemy city.");
   if (a.supply * 10000 / troops < 15)
     return OrderResult::Refused("No mercenaries will join an army with so few supplies.");
-  if (FleetInUse(s, fleet) && troops / shipRoom > s.fleets[fleet].ships)
+  if (FleetInUse(s, fleet) && !FleetCanCarry(s.fleets[fleet].ships, troops))
     return OrderResult::Refused("Your fleet cannot carry any more troops.");
   return OrderResult::Done(city);
 }
@@ -59,8 +60,8 @@ OrderResult HireBand(GameContext& ctx, int army, int band) {
     return OrderResult::Refused("Your army has too little money to pay these mercenaries.");
   if (troops + b.troops > maxArmyTroops)
     return OrderResult::Refused("An army can not contain more than " + TroopLimitText() + " troops.");
-  const int16_t fleet = a.under == -1 ? FleetAt(s, a.crds) : int16_t{-1};
-  if (fleet >= 0 && (troops + b.troops) / shipRoom > s.fleets[fleet].ships)
+  const int16_t fleet = CarryingFleet(s, army);
+  if (fleet >= 0 && !FleetCanCarry(s.fleets[fleet].ships, troops + b.troops))
     return OrderResult::Refused("This fleet has too little space for these mercenaries.");
   if (UnitCount(s, army) >= armyunitslots) return OrderResult::Refused();
   JoinBand(ctx, army, band);

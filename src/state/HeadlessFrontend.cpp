@@ -5,8 +5,8 @@
 
 namespace marevast {
 
-Answer HeadlessFrontend::NextAnswer(Answer policyAnswer) {
-  if (answers.empty()) return policyAnswer;
+std::optional<Answer> HeadlessFrontend::NextAnswer() {
+  if (answers.empty()) return std::nullopt;
   const Answer answer = answers.front();
   answers.pop_front();
   return answer;
@@ -14,24 +14,28 @@ Answer HeadlessFrontend::NextAnswer(Answer policyAnswer) {
 
 Answer HeadlessFrontend::Confirm(const std::string& text) {
   confirmations.push_back(text);
-  return NextAnswer(policy.confirm);
+  const std::optional<Answer> scripted = NextAnswer();
+  return scripted ? *scripted : UnattendedFrontend::Confirm(text);
 }
 
-Answer HeadlessFrontend::OfferOfPeace(const OfferedPeaceTerms&) {
+Answer HeadlessFrontend::OfferOfPeace(const OfferedPeaceTerms& terms) {
   ++peaceOffers;
-  return NextAnswer(policy.peaceOffer);
+  const std::optional<Answer> scripted = NextAnswer();
+  return scripted ? *scripted : UnattendedFrontend::OfferOfPeace(terms);
 }
 
 std::optional<int16_t> HeadlessFrontend::PeaceBetweenHumans(const HumanPeaceTerms& terms) {
   ++humanPeaceDialogs;
-  if (NextAnswer(policy.peaceBetweenHumans ? Answer::Yes : Answer::Cancel) != Answer::Yes) return std::nullopt;
+  const std::optional<Answer> scripted = NextAnswer();
+  if (!scripted) return UnattendedFrontend::PeaceBetweenHumans(terms);
+  if (*scripted != Answer::Yes) return std::nullopt;
   return terms.peacemoney;
 }
 
 bool HeadlessFrontend::EndTurnWarning(const EndTurnCheck& check) {
   std::vector<std::string>& lines = endTurnWarnings.emplace_back();
   for (const EndTurnFinding& finding : check.findings) lines.push_back(finding.text);
-  if (endTurnAnswers.empty()) return policy.endTurn;
+  if (endTurnAnswers.empty()) return UnattendedFrontend::EndTurnWarning(check);
   const bool answer = endTurnAnswers.front();
   endTurnAnswers.pop_front();
   return answer;

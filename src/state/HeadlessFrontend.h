@@ -84,7 +84,7 @@ class HeadlessFrontend : public UnattendedFrontend {
   std::optional<int16_t> PeaceBetweenHumans(const HumanPeaceTerms& terms) override;
   bool ComputerGeneralInterrupted() override {
     ++interruptionChecks;
-    return policy.interruptComputerGeneral;
+    return UnattendedFrontend::ComputerGeneralInterrupted();
   }
 
   void MakeSound(int number) override { sounds.push_back(number); }
@@ -110,8 +110,8 @@ class HeadlessFrontend : public UnattendedFrontend {
   void ClearRecord();
 
  private:
-  // The next scripted answer, or the policy's when the script has run out.
-  Answer NextAnswer(Answer policyAnswer);
+  // The next scripted answer; none when the script has run out (the policy answers).
+  std::optional<Answer> NextAnswer();
 };
 
 }  // namespace marevast

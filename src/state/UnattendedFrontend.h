@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "state/BattleEndResults.h"
 #include "state/EndTurnCheck.h"

@@ -30,6 +30,10 @@ inline void AddToTreasury(int32_t& money, int64_t amount) {
 inline void LowerUnity(int16_t& unity, int64_t amount) {
   unity = static_cast<int16_t>(std::max<int64_t>(ranges::unity.lo, unity - amount));
 }
+// It rises by amount, never above the highest unity a game may hold: gains stop at 990.
+inline void RaiseUnity(int16_t& unity, int64_t amount) {
+  unity = static_cast<int16_t>(std::min<int64_t>(ranges::unity.hi, unity + amount));
+}
 
 // A city value raised by amount, kept within its range: a city made a capital again and again
 // (each time +10 people, +20 room, +25 wealth) stays a city a saved game may hold.

@@ -19,6 +19,9 @@ namespace {
 
 bool HumanOnTurn(const GameState& s) { return ValidNation(s.turn) && s.nations[s.turn].human != 0; }
 
+// The game's allotted years are over: its last year has come, or the calendar's last week.
+bool AllottedYearsOver(const GameState& s) { return s.year == lastyear || CalendarAtItsEnd(s); }
+
 void PlayUntilHuman(GameContext& ctx, PlayControl& control);
 
 // A routine of the turn sequence at work. Only the outermost event of a game runs the turn loop,
@@ -380,8 +383,6 @@ EndTurnCheck CheckEndOfTurn(const GameState& s) {
 
 // ---------------------------------------------------------------------------------------------
 // The fall of a human leader
-
-bool AllottedYearsOver(const GameState& s) { return s.year == lastyear || CalendarAtItsEnd(s); }
 
 LeaderFall WhyLeaderFell(const GameState& s, int nation) {
   const TNation& n = s.nations[nation];

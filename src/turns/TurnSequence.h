@@ -86,8 +86,6 @@ EndTurnCheck CheckEndOfTurn(const GameState& s);
 
 // Below this unity a nation's army overthrows its leader.
 inline constexpr int deposingunity = 400;
-// The game's allotted years are over: its last year has come, or the calendar's last week.
-bool AllottedYearsOver(const GameState& s);
 
 // Why the human leader of a (valid) nation lost the game, the first reason that applies.
 enum class LeaderFall { MediterraneanConquered, YearsRunOut, ArmyUnpaid, Unpopular, NationConquered };

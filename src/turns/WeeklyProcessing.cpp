@@ -5,11 +5,11 @@
 
 #include "combat/Conquest.h"
 #include "combat/StrategicCombat.h"
-#include "forces/ForceLimits.h"
 #include "maps/Movement.h"
 #include "policy/Relations.h"
 #include "policy/Taxation.h"
 #include "state/BlockQueries.h"
+#include "state/FieldRanges.h"
 #include "state/Geometry.h"
 #include "state/MercenaryMarket.h"
 #include "state/NewGame.h"
@@ -177,7 +177,7 @@ void NationQuarter(GameContext& ctx, int n) {
                 int64_t{TaxIncome(nation, nation.taxrate)} + TributeIncome(nation) - AdministrationCost(nation));
   AddToTreasury(nation.money, TradeIncome(s, n));
   const int unity = nation.unity + (15 - nation.mobrate / 5) + (10 - nation.taxrate / 2);
-  nation.unity = static_cast<int16_t>(std::clamp(unity, 300, 990));
+  nation.unity = static_cast<int16_t>(std::clamp<int64_t>(unity, 300, ranges::unity.hi));
   if (nation.human == 0) {
     const bool unpopular = ctx.rng.Random(9) == 0 && nation.unity < deposingunity;
     if (unpopular || BeyondDebtLimit(nation)) DeposeLeader(ctx, n);

@@ -1,6 +1,7 @@
 #include "views/TArmyToArmy.h"
 
 #include "forces/ArmyReorganisation.h"
+#include "forces/FleetOrders.h"
 #include "state/SharedOps.h"
 #include "views/ArmyUnitList.h"
 
@@ -34,7 +35,7 @@ void TArmyToArmy::InitializeForm() {
     fleet1no = carrier_;
   } else {
     armyno = army_;
-    if (ArmyInUse(s, armyno) && s.armies[armyno].under == -1) fleet1no = FleetAt(s, s.armies[armyno].crds);
+    fleet1no = CarryingFleet(s, armyno);
   }
   if (!ArmyInUse(s, armyno)) {
     armyno = -1;
@@ -48,7 +49,7 @@ void TArmyToArmy::InitializeForm() {
     caption = "Split army";
     helpcontext = 14;
   }
-  if (army2no >= 0 && s.armies[army2no].under == -1) fleet2no = FleetAt(s, s.armies[army2no].crds);
+  fleet2no = CarryingFleet(s, army2no);
   citynear = OwnCityNear(s, s.turn, a1.crds);
   army1 = a1;
   if (army2no >= 0) army2 = s.armies[army2no];
@@ -118,7 +119,8 @@ void TArmyToArmy::ChangeSupply(SupplySpinner spinner, SpinDirection dir) {
 void TArmyToArmy::ChangeMoney(MoneySpinner spinner, SpinDirection dir) {
   if (armyno < 0 || army2no < 0) return;
   const bool up = dir == SpinDirection::Up;
-  MoveArmyMoney(up ? army2 : army1, up ? army1 : army2, spinner == MoneySpinner::ud_mon10 ? 10 : 100);
+  MoveCarriedMoney(up ? army2.money : army1.money, up ? army1.money : army2.money,
+                   spinner == MoneySpinner::ud_mon10 ? 10 : 100);
   PrintNumbers();
 }
 

@@ -59,7 +59,8 @@ void TFleetToFleet::ChangeSupply(SupplySpinner spinner, SpinDirection dir) {
 void TFleetToFleet::ChangeMoney(MoneySpinner spinner, SpinDirection dir) {
   if (fltno < 0 || flt2no < 0) return;
   const bool up = dir == SpinDirection::Up;
-  MoveFleetMoney(up ? fleet2 : fleet1, up ? fleet1 : fleet2, spinner == MoneySpinner::ud_money10 ? 10 : 100);
+  MoveCarriedMoney(up ? fleet2.money : fleet1.money, up ? fleet1.money : fleet2.money,
+                   spinner == MoneySpinner::ud_money10 ? 10 : 100);
   PrintNumbers();
 }
 

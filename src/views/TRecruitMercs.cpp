@@ -35,8 +35,7 @@ void TRecruitMercs::InitializeForm() {
   if (cityno < 0) return;
   const TCity& city = s.cities[cityno];
   lbl_city = "Units at " + std::string(Text(city.name));
-  const TArmy& army = s.armies[armyno];
-  fltno = army.under == -1 ? FleetAt(s, army.crds) : int16_t{-1};
+  fltno = CarryingFleet(s, armyno);
   int listed = 0;
   for (int band = 0; band < mercbandcount; ++band) {
     const TMercBand& b = s.MercBand(band);

@@ -283,7 +283,7 @@ void TUnitMap::Select(TCoords c, bool clicked) {
           Say("The army cannot board: this fleet already carries an army.");
       }
       if (ready && s.fleets[fleet].army == -1) {
-        if (TotalTroops(s, s.selarmy) / shipRoom > s.fleets[fleet].ships) {
+        if (!FleetCanCarry(s.fleets[fleet].ships, TotalTroops(s, s.selarmy))) {
           // A box with the question icon and an OK button only: to the player it is a message.
           ctx_.ui().ShowQuestion("The army is too large for this fleet ?");
         } else {

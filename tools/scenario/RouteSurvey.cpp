@@ -16,13 +16,6 @@
 namespace marevast::scenario {
 namespace {
 
-// The survey shows nothing; a unit's travel asks nothing a player would answer, and should it, the
-// order goes on.
-class SilentFrontend : public UnattendedFrontend {
- public:
-  SilentFrontend() : UnattendedFrontend(goOnWithoutPeace) {}
-};
-
 constexpr int traveller = 0;  // the nation whose unit travels; at peace with all, so it only visits
 
 int Index(TCoords c) { return c.xcrd * mapheight + c.ycrd; }
@@ -152,7 +145,9 @@ std::vector<RouteFailure> TravelAll(const GameState& world, const std::vector<st
   std::vector<std::vector<RouteFailure>> failures(tripsbystart.size());
   std::atomic<size_t> next{0};
   auto work = [&] {
-    SilentFrontend ui;
+    // The survey shows nothing; a unit's travel asks nothing a player would answer, and should it,
+    // the order goes on.
+    UnattendedFrontend ui(goOnWithoutPeace);
     GameContext ctx(ui);
     for (size_t i = next++; i < tripsbystart.size(); i = next++) {
       ctx.state() = world;
