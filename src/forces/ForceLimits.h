@@ -1,6 +1,6 @@
-// What an army or a fleet holds at most, what repairs and fortification cost, and the refusals that
-// state a limit. Each is written here once; every order and window that clips to a limit or names
-// it in a message takes it from here.
+// What an army or a fleet holds at most, what recruits, repairs and fortification cost, and the
+// refusals that state a limit. Each is written here once; every order and window that clips to a
+// limit or names it in a message takes it from here.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,11 @@ inline int64_t FortifyCost(int32_t pop, int32_t points) { return int64_t{pop} * 
 
 // A fleet ordered costs 10 talents a ship at once (and its upkeep every quarter, policy/Taxation.h).
 inline int32_t FleetOrderCost(int32_t ships) { return ships * 10; }
+// A recruit costs troops div 200 x its type's initial cost at once (its upkeep: policy/Taxation.h);
+// an unknown type costs nothing.
+inline int64_t RecruitCost(const GameState& s, int utype, int troops) {
+  return ValidType(utype) ? int64_t{troops / 200} * s.unittypes[utype].initcost : 0;
+}
 
 // Moves up to step from giver to receiver: never more than the giver holds or the receiver's room
 // (neither counted below 0). Every transfer between two armies or two fleets clips so.

@@ -26,7 +26,7 @@ OrderResult RaiseRecruit(GameContext& ctx, int nation, int city, int utype, int 
   r.utype = static_cast<int16_t>(utype);
   r.ready = 0;
   r.city = static_cast<int16_t>(city);
-  AddToTreasury(n.money, -(int64_t{troops / 200} * s.unittypes[utype].initcost));
+  AddToTreasury(n.money, -RecruitCost(s, utype, troops));
   n.mobrate = MobRateAfterRecruit(n.mobrate, n.population, troops);
   return OrderResult::Done(slot);
 }

@@ -25,4 +25,18 @@ std::string ArmySummary(const TArmy& army) {
   return std::to_string(units) + (units == 1 ? " unit    " : " units    ") + CommaNumberTrim(ArmyMen(army)) + " troops";
 }
 
+void DisbandSelected(GameContext& ctx, TArmy& army, ListBox& list, int16_t citynear, int16_t& mobrate) {
+  if (list.SelCount() == 0) return;
+  if (ctx.ui().Confirm(DisbandQuestion(list.SelCount())) != Answer::Yes) return;
+  bool refused = false;
+  for (int slot = armyunitslots - 1; slot >= 0; --slot) {
+    if (!list.Selected(slot) || army.units[slot].troops < 1) continue;
+    if (DisbandArmyUnit(ctx.state(), ctx.state().turn, army, slot, citynear, mobrate))
+      list.Delete(slot);
+    else
+      refused = true;
+  }
+  if (refused) ctx.ui().ShowMessage(disbandAwayMessage);
+}
+
 }  // namespace marevast

@@ -1,8 +1,11 @@
-// The unit lists of the army dialogs: one line a unit, line i for unit slot i.
+// The unit lists of the army dialogs: one line a unit, line i for unit slot i, and the disbanding
+// of the units selected in one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "state/GameContext.h"
 #include "state/Tables.h"
 #include "views/DialogControls.h"
 
@@ -15,5 +18,9 @@ std::string ArmyUnitLine(const GameState& s, const TArmyUnit& unit);
 void FillUnitList(const GameState& s, const TArmy& army, ListBox& list);
 // "3 units    12,000 troops" (" " for an army without units).
 std::string ArmySummary(const TArmy& army);
+// Disbands the selected units of an army record after the player's confirmation (from the last
+// slot down), each with DisbandArmyUnit; a regular unit away from an own city stays, and the
+// player is told. Shared by "Army to army transfer" and "Change units".
+void DisbandSelected(GameContext& ctx, TArmy& army, ListBox& list, int16_t citynear, int16_t& mobrate);
 
 }  // namespace marevast

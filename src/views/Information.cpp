@@ -5,6 +5,7 @@
 #include "forces/ForceLimits.h"
 #include "state/Geometry.h"
 #include "state/SharedOps.h"
+#include "views/ShownNationName.h"
 
 namespace marevast {
 
@@ -12,7 +13,6 @@ namespace {
 
 std::string Num(int32_t value) { return std::to_string(value); }
 
-std::string NationName(const GameState& s, int n) { return ValidNation(n) ? std::string(Text(s.nations[n].name)) : ""; }
 std::string CityName(const GameState& s, int c) {
   return c >= 0 && c < citycount ? std::string(Text(s.cities[c].name)) : "";
 }
@@ -36,7 +36,7 @@ bool ComposeArmyDetails(GameState& s, TCoords square) {
   bool own = army.nat == s.turn;
   int32_t total = TotalTroops(s, a);
   auto value = [own](const std::string& text) { return own ? text : std::string(); };
-  SetLine(s, 0, "Army of " + NationName(s, army.nat));
+  SetLine(s, 0, "Army of " + ShownNationName(s, army.nat));
   SetLine(s, 1, "Moves -" + value(Num(army.moves)));
   SetLine(s, 2, "Supply -" + value(Num(army.supply) + " tons  (" + Num(army.supply * 10000 / total) + "%)"));
   SetLine(s, 3, "Morale -" + value(Rating(s, (army.morale - 51) / 4 + 4)));
@@ -81,7 +81,7 @@ bool ComposeArmyUnits(GameState& s, TCoords square) {
   int a = ArmyAt(s, square);
   if (a < 0 || s.armies[a].nat != s.turn) return false;
   const TArmy& army = s.armies[a];
-  SetLine(s, 0, "Army of " + NationName(s, army.nat));
+  SetLine(s, 0, "Army of " + ShownNationName(s, army.nat));
   int count = UnitCount(s, a);
   for (int k = 0; k < count; ++k) {
     const TArmyUnit& u = army.units[k];
@@ -115,7 +115,7 @@ void ShowNationStatus(GameContext& ctx, int nation) {
     const TNation& other = s.nations[k];
     std::string line;
     if (other.unity == 0) {
-      line = "   ( " + std::string(Text(other.name)) + " conquerred by " + NationName(s, other.conqueror) + " )";
+      line = "   ( " + std::string(Text(other.name)) + " conquerred by " + ShownNationName(s, other.conqueror) + " )";
     } else if (k == nation) {
       line = "  ";
     } else {
@@ -137,10 +137,10 @@ void ShowCityDetails(GameContext& ctx, TCoords square) {
   int owner = city.nat;
   bool own = owner == s.turn;
   std::string name = "City -" + std::string(Text(city.name));
-  if (IsCityCapital(s, c)) name += "  (capital of " + NationName(s, owner) + ")";
+  if (IsCityCapital(s, c)) name += "  (capital of " + ShownNationName(s, owner) + ")";
   SetLine(s, 0, name);
-  SetLine(s, 1, "Controlled by -" + NationName(s, owner));
-  SetLine(s, 2, "Allegiance to -" + NationName(s, city.allegiance));
+  SetLine(s, 1, "Controlled by -" + ShownNationName(s, owner));
+  SetLine(s, 2, "Allegiance to -" + ShownNationName(s, city.allegiance));
   int32_t share = city.popcap > 0 ? city.pop * 100 / city.popcap : 0;  // popcap 0 would divide by 0
   SetLine(s, 3, "Population -" + CommaNumberField(city.pop * 1000) + "(" + Num(share) + "%)");
   SetLine(s, 4, "Loyalty -" + Rating(s, city.loyalty / 10));
@@ -195,7 +195,7 @@ void ShowFleetDetails(GameContext& ctx, TCoords square) {
   auto value = [own](const std::string& text) { return own ? text : std::string(); };
   // An empty fleet has no capacity to measure its supply against.
   int32_t share = fleet.ships > 0 ? fleet.supply * 100 / FleetSupplyCapacity(fleet.ships) : 0;
-  SetLine(s, 0, "Fleet of " + NationName(s, fleet.nat));
+  SetLine(s, 0, "Fleet of " + ShownNationName(s, fleet.nat));
   SetLine(s, 1, "Moves -" + value(Num(fleet.moves)));
   SetLine(s, 2, "Ships -" + Num(fleet.ships));
   SetLine(s, 3, "Repair -" + value(Num(fleet.cond) + "%"));

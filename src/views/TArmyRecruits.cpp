@@ -4,8 +4,10 @@
 #include <cctype>
 
 #include "forces/ArmyReorganisation.h"
+#include "forces/ForceLimits.h"
 #include "forces/Orders.h"
 #include "forces/Recruitment.h"
+#include "policy/Taxation.h"
 #include "state/SharedOps.h"
 
 namespace marevast {
@@ -120,10 +122,10 @@ void TArmyRecruits::ChangeUnitSize(SizeSpinner spinner, SpinDirection dir) {
 
 void TArmyRecruits::PrintNumbers() {
   if (!ValidType(unittype)) return;
-  const TUnitType& t = ctx_.state().unittypes[unittype];
-  lbl_newunit = std::string(Text(t.shortname)) + CommaNumberTrim(unitsize);
-  lbl_initcost = std::to_string(unitsize / 200 * t.initcost);
-  lbl_runcost = std::to_string(unitsize / 200 * t.runcost);
+  const GameState& s = ctx_.state();
+  lbl_newunit = std::string(Text(s.unittypes[unittype].shortname)) + CommaNumberTrim(unitsize);
+  lbl_initcost = std::to_string(RecruitCost(s, unittype, unitsize));
+  lbl_runcost = std::to_string(UnitUpkeep(s, unittype, unitsize));
 }
 
 void TArmyRecruits::RecruitUnit() {

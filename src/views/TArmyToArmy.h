@@ -58,9 +58,4 @@ class TArmyToArmy {
   bool closed_ = false;
 };
 
-// Disbands the selected units of an army record after the player's confirmation (from the last
-// slot down), each with DisbandArmyUnit; a regular unit away from an own city stays, and the
-// player is told. Shared by "Army to army transfer" and "Change units".
-void DisbandSelected(GameContext& ctx, TArmy& army, ListBox& list, int16_t citynear, int16_t& mobrate);
-
 }  // namespace marevast

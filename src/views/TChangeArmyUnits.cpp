@@ -3,7 +3,6 @@
 #include "forces/ArmyReorganisation.h"
 #include "state/SharedOps.h"
 #include "views/ArmyUnitList.h"
-#include "views/TArmyToArmy.h"
 #include "views/TRenameArmyUnit.h"
 #include "views/TSplitArmyUnit.h"
 

@@ -15,6 +15,7 @@
 #include "state/SharedOps.h"
 #include "views/DialogRunner.h"
 #include "views/Information.h"
+#include "views/ShownNationName.h"
 #include "views/TAFSupply.h"
 #include "views/TArmyToArmy.h"
 #include "views/TChangeArmyUnits.h"
@@ -34,10 +35,6 @@ template <typename Dialog>
 void RunModal(DialogRunner& dialogs, Dialog& dialog) {
   dialogs.Run(dialog);
   CloseUnlessClosed(dialog);
-}
-
-std::string NationName(const GameState& s, int nation) {
-  return ValidNation(nation) ? std::string(Text(s.nations[nation].name)) : std::string();
 }
 
 // What a move order reads besides the unit's own square: the unit, the nation on turn and the map.
@@ -77,7 +74,7 @@ std::string AttackOdds(const GameState& s, int army, int16_t code, TCoords targe
   if (IsArmyCode(code)) {
     const int enemy = ArmyAt(s, target);
     if (!ArmyInUse(s, enemy)) return {};
-    return "Your army: " + men + ". The army of " + NationName(s, s.armies[enemy].nat) + ": " +
+    return "Your army: " + men + ". The army of " + ShownNationName(s, s.armies[enemy].nat) + ": " +
            CommaNumberSigned(TotalTroops(s, enemy)) + " men.";
   }
   return {};
@@ -86,7 +83,7 @@ std::string AttackOdds(const GameState& s, int army, int16_t code, TCoords targe
 std::string FleetAttackOdds(const GameState& s, int fleet, int enemy) {
   if (!FleetInUse(s, fleet) || !FleetInUse(s, enemy)) return {};
   return "Your fleet: " + std::to_string(s.fleets[fleet].ships) + " ships. The fleet of " +
-         NationName(s, s.fleets[enemy].nat) + ": " + std::to_string(s.fleets[enemy].ships) + " ships.";
+         ShownNationName(s, s.fleets[enemy].nat) + ": " + std::to_string(s.fleets[enemy].ships) + " ships.";
 }
 
 TUnitMap::TUnitMap(GameContext& ctx, UnitMapView& view, DialogRunner& dialogs)
@@ -489,10 +486,10 @@ std::string TUnitMap::AttackRefused(int army, int fleet, TCoords c, int16_t code
     target = ValidCity(city) ? std::string(Text(s.cities[city].name)) : std::string("That city");
   } else if (IsArmyCode(code)) {
     const int enemy = ArmyAt(s, c);
-    target = "The army of " + NationName(s, ArmyInUse(s, enemy) ? s.armies[enemy].nat : -1);
+    target = "The army of " + ShownNationName(s, ArmyInUse(s, enemy) ? s.armies[enemy].nat : -1);
   } else {
     const int enemy = FleetAt(s, c);
-    target = "The fleet of " + NationName(s, FleetInUse(s, enemy) ? s.fleets[enemy].nat : -1);
+    target = "The fleet of " + ShownNationName(s, FleetInUse(s, enemy) ? s.fleets[enemy].nat : -1);
   }
   if (IsFleetCode(code)) {
     if (OwnFleet(fleet)) {
