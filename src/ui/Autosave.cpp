@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -69,37 +70,21 @@ QString PreviousAutosaveName(int copy) {
   return copy == 1 ? previousAutosaveName : QStringLiteral("autosave-1 (%1).sav").arg(copy);
 }
 
-namespace {
-
-// The autosavers of the program, on the GUI thread.
-std::vector<Autosaver*>& Autosavers() {
-  static std::vector<Autosaver*> all;
-  return all;
-}
-
-}  // namespace
-
 Autosaver::Autosaver(const QString& folder, Notice tell, AutosaveFileWriter writeFile)
     : folder_(folder.isEmpty() ? UserDataDirectory() : folder),
       tell_(std::move(tell)),
       writeFile_(writeFile ? std::move(writeFile) : AutosaveFileWriter(ReplaceFile)) {
   worker_.setMaxThreadCount(1);
-  Autosavers().push_back(this);
 }
 
 Autosaver::~Autosaver() {
   worker_.waitForDone();  // the reports it queued are dropped with relay_
-  std::erase(Autosavers(), this);
   if (lockFile_ >= 0) ::close(lockFile_);
 }
 
 void Autosaver::Finish() {
   worker_.waitForDone();  // then every report is queued
   QCoreApplication::sendPostedEvents(&relay_, QEvent::MetaCall);
-}
-
-void FinishAutosaves() {
-  for (Autosaver* autosaver : Autosavers()) autosaver->Finish();
 }
 
 QString Autosaver::FilePath(const QString& name) const { return QDir(folder_).filePath(name); }

@@ -33,7 +33,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QThreadPool>
 #include <array>
 #include <functional>
@@ -123,8 +122,5 @@ class Autosaver {
   QObject relay_;       // on the GUI thread: the finished writes' reports are queued calls to it
   QThreadPool worker_;  // one thread
 };
-
-// Finish() of every autosaver of the program.
-void FinishAutosaves();
 
 }  // namespace marevast::ui

@@ -48,21 +48,20 @@ QtAreaMap::QtAreaMap(QtPremierForm& form)
   resize(model_.layout.clientwidth, model_.layout.clientheight);
 }
 
-TAreaMap* QtAreaMap::RulesOf(QtPremierForm& form) {
+TAreaMap* QtAreaMap::ModelOf(QtPremierForm& form) {
   return form.Windows().areaMap ? &form.Session().AreaMap() : nullptr;
 }
 
 void QtAreaMap::Pressed(int button) {
-  TAreaMap& model = Model();
   switch (button) {
-    case TAreaMap::sb_areatog: model.ToggleMap(); break;
-    case TAreaMap::sb_areacits: model.ShowCities(); break;
-    case TAreaMap::sb_areacap: model.ShowCapital(); break;
-    case TAreaMap::sb_areaarms: model.ShowArmies(); break;
-    case TAreaMap::sb_areaflts: model.ShowFleets(); break;
-    case TAreaMap::sb_areaalln: model.ShowAll(); break;
+    case TAreaMap::sb_areatog: model_.ToggleMap(); break;
+    case TAreaMap::sb_areacits: model_.ShowCities(); break;
+    case TAreaMap::sb_areacap: model_.ShowCapital(); break;
+    case TAreaMap::sb_areaarms: model_.ShowArmies(); break;
+    case TAreaMap::sb_areaflts: model_.ShowFleets(); break;
+    case TAreaMap::sb_areaalln: model_.ShowAll(); break;
     case TAreaMap::sb_findcity: UseFindCity(); break;
-    default: model.ShowMercs(button - TAreaMap::sb_areali); break;  // the six mercenary buttons, in type order
+    default: model_.ShowMercs(button - TAreaMap::sb_areali); break;  // the six mercenary buttons, in type order
   }
 }
 
@@ -80,11 +79,10 @@ void QtAreaMap::UseFindCity() {
 // ---- Window events ----
 
 void QtAreaMap::InitializeForm() {
-  TAreaMap& model = Model();
-  model.InitializeForm();
-  PlaceGameWindow(this, form_, model.layout);  // the first resize keeps it
+  model_.InitializeForm();
+  PlaceGameWindow(this, form_, model_.layout);  // the first resize keeps it
   LayOutControls();
-  model.PaintForm();
+  model_.PaintForm();
 }
 
 void QtAreaMap::showEvent(QShowEvent* event) {
@@ -93,16 +91,15 @@ void QtAreaMap::showEvent(QShowEvent* event) {
 }
 
 void QtAreaMap::resizeEvent(QResizeEvent* event) {
-  TAreaMap& model = Model();
-  model.layout.clientwidth = width();
-  model.layout.clientheight = height();
+  model_.layout.clientwidth = width();
+  model_.layout.clientheight = height();
   LayOutControls();
-  model.ResizeForm();
-  if (QSize(model.layout.clientwidth, model.layout.clientheight) != size()) {
-    resize(model.layout.clientwidth, model.layout.clientheight);
+  model_.ResizeForm();
+  if (QSize(model_.layout.clientwidth, model_.layout.clientheight) != size()) {
+    resize(model_.layout.clientwidth, model_.layout.clientheight);
     return;
   }
-  if (isVisible()) model.PaintForm();
+  if (isVisible()) model_.PaintForm();
   QWidget::resizeEvent(event);
 }
 
@@ -127,7 +124,7 @@ void QtAreaMap::paintEvent(QPaintEvent* event) {
 
 void QtAreaMap::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  Model().AreaMapClick(at.x(), at.y());
+  model_.AreaMapClick(at.x(), at.y());
 }
 
 void QtAreaMap::closeEvent(QCloseEvent* event) { CheckQuit(form_, event); }
@@ -140,7 +137,7 @@ void QtAreaMap::StoreLayout() {
 }
 
 void QtAreaMap::Refresh() {
-  if (isVisible()) Model().PaintForm();
+  if (isVisible()) model_.PaintForm();
 }
 
 // ---- What the rules draw ----
@@ -163,7 +160,7 @@ const bool registered = RegisterGameWindow(
 
 // Carthage's cities, then all armies, then the mercenary bands: markers by AND, NOT-OR, AND.
 const bool shot = RegisterScreenshot({31, QStringLiteral("TAreaMap"), [](ScreenshotSession& session) {
-                                        TAreaMap* model = QtAreaMap::RulesOf(session.Form());
+                                        TAreaMap* model = QtAreaMap::ModelOf(session.Form());
                                         if (!model) return;
                                         QWidget* window = session.Form().Windows().areaMap->Widget();
                                         window->show();

@@ -28,8 +28,8 @@ class QtAreaMap : public QWidget, public AreaMapWindow, public AreaMapView {
 
   explicit QtAreaMap(QtPremierForm& form);
 
-  // The area map's rules of the main window's game, or null when the window does not exist.
-  static TAreaMap* RulesOf(QtPremierForm& form);
+  // The area map's model of the main window's game, or null when the window does not exist.
+  static TAreaMap* ModelOf(QtPremierForm& form);
   TAreaMap& Model() { return model_; }
 
   // AreaMapWindow

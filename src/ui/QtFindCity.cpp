@@ -19,7 +19,7 @@ namespace marevast::ui {
 
 namespace {
 
-using FindRules = TFindCity;
+using Model = TFindCity;
 
 QFrame* Bevel(QWidget* parent, const char* name, QRect rect) {
   auto* bevel = new QFrame(parent);
@@ -34,10 +34,10 @@ QFrame* Bevel(QWidget* parent, const char* name, QRect rect) {
 // The dialog's controls are given, their places are ours: the nation's name along the top, the
 // list of its cities below, the sixteen nation buttons four by four in nation order, OK at the
 // foot, each group in its bevel.
-QtFindCity::QtFindCity(FindRules& model, QWidget* parent) : QDialog(parent), model_(model) {
+QtFindCity::QtFindCity(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("TFindCity"));
-  setWindowTitle(QString::fromLatin1(FindRules::caption));
-  SetHelpContext(this, FindRules::helpcontext);
+  setWindowTitle(QString::fromLatin1(Model::caption));
+  SetHelpContext(this, Model::helpcontext);
   setFont(GameFont(10));
 
   Bevel(this, "Bevel1", {8, 8, 304, 36});
@@ -56,8 +56,8 @@ QtFindCity::QtFindCity(FindRules& model, QWidget* parent) : QDialog(parent), mod
 
   Bevel(this, "Bevel3", {8, 306, 304, 110});
   for (int n = 0; n < nationcount; ++n) {
-    auto* button = new QPushButton(QString::fromLatin1(FindRules::nationbuttons[n].caption), this);
-    button->setObjectName(QString::fromLatin1(FindRules::nationbuttons[n].name));
+    auto* button = new QPushButton(QString::fromLatin1(Model::nationbuttons[n].caption), this);
+    button->setObjectName(QString::fromLatin1(Model::nationbuttons[n].name));
     button->setGeometry(14 + (n % 4) * 74, 312 + (n / 4) * 25, 70, 23);
     connect(button, &QPushButton::clicked, this, [this, n] {
       model_.ChangeNation(n);
@@ -82,7 +82,7 @@ QtFindCity::QtFindCity(FindRules& model, QWidget* parent) : QDialog(parent), mod
 void QtFindCity::InitializeForm() {
   model_.InitializeForm();
   move(model_.left, model_.top);
-  setFixedSize(FindRules::clientwidth, FindRules::clientheight);
+  setFixedSize(Model::clientwidth, Model::clientheight);
   Sync();
 }
 
@@ -100,10 +100,10 @@ namespace {
 
 // Opened by "Find a city" in the Area map menu and the area map's tool bar.
 void RunFindCity(QtPremierForm& form, const std::function<void(QtFindCity&)>& shown) {
-  TAreaMap* area = QtAreaMap::RulesOf(form);
+  TAreaMap* area = QtAreaMap::ModelOf(form);
   UnitMapWindow* unitmap = form.Windows().unitMap;
   if (!area || !unitmap) return;
-  FindRules model(form.Context(), unitmap->Model(), *area);
+  Model model(form.Context(), unitmap->Model(), *area);
   QtFindCity dialog(model, &form);
   shown(dialog);
 }

@@ -28,21 +28,15 @@
 
 namespace marevast::ui {
 
-namespace {
-
-using InfoRules = TInformation;
-
-}  // namespace
-
 QtInformation::QtInformation(QtPremierForm& form)
     : QWidget(&form, GameToolWindowFlags()),
       form_(form),
       model_(form.Session().Information()),
-      textfont_(GameFont(InfoRules::textfontsize)),
-      erasefont_(GameFont(InfoRules::erasefontsize)) {
+      textfont_(GameFont(TInformation::textfontsize)),
+      erasefont_(GameFont(TInformation::erasefontsize)) {
   setObjectName(QStringLiteral("TInformation"));
-  setWindowTitle(QString::fromLatin1(InfoRules::caption));
-  SetHelpContext(this, InfoRules::helpcontext);
+  setWindowTitle(QString::fromLatin1(TInformation::caption));
+  SetHelpContext(this, TInformation::helpcontext);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
@@ -125,7 +119,7 @@ bool QtInformation::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   for (const InfoPiece& piece : model_.pieces) {
-    const QRect area(piece.x, piece.y, TextWidth(piece.text), InfoRules::lineheight);
+    const QRect area(piece.x, piece.y, TextWidth(piece.text), TInformation::lineheight);
     if (!area.contains(help->pos())) continue;
     if (const std::string tip = AbbreviationTip(piece.text); !tip.empty()) {
       QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this, area);
@@ -146,7 +140,7 @@ void QtInformation::Scrolled() {
 
 void QtInformation::Sync() {
   const QSignalBlocker blockh(scrollh_), blockv(scrollv_);
-  const int w = width(), h = height(), bar = InfoRules::barsize;
+  const int w = width(), h = height(), bar = TInformation::barsize;
   const std::pair<QScrollBar*, const ScrollBarState*> bars[] = {{scrollh_, &model_.scrollh},
                                                                 {scrollv_, &model_.scrollv}};
   for (auto [widget, state] : bars) {

@@ -613,6 +613,8 @@ bool QtPremierForm::CheckQuit() {
 
 void QtPremierForm::Quit() { close(); }
 
+void QtPremierForm::FinishAutosave() { autosave_->Finish(); }
+
 void QtPremierForm::closeEvent(QCloseEvent* event) {
   if (!CheckQuit()) {
     event->ignore();

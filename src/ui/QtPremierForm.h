@@ -104,6 +104,8 @@ class QtPremierForm : public QMainWindow {
   void SaveGameFile();
   void SaveGameFileAs();
   void Quit();
+  // Waits for an autosave under way and shows what it has to tell.
+  void FinishAutosave();
   // Game menu.
   void EndTurn();
   void NewPlayer();

@@ -18,7 +18,6 @@
 #include <map>
 #include <optional>
 
-#include "combat/BattleChecks.h"
 #include "state/FileIO.h"
 #include "state/SavedGame.h"
 #include "support/ByteNames.h"
@@ -32,23 +31,6 @@ namespace {
 
 constexpr int carthage = 1;
 constexpr uint32_t seed = 4;
-
-// The file once the autosaves under way are written.
-std::vector<uint8_t> Bytes(const QString& path) {
-  FinishAutosaves();
-  std::vector<uint8_t> bytes;
-  EXPECT_TRUE(ReadWholeFile(LocalPath(path), 1 << 22, bytes)) << path.toStdString();
-  return bytes;
-}
-
-// The calendar and the nation on turn of the saved game at path.
-std::tuple<int, int, int, int> TurnIn(const QString& path, const GameState& like) {
-  auto s = std::make_unique<GameState>(like);
-  EXPECT_TRUE(DecodeSavedGame(Bytes(path), *s, "autosave", CheckBattleInProgress)) << path.toStdString();
-  return {s->year, s->season, s->week, s->turn};
-}
-
-std::tuple<int, int, int, int> TurnOf(const GameState& s) { return {s.year, s.season, s.week, s.turn}; }
 
 // A main window on the shipped scenario whose autosaves go to the folder given (the player's
 // data directory when empty).
@@ -65,11 +47,21 @@ struct Program {
     form->show();
   }
   GameState& s() { return form->State(); }
+  // The file, and the turn of the saved game in it, once this program's autosave under way is
+  // written.
+  std::vector<uint8_t> Bytes(const QString& path) {
+    form->FinishAutosave();
+    return WrittenBytes(path);
+  }
+  std::optional<Turn> TurnIn(const QString& path) {
+    form->FinishAutosave();
+    return ui::testing::TurnIn(path, s());
+  }
   TInformation& information() { return dynamic_cast<QtInformation*>(form->Windows().information->Widget())->Model(); }
   // The autosave's notice when the information window shows one (not the news): the text of
   // its value column, the lines joined again, once the autosaves under way have said theirs.
   QString Notice() {
-    FinishAutosaves();
+    form->FinishAutosave();
     if (!information().showinfo || std::string_view(s().infolines[0]).substr(0, 10) != "Autosave -") return {};
     QStringList pieces;
     for (int i = 0; i <= s().infolast; ++i) {
@@ -108,9 +100,9 @@ TEST(Autosave, OpeningAnAutosaveIsNoNewTurnAndSaveThenAsksForAName) {
     }
     Program& p = *program;
     ASSERT_NE(first, second);
-    ASSERT_EQ(TurnIn(previous, p.s()), first);
-    ASSERT_EQ(TurnIn(current, p.s()), second);
-    const std::vector<uint8_t> before = Bytes(previous);
+    ASSERT_EQ(p.TurnIn(previous), first);
+    ASSERT_EQ(p.TurnIn(current), second);
+    const std::vector<uint8_t> before = p.Bytes(previous);
 
     p.dialogs.openAnswers = {autosaves.filePath(QString::fromLatin1(c.opened))};
     ModalScript open;
@@ -118,20 +110,20 @@ TEST(Autosave, OpeningAnAutosaveIsNoNewTurnAndSaveThenAsksForAName) {
     open.Run([&] { p.form->Button(QStringLiteral("sb_Open"))->click(); });
     const auto opened = c.rotates ? first : second;
     ASSERT_EQ(TurnOf(p.s()), opened);
-    EXPECT_EQ(TurnIn(current, p.s()), opened);
+    EXPECT_EQ(p.TurnIn(current), opened);
     if (c.rotates)
-      EXPECT_EQ(TurnIn(previous, p.s()), second);  // the later turn is kept, not lost
+      EXPECT_EQ(p.TurnIn(previous), second);  // the later turn is kept, not lost
     else
-      EXPECT_EQ(Bytes(previous), before);  // still the turn before
+      EXPECT_EQ(p.Bytes(previous), before);  // still the turn before
 
     // Save writes no autosave (the next turn would overwrite it): it asks for a name.
-    const std::vector<uint8_t> newest = Bytes(current);
+    const std::vector<uint8_t> newest = p.Bytes(current);
     const QString own = folder.filePath(QStringLiteral("mine.sav"));
     p.dialogs.saveAnswers = {own};
     p.form->Item(QStringLiteral("mn_Save"))->trigger();
     EXPECT_EQ(p.dialogs.saves, 1);
-    EXPECT_EQ(Bytes(current), newest);
-    EXPECT_EQ(Bytes(own), EncodeSavedGame(p.s()));
+    EXPECT_EQ(p.Bytes(current), newest);
+    EXPECT_EQ(p.Bytes(own), EncodeSavedGame(p.s()));
     // From then on the game's file is the player's own: Save writes it without asking.
     p.form->Item(QStringLiteral("mn_Save"))->trigger();
     EXPECT_EQ(p.dialogs.saves, 1);
@@ -232,13 +224,13 @@ TEST(Autosave, AFailedAutosaveKeepsBothAndSaysSoOnceUntilOneWorksAgain) {
     const QString current = QDir(path).filePath(autosaveName), previous = QDir(path).filePath(previousAutosaveName);
     NewGameWith(*p.form, {carthage});
     EndTurnCarryingOn(*p.form);
-    const std::vector<uint8_t> newest = Bytes(current), before = Bytes(previous);
+    const std::vector<uint8_t> newest = p.Bytes(current), before = p.Bytes(previous);
     EXPECT_TRUE(p.Notice().isEmpty());
 
     folder.Fail();
     EndTurnCarryingOn(*p.form);
-    EXPECT_EQ(Bytes(current), newest);
-    EXPECT_EQ(Bytes(previous), before);
+    EXPECT_EQ(p.Bytes(current), newest);
+    EXPECT_EQ(p.Bytes(previous), before);
     const QString notice = p.Notice();
     EXPECT_TRUE(notice.startsWith(QStringLiteral("This turn was not autosaved."))) << notice.toStdString();
     EXPECT_TRUE(notice.contains(folder.Reason())) << notice.toStdString();
@@ -252,13 +244,13 @@ TEST(Autosave, AFailedAutosaveKeepsBothAndSaysSoOnceUntilOneWorksAgain) {
 
     EndTurnCarryingOn(*p.form);  // failing again: nothing more is said
     EXPECT_TRUE(p.Notice().isEmpty()) << p.Notice().toStdString();
-    EXPECT_EQ(Bytes(current), newest);
+    EXPECT_EQ(p.Bytes(current), newest);
 
     folder.Mend();  // the autosave works again, and the turn it kept becomes the turn before
     EndTurnCarryingOn(*p.form);
     EXPECT_TRUE(p.Notice().isEmpty()) << p.Notice().toStdString();
-    EXPECT_EQ(Bytes(previous), newest);
-    EXPECT_EQ(TurnIn(current, p.s()), TurnOf(p.s()));
+    EXPECT_EQ(p.Bytes(previous), newest);
+    EXPECT_EQ(p.TurnIn(current), TurnOf(p.s()));
   }
 }
 
@@ -272,13 +264,13 @@ TEST(Autosave, AFileWhereTheFolderShouldBeIsSaidOnceAndLeftAlone) {
   EXPECT_TRUE(notice.startsWith(QStringLiteral("This turn was not autosaved."))) << notice.toStdString();
   EXPECT_TRUE(notice.contains(folder.Reason())) << notice.toStdString();
   EXPECT_FALSE(notice.contains(QStringLiteral("kept"))) << notice.toStdString();  // there was none to keep
-  EXPECT_EQ(Bytes(path), std::vector<uint8_t>(10, 'x'));
+  EXPECT_EQ(p.Bytes(path), std::vector<uint8_t>(10, 'x'));
   EndTurnCarryingOn(*p.form);
   EXPECT_TRUE(p.Notice().isEmpty());
 
   folder.Mend();
   EndTurnCarryingOn(*p.form);
-  EXPECT_EQ(TurnIn(QDir(path).filePath(autosaveName), p.s()), TurnOf(p.s()));
+  EXPECT_EQ(p.TurnIn(QDir(path).filePath(autosaveName)), TurnOf(p.s()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -299,16 +291,16 @@ TEST(Autosave, EachRunningCopyKeepsItsOwnAutosavesAndTheSecondSaysWhere) {
   const QString secondNewest = shared.filePath(AutosaveName(2)),
                 secondPrevious = shared.filePath(PreviousAutosaveName(2));
   ASSERT_TRUE(QFile::exists(secondNewest));
-  const std::vector<uint8_t> secondsTurn = Bytes(secondNewest);
-  const std::vector<uint8_t> firstsTurn = Bytes(shared.filePath(autosaveName));
+  const std::vector<uint8_t> secondsTurn = second.Bytes(secondNewest);
+  const std::vector<uint8_t> firstsTurn = first->Bytes(shared.filePath(autosaveName));
 
   // The first copy's next turn rotates its own autosaves only.
   EndTurnCarryingOn(*first->form);
-  EXPECT_EQ(Bytes(shared.filePath(previousAutosaveName)), firstsTurn);
-  EXPECT_EQ(Bytes(secondNewest), secondsTurn);
+  EXPECT_EQ(first->Bytes(shared.filePath(previousAutosaveName)), firstsTurn);
+  EXPECT_EQ(first->Bytes(secondNewest), secondsTurn);
   EXPECT_FALSE(QFile::exists(secondPrevious));
   EndTurnCarryingOn(*second.form);
-  EXPECT_EQ(Bytes(secondPrevious), secondsTurn);
+  EXPECT_EQ(second.Bytes(secondPrevious), secondsTurn);
   EXPECT_TRUE(second.Notice().isEmpty());  // said once
 
   // A copy that ends lets its number go: the next copy started takes it.
@@ -316,7 +308,7 @@ TEST(Autosave, EachRunningCopyKeepsItsOwnAutosavesAndTheSecondSaysWhere) {
   Program third(shared.path());
   NewGameWith(*third.form, {carthage});
   EXPECT_TRUE(third.Notice().isEmpty());
-  EXPECT_EQ(TurnIn(shared.filePath(autosaveName), third.s()), TurnOf(third.s()));
+  EXPECT_EQ(third.TurnIn(shared.filePath(autosaveName)), TurnOf(third.s()));
   EXPECT_FALSE(QFile::exists(shared.filePath(AutosaveName(3))));
 }
 

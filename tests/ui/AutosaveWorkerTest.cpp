@@ -11,15 +11,13 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <semaphore>
 #include <thread>
-#include <tuple>
 #include <vector>
 
-#include "combat/BattleChecks.h"
 #include "state/FileIO.h"
 #include "state/SavedGame.h"
+#include "support/TestFiles.h"
 #include "support/UiTestSupport.h"
 #include "ui/Autosave.h"
 #include "ui/GameData.h"
@@ -55,21 +53,6 @@ struct HeldDisk {
   std::counting_semaphore<8> started{0}, release{0};
 };
 
-std::tuple<int, int, int> When(const GameState& s) { return {s.year, s.season, s.week}; }
-
-std::vector<uint8_t> Bytes(const QString& path) {
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(LocalPath(path), 1 << 22, bytes)) bytes.clear();
-  return bytes;
-}
-
-// The calendar of the saved game at path; nothing for a file that is none.
-std::optional<std::tuple<int, int, int>> WhenIn(const QString& path, const GameState& like) {
-  auto s = std::make_unique<GameState>(like);
-  if (!DecodeSavedGame(Bytes(path), *s, "autosave", CheckBattleInProgress)) return std::nullopt;
-  return When(*s);
-}
-
 TEST(AutosaveWorker, ASlowDiskLeavesTheEventLoopRunning) {
   Games g;
   QTemporaryDir folder;
@@ -84,11 +67,11 @@ TEST(AutosaveWorker, ASlowDiskLeavesTheEventLoopRunning) {
   QTimer::singleShot(0, [&] { ran = true; });
   QCoreApplication::processEvents();
   EXPECT_TRUE(ran);  // the event loop went on while the write waits
-  EXPECT_TRUE(Bytes(QDir(folder.path()).filePath(autosaveName)).empty());
+  EXPECT_TRUE(FileBytes(LocalPath(QDir(folder.path()).filePath(autosaveName))).empty());
 
   disk.release.release();
   autosaver.Finish();
-  EXPECT_EQ(Bytes(QDir(folder.path()).filePath(autosaveName)), EncodeSavedGame(*g.now));
+  EXPECT_EQ(FileBytes(LocalPath(QDir(folder.path()).filePath(autosaveName))), EncodeSavedGame(*g.now));
   EXPECT_TRUE(told.isEmpty());
 }
 
@@ -141,9 +124,9 @@ TEST(AutosaveWorker, TwoTurnsAreWrittenOneAfterTheOtherInTheirOrder) {
   EXPECT_EQ(mostAtOnce.load(), 1);
   ASSERT_EQ(written.size(), 2u);
   const QDir autosaves(folder.path());
-  ASSERT_NE(When(*g.now), When(*g.later));
-  EXPECT_EQ(WhenIn(autosaves.filePath(autosaveName), *g.now), When(*g.later));
-  EXPECT_EQ(WhenIn(autosaves.filePath(previousAutosaveName), *g.now), When(*g.now));
+  ASSERT_NE(TurnOf(*g.now), TurnOf(*g.later));
+  EXPECT_EQ(TurnIn(autosaves.filePath(autosaveName), *g.now), TurnOf(*g.later));
+  EXPECT_EQ(TurnIn(autosaves.filePath(previousAutosaveName), *g.now), TurnOf(*g.now));
 }
 
 TEST(AutosaveWorker, AnAutosaverThatGoesWaitsForItsWriteAndLeavesTheFileWhole) {
@@ -159,7 +142,7 @@ TEST(AutosaveWorker, AnAutosaverThatGoesWaitsForItsWriteAndLeavesTheFileWhole) {
         });
     autosaver.Write(*g.now);
   }
-  EXPECT_EQ(Bytes(QDir(folder.path()).filePath(autosaveName)), EncodeSavedGame(*g.now));
+  EXPECT_EQ(FileBytes(LocalPath(QDir(folder.path()).filePath(autosaveName))), EncodeSavedGame(*g.now));
   QCoreApplication::processEvents();
   EXPECT_FALSE(told);  // nobody is left to tell
 }

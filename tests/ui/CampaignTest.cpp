@@ -326,7 +326,7 @@ class Campaign {
 
   // The turn has just been written to the autosave: opened, it is this very turn.
   void ExpectAutosaveOfThisTurn() {
-    FinishAutosaves();
+    f.form->FinishAutosave();
     std::vector<uint8_t> bytes;
     const QString path = QDir(f.FilePath(QStringLiteral("autosaves"))).filePath(autosaveName);
     ASSERT_TRUE(ReadWholeFile(LocalPath(path), 1 << 22, bytes)) << path.toStdString();

@@ -124,12 +124,6 @@ void SendKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QApplication::sendEvent(window, &press);
 }
 
-std::vector<uint8_t> FileBytes(const QString& path) {
-  std::vector<uint8_t> bytes;
-  EXPECT_TRUE(ReadWholeFile(LocalPath(path), 1 << 22, bytes)) << path.toStdString();
-  return bytes;
-}
-
 TEST(MainWindow, CaptionsAndShortcutsAreThePlayersOwn) {
   MainWindowFixture f;
   for (const CaptionCase& c : captions) {
@@ -229,7 +223,7 @@ TEST(MainWindow, SaveOnANeverSavedGameAsksForAFileAndASecondSaveWritesWithoutAsk
   f.form->State().nations[carthage].money += 1234;  // something to save the second time
   f.form->Button(QStringLiteral("sb_Save"))->click();
   EXPECT_EQ(f.dialogs.saves, 1);
-  EXPECT_EQ(FileBytes(path), EncodeSavedGame(f.form->State()));
+  EXPECT_EQ(WrittenBytes(path), EncodeSavedGame(f.form->State()));
 }
 
 TEST(MainWindow, CancellingTheSaveDialogSavesNothing) {
@@ -261,7 +255,7 @@ TEST(MainWindow, SaveThenOpenRestoresTheGameByteForByte) {
   const QString path = f.FilePath(QStringLiteral("kept.sav"));
   f.dialogs.saveAnswers = {path};
   f.form->Item(QStringLiteral("mn_SaveAs"))->trigger();
-  const std::vector<uint8_t> saved = FileBytes(path);
+  const std::vector<uint8_t> saved = WrittenBytes(path);
 
   EndTurnCarryingOn(*f.form);  // play on: a whole cycle of the other nations
   ASSERT_NE(EncodeSavedGame(f.form->State()), saved);
@@ -415,12 +409,12 @@ TEST(MainWindow, ChoosingAllNationsPressesItsButtonAndLeavesTheInformationAsItWa
 TEST(MainWindow, EveryHumanTurnIsAutosavedAndThePreviousOneKept) {
   MainWindowFixture f;
   NewGameWith(*f.form, {carthage});
-  FinishAutosaves();
+  f.form->FinishAutosave();
   const QDir autosaves(f.FilePath(QStringLiteral("autosaves")));
   const QString current = autosaves.filePath(autosaveName), previous = autosaves.filePath(previousAutosaveName);
   ASSERT_TRUE(QFile::exists(current));
   EXPECT_FALSE(QFile::exists(previous));
-  const std::vector<uint8_t> first = FileBytes(current);
+  const std::vector<uint8_t> first = WrittenBytes(current);
   GameState loaded = f.form->State();
   ASSERT_TRUE(DecodeSavedGame(first, loaded, "autosave", CheckBattleInProgress));
   EXPECT_EQ(loaded.turn, carthage);
@@ -428,9 +422,9 @@ TEST(MainWindow, EveryHumanTurnIsAutosavedAndThePreviousOneKept) {
   EXPECT_TRUE(f.form->State().savepath.empty());  // the game's own file name is not the autosave
 
   EndTurnCarryingOn(*f.form);
-  FinishAutosaves();
-  EXPECT_EQ(FileBytes(previous), first);
-  EXPECT_NE(FileBytes(current), first);
+  f.form->FinishAutosave();
+  EXPECT_EQ(WrittenBytes(previous), first);
+  EXPECT_NE(WrittenBytes(current), first);
 }
 
 TEST(MainWindow, WithTwoHumansEachTurnOpensBehindTheCoverNamingTheNation) {

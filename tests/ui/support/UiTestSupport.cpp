@@ -1,14 +1,19 @@
 #include "support/UiTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/QtPickLeaders.h"
-
+#include "combat/BattleChecks.h"
+#include "state/SavedGame.h"
 #include "state/Tables.h"
+#include "support/TestFiles.h"
+#include "ui/GameData.h"
+#include "ui/QtPickLeaders.h"
 
 namespace marevast::ui::testing {
 
@@ -148,6 +153,20 @@ QStringList EndTurnCarryingOn(QtPremierForm& form) {
   script.Otherwise(CarryOn());
   script.Run([&] { form.Button(QStringLiteral("sb_Endturn"))->click(); });
   return script.seen;
+}
+
+std::vector<uint8_t> WrittenBytes(const QString& path) {
+  std::vector<uint8_t> bytes = FileBytes(LocalPath(path));
+  EXPECT_FALSE(bytes.empty()) << path.toStdString() << " cannot be read";
+  return bytes;
+}
+
+Turn TurnOf(const GameState& s) { return {s.year, s.season, s.week, s.turn}; }
+
+std::optional<Turn> TurnIn(const QString& path, const GameState& like) {
+  auto s = std::make_unique<GameState>(like);
+  if (!DecodeSavedGame(FileBytes(LocalPath(path)), *s, "autosave", CheckBattleInProgress)) return std::nullopt;
+  return TurnOf(*s);
 }
 
 }  // namespace marevast::ui::testing

@@ -1,15 +1,19 @@
 // What the window tests share: a main window on the shipped scenario with scripted file dialogs
-// and its autosaves in a temporary folder, and a way to answer the modal dialogs a command opens.
+// and its autosaves in a temporary folder, a way to answer the modal dialogs a command opens, and
+// the files the window writes read back.
 #pragma once
 
 #include <QApplication>
 #include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "ui/FileDialogs.h"
 #include "ui/QtPremierForm.h"
@@ -99,5 +103,16 @@ ModalScript::Handler CarryOn();
 QStringList NewGameWith(QtPremierForm& form, std::vector<int> humans);
 // Ends the turn with End turn, carrying on through whatever follows.
 QStringList EndTurnCarryingOn(QtPremierForm& form);
+
+// The whole file at path (a path as the window names it); the test fails when there is nothing
+// to read.
+std::vector<uint8_t> WrittenBytes(const QString& path);
+
+// The turn a game is at: its calendar and the nation on turn (year, season, week, nation).
+using Turn = std::tuple<int, int, int, int>;
+Turn TurnOf(const GameState& s);
+// The turn of the saved game at path, decoded over a copy of like; nothing for a file that holds
+// no saved game.
+std::optional<Turn> TurnIn(const QString& path, const GameState& like);
 
 }  // namespace marevast::ui::testing
